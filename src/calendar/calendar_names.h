@@ -1,0 +1,24 @@
+#pragma once
+
+#include <array>
+#include <string>
+#include <string_view>
+
+#include "calendar/hebrew_calendar.h"
+
+namespace orelin {
+
+// Indexed by weekday - 1 (1 = Sunday ... 7 = Shabbat).
+inline constexpr std::array<std::string_view, 7> WeekdayNames = {
+    "Yom Rishon", "Yom Sheni", "Yom Shlishi", "Yom Revii", "Yom Hamishi", "Yom Shishi", "Shabbat"};
+
+// Indexed by Hebrew month - 1; month 6 is "Adar" in common and leap years alike.
+inline constexpr std::array<std::string_view, kMonthCount> HebrewMonthNames = {
+    "Tishri", "Heshvan", "Kislev", "Tevet",  "Shevat", "Adar", "VeAdar",
+    "Nisan",  "Iyar",    "Sivan",  "Tammuz", "Av",     "Elul"};
+
+// "Shabbat, Tishri 1, 5761". A weekday or month out of range (a failed conversion) is written
+// as "?".
+std::string HebrewDateText(const HebrewDate& date);
+
+}  // namespace orelin

@@ -1,0 +1,106 @@
+#include "calendar/civil_date_time.h"
+
+#include <cmath>
+#include <cstdio>
+
+namespace orelin {
+namespace {
+
+constexpr int kSecondsPerDay = 86400;
+
+constexpr bool IsGregorianLeapYear(int year) {
+  return year % 4 == 0 && (year % 100 != 0 || year % 400 == 0);
+}
+
+constexpr int DaysInMonth(int year, int month) {
+  constexpr int kLengths[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+  return month == 2 && IsGregorianLeapYear(year) ? 29 : kLengths[month - 1];
+}
+
+}  // namespace
+
+int TimeSpan::TimeOfDaySeconds() const {
+  const double magnitude = std::fabs(days_);
+  const double fraction = magnitude - std::floor(magnitude);
+  const int seconds = static_cast<int>(std::lround(fraction * kSecondsPerDay)) % kSecondsPerDay;
+  return days_ < 0 ? -seconds : seconds;
+}
+
+CivilDateTime CivilDateTime::FromParts(int year, int month, int day, int hour, int minute,
+                                       int second) {
+  if (year < 100 || year > 9999 || month < 1 || month > 12 || day < 1 ||
+      day > DaysInMonth(year, month) || hour < 0 || hour > 23 || minute < 0 || minute > 59 ||
+      second < 0 || second > 59) {
+    return CivilDateTime(0.0, Status::invalid);
+  }
+  const auto date = static_cast<double>(
+      DaysFromCivil(year, static_cast<unsigned>(month), static_cast<unsigned>(day)) -
+      kCivilEpochFromUnix);
+  return CivilDateTime(date + (hour * 3600 + minute * 60 + second) / double{kSecondsPerDay});
+}
+
+CivilDateTime CivilDateTime::FromLocalTime(LocalTimePoint time) {
+  using namespace std::chrono;
+  const auto day = floor<days>(time);
+  const auto millisOfDay = (time - day).count();
+  return CivilDateTime(static_cast<double>(day.time_since_epoch().count() - kCivilEpochFromUnix) +
+                       static_cast<double>(millisOfDay) / (kSecondsPerDay * 1000.0));
+}
+
+CivilDateTime CivilDateTime::Now() {
+  return FromLocalTime(LocalNow());
+}
+
+CivilDateTime::RoundedDay CivilDateTime::Round() const {
+  auto date = static_cast<std::int64_t>(std::floor(days_));
+  auto seconds = static_cast<int>(std::lround((days_ - static_cast<double>(date)) * kSecondsPerDay));
+  if (seconds >= kSecondsPerDay) {
+    ++date;
+    seconds -= kSecondsPerDay;
+  }
+  return {date, seconds};
+}
+
+CivilDateTime::Parts CivilDateTime::Split() const {
+  const RoundedDay rounded = Round();
+  const CivilDay civil = CivilFromDays(rounded.date + kCivilEpochFromUnix);
+  return {static_cast<int>(civil.year), static_cast<int>(civil.month), static_cast<int>(civil.day),
+          rounded.seconds / 3600,       rounded.seconds / 60 % 60,     rounded.seconds % 60};
+}
+
+int CivilDateTime::Year() const {
+  return Split().year;
+}
+int CivilDateTime::Month() const {
+  return Split().month;
+}
+int CivilDateTime::Day() const {
+  return Split().day;
+}
+int CivilDateTime::Hour() const {
+  return Split().hour;
+}
+int CivilDateTime::Minute() const {
+  return Split().minute;
+}
+int CivilDateTime::Second() const {
+  return Split().second;
+}
+
+int CivilDateTime::DayOfWeek() const {
+  // Day 0 was a Saturday (7).
+  return static_cast<int>((Round().date % 7 + 13) % 7) + 1;
+}
+
+CivilDateTime CivilDateTime::Date() const {
+  return CivilDateTime(static_cast<double>(Round().date), status_);
+}
+
+std::string CivilDateTime::ShortDateText() const {
+  const Parts parts = Split();
+  char text[32];
+  std::snprintf(text, sizeof text, "%04d-%02d-%02d", parts.year, parts.month, parts.day);
+  return text;
+}
+
+}  // namespace orelin

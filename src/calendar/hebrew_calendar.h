@@ -1,0 +1,134 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <functional>
+
+#include "calendar/civil_date_time.h"
+
+namespace orelin {
+
+// Hebrew months: 1 Tishri, 2 Heshvan, 3 Kislev, 4 Tevet, 5 Shevat, 6 Adar (Adar I in a leap
+// year), 7 VeAdar (Adar II; 0 days in a common year), 8 Nisan, 9 Iyar, 10 Sivan, 11 Tammuz,
+// 12 Av, 13 Elul.
+inline constexpr int kMonthCount = 13;
+inline constexpr std::int32_t kNoHoliday = 0xFFFF;
+inline constexpr std::uint8_t kNoReading = 255;
+
+struct HebrewDate {
+  std::uint8_t day = 1;         // 1-30
+  std::uint8_t month = 1;       // 1-13
+  std::int32_t holidayRow = 0;  // row of the holiday table; kNoHoliday for none
+  bool isRoshHodesh = true;     // day 1 and day 30 of every month
+  std::int32_t weekday = 7;     // 1 = Sunday ... 7 = Shabbat
+  std::uint16_t year = 5761;    // anno mundi
+  friend bool operator==(const HebrewDate&, const HebrewDate&) = default;
+};
+
+using Readings = std::array<std::uint8_t, 4>;
+
+struct HebrewDayRecord {
+  std::uint8_t day = 0;
+  std::uint8_t month = 0;
+  std::int32_t holidayRow = kNoHoliday;
+  bool isRoshHodesh = false;
+  Readings readings = {kNoReading, kNoReading, kNoReading, kNoReading};
+};
+
+inline constexpr int kMaxYearLength = 385;
+
+struct HebrewYearRecord {
+  CivilDateTime firstDay;      // 1 Tishri, 00:00
+  CivilDateTime passover;      // 15 Nisan, 00:00
+  CivilDateTime nextFirstDay;  // 1 Tishri of the next year, 00:00
+  std::uint16_t length = 0;    // 353-355 or 383-385 days
+  bool isLeap = false;
+  std::array<std::uint8_t, kMonthCount> monthLengths{};
+  std::uint16_t year = 0;
+  std::array<HebrewDayRecord, kMaxYearLength> days{};  // only the first `length` are meaningful
+  bool claimed = false;
+  bool built = false;
+  bool readingsFilled = false;
+  CivilDateTime lastUse;
+};
+
+// Called for every day, in order, while a year is built, to place the day's holiday row.
+using PlaceHolidayHook =
+    std::function<void(HebrewYearRecord& year, int dayIndex, int month, int day, int weekday)>;
+// Called at the end of every civil-to-Hebrew conversion, so that the personal dates are loaded
+// before anything shows them.
+using EnsureLoadedHook = std::function<void()>;
+
+// The table of worked-out Hebrew years: 50 records, each the days of one year, replaced least
+// recently used first. One process-wide instance serves every conversion.
+class HebrewYearTable {
+ public:
+  static constexpr int kSlotCount = 50;
+  static constexpr int kNoSlot = 50;
+
+  HebrewYearTable();
+
+  // The slot of the built record of year H, else kNoSlot; refreshes its last use.
+  int FindYear(int hebrewYear);
+  // The slot that a new record of H will use.
+  int ClaimSlot(int hebrewYear);
+  // Works year H out into a slot; kNoSlot when the year is outside the calendar.
+  int BuildYear(int hebrewYear);
+  // FindYear, else BuildYear.
+  int EnsureYear(int hebrewYear);
+  // Keeps year H from being replaced while its neighbours are built.
+  void PinYear(int hebrewYear);
+
+  HebrewYearRecord& Record(int slot) { return records_[static_cast<std::size_t>(slot)]; }
+
+  // Back to the state of start-up, every record unclaimed; for tests.
+  void Reset();
+
+  void SetPlaceHolidayHook(PlaceHolidayHook hook) { placeHoliday_ = std::move(hook); }
+
+ private:
+  void ResetRecord(HebrewYearRecord& record);
+  void ResetAllOnFirstUse();
+
+  std::array<HebrewYearRecord, kSlotCount> records_;
+  int lastFound_ = kNoSlot;
+  bool initialized_ = false;
+  PlaceHolidayHook placeHoliday_;
+};
+
+HebrewYearTable& YearTable();
+
+void SetEnsureLoadedHook(EnsureLoadedHook hook);
+
+// Where a Hebrew date lies in the year table.
+struct HebrewDateLocation {
+  int slot = HebrewYearTable::kNoSlot;
+  int dayIndex = 0;  // 0 = 1 Tishri
+};
+
+// The civil date of 15 Nisan in the spring of civil year Y, 00:00 (Gauss's formula, in
+// double precision); invalid when it is no date.
+CivilDateTime PassoverInCivilYear(int civilYear);
+bool IsHebrewLeapYear(int hebrewYear);
+
+// Conversions and questions about Hebrew years, all through the process-wide year table.
+class HebrewCalendar {
+ public:
+  // Every field 0 when the date lies outside the years the calendar covers.
+  HebrewDate CivilToHebrew(CivilDateTime date) const;
+  // 00:00 of the day; the current date and time (after a message) for a date that does not exist.
+  CivilDateTime HebrewToCivil(const HebrewDate& date) const;
+  // Validates day, month and year; reports "Internal Error" or "Wrong Hebrew Date! Oy Ve!
+  // Error!!!".
+  bool LocateHebrewDate(const HebrewDate& date, HebrewDateLocation& location) const;
+  // Day 0 when the year cannot be built.
+  CivilDateTime PassoverOfYear(const HebrewDate& date) const;
+  // 0 when the year cannot be built.
+  int YearLength(const HebrewDate& date) const;
+  // Length of the date's month in its year (0 for VeAdar of a common year); 0 when the year
+  // cannot be built or the month is not 1-13.
+  int MonthLength(const HebrewDate& date) const;
+  void PinYear(int hebrewYear) const { YearTable().PinYear(hebrewYear); }
+};
+
+}  // namespace orelin

@@ -1,0 +1,118 @@
+#include "cli/arguments.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+
+namespace orelin::cli {
+namespace {
+
+bool AllDigits(std::string_view text) {
+  return !text.empty() &&
+         std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+int ToInt(std::string_view digits) {
+  int value = 0;
+  std::from_chars(digits.data(), digits.data() + digits.size(), value);
+  return value;
+}
+
+}  // namespace
+
+std::optional<CivilDateTime> ParseIsoDate(std::string_view text) {
+  if (text.size() != 10 || text[4] != '-' || text[7] != '-') return std::nullopt;
+  const std::string_view year = text.substr(0, 4), month = text.substr(5, 2),
+                         day = text.substr(8, 2);
+  if (!AllDigits(year) || !AllDigits(month) || !AllDigits(day)) return std::nullopt;
+  const CivilDateTime date = CivilDateTime::FromParts(ToInt(year), ToInt(month), ToInt(day));
+  if (!date.IsValid()) return std::nullopt;
+  return date;
+}
+
+CivilDateTime RequireIsoDate(std::string_view text) {
+  if (auto date = ParseIsoDate(text)) return *date;
+  throw UsageError("not a date: '" + std::string(text) +
+                   "' (expected YYYY-MM-DD, a day that exists, years 0100-9999)");
+}
+
+std::optional<double> ParseNumber(std::string_view text) {
+  double value = 0;
+  const char* end = text.data() + text.size();
+  if (!text.empty() && text.front() == '+') text.remove_prefix(1);
+  const auto [last, error] = std::from_chars(text.data(), end, value);
+  if (text.empty() || error != std::errc() || last != end || !std::isfinite(value)) {
+    return std::nullopt;
+  }
+  return value;
+}
+
+std::optional<long> ParseInteger(std::string_view text) {
+  long value = 0;
+  const char* end = text.data() + text.size();
+  if (!text.empty() && text.front() == '+') text.remove_prefix(1);
+  const auto [last, error] = std::from_chars(text.data(), end, value);
+  if (text.empty() || error != std::errc() || last != end) return std::nullopt;
+  return value;
+}
+
+bool Arguments::HasHelp() const {
+  return std::any_of(words_.begin(), words_.end(),
+                     [](const std::string& w) { return w == "--help" || w == "-h"; });
+}
+
+bool Arguments::TakeFlag(std::string_view name) {
+  const auto found = std::find(words_.begin(), words_.end(), name);
+  if (found == words_.end()) return false;
+  words_.erase(found);
+  return true;
+}
+
+std::optional<std::string> Arguments::TakeOption(std::string_view name) {
+  const auto found = std::find(words_.begin(), words_.end(), name);
+  if (found == words_.end()) return std::nullopt;
+  if (found + 1 == words_.end()) throw UsageError(std::string(name) + " needs a value");
+  std::string value = *(found + 1);
+  words_.erase(found, found + 2);
+  return value;
+}
+
+std::optional<double> Arguments::TakeNumberOption(std::string_view name) {
+  const auto text = TakeOption(name);
+  if (!text) return std::nullopt;
+  if (auto value = ParseNumber(*text)) return value;
+  throw UsageError(std::string(name) + ": not a number: '" + *text + "'");
+}
+
+std::optional<long> Arguments::TakeIntegerOption(std::string_view name) {
+  const auto text = TakeOption(name);
+  if (!text) return std::nullopt;
+  if (auto value = ParseInteger(*text)) return value;
+  throw UsageError(std::string(name) + ": not a whole number: '" + *text + "'");
+}
+
+std::optional<std::string> Arguments::TakePositional() {
+  // A lone "-" or a negative number is a value, not an option.
+  const auto found = std::find_if(words_.begin(), words_.end(), [](const std::string& w) {
+    return w.size() < 2 || w[0] != '-' || ParseNumber(w).has_value();
+  });
+  if (found == words_.end()) return std::nullopt;
+  std::string word = *found;
+  words_.erase(found);
+  return word;
+}
+
+std::string Arguments::RequirePositional(std::string_view what) {
+  if (auto word = TakePositional()) return *word;
+  throw UsageError("missing " + std::string(what));
+}
+
+void Arguments::RequireNoneLeft() const {
+  if (words_.empty()) return;
+  const std::string& first = words_.front();
+  throw UsageError(
+      (first.size() > 1 && first[0] == '-' ? "unknown option: '" : "unexpected argument: '") +
+      first + "'");
+}
+
+}  // namespace orelin::cli

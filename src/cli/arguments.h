@@ -1,0 +1,49 @@
+#pragma once
+
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "calendar/civil_date_time.h"
+
+namespace orelin::cli {
+
+// Bad input from the user: reported in one line, exit code 2.
+class UsageError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+// A date written YYYY-MM-DD, or nothing when the text is not such a date.
+std::optional<CivilDateTime> ParseIsoDate(std::string_view text);
+// The same, throwing a UsageError that names what was expected.
+CivilDateTime RequireIsoDate(std::string_view text);
+std::optional<double> ParseNumber(std::string_view text);
+std::optional<long> ParseInteger(std::string_view text);
+
+// A command's own arguments: options (--name or --name VALUE) and positional words, taken in
+// turn; whatever is left over when the command is done is an error.
+class Arguments {
+ public:
+  explicit Arguments(std::vector<std::string> words) : words_(std::move(words)) {}
+
+  bool HasHelp() const;
+  // Removes a flag and answers whether it was given.
+  bool TakeFlag(std::string_view name);
+  // Removes an option with its value; nothing when absent, a UsageError when the value is missing.
+  std::optional<std::string> TakeOption(std::string_view name);
+  std::optional<double> TakeNumberOption(std::string_view name);
+  std::optional<long> TakeIntegerOption(std::string_view name);
+  // Removes and answers the next positional word, if any.
+  std::optional<std::string> TakePositional();
+  std::string RequirePositional(std::string_view what);
+  // Throws a UsageError for the first argument nobody took.
+  void RequireNoneLeft() const;
+
+ private:
+  std::vector<std::string> words_;
+};
+
+}  // namespace orelin::cli

@@ -1,0 +1,60 @@
+#include <ostream>
+
+#include "calendar/hebrew_calendar.h"
+#include "cli/cli.h"
+#include "cli/commands.h"
+
+namespace orelin::cli {
+namespace {
+
+constexpr long kMaxDays = 1'300'000;
+
+int RunCalendar(Arguments& args, CliContext& context) {
+  const CivilDateTime from = RequireIsoDate(args.RequirePositional("FROM date"));
+  const CivilDateTime to = RequireIsoDate(args.RequirePositional("TO date"));
+  args.RequireNoneLeft();
+  if (to < from)
+    throw UsageError("FROM " + from.ShortDateText() + " is after TO " + to.ShortDateText());
+  const long dayCount = (to - from).WholeDays() + 1L;
+  if (dayCount > kMaxDays) {
+    throw UsageError("the range has " + std::to_string(dayCount) + " days; at most " +
+                     std::to_string(kMaxDays) + " are allowed");
+  }
+  // The years the calendar covers form one run, so both ends decide for every day between.
+  const HebrewCalendar calendar;
+  for (const CivilDateTime end : {from, to}) {
+    if (calendar.CivilToHebrew(end).year == 0) {
+      throw UsageError(end.ShortDateText() + " is outside the years the calendar covers");
+    }
+  }
+
+  std::ostream& out = context.out;
+  for (long i = 0; i < dayCount; ++i) {
+    const CivilDateTime date = from + TimeSpan(static_cast<double>(i));
+    const HebrewDate hebrew = calendar.CivilToHebrew(date);
+    out << date.ShortDateText() << '\t' << hebrew.weekday << '\t' << unsigned{hebrew.day} << '\t'
+        << unsigned{hebrew.month} << '\t' << hebrew.year << '\t' << (hebrew.isRoshHodesh ? 1 : 0)
+        << "\t\t\n";
+  }
+  return kExitOk;
+}
+
+}  // namespace
+
+const Command kCalendarCommand = {
+    "calendar",
+    "the Hebrew date of every day of a range",
+    "Usage: orelin-cli calendar FROM TO\n"
+    "\n"
+    "Prints one line per civil day from FROM to TO (both YYYY-MM-DD, at most 1,300,000 days),\n"
+    "tab-separated:\n"
+    "  date  weekday(1-7, 1 = Sunday)  hebrew-day  hebrew-month(1-13)  hebrew-year\n"
+    "  rosh-hodesh(0/1)  holiday-title  readings\n"
+    "Hebrew months: 1 Tishri ... 6 Adar (Adar I), 7 VeAdar (Adar II), 8 Nisan ... 13 Elul.\n"
+    "The readings are the names of the day's Torah readings, separated by single blanks.\n"
+    "\n"
+    "Example: orelin-cli calendar 2000-09-30 2000-10-02\n",
+    RunCalendar,
+};
+
+}  // namespace orelin::cli

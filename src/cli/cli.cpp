@@ -1,0 +1,86 @@
+#include "cli/cli.h"
+
+#include <array>
+#include <ostream>
+
+#include "cli/commands.h"
+#include "platform/documents_folder.h"
+
+namespace orelin::cli {
+namespace {
+
+const std::array kCommands = {&kCalendarCommand};
+
+constexpr std::string_view kOverview =
+    "Usage: orelin-cli [GLOBAL OPTIONS] COMMAND [ARGUMENTS]\n"
+    "\n"
+    "Orelin, a Hebrew calendar with religious day times, on the command line.\n"
+    "\n"
+    "Global options:\n"
+    "  --registry FILE    the settings database (default: "
+    "$XDG_CONFIG_HOME/Orelin/registry.sqlite3)\n"
+    "  --documents DIR    the folder of the personal dates (default: the documents folder)\n"
+    "  --help             this text; \"orelin-cli COMMAND --help\" explains one command\n"
+    "\n"
+    "Commands:\n";
+
+constexpr std::string_view kExitCodes =
+    "\n"
+    "Exit codes: 0 done, 1 the command failed, 2 bad arguments or input.\n";
+
+void PrintOverview(std::ostream& out) {
+  out << kOverview;
+  for (const Command* command : kCommands) {
+    out << "  " << command->name << std::string(13 - command->name.size(), ' ') << command->summary
+        << '\n';
+  }
+  out << kExitCodes;
+}
+
+const Command* FindCommand(std::string_view name) {
+  for (const Command* command : kCommands) {
+    if (command->name == name) return command;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+  CliContext context{out, err, ConfigFolder() / "registry.sqlite3", DocumentsFolder()};
+  std::size_t next = 0;
+  try {
+    // Global options come before the command's name.
+    for (; next < args.size() && args[next].starts_with("--"); ++next) {
+      const std::string& option = args[next];
+      if (option == "--help") {
+        PrintOverview(out);
+        return kExitOk;
+      }
+      if (option != "--registry" && option != "--documents") {
+        throw UsageError("unknown option: '" + option + "'");
+      }
+      if (next + 1 >= args.size() || args[next + 1].empty()) {
+        throw UsageError(option + " needs a value");
+      }
+      (option == "--registry" ? context.registryFile : context.documentsFolder) = args[++next];
+    }
+    if (next == args.size()) {
+      PrintOverview(err);
+      return kExitUsage;
+    }
+    const Command* command = FindCommand(args[next]);
+    if (!command) throw UsageError("unknown command: '" + args[next] + "' (see orelin-cli --help)");
+    Arguments arguments({args.begin() + static_cast<std::ptrdiff_t>(next) + 1, args.end()});
+    if (arguments.HasHelp()) {
+      out << command->help;
+      return kExitOk;
+    }
+    return command->run(arguments, context);
+  } catch (const UsageError& error) {
+    err << "orelin-cli: " << error.what() << '\n';
+    return kExitUsage;
+  }
+}
+
+}  // namespace orelin::cli

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <iosfwd>
+#include <string>
+#include <vector>
+
+namespace orelin::cli {
+
+// Exit codes of orelin-cli.
+inline constexpr int kExitOk = 0;
+inline constexpr int kExitFailure = 1;  // the command could not do its work
+inline constexpr int kExitUsage = 2;    // bad arguments or input
+
+// Runs orelin-cli with its arguments (without the program name).
+int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
+
+}  // namespace orelin::cli

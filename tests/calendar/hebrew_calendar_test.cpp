@@ -1,0 +1,166 @@
+#include "calendar/hebrew_calendar.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/notifier.h"
+
+namespace orelin {
+namespace {
+
+HebrewDate Hebrew(int day, int month, int year) {
+  return HebrewDate{static_cast<std::uint8_t>(day),  static_cast<std::uint8_t>(month), 0, false, 0,
+                    static_cast<std::uint16_t>(year)};
+}
+
+class HebrewCalendarTest : public ::testing::Test {
+ protected:
+  void SetUp() override { YearTable().Reset(); }
+  HebrewCalendar calendar;
+  RecordingNotifier notifier;
+  ScopedNotifier scoped{notifier};
+};
+
+TEST_F(HebrewCalendarTest, PassoverInCivilYear) {
+  const int cases[][3] = {{2000, 4, 20}, {1999, 4, 1},  {2010, 3, 30}, {2019, 4, 20},
+                          {2024, 4, 23}, {2025, 4, 13}, {1900, 4, 14}};
+  for (const auto& c : cases) {
+    EXPECT_EQ(PassoverInCivilYear(c[0]), CivilDateTime::FromParts(c[0], c[1], c[2])) << c[0];
+  }
+  // From 3430 on the formula names a day after 30 April, which is no date.
+  EXPECT_FALSE(PassoverInCivilYear(3430).IsValid());
+  EXPECT_TRUE(PassoverInCivilYear(3429).IsValid());
+}
+
+TEST_F(HebrewCalendarTest, FirstDaysAndLengthsOfYears) {
+  struct Case {
+    int year;
+    CivilDateTime firstDay;
+    int length;
+    bool isLeap;
+  };
+  const Case cases[] = {
+      {5760, CivilDateTime::FromParts(1999, 9, 11), 385, true},
+      {5761, CivilDateTime::FromParts(2000, 9, 30), 353, false},
+      {5784, CivilDateTime::FromParts(2023, 9, 16), 383, true},
+      {5785, CivilDateTime::FromParts(2024, 10, 3), 355, false},
+      {5786, CivilDateTime::FromParts(2025, 9, 23), 354, false},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(calendar.HebrewToCivil(Hebrew(1, 1, c.year)), c.firstDay) << c.year;
+    EXPECT_EQ(calendar.YearLength(Hebrew(1, 1, c.year)), c.length) << c.year;
+    EXPECT_EQ(IsHebrewLeapYear(c.year), c.isLeap) << c.year;
+  }
+  EXPECT_EQ(calendar.PassoverOfYear(Hebrew(1, 1, 5760)), CivilDateTime::FromParts(2000, 4, 20));
+  EXPECT_TRUE(notifier.messages.empty());
+}
+
+TEST_F(HebrewCalendarTest, CivilToHebrew) {
+  struct Case {
+    CivilDateTime date;
+    int day, month, year, weekday;
+    bool isRoshHodesh;
+  };
+  const Case cases[] = {
+      {CivilDateTime::FromParts(2000, 9, 30), 1, 1, 5761, 7, true},
+      {CivilDateTime::FromParts(1999, 9, 12, 23, 59, 0), 2, 1, 5760, 1, false},
+      {CivilDateTime::FromParts(1999, 9, 10, 23, 59, 59), 29, 13, 5759, 6, false},
+      {CivilDateTime::FromParts(2024, 2, 29), 20, 6, 5784, 5, false},
+      {CivilDateTime::FromParts(2024, 3, 24), 14, 7, 5784, 1, false},
+      {CivilDateTime::FromParts(2019, 12, 28), 30, 3, 5780, 7, true},
+      {CivilDateTime::FromParts(2024, 1, 1), 20, 4, 5784, 2, false},
+      {CivilDateTime::FromParts(2024, 12, 31, 12, 0, 0), 30, 3, 5785, 3, true},
+  };
+  for (const Case& c : cases) {
+    // Each date also converts with a table that does not yet hold its year.
+    for (bool fresh : {true, false}) {
+      if (fresh) YearTable().Reset();
+      const HebrewDate h = calendar.CivilToHebrew(c.date);
+      EXPECT_EQ(h.day, c.day) << c.date.ShortDateText();
+      EXPECT_EQ(h.month, c.month) << c.date.ShortDateText();
+      EXPECT_EQ(h.year, c.year) << c.date.ShortDateText();
+      EXPECT_EQ(h.weekday, c.weekday) << c.date.ShortDateText();
+      EXPECT_EQ(h.isRoshHodesh, c.isRoshHodesh) << c.date.ShortDateText();
+      // With no holidays registered every day has none.
+      EXPECT_EQ(h.holidayRow, kNoHoliday);
+    }
+  }
+}
+
+TEST_F(HebrewCalendarTest, EveryDayOfAYearRoundTrips) {
+  for (int year : {5760, 5761, 5784, 5785, 5786}) {
+    const int length = calendar.YearLength(Hebrew(1, 1, year));
+    const CivilDateTime first = calendar.HebrewToCivil(Hebrew(1, 1, year));
+    for (int i = 0; i < length; ++i) {
+      const CivilDateTime date = first + TimeSpan(i);
+      const HebrewDate hebrew = calendar.CivilToHebrew(date);
+      ASSERT_EQ(hebrew.year, year);
+      ASSERT_EQ(calendar.HebrewToCivil(hebrew), date) << year << ' ' << i;
+    }
+  }
+  EXPECT_TRUE(notifier.messages.empty());
+}
+
+TEST_F(HebrewCalendarTest, DatesThatDoNotExistAreRejected) {
+  const RecordingNotifier::Message wrong{"Wrong Hebrew Date! Oy Ve! Error!!!", ""};
+  const HebrewDate cases[] = {
+      Hebrew(30, 2, 5761),  // Heshvan of 29 days
+      Hebrew(1, 7, 5785),   // VeAdar in a common year
+      Hebrew(0, 1, 5785),   // day 0
+      Hebrew(31, 1, 5785), Hebrew(1, 0, 5785), Hebrew(1, 14, 5785), Hebrew(30, 13, 5785),
+  };
+  for (const HebrewDate& date : cases) {
+    notifier.messages.clear();
+    HebrewDateLocation location;
+    EXPECT_FALSE(calendar.LocateHebrewDate(date, location));
+    ASSERT_EQ(notifier.messages.size(), 1u);
+    EXPECT_EQ(notifier.messages[0], wrong);
+  }
+  HebrewDateLocation location;
+  EXPECT_TRUE(calendar.LocateHebrewDate(Hebrew(30, 2, 5785), location));
+  EXPECT_EQ(location.dayIndex, 59);
+  EXPECT_TRUE(calendar.LocateHebrewDate(Hebrew(29, 7, 5784), location));
+}
+
+TEST_F(HebrewCalendarTest, ADateThatDoesNotExistConvertsToNow) {
+  using namespace std::chrono;
+  ManualClock clock(local_days{2026y / 12 / 15} + 9h);
+  SetClockSource(std::ref(clock));
+  EXPECT_EQ(calendar.HebrewToCivil(Hebrew(30, 2, 5761)),
+            CivilDateTime::FromParts(2026, 12, 15, 9, 0, 0));
+  SetClockSource({});
+}
+
+TEST_F(HebrewCalendarTest, MonthLengths) {
+  EXPECT_EQ(calendar.MonthLength(Hebrew(1, 7, 5785)), 0);
+  EXPECT_EQ(calendar.MonthLength(Hebrew(1, 6, 5785)), 29);
+  EXPECT_EQ(calendar.MonthLength(Hebrew(1, 6, 5784)), 30);
+  EXPECT_EQ(calendar.MonthLength(Hebrew(1, 7, 5784)), 29);
+  EXPECT_EQ(calendar.MonthLength(Hebrew(1, 2, 5785)), 30);
+  EXPECT_EQ(calendar.MonthLength(Hebrew(1, 3, 5786)), 30);
+  EXPECT_EQ(calendar.MonthLength(Hebrew(1, 2, 5786)), 29);
+  EXPECT_EQ(calendar.MonthLength(Hebrew(1, 14, 5786)), 0);
+}
+
+TEST_F(HebrewCalendarTest, YearsOutsideTheCalendar) {
+  // 7189 is the last year: the Passover of civil year 3430 is no date.
+  EXPECT_EQ(calendar.YearLength(Hebrew(1, 1, 7189)), 354);
+  EXPECT_EQ(calendar.YearLength(Hebrew(1, 1, 7190)), 0);
+  EXPECT_EQ(calendar.MonthLength(Hebrew(1, 1, 7190)), 0);
+  EXPECT_EQ(calendar.PassoverOfYear(Hebrew(1, 1, 7190)), CivilDateTime(0.0));
+  EXPECT_EQ(calendar.YearLength(Hebrew(1, 1, 3860)), 0);  // needs the Passover of civil year 99
+  EXPECT_EQ(calendar.YearLength(Hebrew(1, 1, 3861)), 354);
+  EXPECT_TRUE(notifier.messages.empty());
+
+  HebrewDateLocation location;
+  EXPECT_FALSE(calendar.LocateHebrewDate(Hebrew(1, 1, 7190), location));
+  ASSERT_EQ(notifier.messages.size(), 1u);
+  EXPECT_EQ(notifier.messages[0], (RecordingNotifier::Message{"Internal Error", "Orelin"}));
+
+  const HebrewDate none{0, 0, 0, false, 0, 0};
+  EXPECT_EQ(calendar.CivilToHebrew(CivilDateTime::FromParts(3429, 12, 1)), none);
+  EXPECT_EQ(calendar.CivilToHebrew(CivilDateTime::FromParts(100, 12, 1)), none);
+  EXPECT_EQ(calendar.CivilToHebrew(CivilDateTime::FromParts(101, 1, 1)).year, 3861);
+}
+
+}  // namespace
+}  // namespace orelin

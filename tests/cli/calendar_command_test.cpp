@@ -1,0 +1,52 @@
+#include <gtest/gtest.h>
+
+#include "cli/cli_test_support.h"
+
+namespace orelin::cli {
+namespace {
+
+TEST(CalendarCommand, OneTabSeparatedLinePerDay) {
+  const CliResult result = RunCommand({"calendar", "2000-09-29", "2000-10-01"});
+  ASSERT_EQ(result.code, kExitOk) << result.err;
+  const std::vector<std::string> expected = {
+      "2000-09-29\t6\t29\t13\t5760\t0\t\t",
+      "2000-09-30\t7\t1\t1\t5761\t1\t\t",
+      "2000-10-01\t1\t2\t1\t5761\t0\t\t",
+  };
+  EXPECT_EQ(Lines(result.out), expected);
+}
+
+TEST(CalendarCommand, CoversTheWholeRangeOfTheCalendar) {
+  const CliResult result = RunCommand({"calendar", "0101-01-01", "3429-09-20"});
+  ASSERT_EQ(result.code, kExitOk) << result.err;
+  EXPECT_EQ(result.out.rfind("0101-01-01\t", 0), 0u);
+  EXPECT_NE(result.out.find("3429-09-20\t"), std::string::npos);
+}
+
+TEST(CalendarCommand, RejectsBadInput) {
+  const std::vector<std::vector<std::string>> cases = {
+      {"calendar", "2000-9-30", "2000-10-01"},   // malformed
+      {"calendar", "2000-02-30", "2000-03-01"},  // no such day
+      {"calendar", "2000-10-01", "2000-09-30"},  // reversed
+      {"calendar", "2000-10-01"},                // missing TO
+      {"calendar", "0100-06-01", "0100-06-02"},  // before the calendar
+      {"calendar", "3429-09-01", "3429-12-31"},  // past its last year
+      {"calendar", "0101-01-01", "9999-01-01"},  // too many days
+      {"calendar", "2000-01-01", "2000-01-02", "2000-01-03"},
+  };
+  for (const auto& args : cases) {
+    const CliResult result = RunCommand(args);
+    EXPECT_EQ(result.code, kExitUsage) << args[1];
+    EXPECT_EQ(Lines(result.err).size(), 1u) << result.err;
+    EXPECT_TRUE(result.out.empty()) << args[1];
+  }
+}
+
+TEST(CalendarCommand, HelpExplainsTheColumns) {
+  const CliResult result = RunCommand({"calendar", "--help"});
+  EXPECT_EQ(result.code, kExitOk);
+  EXPECT_NE(result.out.find("rosh-hodesh(0/1)"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace orelin::cli
