@@ -1,0 +1,93 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "calendar/civil_date_time.h"
+#include "calendar/hebrew_calendar.h"
+
+namespace orelin {
+
+// One of the user's own dates (a birthday, a yahrzeit, ...); it recurs every Hebrew year on
+// its Hebrew day and month.
+struct PersonalDate {
+  CivilDateTime date;            // as stored in the file
+  std::uint8_t hebrewDay = 0;    // 1-30, of `date`
+  std::uint8_t hebrewMonth = 0;  // 1-13, of `date`
+  std::uint16_t hebrewYear = 0;  // anno mundi, of `date`
+  std::string name;              // UTF-8; also the file's name
+  std::string notes;             // UTF-8; may be empty
+  friend bool operator==(const PersonalDate&, const PersonalDate&) = default;
+};
+
+// Whether a name can be the file name of a date: not empty, "." or "..", no "/", "\" or NUL
+// (each would leave the folder or is no file name), and well-formed UTF-8.
+bool IsAcceptableDateName(std::string_view name);
+
+// Whether a date can be kept: valid, and in a year the Hebrew calendar covers.
+bool IsStorableDate(CivilDateTime date);
+
+// The personal dates: one .hdate file per date in a folder (the user's documents folder), read
+// into a list in file-name order. The list is loaded on first need and reloaded after every save
+// and delete.
+class PersonalDateStore {
+ public:
+  static constexpr std::string_view kExtension = ".hdate";
+
+  // The folder need not exist; without it the list is empty and nothing can be saved.
+  explicit PersonalDateStore(std::filesystem::path folderPath);
+
+  const std::filesystem::path& FolderPath() const { return folderPath_; }
+  const std::vector<PersonalDate>& Dates() const { return dates_; }
+  bool IsLoaded() const { return isLoaded_; }
+
+  // LoadAll unless the list is loaded.
+  void EnsureLoaded();
+  // Rereads every *.hdate file of the folder; a file that cannot be read is left out.
+  void LoadAll();
+
+  // Reads one file; false (the outputs untouched) when it cannot be opened, is not exactly a
+  // .hdate file, or holds a date that cannot be kept (see IsStorableDate).
+  static bool ReadDateFile(const std::filesystem::path& path, CivilDateTime& date,
+                           std::string& name, std::string& notes);
+
+  // Writes the file of `name` (replacing one of the same name) and reloads the list. False, with
+  // nothing written, for a name or date that cannot be kept or when writing fails; the file
+  // replaced is then left as it was.
+  bool SaveDate(CivilDateTime date, const std::string& name, const std::string& notes);
+
+  // Deletes that file (never a folder) and reloads the list; answers whether a file was deleted.
+  bool DeleteDateFile(const std::filesystem::path& path);
+
+  // The first date from list position `position` on that falls on the Hebrew day and month of
+  // `day` (its year is not compared); `position` then points past it. Nothing when none is left.
+  // Start at 0 and call again until nothing is answered.
+  const PersonalDate* FindNextOnDay(const HebrewDate& day, std::size_t& position);
+
+  // The file of a name in the folder; nothing for a name that IsAcceptableDateName refuses.
+  std::optional<std::filesystem::path> PathOfName(std::string_view name) const;
+
+ private:
+  void AddToStore(CivilDateTime date, std::string name, std::string notes);
+
+  std::filesystem::path folderPath_;
+  std::vector<PersonalDate> dates_;
+  bool isLoaded_ = false;
+};
+
+// While it lives, every civil-to-Hebrew conversion makes sure the store is loaded; afterwards
+// no store is asked.
+class ScopedEnsureLoadedHook {
+ public:
+  explicit ScopedEnsureLoadedHook(PersonalDateStore& store);
+  ~ScopedEnsureLoadedHook();
+  ScopedEnsureLoadedHook(const ScopedEnsureLoadedHook&) = delete;
+  ScopedEnsureLoadedHook& operator=(const ScopedEnsureLoadedHook&) = delete;
+};
+
+}  // namespace orelin

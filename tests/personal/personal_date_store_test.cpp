@@ -1,0 +1,318 @@
+#include "personal/personal_date_store.h"
+
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/resource.h>
+
+#include <algorithm>
+#include <functional>
+#include <map>
+
+#include "personal/hdate_fixtures.h"
+#include "personal/temp_folder.h"
+#include "platform/notifier.h"
+
+namespace orelin {
+namespace {
+
+namespace fs = std::filesystem;
+
+CivilDateTime Civil(int year, int month, int day, int hour = 0, int minute = 0) {
+  return CivilDateTime::FromParts(year, month, day, hour, minute);
+}
+
+HebrewDate Hebrew(int day, int month, int year) {
+  return HebrewDate{static_cast<std::uint8_t>(day),  static_cast<std::uint8_t>(month), 0, false, 0,
+                    static_cast<std::uint16_t>(year)};
+}
+
+std::vector<std::string> Names(const std::vector<PersonalDate>& dates) {
+  std::vector<std::string> names;
+  for (const PersonalDate& date : dates)
+    names.push_back(date.name);
+  return names;
+}
+
+class PersonalDateStoreTest : public ::testing::Test {
+ protected:
+  void SetUp() override { YearTable().Reset(); }
+
+  fs::path File(const std::string& name) const { return temp.Path() / (name + ".hdate"); }
+
+  RecordingNotifier notifier;
+  ScopedNotifier scoped{notifier};
+  TempFolder temp;
+  PersonalDateStore store{temp.Path()};
+};
+
+TEST_F(PersonalDateStoreTest, EmptyOrMissingFolderGivesNoDates) {
+  std::size_t position = 0;
+  EXPECT_EQ(store.FindNextOnDay(Hebrew(5, 2, 5784), position), nullptr);
+  EXPECT_EQ(position, 0u);
+  EXPECT_TRUE(store.IsLoaded());
+  EXPECT_TRUE(store.Dates().empty());
+
+  PersonalDateStore missing(temp.Path() / "missing");
+  missing.LoadAll();
+  EXPECT_TRUE(missing.Dates().empty());
+  EXPECT_FALSE(missing.SaveDate(Civil(2023, 10, 20), "Mom", ""));
+  EXPECT_FALSE(fs::exists(temp.Path() / "missing"));
+  EXPECT_TRUE(notifier.messages.empty());
+}
+
+TEST_F(PersonalDateStoreTest, SavedFileHasTheDeviceByteForm) {
+  ASSERT_TRUE(store.SaveDate(Civil(2023, 10, 20), "Mom", ""));
+  EXPECT_EQ(ReadBytes(File("Mom")), kShortFile);
+  EXPECT_EQ(FolderContents(temp.Path()), std::set<std::string>{"Mom.hdate"});
+  const std::vector<PersonalDate> expected = {{Civil(2023, 10, 20), 5, 2, 5784, "Mom", ""}};
+  EXPECT_EQ(store.Dates(), expected);
+}
+
+TEST_F(PersonalDateStoreTest, DeviceFilesLoadUnderTheNameTheyHold) {
+  // File names need not match the names inside; the list shows the names inside.
+  WriteBytes(File("a-short"), kShortFile);
+  const std::string longName(300, 'L');
+  std::string longFile = kValidOctober20 + kMark + Bytes({0xFF, 0x2C, 0x01});
+  for (const char c : longName)
+    longFile += Bytes({c, 0x00});
+  WriteBytes(File("b-long"),
+             longFile + kMark + Bytes({0x05, 'n', 0, 'o', 0, 't', 0, 'e', 0, 's', 0}));
+  WriteBytes(File("c-eight-bit"), kValidOctober20 + Bytes({0x03, 'D', 'a', 'd', 0x00}));
+  store.LoadAll();
+  EXPECT_EQ(Names(store.Dates()), (std::vector<std::string>{"Mom", longName, "Dad"}));
+  EXPECT_EQ(store.Dates()[1].notes, "notes");
+  for (const PersonalDate& date : store.Dates()) {
+    EXPECT_EQ(date.hebrewDay, 5);
+    EXPECT_EQ(date.hebrewMonth, 2);
+    EXPECT_EQ(date.hebrewYear, 5784);
+  }
+
+  CivilDateTime date;
+  std::string name = "untouched", notes = "untouched";
+  ASSERT_TRUE(PersonalDateStore::ReadDateFile(File("b-long"), date, name, notes));
+  EXPECT_EQ(date, Civil(2023, 10, 20));
+  EXPECT_EQ(name, longName);
+}
+
+// Each date is found on its Hebrew day and month in exactly the years that have that day.
+TEST_F(PersonalDateStoreTest, DatesRecurOnTheirHebrewDayAndMonth) {
+  const HebrewCalendar calendar;
+  const auto monthHas30Days = [&](int month) {
+    return
+        [&calendar, month](int year) { return calendar.MonthLength(Hebrew(1, month, year)) == 30; };
+  };
+  struct Case {
+    std::string name;
+    CivilDateTime date;
+    int day, month, year;
+    std::function<bool(int)> recursIn;
+  };
+  const Case cases[] = {
+      {"5 Heshvan", Civil(2023, 10, 20), 5, 2, 5784, [](int) { return true; }},
+      {"30 Heshvan", Civil(2024, 12, 1), 30, 2, 5785, monthHas30Days(2)},
+      {"30 Kislev", Civil(2024, 12, 31), 30, 3, 5785, monthHas30Days(3)},
+      {"30 Adar I", Civil(2024, 3, 10), 30, 6, 5784, IsHebrewLeapYear},
+      {"14 Adar of a common year", Civil(2025, 3, 14), 14, 6, 5785, [](int) { return true; }},
+      {"14 Adar II", Civil(2024, 3, 24), 14, 7, 5784, IsHebrewLeapYear},
+  };
+  for (const Case& c : cases)
+    ASSERT_TRUE(store.SaveDate(c.date, c.name, "notes of " + c.name)) << c.name;
+  for (const Case& c : cases) {
+    const auto found = std::find_if(store.Dates().begin(), store.Dates().end(),
+                                    [&](const PersonalDate& d) { return d.name == c.name; });
+    ASSERT_NE(found, store.Dates().end()) << c.name;
+    EXPECT_EQ(found->hebrewDay, c.day) << c.name;
+    EXPECT_EQ(found->hebrewMonth, c.month) << c.name;
+    EXPECT_EQ(found->hebrewYear, c.year) << c.name;
+  }
+
+  // Every day of Hebrew years 5784-5795: which dates fall on it, and in which years.
+  std::map<std::string, std::vector<int>> yearsFound;
+  const CivilDateTime first = Civil(2023, 9, 16);  // 1 Tishri 5784
+  const CivilDateTime end = Civil(2035, 9, 4);     // 1 Tishri 5796
+  for (CivilDateTime day = first; day < end; day += TimeSpan(1.0)) {
+    const HebrewDate hebrew = calendar.CivilToHebrew(day);
+    std::size_t position = 0;
+    while (const PersonalDate* found = store.FindNextOnDay(hebrew, position)) {
+      EXPECT_EQ(found->hebrewDay, hebrew.day) << found->name;
+      EXPECT_EQ(found->hebrewMonth, hebrew.month) << found->name;
+      EXPECT_EQ(found->notes, "notes of " + found->name);
+      yearsFound[found->name].push_back(hebrew.year);
+    }
+  }
+  for (const Case& c : cases) {
+    std::vector<int> expected;
+    for (int year = 5784; year <= 5795; ++year) {
+      if (c.recursIn(year)) expected.push_back(year);
+    }
+    EXPECT_EQ(yearsFound[c.name], expected) << c.name;
+  }
+  // The years walked hold both kinds of each month, so every case is tested both ways.
+  EXPECT_LT(yearsFound["30 Heshvan"].size(), 12u);
+  EXPECT_LT(yearsFound["30 Kislev"].size(), 12u);
+  EXPECT_LT(yearsFound["30 Adar I"].size(), 12u);
+}
+
+TEST_F(PersonalDateStoreTest, FindNextOnDayWalksTheListInOrder) {
+  ASSERT_TRUE(store.SaveDate(Civil(2023, 10, 20), "b", ""));
+  ASSERT_TRUE(store.SaveDate(Civil(2000, 1, 1), "c", ""));
+  ASSERT_TRUE(store.SaveDate(Civil(2024, 11, 6), "a", ""));  // 5 Heshvan 5785
+  std::size_t position = 0;
+  std::vector<std::string> found;
+  while (const PersonalDate* date = store.FindNextOnDay(Hebrew(5, 2, 5790), position))
+    found.push_back(date->name + "@" + std::to_string(date->hebrewYear));
+  EXPECT_EQ(found, (std::vector<std::string>{"a@5785", "b@5784"}));
+  EXPECT_EQ(position, 3u);
+  std::size_t past = 7;
+  EXPECT_EQ(store.FindNextOnDay(Hebrew(5, 2, 5790), past), nullptr);
+}
+
+TEST_F(PersonalDateStoreTest, SameNameTwiceKeepsTheLastOne) {
+  ASSERT_TRUE(store.SaveDate(Civil(2023, 10, 20), "Mom", "first"));
+  ASSERT_TRUE(store.SaveDate(Civil(2024, 3, 24), "Mom", "second"));
+  EXPECT_EQ(FolderContents(temp.Path()), std::set<std::string>{"Mom.hdate"});
+  const std::vector<PersonalDate> expected = {{Civil(2024, 3, 24), 14, 7, 5784, "Mom", "second"}};
+  EXPECT_EQ(store.Dates(), expected);
+}
+
+TEST_F(PersonalDateStoreTest, SavingUnderANewNameLeavesTheOldFile) {
+  ASSERT_TRUE(store.SaveDate(Civil(2023, 10, 20), "Old", ""));
+  ASSERT_TRUE(store.SaveDate(Civil(2023, 10, 20), "New", ""));
+  EXPECT_EQ(FolderContents(temp.Path()), (std::set<std::string>{"New.hdate", "Old.hdate"}));
+  EXPECT_EQ(Names(store.Dates()), (std::vector<std::string>{"New", "Old"}));
+}
+
+TEST_F(PersonalDateStoreTest, TimeOfDayIsKeptAndTheCivilDayDecides) {
+  ASSERT_TRUE(store.SaveDate(Civil(2023, 10, 20, 23, 30), "Late", ""));
+  ASSERT_EQ(store.Dates().size(), 1u);
+  EXPECT_EQ(store.Dates()[0].date, Civil(2023, 10, 20, 23, 30));
+  EXPECT_EQ(store.Dates()[0].hebrewDay, 5);
+}
+
+TEST_F(PersonalDateStoreTest, RefusedNamesWriteNothingAnywhere) {
+  const fs::path documents = temp.Path() / "documents";
+  fs::create_directory(documents);
+  PersonalDateStore inner(documents);
+  const std::string refused[] = {
+      "",          ".",      "..",   "/",          "a/b",
+      "../escape", "/tmp/x", "a\\b", "..\\escape", std::string("a\0b", 3),
+      "\xFF",      "caf\xE9"};
+  for (const std::string& name : refused) {
+    EXPECT_FALSE(IsAcceptableDateName(name)) << name;
+    EXPECT_FALSE(inner.SaveDate(Civil(2023, 10, 20), name, "")) << name;
+    EXPECT_FALSE(inner.PathOfName(name)) << name;
+  }
+  EXPECT_EQ(FolderContents(temp.Path()), std::set<std::string>{"documents"});
+  for (const std::string name : {"...", ".hidden", "a.b", "Mom's yahrzeit", "שלום", "a:b*c?"}) {
+    EXPECT_TRUE(inner.SaveDate(Civil(2023, 10, 20), name, "")) << name;
+    EXPECT_TRUE(fs::exists(documents / (name + ".hdate"))) << name;
+  }
+}
+
+TEST_F(PersonalDateStoreTest, DatesTheCalendarCannotHoldAreNotSaved) {
+  const CivilDateTime refused[] = {
+      CivilDateTime(0.0, CivilDateTime::Status::invalid),
+      Civil(100, 6, 1),   // before the calendar's first year
+      Civil(3430, 6, 1),  // after its last
+      CivilDateTime(1e300),
+  };
+  for (const CivilDateTime date : refused)
+    EXPECT_FALSE(store.SaveDate(date, "Out", "")) << date.Days();
+  EXPECT_TRUE(FolderContents(temp.Path()).empty());
+}
+
+TEST_F(PersonalDateStoreTest, FilesThatCannotBeReadAreSkipped) {
+  const std::string strings = kEmptyString + kEmptyString;
+  const std::string dateBytes = kValidOctober20.substr(4);
+  WriteBytes(File("good"), kShortFile);
+  WriteBytes(File("empty"), "");
+  WriteBytes(File("cut short"), kShortFile.substr(0, kShortFile.size() - 1));
+  WriteBytes(File("trailing"), kShortFile + Bytes({0x00}));
+  WriteBytes(File("status 7"), Bytes({0x07, 0, 0, 0}) + dateBytes + strings);
+  WriteBytes(File("invalid date"), Bytes({0x01, 0, 0, 0}) + dateBytes + strings);
+  WriteBytes(File("length past end"),
+             kValidOctober20 + kMark + Bytes({0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0x7F}));
+  // 1 June 3430 (558974.0): a date, but past the calendar's years.
+  WriteBytes(File("year 3430"),
+             Bytes({0, 0, 0, 0, 0x00, 0x00, 0x00, 0x00, 0xFC, 0x0E, 0x21, 0x41}) + strings);
+  WriteBytes(File("too large"), kShortFile + std::string(17 << 20, '\0'));
+  fs::create_directory(File("a folder"));
+  WriteBytes(temp.Path() / "good.hdate.txt", kShortFile);
+  WriteBytes(temp.Path() / ".orelin-save-Ab12Cd", kShortFile);
+
+  store.LoadAll();
+  EXPECT_EQ(Names(store.Dates()), std::vector<std::string>{"Mom"});
+  EXPECT_TRUE(notifier.messages.empty());
+
+  CivilDateTime date = Civil(2000, 1, 1);
+  std::string name = "kept", notes = "kept";
+  for (const char* bad :
+       {"empty", "trailing", "invalid date", "year 3430", "a folder", "no such file"}) {
+    EXPECT_FALSE(PersonalDateStore::ReadDateFile(File(bad), date, name, notes)) << bad;
+  }
+  EXPECT_EQ(date, Civil(2000, 1, 1));
+  EXPECT_EQ(name, "kept");
+  EXPECT_EQ(notes, "kept");
+}
+
+TEST_F(PersonalDateStoreTest, AFailedSaveLeavesThePreviousFileIntact) {
+  ASSERT_TRUE(store.SaveDate(Civil(2023, 10, 20), "Mom", "before"));
+  const std::string before = ReadBytes(File("Mom"));
+
+  // A disk that fills up while the file is written: writes past 200 bytes fail.
+  struct sigaction ignore = {}, previousAction = {};
+  ignore.sa_handler = SIG_IGN;
+  ASSERT_EQ(sigaction(SIGXFSZ, &ignore, &previousAction), 0);
+  rlimit previousLimit = {};
+  ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &previousLimit), 0);
+  rlimit small = previousLimit;
+  small.rlim_cur = 200;
+  ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+  const bool saved = store.SaveDate(Civil(2024, 1, 1), "Mom", std::string(1000, 'x'));
+  setrlimit(RLIMIT_FSIZE, &previousLimit);
+  sigaction(SIGXFSZ, &previousAction, nullptr);
+
+  EXPECT_FALSE(saved);
+  EXPECT_EQ(ReadBytes(File("Mom")), before);
+  EXPECT_EQ(FolderContents(temp.Path()), std::set<std::string>{"Mom.hdate"});
+  ASSERT_EQ(store.Dates().size(), 1u);
+  EXPECT_EQ(store.Dates()[0].notes, "before");
+
+  // A name whose file cannot be made: too long for a file name, or a folder in the way.
+  EXPECT_FALSE(store.SaveDate(Civil(2024, 1, 1), std::string(300, 'n'), ""));
+  fs::create_directories(File("Folder") / "inside");
+  EXPECT_FALSE(store.SaveDate(Civil(2024, 1, 1), "Folder", ""));
+  EXPECT_EQ(FolderContents(temp.Path()),
+            (std::set<std::string>{"Mom.hdate", "Folder.hdate", "Folder.hdate/inside"}));
+}
+
+TEST_F(PersonalDateStoreTest, DeleteRemovesTheFileAndReloads) {
+  ASSERT_TRUE(store.SaveDate(Civil(2023, 10, 20), "Mom", ""));
+  ASSERT_TRUE(store.SaveDate(Civil(2023, 10, 21), "Dad", ""));
+  EXPECT_TRUE(store.DeleteDateFile(File("Mom")));
+  EXPECT_EQ(Names(store.Dates()), std::vector<std::string>{"Dad"});
+  EXPECT_FALSE(store.DeleteDateFile(File("Mom")));
+  EXPECT_TRUE(store.IsLoaded());
+
+  fs::create_directory(File("Folder"));
+  EXPECT_FALSE(store.DeleteDateFile(File("Folder")));
+  EXPECT_TRUE(fs::is_directory(File("Folder")));
+}
+
+TEST_F(PersonalDateStoreTest, ConversionsLoadTheStoreWhileTheHookIsRegistered) {
+  WriteBytes(File("Mom"), kShortFile);
+  const HebrewCalendar calendar;
+  {
+    const ScopedEnsureLoadedHook hook(store);
+    EXPECT_FALSE(store.IsLoaded());
+    calendar.CivilToHebrew(Civil(2000, 1, 1));
+    EXPECT_TRUE(store.IsLoaded());
+    EXPECT_EQ(Names(store.Dates()), std::vector<std::string>{"Mom"});
+  }
+  PersonalDateStore other(temp.Path());
+  calendar.CivilToHebrew(Civil(2000, 1, 1));
+  EXPECT_FALSE(other.IsLoaded());
+}
+
+}  // namespace
+}  // namespace orelin
