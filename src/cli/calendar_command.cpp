@@ -20,11 +20,13 @@ int RunCalendar(Arguments& args, CliContext& context) {
     throw UsageError("the range has " + std::to_string(dayCount) + " days; at most " +
                      std::to_string(kMaxDays) + " are allowed");
   }
-  // The years the calendar covers form one run, so both ends decide for every day between.
+  // Past its last year the calendar can still work out a year here and there, but not the ones
+  // between, so every day is checked before anything is printed.
   const HebrewCalendar calendar;
-  for (const CivilDateTime end : {from, to}) {
-    if (calendar.CivilToHebrew(end).year == 0) {
-      throw UsageError(end.ShortDateText() + " is outside the years the calendar covers");
+  for (long i = 0; i < dayCount; ++i) {
+    const CivilDateTime date = from + TimeSpan(static_cast<double>(i));
+    if (calendar.CivilToHebrew(date).year == 0) {
+      throw UsageError(date.ShortDateText() + " is outside the years the calendar covers");
     }
   }
 

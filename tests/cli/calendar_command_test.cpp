@@ -31,6 +31,7 @@ TEST(CalendarCommand, RejectsBadInput) {
       {"calendar", "2000-10-01"},                // missing TO
       {"calendar", "0100-06-01", "0100-06-02"},  // before the calendar
       {"calendar", "3429-09-01", "3429-12-31"},  // past its last year
+      {"calendar", "3429-09-01", "3500-01-01"},  // 3500 converts, the years before it do not
       {"calendar", "0101-01-01", "9999-01-01"},  // too many days
       {"calendar", "2000-01-01", "2000-01-02", "2000-01-03"},
   };
