@@ -56,6 +56,13 @@ std::optional<long> ParseInteger(std::string_view text) {
   return value;
 }
 
+Arguments::Arguments(std::vector<std::string> words) : words_(std::move(words)) {
+  const auto marker = std::find(words_.begin(), words_.end(), "--");
+  if (marker == words_.end()) return;
+  positionalOnly_.assign(marker + 1, words_.end());
+  words_.erase(marker, words_.end());
+}
+
 bool Arguments::HasHelp() const {
   return std::any_of(words_.begin(), words_.end(),
                      [](const std::string& w) { return w == "--help" || w == "-h"; });
@@ -96,9 +103,14 @@ std::optional<std::string> Arguments::TakePositional() {
   const auto found = std::find_if(words_.begin(), words_.end(), [](const std::string& w) {
     return w.size() < 2 || w[0] != '-' || ParseNumber(w).has_value();
   });
-  if (found == words_.end()) return std::nullopt;
-  std::string word = *found;
-  words_.erase(found);
+  if (found != words_.end()) {
+    std::string word = *found;
+    words_.erase(found);
+    return word;
+  }
+  if (positionalOnly_.empty()) return std::nullopt;
+  std::string word = positionalOnly_.front();
+  positionalOnly_.erase(positionalOnly_.begin());
   return word;
 }
 
@@ -108,6 +120,9 @@ std::string Arguments::RequirePositional(std::string_view what) {
 }
 
 void Arguments::RequireNoneLeft() const {
+  if (words_.empty() && !positionalOnly_.empty()) {
+    throw UsageError("unexpected argument: '" + positionalOnly_.front() + "'");
+  }
   if (words_.empty()) return;
   const std::string& first = words_.front();
   throw UsageError(

@@ -24,10 +24,11 @@ std::optional<double> ParseNumber(std::string_view text);
 std::optional<long> ParseInteger(std::string_view text);
 
 // A command's own arguments: options (--name or --name VALUE) and positional words, taken in
-// turn; whatever is left over when the command is done is an error.
+// turn; whatever is left over when the command is done is an error. After a lone "--" every
+// word is positional, so that a name may begin with "-".
 class Arguments {
  public:
-  explicit Arguments(std::vector<std::string> words) : words_(std::move(words)) {}
+  explicit Arguments(std::vector<std::string> words);
 
   bool HasHelp() const;
   // Removes a flag and answers whether it was given.
@@ -44,6 +45,7 @@ class Arguments {
 
  private:
   std::vector<std::string> words_;
+  std::vector<std::string> positionalOnly_;  // the words after "--"
 };
 
 }  // namespace orelin::cli

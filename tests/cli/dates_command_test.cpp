@@ -31,6 +31,13 @@ TEST_F(DatesCommandTest, AddedDatesAreListedOnePerLine) {
   EXPECT_TRUE(listed.err.empty());
 }
 
+TEST_F(DatesCommandTest, ANameMayBeginWithADashAfterTheMarker) {
+  ASSERT_EQ(Run({"add", "--", "2023-10-20", "-Mom-", "--notes"}).code, kExitOk);
+  EXPECT_EQ(Run({}).out, "2023-10-20\t5\t2\t5784\t-Mom-\t--notes\n");
+  EXPECT_EQ(Run({"delete", "--", "-Mom-"}).code, kExitOk);
+  EXPECT_EQ(Run({"add", "2023-10-20", "Mom", "--", "notes", "extra"}).code, kExitUsage);
+}
+
 TEST_F(DatesCommandTest, AddingUnderTheSameNameReplacesTheDate) {
   ASSERT_EQ(Run({"add", "2023-10-20", "Mom", "old"}).code, kExitOk);
   ASSERT_EQ(Run({"add", "2024-12-01", "Mom", "new\r\nnotes"}).code, kExitOk);
