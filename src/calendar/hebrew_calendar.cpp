@@ -3,6 +3,7 @@
 #include <cmath>
 #include <utility>
 
+#include "calendar/holiday_table.h"
 #include "platform/notifier.h"
 
 namespace orelin {
@@ -91,14 +92,15 @@ bool IsHebrewLeapYear(int hebrewYear) {
   }
 }
 
-HebrewYearTable::HebrewYearTable() {
+HebrewYearTable::HebrewYearTable(PlaceHolidayHook placeHoliday)
+    : placeHoliday_(std::move(placeHoliday)) {
   const CivilDateTime start = CivilDateTime::Now();
   for (HebrewYearRecord& record : records_)
     record.lastUse = start;
 }
 
 HebrewYearTable& YearTable() {
-  static HebrewYearTable table;
+  static HebrewYearTable table(PlaceHoliday);
   return table;
 }
 

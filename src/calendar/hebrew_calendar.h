@@ -66,7 +66,9 @@ class HebrewYearTable {
   static constexpr int kSlotCount = 50;
   static constexpr int kNoSlot = 50;
 
-  HebrewYearTable();
+  // The hook places the holiday of every day of a year it builds; without one no day has a
+  // holiday.
+  explicit HebrewYearTable(PlaceHolidayHook placeHoliday = {});
 
   // The slot of the built record of year H, else kNoSlot; refreshes its last use.
   int FindYear(int hebrewYear);
@@ -96,6 +98,7 @@ class HebrewYearTable {
   PlaceHolidayHook placeHoliday_;
 };
 
+// The process-wide table; it places the holidays of the holiday table.
 HebrewYearTable& YearTable();
 
 void SetEnsureLoadedHook(EnsureLoadedHook hook);

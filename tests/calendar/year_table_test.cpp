@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "calendar/hebrew_calendar.h"
+#include "calendar/holiday_table.h"
 
 namespace orelin {
 namespace {
@@ -18,7 +19,7 @@ class YearTableTest : public ::testing::Test {
   }
   void TearDown() override {
     SetClockSource({});
-    YearTable().SetPlaceHolidayHook({});
+    YearTable().SetPlaceHolidayHook(PlaceHoliday);
     SetEnsureLoadedHook({});
     YearTable().Reset();
   }
