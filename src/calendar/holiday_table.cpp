@@ -4,6 +4,7 @@
 #include <initializer_list>
 #include <string>
 
+#include "calendar/torah_readings.h"
 
 namespace orelin {
 namespace {
@@ -216,9 +217,19 @@ constexpr bool RowsAreInDateOrder() {
   return true;
 }
 
+constexpr bool ReadingsAreNames() {
+  for (const HolidayEntry& entry : HolidayTable) {
+    for (std::uint8_t reading : entry.readings) {
+      if (reading != kNoReading && reading >= kReadingCount) return false;
+    }
+  }
+  return true;
+}
+
 static_assert(HolidayTable.size() == 92);
 static_assert(RowsAreInDateOrder());
 static_assert(OmerRowsAreNumbered());
+static_assert(ReadingsAreNames());
 // In a leap year 14 Adar I takes the row after Purim's.
 static_assert(HolidayTable[28].title == "Purim" && HolidayTable[29].title == "Purim Katan" &&
               HolidayTable[29].month == kAdar && HolidayTable[29].day == 14);
