@@ -3,6 +3,8 @@
 #include <cmath>
 #include <utility>
 
+#include "calendar/holiday_table.h"
+#include "calendar/torah_readings.h"
 #include "platform/notifier.h"
 
 namespace orelin {
@@ -46,12 +48,6 @@ bool FillMonthLengths(int length, bool isLeap, std::array<std::uint8_t, kMonthCo
   return true;
 }
 
-// Shabbat Hol HaMoed reads Ki-Tissa; a new record knows it before any reading is filled.
-constexpr std::uint8_t kKiTissa = 20;
-constexpr bool IsShabbatHolHaMoed(int month, int day) {
-  return (month == 1 && day >= 17 && day <= 21) || (month == 8 && day >= 17 && day <= 20);
-}
-
 }  // namespace
 
 CivilDateTime PassoverInCivilYear(int Y) {
@@ -91,14 +87,15 @@ bool IsHebrewLeapYear(int hebrewYear) {
   }
 }
 
-HebrewYearTable::HebrewYearTable() {
+HebrewYearTable::HebrewYearTable(PlaceHolidayHook placeHoliday)
+    : placeHoliday_(std::move(placeHoliday)) {
   const CivilDateTime start = CivilDateTime::Now();
   for (HebrewYearRecord& record : records_)
     record.lastUse = start;
 }
 
 HebrewYearTable& YearTable() {
-  static HebrewYearTable table;
+  static HebrewYearTable table(PlaceHoliday);
   return table;
 }
 
@@ -110,6 +107,7 @@ void HebrewYearTable::ResetRecord(HebrewYearRecord& record) {
   record.claimed = false;
   record.built = false;
   record.readingsFilled = false;
+  record.firstDaysFilled = false;
   record.lastUse = CivilDateTime::Now();
   record.length = 0;
 }
@@ -148,7 +146,7 @@ int HebrewYearTable::FindYear(int hebrewYear) {
 int HebrewYearTable::ClaimSlot(int hebrewYear) {
   ResetAllOnFirstUse();
   CivilDateTime limit = CivilDateTime::Now() + TimeSpan(1.0);
-  int victim = 0;
+  int victim = kNoSlot;
   for (int s = 0; s < kSlotCount; ++s) {
     HebrewYearRecord& record = records_[s];
     if (!record.claimed) {
@@ -157,11 +155,14 @@ int HebrewYearTable::ClaimSlot(int hebrewYear) {
       return s;
     }
     if (record.year == hebrewYear) return s;
+    if (IsHeld(record.year)) continue;
+    if (victim == kNoSlot) victim = s;
     if (record.built && record.lastUse < limit) {
       limit = record.lastUse;
       victim = s;
     }
   }
+  if (victim == kNoSlot) victim = 0;  // only when a hold spans every record
   ResetRecord(records_[victim]);
   records_[victim].claimed = true;
   return victim;
@@ -188,6 +189,9 @@ int HebrewYearTable::BuildYear(int hebrewYear) {
   record.year = static_cast<std::uint16_t>(hebrewYear);
   record.isLeap = isLeap;
   record.monthLengths = monthLengths;
+  // A record built again over its own year starts with no readings, like a new one.
+  record.readingsFilled = false;
+  record.firstDaysFilled = false;
 
   // Placing a holiday may move a fast onto a later day, so every row starts empty first.
   for (HebrewDayRecord& day : record.days)
@@ -201,7 +205,7 @@ int HebrewYearTable::BuildYear(int hebrewYear) {
       dayRecord.month = static_cast<std::uint8_t>(month);
       dayRecord.isRoshHodesh = day == 1 || day == 30;
       dayRecord.readings = {kNoReading, kNoReading, kNoReading, kNoReading};
-      if (weekday == 7 && IsShabbatHolHaMoed(month, day)) dayRecord.readings[0] = kKiTissa;
+      if (weekday == 7 && IsHolHaMoed(month, day)) dayRecord.readings[0] = kKiTissa;
       if (placeHoliday_) placeHoliday_(record, index, month, day, weekday);
       ++index;
       weekday = weekday % 7 + 1;
@@ -215,6 +219,17 @@ int HebrewYearTable::BuildYear(int hebrewYear) {
 int HebrewYearTable::EnsureYear(int hebrewYear) {
   const int slot = FindYear(hebrewYear);
   return slot != kNoSlot ? slot : BuildYear(hebrewYear);
+}
+
+HebrewYearTable::Hold::Hold(HebrewYearTable& table, int firstYear, int lastYear)
+    : table_(table), previousFirst_(table.heldFirst_), previousLast_(table.heldLast_) {
+  table.heldFirst_ = firstYear;
+  table.heldLast_ = lastYear;
+}
+
+HebrewYearTable::Hold::~Hold() {
+  table_.heldFirst_ = previousFirst_;
+  table_.heldLast_ = previousLast_;
 }
 
 void HebrewYearTable::PinYear(int hebrewYear) {

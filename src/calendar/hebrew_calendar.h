@@ -49,6 +49,8 @@ struct HebrewYearRecord {
   bool claimed = false;
   bool built = false;
   bool readingsFilled = false;
+  // The fill of the year before has written the readings of 1-22 Tishri of this record.
+  bool firstDaysFilled = false;
   CivilDateTime lastUse;
 };
 
@@ -66,7 +68,9 @@ class HebrewYearTable {
   static constexpr int kSlotCount = 50;
   static constexpr int kNoSlot = 50;
 
-  HebrewYearTable();
+  // The hook places the holiday of every day of a year it builds; without one no day has a
+  // holiday.
+  explicit HebrewYearTable(PlaceHolidayHook placeHoliday = {});
 
   // The slot of the built record of year H, else kNoSlot; refreshes its last use.
   int FindYear(int hebrewYear);
@@ -79,6 +83,22 @@ class HebrewYearTable {
   // Keeps year H from being replaced while its neighbours are built.
   void PinYear(int hebrewYear);
 
+  // While it lives, no record of the years first..last is replaced, whatever the clock says
+  // (a clock set back, or one that has not moved since the other records were pinned). A hold
+  // stands in for the one around it until it ends.
+  class Hold {
+   public:
+    Hold(HebrewYearTable& table, int firstYear, int lastYear);
+    ~Hold();
+    Hold(const Hold&) = delete;
+    Hold& operator=(const Hold&) = delete;
+
+   private:
+    HebrewYearTable& table_;
+    int previousFirst_;
+    int previousLast_;
+  };
+
   HebrewYearRecord& Record(int slot) { return records_[static_cast<std::size_t>(slot)]; }
 
   // Back to the state of start-up, every record unclaimed; for tests.
@@ -89,13 +109,17 @@ class HebrewYearTable {
  private:
   void ResetRecord(HebrewYearRecord& record);
   void ResetAllOnFirstUse();
+  bool IsHeld(int hebrewYear) const { return hebrewYear >= heldFirst_ && hebrewYear <= heldLast_; }
 
   std::array<HebrewYearRecord, kSlotCount> records_;
   int lastFound_ = kNoSlot;
   bool initialized_ = false;
   PlaceHolidayHook placeHoliday_;
+  int heldFirst_ = 1;  // an empty range
+  int heldLast_ = 0;
 };
 
+// The process-wide table; it places the holidays of the holiday table.
 HebrewYearTable& YearTable();
 
 void SetEnsureLoadedHook(EnsureLoadedHook hook);

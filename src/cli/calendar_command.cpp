@@ -1,6 +1,9 @@
 #include <ostream>
+#include <string>
 
 #include "calendar/hebrew_calendar.h"
+#include "calendar/holiday_table.h"
+#include "calendar/torah_readings.h"
 #include "cli/cli.h"
 #include "cli/commands.h"
 
@@ -31,12 +34,16 @@ int RunCalendar(Arguments& args, CliContext& context) {
   }
 
   std::ostream& out = context.out;
+  std::string readings;
   for (long i = 0; i < dayCount; ++i) {
     const CivilDateTime date = from + TimeSpan(static_cast<double>(i));
     const HebrewDate hebrew = calendar.CivilToHebrew(date);
+    readings.clear();
+    // Each name comes with a blank after it; the column separates them only.
+    if (ReadingsText(hebrew, readings)) readings.pop_back();
     out << date.ShortDateText() << '\t' << hebrew.weekday << '\t' << unsigned{hebrew.day} << '\t'
         << unsigned{hebrew.month} << '\t' << hebrew.year << '\t' << (hebrew.isRoshHodesh ? 1 : 0)
-        << "\t\t\n";
+        << '\t' << HolidayTitle(hebrew) << '\t' << readings << '\n';
   }
   return kExitOk;
 }
@@ -54,8 +61,9 @@ const Command kCalendarCommand = {
     "  rosh-hodesh(0/1)  holiday-title  readings\n"
     "Hebrew months: 1 Tishri ... 6 Adar (Adar I), 7 VeAdar (Adar II), 8 Nisan ... 13 Elul.\n"
     "The readings are the names of the day's Torah readings, separated by single blanks.\n"
+    "Holidays and readings follow the Diaspora calendar; an empty column means none.\n"
     "\n"
-    "Example: orelin-cli calendar 2000-09-30 2000-10-02\n",
+    "Example: orelin-cli calendar 2000-09-29 2000-10-02\n",
     RunCalendar,
 };
 

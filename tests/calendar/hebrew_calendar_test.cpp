@@ -59,16 +59,17 @@ TEST_F(HebrewCalendarTest, CivilToHebrew) {
     CivilDateTime date;
     int day, month, year, weekday;
     bool isRoshHodesh;
+    std::int32_t holidayRow;
   };
   const Case cases[] = {
-      {CivilDateTime::FromParts(2000, 9, 30), 1, 1, 5761, 7, true},
-      {CivilDateTime::FromParts(1999, 9, 12, 23, 59, 0), 2, 1, 5760, 1, false},
-      {CivilDateTime::FromParts(1999, 9, 10, 23, 59, 59), 29, 13, 5759, 6, false},
-      {CivilDateTime::FromParts(2024, 2, 29), 20, 6, 5784, 5, false},
-      {CivilDateTime::FromParts(2024, 3, 24), 14, 7, 5784, 1, false},
-      {CivilDateTime::FromParts(2019, 12, 28), 30, 3, 5780, 7, true},
-      {CivilDateTime::FromParts(2024, 1, 1), 20, 4, 5784, 2, false},
-      {CivilDateTime::FromParts(2024, 12, 31, 12, 0, 0), 30, 3, 5785, 3, true},
+      {CivilDateTime::FromParts(2000, 9, 30), 1, 1, 5761, 7, true, 0},  // Rosh Hashana
+      {CivilDateTime::FromParts(1999, 9, 12, 23, 59, 0), 2, 1, 5760, 1, false, 1},
+      {CivilDateTime::FromParts(1999, 9, 10, 23, 59, 59), 29, 13, 5759, 6, false, 91},
+      {CivilDateTime::FromParts(2024, 2, 29), 20, 6, 5784, 5, false, kNoHoliday},
+      {CivilDateTime::FromParts(2024, 3, 24), 14, 7, 5784, 1, false, 32},  // Purim
+      {CivilDateTime::FromParts(2019, 12, 28), 30, 3, 5780, 7, true, 20},  // Chanuka - day 6
+      {CivilDateTime::FromParts(2024, 1, 1), 20, 4, 5784, 2, false, kNoHoliday},
+      {CivilDateTime::FromParts(2024, 12, 31, 12, 0, 0), 30, 3, 5785, 3, true, 20},
   };
   for (const Case& c : cases) {
     // Each date also converts with a table that does not yet hold its year.
@@ -80,8 +81,7 @@ TEST_F(HebrewCalendarTest, CivilToHebrew) {
       EXPECT_EQ(h.year, c.year) << c.date.ShortDateText();
       EXPECT_EQ(h.weekday, c.weekday) << c.date.ShortDateText();
       EXPECT_EQ(h.isRoshHodesh, c.isRoshHodesh) << c.date.ShortDateText();
-      // With no holidays registered every day has none.
-      EXPECT_EQ(h.holidayRow, kNoHoliday);
+      EXPECT_EQ(h.holidayRow, c.holidayRow) << c.date.ShortDateText();
     }
   }
 }

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "calendar/hebrew_calendar.h"
+#include "calendar/holiday_table.h"
 
 namespace orelin {
 namespace {
@@ -18,7 +19,7 @@ class YearTableTest : public ::testing::Test {
   }
   void TearDown() override {
     SetClockSource({});
-    YearTable().SetPlaceHolidayHook({});
+    YearTable().SetPlaceHolidayHook(PlaceHoliday);
     SetEnsureLoadedHook({});
     YearTable().Reset();
   }
@@ -85,6 +86,26 @@ TEST_F(YearTableTest, APinnedYearOutlivesItsNeighbours) {
   EXPECT_EQ(SlotOf(5700), 0);
   EXPECT_EQ(SlotOf(5701), -1);
   EXPECT_EQ(SlotOf(5750), 1);
+}
+
+TEST_F(YearTableTest, AHeldYearIsNotReplacedWhateverTheClockSays) {
+  for (int year = 5700; year < 5750; ++year)
+    ConvertInYear(year);
+  {
+    const HebrewYearTable::Hold hold(YearTable(), 5700, 5701);
+    ConvertInYear(5750);
+    EXPECT_EQ(SlotOf(5750), 2);
+  }
+  ConvertInYear(5751);
+  EXPECT_EQ(SlotOf(5751), 0);
+
+  // With the clock set back every record looks newer than now, so none is old enough to
+  // replace, and the first one that is not held goes.
+  const HebrewYearTable::Hold hold(YearTable(), 5751, 5751);
+  clock.Advance(-std::chrono::hours(72));
+  ConvertInYear(5752);
+  EXPECT_EQ(SlotOf(5751), 0);
+  EXPECT_EQ(SlotOf(5752), 1);
 }
 
 TEST_F(YearTableTest, AFailedBuildTakesNoSlot) {

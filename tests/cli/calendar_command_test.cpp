@@ -1,26 +1,41 @@
 #include <gtest/gtest.h>
 
 #include "cli/cli_test_support.h"
+#include "platform/notifier.h"
 
 namespace orelin::cli {
 namespace {
 
 TEST(CalendarCommand, OneTabSeparatedLinePerDay) {
-  const CliResult result = RunCommand({"calendar", "2000-09-29", "2000-10-01"});
+  const CliResult result = RunCommand({"calendar", "2000-09-29", "2000-10-02"});
   ASSERT_EQ(result.code, kExitOk) << result.err;
   const std::vector<std::string> expected = {
-      "2000-09-29\t6\t29\t13\t5760\t0\t\t",
-      "2000-09-30\t7\t1\t1\t5761\t1\t\t",
-      "2000-10-01\t1\t2\t1\t5761\t0\t\t",
+      "2000-09-29\t6\t29\t13\t5760\t0\tErev Rosh Hashana\t",
+      "2000-09-30\t7\t1\t1\t5761\t1\tRosh Hashana - day 1\tVayera PinHas",
+      "2000-10-01\t1\t2\t1\t5761\t0\tRosh Hashana - day 2\tVayera PinHas",
+      "2000-10-02\t2\t3\t1\t5761\t0\tFast of Gedalia\t",
   };
   EXPECT_EQ(Lines(result.out), expected);
 }
 
+TEST(CalendarCommand, ReadingsOfAShabbatWithoutHoliday) {
+  // Shabbat Rosh Hodesh Heshvan 5785: the portion, then the reading of Rosh Hodesh.
+  const CliResult result = RunCommand({"calendar", "2024-11-02", "2024-11-02"});
+  ASSERT_EQ(result.code, kExitOk) << result.err;
+  EXPECT_EQ(Lines(result.out),
+            std::vector<std::string>{"2024-11-02\t7\t1\t2\t5785\t1\t\tNoah PinHas"});
+}
+
 TEST(CalendarCommand, CoversTheWholeRangeOfTheCalendar) {
+  RecordingNotifier notifier;
+  const ScopedNotifier scoped(notifier);
   const CliResult result = RunCommand({"calendar", "0101-01-01", "3429-09-20"});
   ASSERT_EQ(result.code, kExitOk) << result.err;
   EXPECT_EQ(result.out.rfind("0101-01-01\t", 0), 0u);
+  // The last Shabbat of the calendar still has its reading, and nothing was reported.
+  EXPECT_NE(result.out.find("3429-09-19\t7\t28\t13\t7189\t0\t\tNitsavim\n"), std::string::npos);
   EXPECT_NE(result.out.find("3429-09-20\t"), std::string::npos);
+  EXPECT_TRUE(notifier.messages.empty());
 }
 
 TEST(CalendarCommand, RejectsBadInput) {

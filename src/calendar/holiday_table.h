@@ -1,0 +1,57 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string_view>
+
+#include "calendar/hebrew_calendar.h"
+
+namespace orelin {
+
+// Bits of HolidayEntry::flags.
+namespace HolidayFlag {
+// A day of Yom Tov; its readings become the day's readings.
+inline constexpr std::uint32_t yomTov = 0x01;
+// The day counts as an event for the searches of coming days and the holidays of the report.
+inline constexpr std::uint32_t listed = 0x08;
+// A fast; moved off Shabbat when it falls there (Yom Kippur excepted).
+inline constexpr std::uint32_t fast = 0x40;
+// Candles are lit on the evening of this day.
+inline constexpr std::uint32_t candleLighting = 0x100;
+}  // namespace HolidayFlag
+
+inline constexpr Readings kNoReadings = {kNoReading, kNoReading, kNoReading, kNoReading};
+
+// One holiday, fast, minor day or day of the Omer, keyed by Hebrew month and day.
+struct HolidayEntry {
+  std::uint8_t day = 0;             // 1-30
+  std::uint8_t month = 0;           // 1-13
+  Readings readings = kNoReadings;  // indexes into ReadingNames; read only on Yom Tov
+  std::string_view title;
+  std::string_view description;  // may hold line breaks
+  std::uint32_t flags = 0;       // HolidayFlag bits
+};
+
+inline constexpr int kHolidayCount = 92;
+
+// The rows of every year, in row order; a day's holidayRow numbers one of them.
+extern const std::array<HolidayEntry, kHolidayCount> HolidayTable;
+
+// The row numbered `row`, or nullptr for none (kNoHoliday or any number outside 0-91).
+const HolidayEntry* FindHolidayRow(std::int32_t row);
+
+// Places the holiday row of day `dayIndex` (0 = 1 Tishri) of a year being built, month 1-13,
+// day 1-30, weekday 1-7; called for every day of the year in order.
+void PlaceHoliday(HebrewYearRecord& year, int dayIndex, int month, int day, int weekday);
+
+// The holiday of a date, read from its holidayRow; empty texts and false flags when it has none.
+std::string_view HolidayTitle(const HebrewDate& date);
+std::string_view HolidayDescription(const HebrewDate& date);
+bool IsYomTov(const HebrewDate& date);
+bool IsCandleLightingDay(const HebrewDate& date);
+bool IsListed(const HebrewDate& date);
+
+// The four readings of a row; all kNoReading for none.
+Readings HolidayReadings(std::int32_t row);
+
+}  // namespace orelin

@@ -1,0 +1,217 @@
+#include "calendar/torah_readings.h"
+
+#include <initializer_list>
+#include <utility>
+
+#include "calendar/holiday_table.h"
+#include "platform/notifier.h"
+
+namespace orelin {
+namespace {
+
+constexpr ReadingScheduleRow Schedule(bool isLeap, int firstWeekday, int heshvanLength,
+                                      int kislevLength, int passoverWeekday,
+                                      std::initializer_list<std::pair<int, int>> pairs = {}) {
+  ReadingScheduleRow row;
+  row.isLeap = isLeap;
+  row.firstWeekday = static_cast<std::uint8_t>(firstWeekday);
+  row.heshvanLength = static_cast<std::uint8_t>(heshvanLength);
+  row.kislevLength = static_cast<std::uint8_t>(kislevLength);
+  row.passoverWeekday = static_cast<std::uint8_t>(passoverWeekday);
+  row.pairFirst.fill(kNoReading);
+  row.pairSecond.fill(kNoReading);
+  std::size_t slot = 0;
+  for (const auto& [first, second] : pairs) {
+    row.pairFirst[slot] = static_cast<std::uint8_t>(first);
+    row.pairSecond[slot] = static_cast<std::uint8_t>(second);
+    ++slot;
+  }
+  return row;
+}
+
+constexpr bool kLeap = true;
+constexpr bool kCommon = false;
+
+}  // namespace
+
+constexpr std::array<ReadingScheduleRow, kScheduleRowCount> ReadingSchedule = {
+    Schedule(kLeap, 2, 30, 30, 7, {{41, 42}}),
+    Schedule(kLeap, 3, 29, 30, 7, {{41, 42}}),
+    Schedule(kLeap, 2, 29, 29, 5, {{38, 39}, {41, 42}, {50, 51}}),
+    Schedule(kLeap, 7, 30, 30, 5, {{38, 39}, {41, 42}, {50, 51}}),
+    Schedule(kLeap, 5, 30, 30, 3, {{50, 51}}),
+    Schedule(kLeap, 5, 29, 29, 1),
+    Schedule(kLeap, 7, 29, 29, 3, {{41, 42}, {50, 51}}),
+    Schedule(kCommon, 2, 30, 30, 5,
+             {{21, 22}, {26, 27}, {28, 29}, {31, 32}, {38, 39}, {41, 42}, {50, 51}}),
+    Schedule(kCommon, 3, 29, 30, 5,
+             {{21, 22}, {26, 27}, {28, 29}, {31, 32}, {38, 39}, {41, 42}, {50, 51}}),
+    Schedule(kCommon, 2, 29, 29, 3, {{21, 22}, {26, 27}, {28, 29}, {31, 32}, {41, 42}, {50, 51}}),
+    Schedule(kCommon, 7, 30, 30, 3, {{21, 22}, {26, 27}, {28, 29}, {31, 32}, {41, 42}, {50, 51}}),
+    Schedule(kCommon, 5, 30, 30, 1, {{26, 27}, {28, 29}, {31, 32}, {41, 42}}),
+    Schedule(kCommon, 5, 29, 30, 7, {{21, 22}, {26, 27}, {28, 29}, {31, 32}, {41, 42}}),
+    Schedule(kCommon, 7, 29, 29, 1, {{21, 22}, {26, 27}, {28, 29}, {31, 32}, {41, 42}}),
+};
+
+namespace {
+
+// Every row joins weekly portions (never HaberaHa) to the one that follows them, in ascending
+// order, and no two rows describe the same type of year.
+constexpr bool ScheduleIsWellFormed() {
+  for (std::size_t r = 0; r < ReadingSchedule.size(); ++r) {
+    const ReadingScheduleRow& row = ReadingSchedule[r];
+    for (int slot = 0; slot < kPairSlots; ++slot) {
+      const int first = row.pairFirst[slot];
+      const int second = row.pairSecond[slot];
+      if (first == kNoReading) {
+        if (second != kNoReading) return false;
+        continue;
+      }
+      if (first + 1 != second || second >= kReadingCount - 1) return false;
+      if (slot > 0 && row.pairFirst[slot - 1] >= first) return false;
+    }
+    for (std::size_t other = 0; other < r; ++other) {
+      const ReadingScheduleRow& o = ReadingSchedule[other];
+      if (o.isLeap == row.isLeap && o.firstWeekday == row.firstWeekday &&
+          o.heshvanLength == row.heshvanLength && o.kislevLength == row.kislevLength &&
+          o.passoverWeekday == row.passoverWeekday)
+        return false;
+    }
+  }
+  return true;
+}
+
+static_assert(ReadingNames.size() == 54 && ReadingNames[kKiTissa] == "Ki-Tissa" &&
+              ReadingNames[kPinHas] == "PinHas" && ReadingNames[53] == "HaberaHa");
+static_assert(ReadingSchedule.size() == 14);
+static_assert(ScheduleIsWellFormed());
+
+// 1-22 Tishri of a year: their Shabbatot continue the count of the year before, so the fill of
+// that year writes them. From 23 Tishri (Simcha Torah) on, the year's own fill does.
+constexpr int kFirstDaysOfYear = 22;
+
+// The Yom Tov row of a day, or nullptr.
+const HolidayEntry* YomTovOf(const HebrewDayRecord& day) {
+  const HolidayEntry* entry = FindHolidayRow(day.holidayRow);
+  return entry && (entry->flags & HolidayFlag::yomTov) ? entry : nullptr;
+}
+
+// The readings of a Shabbat that is not Yom Tov. The count of weekly portions moves on, except
+// on Shabbat Hol HaMoed, which has a reading of its own.
+Readings ShabbatReadings(const ReadingScheduleRow& row, int& counter, const HebrewDayRecord& day) {
+  Readings readings = kNoReadings;
+  if (IsHolHaMoed(day.month, day.day)) {
+    readings[0] = kKiTissa;
+  } else {
+    const ReadingPair pair = NextReading(row, counter);
+    readings[0] = pair.first;
+    readings[1] = pair.second;
+    ++counter;
+  }
+  if (day.isRoshHodesh) readings[readings[1] == kNoReading ? 1 : 2] = kPinHas;
+  return readings;
+}
+
+int WeekdayOfDay(const HebrewYearRecord& year, int dayIndex) {
+  return (year.firstDay.DayOfWeek() - 1 + dayIndex) % 7 + 1;
+}
+
+// Fills the readings from the year in `slot` on, unless they are there already (or `refill`
+// asks for them again). The year is held in the table; its successor is put there for the fill.
+void FillFromYear(HebrewYearTable& table, int slot, bool refill) {
+  HebrewYearRecord& year = table.Record(slot);
+  if (year.readingsFilled && !refill) return;
+  const int nextYear = year.year + 1;
+  const int nextSlot = table.EnsureYear(nextYear);
+  if (nextSlot != HebrewYearTable::kNoSlot) table.PinYear(nextYear);
+  FillReadings(year, nextSlot != HebrewYearTable::kNoSlot ? &table.Record(nextSlot) : nullptr);
+}
+
+}  // namespace
+
+const ReadingScheduleRow* FindScheduleRow(const HebrewYearRecord& year) {
+  const int firstWeekday = year.firstDay.DayOfWeek();
+  const int passoverWeekday = year.passover.DayOfWeek();
+  for (const ReadingScheduleRow& row : ReadingSchedule) {
+    if (row.isLeap == year.isLeap && row.firstWeekday == firstWeekday &&
+        row.heshvanLength == year.monthLengths[1] && row.kislevLength == year.monthLengths[2] &&
+        row.passoverWeekday == passoverWeekday)
+      return &row;
+  }
+  Notify("Parasha Pair Not Found", "ERROR");
+  return nullptr;
+}
+
+ReadingPair NextReading(const ReadingScheduleRow& row, int& counter) {
+  for (int slot = 0; slot < kPairSlots && row.pairFirst[slot] <= counter; ++slot) {
+    if (row.pairFirst[slot] == counter) {
+      counter = row.pairSecond[slot];
+      return {row.pairFirst[slot], row.pairSecond[slot]};
+    }
+  }
+  return {static_cast<std::uint8_t>(counter), kNoReading};
+}
+
+bool FillReadings(HebrewYearRecord& year, HebrewYearRecord* nextYear) {
+  // A year that fits no row is told once and then has no readings.
+  year.readingsFilled = true;
+  if (nextYear) nextYear->firstDaysFilled = true;
+  const ReadingScheduleRow* row = FindScheduleRow(year);
+  if (!row) return false;
+
+  int counter = 0;  // Bereshit, the first portion after Simcha Torah
+  for (int i = 0; i < year.length; ++i) {
+    HebrewDayRecord& day = year.days[i];
+    if (const HolidayEntry* yomTov = YomTovOf(day)) {
+      day.readings = yomTov->readings;
+    } else if (WeekdayOfDay(year, i) == 7) {
+      if (i >= kFirstDaysOfYear) day.readings = ShabbatReadings(*row, counter, day);
+    } else if (day.isRoshHodesh) {
+      day.readings[0] = kPinHas;
+    }
+  }
+  if (!nextYear) return true;
+  // The count runs on into the next Tishri and ends with Haazinu before its Simcha Torah.
+  for (int i = 0; i < kFirstDaysOfYear; ++i) {
+    HebrewDayRecord& day = nextYear->days[i];
+    if (const HolidayEntry* yomTov = YomTovOf(day)) {
+      day.readings = yomTov->readings;
+    } else if (WeekdayOfDay(*nextYear, i) == 7) {
+      day.readings = ShabbatReadings(*row, counter, day);
+    }
+  }
+  return true;
+}
+
+bool ReadingsText(const HebrewDate& date, std::string& text) {
+  HebrewDateLocation location;
+  if (!HebrewCalendar().LocateHebrewDate(date, location)) return false;
+  HebrewYearTable& table = YearTable();
+  // The years the fill works on stay in the table whatever the clock says.
+  const HebrewYearTable::Hold hold(table, date.year - 1, date.year + 1);
+  table.PinYear(date.year);
+  if (location.dayIndex >= kFirstDaysOfYear) {
+    FillFromYear(table, location.slot, false);
+  } else if (const int previous = table.EnsureYear(date.year - 1);
+             previous != HebrewYearTable::kNoSlot) {
+    table.PinYear(date.year - 1);
+    // A record of this year built again after the year before was filled has lost what that
+    // fill wrote into its first days; fill them once more.
+    FillFromYear(table, previous, !table.Record(location.slot).firstDaysFilled);
+  } else {
+    // The first year of the calendar has no year before: its own fill gives its Yom Tov
+    // readings.
+    FillFromYear(table, location.slot, false);
+  }
+
+  bool appended = false;
+  for (std::uint8_t reading : table.Record(location.slot).days[location.dayIndex].readings) {
+    if (reading >= kReadingCount) continue;
+    text += ReadingNames[reading];
+    text += ' ';
+    appended = true;
+  }
+  return appended;
+}
+
+}  // namespace orelin

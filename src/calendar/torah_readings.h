@@ -1,0 +1,75 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "calendar/hebrew_calendar.h"
+
+namespace orelin {
+
+inline constexpr int kReadingCount = 54;
+
+// The weekly portions in the order of the yearly cycle, then HaberaHa, read on Simcha Torah.
+inline constexpr std::array<std::string_view, kReadingCount> ReadingNames = {
+    "Bereshit",   "Noah",        "LeH LeHa",    "Vayera",    "Haye Sarah", "Toldot",   "Vayetse",
+    "Vayishla",   "Vayeshev",    "Mikets",      "Vayigash",  "Vay'hi",     "Shemot",   "Vaera",
+    "Bo",         "Beshalla'h",  "Yitro",       "Mishpatim", "Teruma",     "Tetsave",  "Ki-Tissa",
+    "VayaHel",    "Pekude",      "Vayikra",     "Tsav",      "Shemini",    "Tazria",   "Metzora",
+    "A'hare-Mot", "Kedoshim",    "Emor",        "Behar",     "Be'hukotay", "Bemidbar", "Nasso",
+    "BehaalotHa", "ShelaH LeHa", "KoraH",       "Hukat",     "Balak",      "PinHas",   "Mattot",
+    "Mass-he",    "Devarim",     "Vaet'hannan", "Ekev",      "Re-eh",      "Shoftim",  "Ki-tetse",
+    "Ki-tavo",    "Nitsavim",    "VayeleH",     "Haazinu",   "HaberaHa"};
+
+// Readings that the rules of the calendar name.
+inline constexpr std::uint8_t kKiTissa = 20;  // read on Shabbat Hol HaMoed
+inline constexpr std::uint8_t kPinHas = 40;   // added on Rosh Hodesh
+
+// Hol HaMoed: 17-21 Tishri and 17-20 Nisan; a Shabbat among them reads Ki-Tissa.
+constexpr bool IsHolHaMoed(int month, int day) {
+  return (month == 1 && day >= 17 && day <= 21) || (month == 8 && day >= 17 && day <= 20);
+}
+
+inline constexpr int kPairSlots = 7;
+
+// The weekly portions joined in one type of year, told by its leap flag, the weekday of
+// 1 Tishri, the lengths of Heshvan and Kislev and the weekday of 15 Nisan.
+struct ReadingScheduleRow {
+  bool isLeap = false;
+  std::uint8_t firstWeekday = 0;     // of 1 Tishri, 1 = Sunday ... 7 = Shabbat
+  std::uint8_t heshvanLength = 0;    // 29 or 30
+  std::uint8_t kislevLength = 0;     // 29 or 30
+  std::uint8_t passoverWeekday = 0;  // of 15 Nisan
+  // The first reading of each joined pair, ascending, and the reading joined to it;
+  // kNoReading after the last pair.
+  std::array<std::uint8_t, kPairSlots> pairFirst{};
+  std::array<std::uint8_t, kPairSlots> pairSecond{};
+};
+
+inline constexpr int kScheduleRowCount = 14;
+extern const std::array<ReadingScheduleRow, kScheduleRowCount> ReadingSchedule;
+
+// Appends the names of the day's readings, each followed by one blank, and answers whether it
+// appended any. Fills the readings of the day's year (and neighbours) on first use; a date that
+// does not exist appends nothing (after the calendar's message).
+bool ReadingsText(const HebrewDate& date, std::string& text);
+
+// The steps of the fill, open for tests and benchmarks.
+
+// The row of the year's type; nullptr after the message "Parasha Pair Not Found".
+const ReadingScheduleRow* FindScheduleRow(const HebrewYearRecord& year);
+
+struct ReadingPair {
+  std::uint8_t first = kNoReading;
+  std::uint8_t second = kNoReading;  // the portion joined to the first, or kNoReading
+};
+// The portion numbered `counter` (0-53), joined to the next one when the row pairs them; a
+// joined pair leaves the counter on its second portion.
+ReadingPair NextReading(const ReadingScheduleRow& row, int& counter);
+
+// Fills the readings of every day of `year` and of 1-22 Tishri of `nextYear` (nullptr past the
+// calendar's last year); false when no schedule row fits, and then nothing is filled.
+bool FillReadings(HebrewYearRecord& year, HebrewYearRecord* nextYear);
+
+}  // namespace orelin

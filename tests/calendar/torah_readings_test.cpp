@@ -1,0 +1,333 @@
+#include "calendar/torah_readings.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <random>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "calendar/holiday_table.h"
+#include "platform/notifier.h"
+
+namespace orelin {
+namespace {
+
+using namespace std::chrono;
+
+constexpr std::uint8_t kBereshit = 0;
+constexpr std::uint8_t kHaazinu = 52;
+constexpr std::uint8_t kHaberaHa = 53;
+
+HebrewDate Hebrew(int day, int month, int year) {
+  return {static_cast<std::uint8_t>(day),  static_cast<std::uint8_t>(month), 0, false, 0,
+          static_cast<std::uint16_t>(year)};
+}
+
+// The reading numbers of a text written by ReadingsText: each name followed by one blank.
+// Names may hold blanks themselves ("LeH LeHa"), so the longest name that fits is taken.
+std::vector<int> ReadingNumbers(std::string_view text) {
+  std::vector<int> numbers;
+  while (!text.empty()) {
+    int best = -1;
+    for (int n = 0; n < kReadingCount; ++n) {
+      const std::string_view name = ReadingNames[n];
+      if (text.starts_with(name) && text.size() > name.size() && text[name.size()] == ' ' &&
+          (best < 0 || name.size() > ReadingNames[best].size()))
+        best = n;
+    }
+    if (best < 0) {
+      ADD_FAILURE() << "not a reading: '" << text << "'";
+      return numbers;
+    }
+    numbers.push_back(best);
+    text.remove_prefix(ReadingNames[best].size() + 1);
+  }
+  return numbers;
+}
+
+std::string TextOf(CivilDateTime date) {
+  std::string text;
+  ReadingsText(HebrewCalendar().CivilToHebrew(date), text);
+  return text;
+}
+
+class ReadingsTest : public ::testing::Test {
+ protected:
+  void SetUp() override { YearTable().Reset(); }
+  void TearDown() override {
+    SetClockSource({});
+    YearTable().Reset();
+  }
+  RecordingNotifier notifier;
+  ScopedNotifier scoped{notifier};
+};
+
+TEST_F(ReadingsTest, NextReadingJoinsOnlyThePairsOfItsRow) {
+  const ReadingScheduleRow& allPairs = ReadingSchedule[7];  // common year, seven pairs
+  const ReadingScheduleRow& noPairs = ReadingSchedule[5];   // leap year, none
+  struct Case {
+    const ReadingScheduleRow* row;
+    int counter;
+    ReadingPair expected;
+    int counterAfter;
+  };
+  const Case cases[] = {
+      {&allPairs, 0, {0, kNoReading}, 0},    {&allPairs, 21, {21, 22}, 22},
+      {&allPairs, 22, {22, kNoReading}, 22}, {&allPairs, 50, {50, 51}, 51},
+      {&allPairs, 52, {52, kNoReading}, 52}, {&noPairs, 21, {21, kNoReading}, 21},
+      {&noPairs, 41, {41, kNoReading}, 41},  {&ReadingSchedule[4], 50, {50, 51}, 51},
+  };
+  for (const Case& c : cases) {
+    int counter = c.counter;
+    const ReadingPair pair = NextReading(*c.row, counter);
+    EXPECT_EQ(pair.first, c.expected.first) << c.counter;
+    EXPECT_EQ(pair.second, c.expected.second) << c.counter;
+    EXPECT_EQ(counter, c.counterAfter) << c.counter;
+  }
+}
+
+TEST_F(ReadingsTest, EveryYearOfTheCalendarHasAScheduleRowAndEveryRowAYear) {
+  std::set<const ReadingScheduleRow*> used;
+  for (int year = 3861; year <= 7189; ++year) {
+    const int slot = YearTable().EnsureYear(year);
+    ASSERT_NE(slot, HebrewYearTable::kNoSlot) << year;
+    const ReadingScheduleRow* row = FindScheduleRow(YearTable().Record(slot));
+    ASSERT_NE(row, nullptr) << year;
+    used.insert(row);
+  }
+  EXPECT_EQ(used.size(), ReadingSchedule.size());
+  EXPECT_TRUE(notifier.messages.empty());
+}
+
+TEST_F(ReadingsTest, AYearThatFitsNoRowIsToldAndHasNoReadings) {
+  // No year begins on a Sunday.
+  HebrewYearRecord year = YearTable().Record(YearTable().EnsureYear(5785));
+  year.firstDay = year.firstDay - TimeSpan(4);
+  HebrewYearRecord next = YearTable().Record(YearTable().EnsureYear(5786));
+  const HebrewYearRecord nextBefore = next;
+  ASSERT_EQ(year.firstDay.DayOfWeek(), 1);
+
+  EXPECT_FALSE(FillReadings(year, &next));
+  ASSERT_EQ(notifier.messages.size(), 1u);
+  EXPECT_EQ(notifier.messages[0], (RecordingNotifier::Message{"Parasha Pair Not Found", "ERROR"}));
+  EXPECT_TRUE(year.readingsFilled);
+  for (int i = 0; i < year.length; ++i) {
+    EXPECT_EQ(year.days[i].readings[1], kNoReading) << i;
+    if (!IsHolHaMoed(year.days[i].month, year.days[i].day)) {
+      EXPECT_EQ(year.days[i].readings[0], kNoReading) << i;
+    }
+  }
+  for (int i = 0; i < next.length; ++i)
+    EXPECT_EQ(next.days[i].readings, nextBefore.days[i].readings) << i;
+}
+
+TEST_F(ReadingsTest, ADateThatDoesNotExistHasNoReadings) {
+  std::string text = "Parasha ";
+  EXPECT_FALSE(ReadingsText(Hebrew(30, 2, 5761), text));
+  EXPECT_EQ(text, "Parasha ");
+  ASSERT_EQ(notifier.messages.size(), 1u);
+  EXPECT_EQ(notifier.messages[0].text, "Wrong Hebrew Date! Oy Ve! Error!!!");
+}
+
+TEST_F(ReadingsTest, TheFirstAndLastYearsOfTheCalendarHaveTheirReadings) {
+  // Neither has the neighbour that the fill would use, and neither is an error.
+  std::string text;
+  EXPECT_TRUE(ReadingsText(Hebrew(1, 1, 3861), text));
+  EXPECT_EQ(text, "Vayera PinHas ");
+  text.clear();
+  EXPECT_TRUE(ReadingsText(Hebrew(23, 1, 7189), text));
+  EXPECT_EQ(text, "HaberaHa Bereshit PinHas ");
+  text.clear();
+  EXPECT_TRUE(ReadingsText(Hebrew(28, 13, 7189), text));  // the calendar's last Shabbat
+  EXPECT_EQ(text, "Nitsavim ");
+  EXPECT_TRUE(notifier.messages.empty());
+}
+
+// Walks every day from Simcha Torah of `firstYear` to Simcha Torah of `lastYear` and checks the
+// cycle: Shabbat portions run from Bereshit to Haazinu in order, each once, alone or joined;
+// Yom Tov reads its own; Hol HaMoed reads Ki-Tissa; Rosh Hodesh adds PinHas.
+void CheckTheCycle(int firstYear, int lastYear) {
+  const HebrewCalendar calendar;
+  const CivilDateTime start = calendar.HebrewToCivil(Hebrew(23, 1, firstYear));
+  const CivilDateTime end = calendar.HebrewToCivil(Hebrew(23, 1, lastYear));
+  std::vector<int> portions;
+  int cycles = 0;
+  for (CivilDateTime date = start; date <= end; date += TimeSpan(1)) {
+    const HebrewDate hebrew = calendar.CivilToHebrew(date);
+    std::string text;
+    const bool any = ReadingsText(hebrew, text);
+    const std::vector<int> readings = ReadingNumbers(text);
+    ASSERT_EQ(any, !readings.empty());
+    const std::string where = date.ShortDateText() + " '" + text + "'";
+    const Readings holiday = HolidayReadings(hebrew.holidayRow);
+
+    if (IsYomTov(hebrew)) {
+      std::vector<int> own;
+      for (std::uint8_t r : holiday)
+        if (r != kNoReading) own.push_back(r);
+      ASSERT_EQ(readings, own) << where;
+      if (hebrew.month == 1 && hebrew.day == 23) {
+        ASSERT_EQ(readings, (std::vector<int>{kHaberaHa, kBereshit, kPinHas})) << where;
+        if (date > start) {
+          std::vector<int> cycle(kHaazinu + 1);
+          for (int n = 0; n <= kHaazinu; ++n)
+            cycle[n] = n;
+          ASSERT_EQ(portions, cycle) << "the year before " << where;
+          ++cycles;
+        }
+        portions.clear();
+      }
+      continue;
+    }
+    if (hebrew.weekday != 7) {
+      ASSERT_EQ(readings, hebrew.isRoshHodesh ? std::vector<int>{kPinHas} : std::vector<int>{})
+          << where;
+      continue;
+    }
+    ASSERT_FALSE(readings.empty()) << "a Shabbat without a reading: " << where;
+    std::size_t next = 0;
+    if (IsHolHaMoed(hebrew.month, hebrew.day)) {
+      ASSERT_EQ(readings[next++], kKiTissa) << where;
+    } else {
+      portions.push_back(readings[next++]);
+      // A joined portion is the one that follows.
+      if (next < readings.size() && readings[next] == readings[0] + 1)
+        portions.push_back(readings[next++]);
+    }
+    const std::vector<int> rest(readings.begin() + static_cast<std::ptrdiff_t>(next),
+                                readings.end());
+    ASSERT_EQ(rest, hebrew.isRoshHodesh ? std::vector<int>{kPinHas} : std::vector<int>{}) << where;
+  }
+  EXPECT_EQ(cycles, lastYear - firstYear);
+}
+
+TEST_F(ReadingsTest, TheCycleRunsThroughEveryYearFrom1900To2100) {
+  CheckTheCycle(5660, 5861);
+  EXPECT_TRUE(notifier.messages.empty());
+}
+
+// The readings of every day of a stretch of Hebrew years, looked up in the order given.
+class ReadingsOrderTest : public ReadingsTest {
+ protected:
+  static constexpr int kFirstYear = 5730;
+  static constexpr int kLastYear = 5800;
+
+  void SetUp() override {
+    ReadingsTest::SetUp();
+    const HebrewCalendar calendar;
+    first_ = calendar.HebrewToCivil(Hebrew(1, 1, kFirstYear));
+    const CivilDateTime end = calendar.HebrewToCivil(Hebrew(1, 1, kLastYear + 1));
+    dayCount_ = (end - first_).WholeDays();
+    expected_ = LookUp(Forward());
+    YearTable().Reset();
+  }
+
+  std::vector<int> Forward() const {
+    std::vector<int> days(static_cast<std::size_t>(dayCount_));
+    for (int i = 0; i < dayCount_; ++i)
+      days[i] = i;
+    return days;
+  }
+  CivilDateTime Day(int offset) const { return first_ + TimeSpan(offset); }
+  int OffsetOf(int year, int month, int day) const {
+    return (HebrewCalendar().HebrewToCivil(Hebrew(day, month, year)) - first_).WholeDays();
+  }
+
+  // The texts of the days, indexed by day, looked up in the order of `days`.
+  std::vector<std::string> LookUp(const std::vector<int>& days) const {
+    std::vector<std::string> texts(static_cast<std::size_t>(dayCount_));
+    for (int day : days)
+      texts[day] = TextOf(Day(day));
+    return texts;
+  }
+  void ExpectSame(const std::vector<int>& days) const {
+    const std::vector<std::string> texts = LookUp(days);
+    for (int day : days)
+      ASSERT_EQ(texts[day], expected_[day]) << Day(day).ShortDateText();
+  }
+
+  // The slot of a year in the table, or -1.
+  static int SlotOf(int year) {
+    for (int s = 0; s < HebrewYearTable::kSlotCount; ++s) {
+      const HebrewYearRecord& r = YearTable().Record(s);
+      if (r.claimed && r.built && r.year == year) return s;
+    }
+    return -1;
+  }
+
+  ManualClock clock{local_days{2026y / 12 / 15} + 9h};
+  CivilDateTime first_;
+  int dayCount_ = 0;
+  std::vector<std::string> expected_;
+};
+
+TEST_F(ReadingsOrderTest, BackwardsAndShuffled) {
+  std::vector<int> days = Forward();
+  std::reverse(days.begin(), days.end());
+  ExpectSame(days);
+
+  YearTable().Reset();
+  std::shuffle(days.begin(), days.end(), std::mt19937(5784));
+  ExpectSame(days);
+}
+
+TEST_F(ReadingsOrderTest, EachDayAsTheFirstOfAFreshTable) {
+  // Simcha Torah and the days around the turn of a year are filled by two different years.
+  for (int year : {5784, 5785}) {
+    for (int day = 1; day <= 30; ++day) {
+      YearTable().Reset();
+      ExpectSame({OffsetOf(year, 1, day)});
+    }
+    YearTable().Reset();
+    ExpectSame({OffsetOf(year - 1, 13, 29)});
+  }
+}
+
+TEST_F(ReadingsOrderTest, AYearBuiltAgainAfterTheYearBeforeWasFilled) {
+  SetClockSource(std::ref(clock));
+  // Filling 5784 writes the first days of 5785 too.
+  TextOf(Day(OffsetOf(5784, 2, 1)));
+  ASSERT_GE(SlotOf(5785), 0);
+  // 5785 is then used longest ago: the 49th year built after it takes its place.
+  clock.Advance(2min);
+  TextOf(Day(OffsetOf(5784, 3, 1)));
+  for (int year = 5000; year < 5049; ++year) {
+    clock.Advance(1s);
+    YearTable().EnsureYear(year);
+  }
+  ASSERT_EQ(SlotOf(5785), -1);
+  ASSERT_TRUE(YearTable().Record(SlotOf(5784)).readingsFilled);
+
+  std::vector<int> days;
+  for (int offset = OffsetOf(5785, 1, 1); offset < OffsetOf(5786, 1, 1); ++offset)
+    days.push_back(offset);
+  ExpectSame(days);
+}
+
+TEST_F(ReadingsOrderTest, AFilledYearBuiltOverItsOwnRecord) {
+  TextOf(Day(OffsetOf(5784, 2, 1)));
+  YearTable().BuildYear(5784);
+  YearTable().BuildYear(5785);
+  ExpectSame(
+      {OffsetOf(5784, 3, 1), OffsetOf(5784, 13, 25), OffsetOf(5785, 1, 3), OffsetOf(5785, 1, 17)});
+}
+
+TEST_F(ReadingsOrderTest, AClockThatStandsStill) {
+  // Every pin then has the same time, and the lowest slot among them goes first.
+  SetClockSource(std::ref(clock));
+  ExpectSame(Forward());
+}
+
+TEST_F(ReadingsOrderTest, AClockSetBackByDays) {
+  // Every record was then used "later" than now, so none looks old enough to replace.
+  SetClockSource(std::ref(clock));
+  for (int year = 5000; year < 5050; ++year)
+    YearTable().EnsureYear(year);
+  clock.Advance(-hours(72));
+  ExpectSame(Forward());
+}
+
+}  // namespace
+}  // namespace orelin
