@@ -25,5 +25,6 @@ struct Command {
 
 // One per command, in the order of the overview.
 extern const Command kCalendarCommand;
+extern const Command kTimesCommand;
 
 }  // namespace orelin::cli
