@@ -5,16 +5,6 @@
 
 namespace orelin {
 
-double FractionalPart(double x) {
-  const double fraction = x - std::floor(x);
-  // A negative x closer to zero than half a unit in the last place of 1.0 would round to 1.0.
-  return fraction == 1.0 ? 0.0 : fraction;
-}
-
-double WrapModulo(double x, double y) {
-  return y * FractionalPart(x / y);
-}
-
 double DecimalFromSexagesimal(int degrees, int minutes, double seconds) {
   const double sign = degrees >= 0 && minutes >= 0 && seconds >= 0 ? 1.0 : -1.0;
   return sign * ((std::fabs(seconds) * (1.0 / 3600.0) + std::abs(minutes) * (1.0 / 60.0)) +

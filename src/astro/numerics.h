@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cmath>
+
 namespace orelin {
 
 // Angle constants of the astronomy, each formed once and used everywhere alike.
@@ -11,9 +13,16 @@ inline constexpr double kArcsecondsPerRadian = 648000.0 / kPi;
 inline constexpr double kObliquity = kRadiansPerDegree * 23.43929111;
 
 // x - floor(x), in [0, 1); also for negative x (-0.25 gives 0.75).
-double FractionalPart(double x);
+inline double FractionalPart(double x) {
+  const double fraction = x - std::floor(x);
+  // A negative x closer to zero than half a unit in the last place of 1.0 would round to 1.0.
+  return fraction == 1.0 ? 0.0 : fraction;
+}
+
 // x modulo y for y > 0, in [0, y); also for negative x (-10 modulo 86400 is 86390).
-double WrapModulo(double x, double y);
+inline double WrapModulo(double x, double y) {
+  return y * FractionalPart(x / y);
+}
 
 // An angle or a time in whole units (degrees or hours), minutes and seconds.
 struct Sexagesimal {

@@ -11,10 +11,9 @@ namespace {
 constexpr double kRevolutionsPerArcsecond = 1.0 / 1296000.0;
 
 // Turns a direction in ecliptic coordinates into equatorial ones.
-EquatorialPosition FromEcliptic(double longitude, double latitude) {
+EquatorialPosition FromEcliptic(const SpaceVector& ecliptic) {
   static const Matrix3 kEclipticToEquator = RotationAboutX(-kObliquity);
-  const SpaceVector equatorial =
-      kEclipticToEquator * SpaceVector(SphericalPoint{longitude, latitude, 1.0});
+  const SpaceVector equatorial = kEclipticToEquator * ecliptic;
   return {equatorial.Azimuth(), equatorial.Elevation()};
 }
 
@@ -28,7 +27,7 @@ EquatorialPosition SunEquatorial(double t) {
                                    kRevolutionsPerArcsecond +
                                m / kTwoPi) +
                               0.7859453);
-  return FromEcliptic(longitude, 0.0);
+  return FromEcliptic(SpaceVector(SphericalPoint{longitude, 0.0, 1.0}));
 }
 
 EquatorialPosition MoonEquatorial(double t) {
@@ -63,7 +62,7 @@ EquatorialPosition MoonEquatorial(double t) {
 
   const double longitude = kTwoPi * FractionalPart(dl * kRevolutionsPerArcsecond + l0);
   const double latitude = (n + 18520 * std::sin(s)) / kArcsecondsPerRadian;
-  return FromEcliptic(longitude, latitude);
+  return FromEcliptic(SpaceVector(SphericalPoint{longitude, latitude, 1.0}));
 }
 
 }  // namespace orelin

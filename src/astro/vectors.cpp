@@ -6,13 +6,6 @@
 
 namespace orelin {
 
-SpaceVector::SpaceVector(const SphericalPoint& point)
-    : x_(point.radius * std::cos(point.azimuth) * std::cos(point.elevation)),
-      y_(point.radius * std::sin(point.azimuth) * std::cos(point.elevation)),
-      z_(point.radius * std::sin(point.elevation)),
-      polar_(point),
-      polarValid_(true) {}
-
 const SphericalPoint& SpaceVector::Polar() const {
   if (polarValid_) return polar_;
   const double rho2 = x_ * x_ + y_ * y_;

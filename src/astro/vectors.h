@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cmath>
 
 namespace orelin {
 
@@ -18,7 +19,12 @@ class SpaceVector {
   SpaceVector() = default;
   SpaceVector(double x, double y, double z) : x_(x), y_(y), z_(z) {}
   // The point itself is kept as the spherical coordinates.
-  explicit SpaceVector(const SphericalPoint& point);
+  explicit SpaceVector(const SphericalPoint& point)
+      : x_(point.radius * std::cos(point.azimuth) * std::cos(point.elevation)),
+        y_(point.radius * std::sin(point.azimuth) * std::cos(point.elevation)),
+        z_(point.radius * std::sin(point.elevation)),
+        polar_(point),
+        polarValid_(true) {}
 
   double X() const { return x_; }
   double Y() const { return y_; }
