@@ -33,7 +33,8 @@ struct Sexagesimal {
 
 // d + m/60 + s/3600; the value is negative when any of the three parts is.
 double DecimalFromSexagesimal(int degrees, int minutes, double seconds);
-// The parts of x; for negative x only the first non-zero part carries the minus sign.
+// The parts of x (|x| below 2^31); for negative x only the first non-zero part carries the
+// minus sign.
 Sexagesimal SexagesimalFromDecimal(double x);
 
 // The parabola through (-1, yMinus), (0, y0), (+1, yPlus): its extremum and its roots.

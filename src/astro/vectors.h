@@ -32,7 +32,8 @@ class SpaceVector {
   // Component 0, 1 or 2.
   double operator[](int i) const { return i == 0 ? x_ : i == 1 ? y_ : z_; }
 
-  // Azimuth in [0, 2 pi), 0 on the z axis; elevation in [-pi/2, pi/2], 0 for the zero vector.
+  // Worked out from x, y and z: azimuth in [0, 2 pi), 0 on the z axis; elevation in
+  // [-pi/2, pi/2], 0 for the zero vector. A vector built from a point answers the point's own.
   double Azimuth() const { return Polar().azimuth; }
   double Elevation() const { return Polar().elevation; }
   double Radius() const { return Polar().radius; }
