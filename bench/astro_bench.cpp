@@ -45,8 +45,24 @@ void BM_DayTimesWithCivilTwilight(benchmark::State& state) {
 }
 BENCHMARK(BM_DayTimesWithCivilTwilight);
 
-// The two searches of the sun: sunrise and sunset, dawn and dusk.
+// The two searches of the sun, sunrise and sunset then dawn and dusk, over the same samples of
+// the sun's altitude as a record with civil dawn and dusk runs them.
 void BM_SunSearches(benchmark::State& state) {
+  const double longitude = kRadiansPerDegree * kLongitude;
+  const double latitude = kRadiansPerDegree * kLatitude;
+  const double first = ModifiedJulianDate(2024, 1, 1, 0, 0, 0.0) - kZone / 24;
+  int day = 0;
+  for (auto _ : state) {
+    HourlyAltitudes sun(AltitudeEvent::sunRiseSet, first + day, longitude, latitude);
+    benchmark::DoNotOptimize(SearchRiseAndSet(AltitudeEvent::sunRiseSet, sun));
+    benchmark::DoNotOptimize(SearchRiseAndSet(AltitudeEvent::civilTwilight, sun));
+    day = (day + 1) % 366;
+  }
+}
+BENCHMARK(BM_SunSearches);
+
+// The same two searches each with samples of its own.
+void BM_SunSearchesApart(benchmark::State& state) {
   const double longitude = kRadiansPerDegree * kLongitude;
   const double latitude = kRadiansPerDegree * kLatitude;
   const double first = ModifiedJulianDate(2024, 1, 1, 0, 0, 0.0) - kZone / 24;
@@ -60,7 +76,7 @@ void BM_SunSearches(benchmark::State& state) {
     day = (day + 1) % 366;
   }
 }
-BENCHMARK(BM_SunSearches);
+BENCHMARK(BM_SunSearchesApart);
 
 void BM_MoonSearch(benchmark::State& state) {
   const double longitude = kRadiansPerDegree * kLongitude;

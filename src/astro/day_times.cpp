@@ -31,9 +31,8 @@ struct Crossings {
 };
 
 // The rise and set hours of a day, or 0.0 for both unless the body both rises and sets.
-Crossings CrossingsOfDay(AltitudeEvent event, double mjdMidnight, double longitude,
-                         double latitude) {
-  const RiseSetResult found = SearchRiseAndSet(event, mjdMidnight, longitude, latitude);
+Crossings CrossingsOfDay(AltitudeEvent event, HourlyAltitudes& altitudes) {
+  const RiseSetResult found = SearchRiseAndSet(event, altitudes);
   if (!found.rises || !found.sets) return {};
   return {found.riseHour, found.setHour};
 }
@@ -57,16 +56,18 @@ DayTimes::DayTimes(double latitudeDegrees, double longitudeDegrees, CivilDateTim
   const CivilDateTime day = date.Date();
   midnightMjd = ModifiedJulianDateOf(day) - zoneOffsetDays;
 
-  const Crossings sun = CrossingsOfDay(AltitudeEvent::sunRiseSet, midnightMjd, longitude, latitude);
+  // The sunrise and the twilight searches sample the same positions of the sun.
+  HourlyAltitudes sunAltitudes(AltitudeEvent::sunRiseSet, midnightMjd, longitude, latitude);
+  const Crossings sun = CrossingsOfDay(AltitudeEvent::sunRiseSet, sunAltitudes);
   sunrise = ClockTimeOnDate(day, sun.riseHour);
   sunset = ClockTimeOnDate(day, sun.setHour);
-  const Crossings moon =
-      CrossingsOfDay(AltitudeEvent::moonRiseSet, midnightMjd, longitude, latitude);
+  HourlyAltitudes moonAltitudes(AltitudeEvent::moonRiseSet, midnightMjd, longitude, latitude);
+  const Crossings moon = CrossingsOfDay(AltitudeEvent::moonRiseSet, moonAltitudes);
   moonrise = ClockTimeOnDate(day, moon.riseHour);
   moonset = ClockTimeOnDate(day, moon.setHour);
   // The twilight is only searched when dawn or dusk is the civil one.
   const Crossings twilight = dawnMinutes == 0 || duskMinutes == 0
-                                 ? CrossingsOfDay(twilightEvent, midnightMjd, longitude, latitude)
+                                 ? CrossingsOfDay(twilightEvent, sunAltitudes)
                                  : Crossings{};
   dawn = dawnMinutes == 0 ? ClockTimeOnDate(day, twilight.riseHour)
                           : sunrise - MinutesSpan(dawnMinutes);

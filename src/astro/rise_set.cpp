@@ -1,6 +1,7 @@
 #include "astro/rise_set.h"
 
 #include <array>
+#include <cassert>
 #include <cmath>
 
 #include "astro/numerics.h"
@@ -58,14 +59,34 @@ double SineOfAltitude(AltitudeEvent event, double mjdMidnight, double hour, doub
          std::sin(body.declination) * sinLatitude;
 }
 
+HourlyAltitudes::HourlyAltitudes(AltitudeEvent event, double mjdMidnight, double longitude,
+                                 double latitude)
+    : moon_(event == AltitudeEvent::moonRiseSet),
+      mjdMidnight_(mjdMidnight),
+      longitude_(longitude),
+      cosLatitude_(std::cos(latitude)),
+      sinLatitude_(std::sin(latitude)) {}
+
+double HourlyAltitudes::At(int hour) {
+  if (!known_[hour]) {
+    const AltitudeEvent body = moon_ ? AltitudeEvent::moonRiseSet : AltitudeEvent::sunRiseSet;
+    values_[hour] =
+        SineOfAltitude(body, mjdMidnight_, hour, longitude_, cosLatitude_, sinLatitude_);
+    known_[hour] = true;
+  }
+  return values_[hour];
+}
+
 RiseSetResult SearchRiseAndSet(AltitudeEvent event, double mjdMidnight, double longitude,
                                double latitude) {
-  const double cosLatitude = std::cos(latitude);
-  const double sinLatitude = std::sin(latitude);
+  HourlyAltitudes altitudes(event, mjdMidnight, longitude, latitude);
+  return SearchRiseAndSet(event, altitudes);
+}
+
+RiseSetResult SearchRiseAndSet(AltitudeEvent event, HourlyAltitudes& altitudes) {
+  assert(altitudes.IsMoon() == (event == AltitudeEvent::moonRiseSet));
   const double sinH0 = SineOfThreshold(event);
-  const auto above = [&](double hour) {
-    return SineOfAltitude(event, mjdMidnight, hour, longitude, cosLatitude, sinLatitude) - sinH0;
-  };
+  const auto above = [&](double hour) { return altitudes.At(static_cast<int>(hour)) - sinH0; };
 
   // Two-hour steps centred on the odd hours, each fitted with a parabola through its ends and
   // its middle; the end of one step is the start of the next.

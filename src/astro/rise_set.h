@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+
 namespace orelin {
 
 // What a rise/set search looks for; each event has its own altitude threshold.
@@ -29,10 +31,36 @@ double SineOfThreshold(AltitudeEvent event);
 double SineOfAltitude(AltitudeEvent event, double mjdMidnight, double hour, double longitude,
                       double cosLatitude, double sinLatitude);
 
+// The sine of the altitude of one body (the moon, or the sun of every other event) over one
+// day at one place, at the whole local standard hours 0-24. Each hour is worked out once, on
+// first use, so the searches for several thresholds of the sun share their samples.
+class HourlyAltitudes {
+ public:
+  // The body of the event; mjdMidnight: modified Julian date (universal time) of 0h local
+  // standard time; longitude and latitude in radians, east and north positive.
+  HourlyAltitudes(AltitudeEvent event, double mjdMidnight, double longitude, double latitude);
+
+  bool IsMoon() const { return moon_; }
+  // SineOfAltitude at a whole hour, 0-24.
+  double At(int hour);
+
+ private:
+  static constexpr int kHours = 25;
+  bool moon_;
+  double mjdMidnight_;
+  double longitude_;
+  double cosLatitude_;
+  double sinLatitude_;
+  std::array<double, kHours> values_{};
+  std::array<bool, kHours> known_{};
+};
+
 // The upward and downward crossings of the event's threshold during the day whose 0h local
 // standard time is mjdMidnight (modified Julian date, universal time). Longitude and latitude
 // in radians, east and north positive.
 RiseSetResult SearchRiseAndSet(AltitudeEvent event, double mjdMidnight, double longitude,
                                double latitude);
+// The same over samples of the day that may already be known; they must be of the event's body.
+RiseSetResult SearchRiseAndSet(AltitudeEvent event, HourlyAltitudes& altitudes);
 
 }  // namespace orelin

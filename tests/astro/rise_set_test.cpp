@@ -135,6 +135,26 @@ TEST(SearchRiseAndSet, CrossingsLieOnTheThresholdInTheRightDirection) {
   }
 }
 
+// The sun's thresholds searched one after another over shared samples find exactly what each
+// search finds alone, in any order.
+TEST(SearchRiseAndSet, SharedSamplesOfTheSunGiveTheSameCrossings) {
+  const AltitudeEvent sunEvents[] = {AltitudeEvent::astronomicalTwilight, AltitudeEvent::sunRiseSet,
+                                     AltitudeEvent::nauticalTwilight, AltitudeEvent::civilTwilight};
+  const double longitude = kRadiansPerDegree * -21.9, latitude = kRadiansPerDegree * 64.13;
+  const double first = ModifiedJulianDate(2024, 1, 1, 0, 0, 0.0);
+  for (int dayOfYear = 0; dayOfYear < 366; dayOfYear += 3) {
+    HourlyAltitudes sun(AltitudeEvent::sunRiseSet, first + dayOfYear, longitude, latitude);
+    for (const AltitudeEvent event : sunEvents) {
+      const RiseSetResult shared = SearchRiseAndSet(event, sun);
+      const RiseSetResult alone = SearchRiseAndSet(event, first + dayOfYear, longitude, latitude);
+      ASSERT_EQ(shared.rises, alone.rises) << dayOfYear;
+      ASSERT_EQ(shared.sets, alone.sets) << dayOfYear;
+      ASSERT_EQ(shared.riseHour, alone.riseHour) << dayOfYear;
+      ASSERT_EQ(shared.setHour, alone.setHour) << dayOfYear;
+    }
+  }
+}
+
 TEST(SearchRiseAndSet, DeeperTwilightsComeEarlierAndEndLater) {
   const Day day{kJerusalemLatitude, kJerusalemLongitude, 2, 2000, 3, 20};
   const AltitudeEvent deeper[] = {AltitudeEvent::sunRiseSet, AltitudeEvent::civilTwilight,
