@@ -9,7 +9,7 @@
 namespace orelin::cli {
 namespace {
 
-const std::array kCommands = {&kCalendarCommand, &kDatesCommand};
+const std::array kCommands = {&kCalendarCommand, &kTimesCommand, &kDatesCommand};
 
 constexpr std::string_view kOverview =
     "Usage: orelin-cli [GLOBAL OPTIONS] COMMAND [ARGUMENTS]\n"

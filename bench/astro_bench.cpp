@@ -1,0 +1,120 @@
+#include <benchmark/benchmark.h>
+
+#include <sstream>
+
+#include "astro/day_times.h"
+#include "astro/numerics.h"
+#include "astro/time_scales.h"
+#include "cli/cli.h"
+
+namespace orelin {
+namespace {
+
+constexpr double kLatitude = 31.7683, kLongitude = 35.2137, kZone = 2.0;  // Jerusalem
+
+// The days of 2024 in turn, so that every season's searches are averaged.
+class DaysOfAYear {
+ public:
+  CivilDateTime Next() {
+    day_ = (day_ + 1) % 366;
+    return first_ + TimeSpan(day_);
+  }
+
+ private:
+  CivilDateTime first_ = CivilDateTime::FromParts(2024, 1, 1);
+  int day_ = 0;
+};
+
+// One record as the day view builds it: the default customs (dawn and dusk as minutes from
+// sunrise and sunset), so the sun and the moon are searched.
+void BM_DayTimes(benchmark::State& state) {
+  DaysOfAYear days;
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(
+        DayTimes(kLatitude, kLongitude, days.Next(), kZone, true, false, 72, 24));
+  }
+}
+BENCHMARK(BM_DayTimes);
+
+// With civil dawn and dusk: the civil twilight is searched as well.
+void BM_DayTimesWithCivilTwilight(benchmark::State& state) {
+  DaysOfAYear days;
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(DayTimes(kLatitude, kLongitude, days.Next(), kZone, true, true, 0, 0));
+  }
+}
+BENCHMARK(BM_DayTimesWithCivilTwilight);
+
+// The two searches of the sun, sunrise and sunset then dawn and dusk, over the same samples of
+// the sun's altitude as a record with civil dawn and dusk runs them.
+void BM_SunSearches(benchmark::State& state) {
+  const double longitude = kRadiansPerDegree * kLongitude;
+  const double latitude = kRadiansPerDegree * kLatitude;
+  const double first = ModifiedJulianDate(2024, 1, 1, 0, 0, 0.0) - kZone / 24;
+  int day = 0;
+  for (auto _ : state) {
+    HourlyAltitudes sun(AltitudeEvent::sunRiseSet, first + day, longitude, latitude);
+    benchmark::DoNotOptimize(SearchRiseAndSet(AltitudeEvent::sunRiseSet, sun));
+    benchmark::DoNotOptimize(SearchRiseAndSet(AltitudeEvent::civilTwilight, sun));
+    day = (day + 1) % 366;
+  }
+}
+BENCHMARK(BM_SunSearches);
+
+// The same two searches each with samples of its own.
+void BM_SunSearchesApart(benchmark::State& state) {
+  const double longitude = kRadiansPerDegree * kLongitude;
+  const double latitude = kRadiansPerDegree * kLatitude;
+  const double first = ModifiedJulianDate(2024, 1, 1, 0, 0, 0.0) - kZone / 24;
+  int day = 0;
+  for (auto _ : state) {
+    const double mjdMidnight = first + day;
+    benchmark::DoNotOptimize(
+        SearchRiseAndSet(AltitudeEvent::sunRiseSet, mjdMidnight, longitude, latitude));
+    benchmark::DoNotOptimize(
+        SearchRiseAndSet(AltitudeEvent::civilTwilight, mjdMidnight, longitude, latitude));
+    day = (day + 1) % 366;
+  }
+}
+BENCHMARK(BM_SunSearchesApart);
+
+void BM_MoonSearch(benchmark::State& state) {
+  const double longitude = kRadiansPerDegree * kLongitude;
+  const double latitude = kRadiansPerDegree * kLatitude;
+  const double first = ModifiedJulianDate(2024, 1, 1, 0, 0, 0.0) - kZone / 24;
+  int day = 0;
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(
+        SearchRiseAndSet(AltitudeEvent::moonRiseSet, first + day, longitude, latitude));
+    day = (day + 1) % 366;
+  }
+}
+BENCHMARK(BM_MoonSearch);
+
+// Every day of a year for one place.
+void BM_YearOfDayTimes(benchmark::State& state) {
+  const CivilDateTime first = CivilDateTime::FromParts(2024, 1, 1);
+  for (auto _ : state) {
+    for (int day = 0; day < 366; ++day) {
+      benchmark::DoNotOptimize(
+          DayTimes(kLatitude, kLongitude, first + TimeSpan(day), kZone, true, false, 72, 24));
+    }
+  }
+}
+BENCHMARK(BM_YearOfDayTimes)->Unit(benchmark::kMillisecond);
+
+// The table of a year as orelin-cli times --to writes it.
+void BM_TimesCommandYear(benchmark::State& state) {
+  for (auto _ : state) {
+    std::ostringstream out, err;
+    const int code = cli::RunCli({"times", "2024-01-01", "--to", "2024-12-31", "--lat", "31.7683",
+                                  "--lon", "35.2137", "--zone", "2", "--dst"},
+                                 out, err);
+    benchmark::DoNotOptimize(code);
+    benchmark::DoNotOptimize(out.str().size());
+  }
+}
+BENCHMARK(BM_TimesCommandYear)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace orelin

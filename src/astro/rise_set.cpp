@@ -1,0 +1,125 @@
+#include "astro/rise_set.h"
+
+#include <array>
+#include <cassert>
+#include <cmath>
+
+#include "astro/numerics.h"
+#include "astro/sun_moon.h"
+#include "astro/time_scales.h"
+
+namespace orelin {
+namespace {
+
+struct Threshold {
+  AltitudeEvent event;
+  double altitudeDegrees;
+};
+
+// In the order of the events' numbers.
+constexpr Threshold kThresholds[] = {
+    {AltitudeEvent::moonRiseSet, 8.0 / 60.0},     {AltitudeEvent::sunRiseSet, -50.0 / 60.0},
+    {AltitudeEvent::civilTwilight, -6.0},         {AltitudeEvent::nauticalTwilight, -12.0},
+    {AltitudeEvent::astronomicalTwilight, -18.0},
+};
+constexpr std::size_t kEventCount = std::size(kThresholds);
+static_assert(kEventCount == 5);
+static_assert([] {
+  for (std::size_t i = 0; i < kEventCount; ++i) {
+    if (static_cast<std::size_t>(kThresholds[i].event) != i) return false;
+  }
+  return true;
+}());
+
+const std::array<double, kEventCount>& SinesOfThresholds() {
+  static const std::array<double, kEventCount> sines = [] {
+    std::array<double, kEventCount> table{};
+    for (std::size_t i = 0; i < kEventCount; ++i) {
+      table[i] = std::sin(kRadiansPerDegree * kThresholds[i].altitudeDegrees);
+    }
+    return table;
+  }();
+  return sines;
+}
+
+}  // namespace
+
+double SineOfThreshold(AltitudeEvent event) {
+  return SinesOfThresholds()[static_cast<std::size_t>(event)];
+}
+
+double SineOfAltitude(AltitudeEvent event, double mjdMidnight, double hour, double longitude,
+                      double cosLatitude, double sinLatitude) {
+  const double mjd = hour * (1.0 / 24.0) + mjdMidnight;
+  const double t = (mjd - kJ2000) * kCenturiesPerDay;
+  const EquatorialPosition body =
+      event == AltitudeEvent::moonRiseSet ? MoonEquatorial(t) : SunEquatorial(t);
+  const double hourAngle = (GreenwichSiderealAngle(mjd) + longitude) - body.rightAscension;
+  return std::cos(hourAngle) * std::cos(body.declination) * cosLatitude +
+         std::sin(body.declination) * sinLatitude;
+}
+
+HourlyAltitudes::HourlyAltitudes(AltitudeEvent event, double mjdMidnight, double longitude,
+                                 double latitude)
+    : moon_(event == AltitudeEvent::moonRiseSet),
+      mjdMidnight_(mjdMidnight),
+      longitude_(longitude),
+      cosLatitude_(std::cos(latitude)),
+      sinLatitude_(std::sin(latitude)) {}
+
+double HourlyAltitudes::At(int hour) {
+  if (!known_[hour]) {
+    const AltitudeEvent body = moon_ ? AltitudeEvent::moonRiseSet : AltitudeEvent::sunRiseSet;
+    values_[hour] =
+        SineOfAltitude(body, mjdMidnight_, hour, longitude_, cosLatitude_, sinLatitude_);
+    known_[hour] = true;
+  }
+  return values_[hour];
+}
+
+RiseSetResult SearchRiseAndSet(AltitudeEvent event, double mjdMidnight, double longitude,
+                               double latitude) {
+  HourlyAltitudes altitudes(event, mjdMidnight, longitude, latitude);
+  return SearchRiseAndSet(event, altitudes);
+}
+
+RiseSetResult SearchRiseAndSet(AltitudeEvent event, HourlyAltitudes& altitudes) {
+  assert(altitudes.IsMoon() == (event == AltitudeEvent::moonRiseSet));
+  const double sinH0 = SineOfThreshold(event);
+  const auto above = [&](double hour) { return altitudes.At(static_cast<int>(hour)) - sinH0; };
+
+  // Two-hour steps centred on the odd hours, each fitted with a parabola through its ends and
+  // its middle; the end of one step is the start of the next.
+  RiseSetResult result;
+  double hour = 1.0;
+  double yMinus = above(hour - 1.0);
+  do {
+    const double y0 = above(hour);
+    const double yPlus = above(hour + 1.0);
+    const ParabolaFit fit = ParabolaThroughThree(yMinus, y0, yPlus);
+    if (fit.rootCount == 1) {
+      if (yMinus < 0) {
+        result.riseHour = hour + fit.root1;
+        result.rises = true;
+      } else {
+        result.setHour = hour + fit.root1;
+        result.sets = true;
+      }
+    } else if (fit.rootCount == 2) {
+      if (fit.yExtreme < 0) {
+        result.riseHour = hour + fit.root2;
+        result.setHour = hour + fit.root1;
+      } else {
+        result.riseHour = hour + fit.root1;
+        result.setHour = hour + fit.root2;
+      }
+      result.rises = true;
+      result.sets = true;
+    }
+    yMinus = yPlus;
+    hour = hour + 2.0;
+  } while (hour != 25.0 && !(result.rises && result.sets));
+  return result;
+}
+
+}  // namespace orelin

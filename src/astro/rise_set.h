@@ -1,0 +1,66 @@
+#pragma once
+
+#include <array>
+
+namespace orelin {
+
+// What a rise/set search looks for; each event has its own altitude threshold.
+enum class AltitudeEvent {
+  moonRiseSet = 0,           // the moon at +8 arcminutes
+  sunRiseSet = 1,            // the sun at -50 arcminutes
+  civilTwilight = 2,         // the sun at -6 degrees
+  nauticalTwilight = 3,      // the sun at -12 degrees
+  astronomicalTwilight = 4,  // the sun at -18 degrees
+};
+
+// The crossings of one day, in decimal hours (0-24) of local standard time; an hour is only
+// meaningful when its flag is set.
+struct RiseSetResult {
+  double riseHour = 0.0;
+  double setHour = 0.0;
+  bool rises = false;
+  bool sets = false;
+};
+
+// sin(h0) of an event's threshold altitude h0; the table is worked out on first use.
+double SineOfThreshold(AltitudeEvent event);
+
+// Sine of the geocentric altitude of the event's body at a local standard hour (0-24) of the
+// day whose 0h is mjdMidnight (modified Julian date, universal time); longitude in radians,
+// east positive, with the cosine and sine of the latitude.
+double SineOfAltitude(AltitudeEvent event, double mjdMidnight, double hour, double longitude,
+                      double cosLatitude, double sinLatitude);
+
+// The sine of the altitude of one body (the moon, or the sun of every other event) over one
+// day at one place, at the whole local standard hours 0-24. Each hour is worked out once, on
+// first use, so the searches for several thresholds of the sun share their samples.
+class HourlyAltitudes {
+ public:
+  // The body of the event; mjdMidnight: modified Julian date (universal time) of 0h local
+  // standard time; longitude and latitude in radians, east and north positive.
+  HourlyAltitudes(AltitudeEvent event, double mjdMidnight, double longitude, double latitude);
+
+  bool IsMoon() const { return moon_; }
+  // SineOfAltitude at a whole hour, 0-24.
+  double At(int hour);
+
+ private:
+  static constexpr int kHours = 25;
+  bool moon_;
+  double mjdMidnight_;
+  double longitude_;
+  double cosLatitude_;
+  double sinLatitude_;
+  std::array<double, kHours> values_{};
+  std::array<bool, kHours> known_{};
+};
+
+// The upward and downward crossings of the event's threshold during the day whose 0h local
+// standard time is mjdMidnight (modified Julian date, universal time). Longitude and latitude
+// in radians, east and north positive.
+RiseSetResult SearchRiseAndSet(AltitudeEvent event, double mjdMidnight, double longitude,
+                               double latitude);
+// The same over samples of the day that may already be known; they must be of the event's body.
+RiseSetResult SearchRiseAndSet(AltitudeEvent event, HourlyAltitudes& altitudes);
+
+}  // namespace orelin

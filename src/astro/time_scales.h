@@ -1,0 +1,18 @@
+#pragma once
+
+namespace orelin {
+
+// Modified Julian date of 2000 January 1, 12h (the epoch J2000), and the days of a Julian
+// century; T = (MJD - kJ2000) * kCenturiesPerDay counts Julian centuries from the epoch.
+inline constexpr double kJ2000 = 51544.5;
+inline constexpr double kCenturiesPerDay = 1.0 / 36525.0;
+
+// Modified Julian date of a calendar date and time (month 1-12, hour 0-23): days since
+// 1858-11-17 0h. Dates up to 1582-10-04 are read in the Julian calendar, later ones in the
+// Gregorian.
+double ModifiedJulianDate(int year, int month, int day, int hour, int minute, double second);
+
+// Sidereal angle of Greenwich at a modified Julian date in universal time: radians, [0, 2 pi).
+double GreenwichSiderealAngle(double mjd);
+
+}  // namespace orelin

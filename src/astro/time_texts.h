@@ -1,0 +1,18 @@
+#pragma once
+
+#include <string>
+
+#include "calendar/civil_date_time.h"
+
+namespace orelin {
+
+// A time of day: "05:33:56" or "05:34" in the 24-hour form, "5:33:56a" or "5:34a" in the
+// 12-hour form (hour 0 shows as 0, 12 as 12p). Without seconds the time is rounded to the
+// nearest minute, 23:59:30 giving 00:00.
+std::string FormatClockTime(CivilDateTime time, bool showSeconds, bool use24Hour);
+
+// The hours of a span within its last day, its minutes and seconds: "14:13:43" or "14:14"
+// (rounded to the nearest minute). A negative span has a leading minus sign, "-00:42".
+std::string FormatSpanTime(TimeSpan span, bool showSeconds);
+
+}  // namespace orelin

@@ -1,0 +1,231 @@
+#include "astro/day_times.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "astro/numerics.h"
+#include "astro/rise_set.h"
+#include "astro/time_scales.h"
+
+namespace orelin {
+namespace {
+
+constexpr double kJerusalemLatitude = 31.7683, kJerusalemLongitude = 35.2137;
+
+CivilDateTime At(int year, int month, int day, int hour = 0, int minute = 0, int second = 0) {
+  return CivilDateTime::FromParts(year, month, day, hour, minute, second);
+}
+
+double SecondsBetween(CivilDateTime later, CivilDateTime earlier) {
+  return (later - earlier).Days() * 86400;
+}
+
+double Seconds(TimeSpan span) {
+  return span.Days() * 86400;
+}
+
+// Times built from parts and times reached by adding spans differ in their last bits.
+constexpr double kBits = 1e-4;  // seconds
+
+// Jerusalem on 21 June 2000 in daylight saving time with the default customs: dawn 72 minutes
+// before sunrise, dusk 24 minutes after sunset, the Hebrew hour from sunrise to sunset.
+DayTimes JerusalemSolstice(bool hebrewHourFromDawn = false, int dawnMinutes = 72,
+                           int duskMinutes = 24) {
+  return DayTimes(kJerusalemLatitude, kJerusalemLongitude, At(2000, 6, 21), 2.0, true,
+                  hebrewHourFromDawn, dawnMinutes, duskMinutes);
+}
+
+TEST(DayTimes, JerusalemAtTheJuneSolstice) {
+  const DayTimes times = JerusalemSolstice();
+  EXPECT_NEAR(SecondsBetween(times.sunrise, At(2000, 6, 21, 5, 33, 56)), 0, kBits);
+  EXPECT_NEAR(SecondsBetween(times.sunset, At(2000, 6, 21, 19, 47, 39)), 0, kBits);
+  EXPECT_NEAR(Seconds(times.dayLength), 51223, kBits);  // 14:13:43
+  EXPECT_EQ(times.hebrewHour, TimeSpan::FromParts(0, 0, 0, 4268));
+  EXPECT_NEAR(SecondsBetween(times.TimeAtHebrewHour(6.0), times.sunrise), 25608, kBits);
+  EXPECT_EQ(times.TimeAtHebrewHour(12.0), times.sunset);
+  EXPECT_NEAR(SecondsBetween(times.dawn, At(2000, 6, 21, 4, 21, 56)), 0, kBits);
+  EXPECT_NEAR(SecondsBetween(times.dusk, At(2000, 6, 21, 20, 11, 39)), 0, kBits);
+  EXPECT_EQ(times.twilightEvent, AltitudeEvent::civilTwilight);
+  EXPECT_NEAR(times.latitude, kRadiansPerDegree * kJerusalemLatitude, 0);
+  EXPECT_EQ(times.zoneOffsetDays, 2.0 * (1.0 / 24.0));
+  EXPECT_EQ(times.midnightMjd, 51716.0 - 2.0 / 24);
+}
+
+TEST(DayTimes, DaylightSavingMovesEverySixTimesByOneHourAndNoSpan) {
+  const DayTimes summer = JerusalemSolstice();
+  const DayTimes standard(kJerusalemLatitude, kJerusalemLongitude, At(2000, 6, 21), 2.0, false,
+                          false, 72, 24);
+  const CivilDateTime DayTimes::*times[] = {&DayTimes::sunrise,  &DayTimes::sunset,
+                                            &DayTimes::dawn,     &DayTimes::dusk,
+                                            &DayTimes::moonrise, &DayTimes::moonset};
+  for (const auto time : times) {
+    EXPECT_NEAR(SecondsBetween(summer.*time, standard.*time), 3600, kBits);
+  }
+  EXPECT_EQ(summer.dayLength, standard.dayLength);
+  EXPECT_EQ(summer.hebrewHour, standard.hebrewHour);
+}
+
+TEST(DayTimes, TheTimeOfDayOfTheDateIsIgnored) {
+  const DayTimes evening(kJerusalemLatitude, kJerusalemLongitude, At(2000, 6, 21, 22, 15), 2.0,
+                         true, false, 72, 24);
+  const DayTimes midnight = JerusalemSolstice();
+  EXPECT_EQ(evening.sunrise, midnight.sunrise);
+  EXPECT_EQ(evening.moonset, midnight.moonset);
+}
+
+TEST(DayTimes, DawnAndDuskAreMinutesFromTheSunOrTheCivilTwilight) {
+  const DayTimes byMinutes = JerusalemSolstice(false, 72, 24);
+  EXPECT_NEAR(SecondsBetween(byMinutes.sunrise, byMinutes.dawn), 72 * 60, kBits);
+  EXPECT_NEAR(SecondsBetween(byMinutes.dusk, byMinutes.sunset), 24 * 60, kBits);
+
+  const DayTimes civil = JerusalemSolstice(false, 0, 0);
+  // The civil twilight, with the daylight-saving hour.
+  const RiseSetResult twilight = SearchRiseAndSet(AltitudeEvent::civilTwilight, civil.midnightMjd,
+                                                  civil.longitude, civil.latitude);
+  ASSERT_TRUE(twilight.rises && twilight.sets);
+  EXPECT_NEAR(SecondsBetween(civil.dawn, ClockTimeOnDate(At(2000, 6, 21), twilight.riseHour)), 3600,
+              kBits);
+  EXPECT_NEAR(SecondsBetween(civil.dusk, ClockTimeOnDate(At(2000, 6, 21), twilight.setHour)), 3600,
+              kBits);
+  // About half an hour around sunrise and sunset at this latitude in June.
+  EXPECT_NEAR(SecondsBetween(civil.sunrise, civil.dawn), 28 * 60, 180);
+  EXPECT_NEAR(SecondsBetween(civil.dusk, civil.sunset), 28 * 60, 180);
+  EXPECT_EQ(civil.sunrise, byMinutes.sunrise);
+}
+
+TEST(DayTimes, HebrewHourFromDawnStillCountsFromSunriseAndEndsAtSunset) {
+  const DayTimes times = JerusalemSolstice(true);
+  // Dawn to dusk: 14:13:43 + 72 + 24 minutes.
+  EXPECT_NEAR(Seconds(times.dayLength), 56983, kBits);
+  EXPECT_EQ(times.hebrewHour, TimeSpan::FromParts(0, 0, 0, 4748));  // 56983 / 12, truncated
+  EXPECT_EQ(times.TimeAtHebrewHour(12.0), times.sunset);
+  EXPECT_GT(SecondsBetween(times.TimeAtHebrewHour(11.999), times.sunset), 90 * 60);
+  EXPECT_EQ(times.TimeAtHebrewHour(0.0), times.sunrise);
+  EXPECT_NEAR(SecondsBetween(times.TimeAtHebrewHour(1.5), times.sunrise), 7122, kBits);
+}
+
+TEST(DayTimes, TimeBeforeSunsetIsExactlyThatManyMinutes) {
+  const DayTimes times = JerusalemSolstice();
+  EXPECT_NEAR(SecondsBetween(times.TimeBeforeSunset(18), At(2000, 6, 21, 19, 29, 39)), 0, kBits);
+  EXPECT_NEAR(SecondsBetween(times.sunset, times.TimeBeforeSunset(40.5)), 40 * 60 + 30, kBits);
+}
+
+TEST(DayTimes, PolarNightAndMidnightSunGiveMidnightAndZeroSpans) {
+  struct Case {
+    const char* what;
+    CivilDateTime date;
+    bool daylightSaving;
+  };
+  const Case cases[] = {
+      {"polar night", At(2000, 12, 21), false},
+      {"midnight sun", At(2000, 6, 21), false},
+      {"midnight sun in daylight saving time", At(2000, 6, 21), true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const DayTimes times(69.65, 18.96, c.date, 1.0, c.daylightSaving, false, 72, 24);
+    const CivilDateTime midnight = c.date + TimeSpan::FromParts(0, c.daylightSaving ? 1 : 0, 0, 0);
+    EXPECT_EQ(times.sunrise, midnight);
+    EXPECT_EQ(times.sunset, midnight);
+    EXPECT_EQ(times.dayLength, TimeSpan());
+    EXPECT_EQ(times.hebrewHour, TimeSpan());
+    EXPECT_EQ(times.TimeAtHebrewHour(5.0), times.sunrise);
+    // The default dawn is 72 minutes before that midnight: 22:48 of the day before.
+    EXPECT_NEAR(SecondsBetween(midnight, times.dawn), 72 * 60, kBits);
+    EXPECT_EQ(times.dawn.Hour(), c.daylightSaving ? 23 : 22);
+    EXPECT_EQ(times.dawn.Minute(), 48);
+    EXPECT_EQ(times.dawn.Day(), 20);
+  }
+  // Without a civil twilight either, civil dawn and dusk are midnight too.
+  const DayTimes white(69.65, 18.96, At(2000, 6, 21), 1.0, false, true, 0, 0);
+  EXPECT_EQ(white.dawn, At(2000, 6, 21));
+  EXPECT_EQ(white.dusk, At(2000, 6, 21));
+  EXPECT_EQ(white.dayLength, TimeSpan());
+}
+
+TEST(DayTimes, AMoonThatOnlyRisesOrOnlySetsReadsMidnight) {
+  for (const int day : {8, 25}) {
+    const DayTimes times(kJerusalemLatitude, kJerusalemLongitude, At(2000, 6, day), 2.0, true,
+                         false, 72, 24);
+    EXPECT_EQ(times.moonrise, At(2000, 6, day, 1, 0, 0)) << day;
+    EXPECT_EQ(times.moonset, At(2000, 6, day, 1, 0, 0)) << day;
+  }
+}
+
+TEST(DayTimes, SunsetBeforeSunriseGivesANegativeDay) {
+  const DayTimes times(64.13, -21.9, At(2000, 6, 21), 0.0, false, false, 72, 24);
+  EXPECT_EQ(times.sunset.Hour(), 0);
+  EXPECT_NEAR(times.sunset.Minute(), 3, 1);
+  EXPECT_EQ(times.sunrise.Hour(), 2);
+  EXPECT_NEAR(times.sunrise.Minute(), 55, 1);
+  EXPECT_LT(times.dayLength, TimeSpan());
+  EXPECT_LT(times.hebrewHour, TimeSpan());
+  // Integer division drops the remainder toward zero.
+  const long seconds = std::lround(times.dayLength.Days() * 86400);
+  EXPECT_EQ(std::lround(times.hebrewHour.Days() * 86400), seconds / 12);
+  EXPECT_LT(times.TimeAtHebrewHour(1.0), times.sunrise);
+}
+
+// The civil dates before the Gregorian reform are proleptic Gregorian dates like all others,
+// so consecutive days are neighbours in the sky across the reform too (4 October 1582 is the
+// last date a Julian reading would shift by ten days).
+TEST(DayTimes, DaysBeforeTheGregorianReformFollowOnSmoothly) {
+  const auto sunrise = [](int year, int month, int day) {
+    return DayTimes(kJerusalemLatitude, kJerusalemLongitude, At(year, month, day), 2.0, false,
+                    false, 72, 24)
+        .sunrise;
+  };
+  // In October the sunrise in Jerusalem comes about a minute later every day.
+  for (const int day : {4, 14}) {
+    const CivilDateTime before = sunrise(1582, 10, day);
+    const CivilDateTime after = sunrise(1582, 10, day + 1);
+    EXPECT_NEAR(SecondsBetween(after, before), 86400 + 60, 30) << day;
+  }
+  // A thousand years earlier the Gregorian calendar keeps its seasons within about a third of
+  // a day, so the spring sunrise falls within a minute or two of the same day's in 2000.
+  const auto timeOfDay = [](CivilDateTime time) { return time.Days() - std::floor(time.Days()); };
+  EXPECT_NEAR(timeOfDay(sunrise(1000, 3, 21)) * 86400, timeOfDay(sunrise(2000, 3, 21)) * 86400,
+              150);
+}
+
+TEST(ClockTimeOnDate, RoundsToTheNearestSecond) {
+  struct Case {
+    double hour;
+    int day, hourOfDay, minute, second;
+  };
+  const Case cases[] = {
+      {0.0, 21, 0, 0, 0},
+      {4.5655371352494356, 21, 4, 33, 56},
+      {12.0, 21, 12, 0, 0},
+      {6.0 - 0.4 / 3600, 21, 6, 0, 0},  // 0.4 s before six rounds up to it
+      {100.5 / 3600, 21, 0, 1, 41},     // half a second rounds up
+      {100.49 / 3600, 21, 0, 1, 40},
+      {23.0 + 59.0 / 60 + 59.4 / 3600, 21, 23, 59, 59},
+      {24.0 - 0.4 / 3600, 22, 0, 0, 0},  // 24:00:00 is midnight of the next day
+      {24.0, 22, 0, 0, 0},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(ClockTimeOnDate(At(2000, 6, 21, 13, 0), c.hour),
+              At(2000, 6, c.day, c.hourOfDay, c.minute, c.second))
+        << c.hour;
+  }
+}
+
+TEST(MinutesSpan, WholeMinutesAndTruncatedSeconds) {
+  struct Case {
+    double minutes;
+    int wholeMinutes, seconds;
+  };
+  const Case cases[] = {
+      {18, 18, 0},    {40.5, 40, 30}, {0, 0, 0},         {0.1, 0, 6},
+      {2.999, 2, 59}, {-18, -18, 0},  {-40.5, -40, -30}, {240, 240, 0},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(MinutesSpan(c.minutes), TimeSpan::FromParts(0, 0, c.wholeMinutes, c.seconds))
+        << c.minutes;
+  }
+}
+
+}  // namespace
+}  // namespace orelin

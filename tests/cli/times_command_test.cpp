@@ -1,0 +1,159 @@
+#include <gtest/gtest.h>
+
+#include "cli/cli_test_support.h"
+
+namespace orelin::cli {
+namespace {
+
+// Jerusalem on 21 June 2000, in daylight saving time.
+std::vector<std::string> Jerusalem(std::vector<std::string> more = {}) {
+  std::vector<std::string> args = {"times",   "2000-06-21", "--lat", "31.7683", "--lon",
+                                   "35.2137", "--zone",     "2",     "--dst"};
+  args.insert(args.end(), more.begin(), more.end());
+  return args;
+}
+
+TEST(TimesCommand, OneLinePerTimeWithTheDefaults) {
+  const CliResult result = RunCommand(Jerusalem());
+  ASSERT_EQ(result.code, kExitOk) << result.err;
+  const std::vector<std::string> expected = {
+      "sunrise\t5:33:56a",   "sunset\t7:47:39p",  "dawn\t4:21:56a",        "dusk\t8:11:39p",
+      "moonrise\t11:08:17p", "moonset\t9:14:58a", "hebrew-hour\t01:11:08", "day-length\t14:13:43",
+  };
+  EXPECT_EQ(Lines(result.out), expected);
+  EXPECT_TRUE(result.err.empty());
+}
+
+TEST(TimesCommand, FormsOfTheTexts) {
+  struct Case {
+    std::vector<std::string> options;
+    std::string sunrise, dayLength;
+  };
+  const Case cases[] = {
+      {{"--24h"}, "05:33:56", "14:13:43"},
+      {{"--no-seconds"}, "5:34a", "14:14"},
+      {{"--24h", "--no-seconds"}, "05:34", "14:14"},
+      {{"--12h", "--seconds"}, "5:33:56a", "14:13:43"},
+      {{"--iso"}, "2000-06-21T05:33:56", "14:13:43"},
+      {{"--iso", "--no-seconds"}, "2000-06-21T05:33:56", "14:14"},
+  };
+  for (const Case& c : cases) {
+    const CliResult result = RunCommand(Jerusalem(c.options));
+    ASSERT_EQ(result.code, kExitOk) << result.err;
+    const std::vector<std::string> lines = Lines(result.out);
+    ASSERT_EQ(lines.size(), 8u);
+    EXPECT_EQ(lines[0], "sunrise\t" + c.sunrise) << c.options[0];
+    EXPECT_EQ(lines[7], "day-length\t" + c.dayLength) << c.options[0];
+  }
+}
+
+TEST(TimesCommand, CustomsChooseDawnDuskAndTheHebrewHour) {
+  const CliResult civil = RunCommand(Jerusalem({"--dawn-minutes", "0", "--dusk-minutes", "0"}));
+  ASSERT_EQ(civil.code, kExitOk) << civil.err;
+  // Civil twilight in Jerusalem that day: from 5:05 to 8:16 (almanac, daylight saving time).
+  EXPECT_EQ(Lines(civil.out)[2], "dawn\t5:05:52a");
+  EXPECT_EQ(Lines(civil.out)[3], "dusk\t8:16:10p");
+
+  const CliResult fromDawn =
+      RunCommand(Jerusalem({"--dawn-minutes", "90", "--hebrew-hour-from-dawn"}));
+  ASSERT_EQ(fromDawn.code, kExitOk) << fromDawn.err;
+  const std::vector<std::string> lines = Lines(fromDawn.out);
+  EXPECT_EQ(lines[2], "dawn\t4:03:56a");
+  // 14:13:43 and 90 + 24 minutes.
+  EXPECT_EQ(lines[7], "day-length\t16:07:43");
+  EXPECT_EQ(lines[6], "hebrew-hour\t01:20:38");
+}
+
+TEST(TimesCommand, ARangeIsATableWithAHeader) {
+  const CliResult result = RunCommand(Jerusalem({"--to", "2000-06-23", "--iso"}));
+  ASSERT_EQ(result.code, kExitOk) << result.err;
+  const std::vector<std::string> lines = Lines(result.out);
+  ASSERT_EQ(lines.size(), 4u);
+  EXPECT_EQ(lines[0],
+            "date\tsunrise\tsunset\tdawn\tdusk\tmoonrise\tmoonset\thebrew-hour\tday-length");
+  EXPECT_EQ(lines[1],
+            "2000-06-21\t2000-06-21T05:33:56\t2000-06-21T19:47:39\t2000-06-21T04:21:56\t"
+            "2000-06-21T20:11:39\t2000-06-21T23:08:17\t2000-06-21T09:14:58\t01:11:08\t14:13:43");
+  // The moon rises after 23:00 standard time, past midnight in daylight saving time.
+  EXPECT_NE(lines[3].find("\t2000-06-24T00:17:57\t"), std::string::npos) << lines[3];
+
+  const CliResult oneDay = RunCommand(Jerusalem({"--to", "2000-06-21"}));
+  EXPECT_EQ(Lines(oneDay.out).size(), 2u);
+  const CliResult year = RunCommand(Jerusalem({"--to", "2000-12-31"}));
+  EXPECT_EQ(Lines(year.out).size(), 1u + 194);
+}
+
+TEST(TimesCommand, PolarDaysAndNegativeDaysAreWrittenToo) {
+  const CliResult night =
+      RunCommand({"times", "2000-12-21", "--lat", "69.65", "--lon", "18.96", "--zone", "1"});
+  ASSERT_EQ(night.code, kExitOk) << night.err;
+  EXPECT_EQ(Lines(night.out)[0], "sunrise\t0:00:00a");
+  EXPECT_EQ(Lines(night.out)[2], "dawn\t10:48:00p");
+  EXPECT_EQ(Lines(night.out)[7], "day-length\t00:00:00");
+
+  const CliResult white = RunCommand(
+      {"times", "2000-06-21", "--lat", "64.13", "--lon", "-21.9", "--zone", "0", "--no-seconds"});
+  ASSERT_EQ(white.code, kExitOk) << white.err;
+  EXPECT_EQ(Lines(white.out)[0], "sunrise\t2:55a");
+  EXPECT_EQ(Lines(white.out)[1], "sunset\t0:03a");
+  EXPECT_EQ(Lines(white.out)[7], "day-length\t-02:52");
+}
+
+TEST(TimesCommand, RejectsBadInput) {
+  const std::vector<std::string> place = {"--lat", "31.7683", "--lon", "35.2137", "--zone", "2"};
+  const auto with = [&](std::vector<std::string> args) {
+    args.insert(args.begin(), "times");
+    return args;
+  };
+  const auto at = [&](std::vector<std::string> more) {
+    std::vector<std::string> args = {"times", "2000-06-21"};
+    args.insert(args.end(), place.begin(), place.end());
+    args.insert(args.end(), more.begin(), more.end());
+    return args;
+  };
+  const std::vector<std::vector<std::string>> cases = {
+      with({"2000-06-21", "--lat", "90.5", "--lon", "35", "--zone", "2"}),
+      with({"2000-06-21", "--lat", "-91", "--lon", "35", "--zone", "2"}),
+      with({"2000-06-21", "--lat", "31", "--lon", "180.01", "--zone", "2"}),
+      with({"2000-06-21", "--lat", "31", "--lon", "-200", "--zone", "2"}),
+      with({"2000-06-21", "--lat", "31", "--lon", "35", "--zone", "15"}),
+      with({"2000-06-21", "--lat", "north", "--lon", "35", "--zone", "2"}),
+      with({"2000-06-21", "--lat", "31", "--lon", "35"}),            // no zone
+      with({"2000-06-21", "--lon", "35", "--zone", "2"}),            // no latitude
+      with({"2000-06-21", "--lat", "31", "--lon", "35", "--zone"}),  // no value
+      with({"21.06.2000", "--lat", "31", "--lon", "35", "--zone", "2"}),
+      with({"2000-02-30", "--lat", "31", "--lon", "35", "--zone", "2"}),
+      with({"--lat", "31", "--lon", "35", "--zone", "2"}),  // no date
+      at({"--to", "2000-06-20"}),                           // reversed
+      at({"--to", "tomorrow"}),
+      at({"--dawn-minutes", "241"}),
+      at({"--dusk-minutes", "-1"}),
+      at({"--dawn-minutes", "12.5"}),
+      at({"--seconds", "--no-seconds"}),
+      at({"--24h", "--12h"}),
+      at({"--city", "3"}),
+      at({"2000-06-22"}),
+  };
+  for (const auto& args : cases) {
+    const CliResult result = RunCommand(args);
+    std::string line;
+    for (const std::string& arg : args)
+      line += arg + ' ';
+    EXPECT_EQ(result.code, kExitUsage) << line;
+    EXPECT_EQ(Lines(result.err).size(), 1u) << line << result.err;
+    EXPECT_TRUE(result.out.empty()) << line;
+  }
+}
+
+TEST(TimesCommand, HelpNamesEveryOption) {
+  const CliResult result = RunCommand({"times", "--help"});
+  EXPECT_EQ(result.code, kExitOk);
+  for (const char* option :
+       {"--lat", "--lon", "--zone", "--dst", "--to", "--seconds", "--no-seconds", "--24h", "--12h",
+        "--iso", "--dawn-minutes", "--dusk-minutes", "--hebrew-hour-from-dawn"}) {
+    EXPECT_NE(result.out.find(option), std::string::npos) << option;
+  }
+}
+
+}  // namespace
+}  // namespace orelin::cli
