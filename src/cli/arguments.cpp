@@ -56,6 +56,12 @@ std::optional<long> ParseInteger(std::string_view text) {
   return value;
 }
 
+std::string NumberText(double value) {
+  char text[32];
+  const auto [end, error] = std::to_chars(text, text + sizeof text, value);
+  return std::string(text, error == std::errc() ? end : text);
+}
+
 bool Arguments::HasHelp() const {
   return std::any_of(words_.begin(), words_.end(),
                      [](const std::string& w) { return w == "--help" || w == "-h"; });

@@ -9,7 +9,7 @@
 namespace orelin::cli {
 namespace {
 
-const std::array kCommands = {&kCalendarCommand};
+const std::array kCommands = {&kCalendarCommand, &kCitiesCommand, &kCityCommand, &kSettingsCommand};
 
 constexpr std::string_view kOverview =
     "Usage: orelin-cli [GLOBAL OPTIONS] COMMAND [ARGUMENTS]\n"

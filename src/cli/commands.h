@@ -25,5 +25,8 @@ struct Command {
 
 // One per command, in the order of the overview.
 extern const Command kCalendarCommand;
+extern const Command kCitiesCommand;
+extern const Command kCityCommand;
+extern const Command kSettingsCommand;
 
 }  // namespace orelin::cli
