@@ -17,10 +17,12 @@ build Orelin; fetch them once into a temporary folder:
 
 A city is looked up by name (accents and case ignored) in its own country, and in its state or
 province where the name carries one ("Portland, OR"). Natural Earth gives population, so among
-several places of one name the biggest wins; GeoNames then confirms it: the place it knows closest
-to the chosen one must lie within 0.1 degree. A city that only GeoNames knows must have one place
-of that name in its country (or a state hint that leaves one). Every doubt is printed and makes
-the run fail unless --accept-doubts is given.
+several places of one name the biggest wins; its points can lie a tenth of a degree off a city's
+centre, so the coordinates are those of the GeoNames place nearest to it, which must lie within
+0.25 degree. A city that only one gazetteer knows must have one place of that name there (or
+several within 0.1 degree of each other). Fixed coordinates must lie within 0.1 degree of a place
+of the name where the gazetteers know one. Every doubt is printed and makes the run fail unless
+--accept-doubts is given.
 """
 
 import argparse
