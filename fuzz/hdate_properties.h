@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "personal/hdate_codec.h"
-#include "personal/utf.h"
+#include "platform/utf.h"
 
 namespace orelin {
 

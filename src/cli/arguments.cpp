@@ -56,6 +56,12 @@ std::optional<long> ParseInteger(std::string_view text) {
   return value;
 }
 
+std::string NumberText(double value) {
+  char text[32];
+  const auto [end, error] = std::to_chars(text, text + sizeof text, value);
+  return std::string(text, error == std::errc() ? end : text);
+}
+
 Arguments::Arguments(std::vector<std::string> words) : words_(std::move(words)) {
   const auto marker = std::find(words_.begin(), words_.end(), "--");
   if (marker == words_.end()) return;

@@ -22,6 +22,8 @@ std::optional<CivilDateTime> ParseIsoDate(std::string_view text);
 CivilDateTime RequireIsoDate(std::string_view text);
 std::optional<double> ParseNumber(std::string_view text);
 std::optional<long> ParseInteger(std::string_view text);
+// The shortest text that reads back as the same number ("9.5", "-122.142", "45").
+std::string NumberText(double value);
 
 // A command's own arguments: options (--name or --name VALUE) and positional words, taken in
 // turn; whatever is left over when the command is done is an error. After a lone "--" every

@@ -27,5 +27,8 @@ struct Command {
 extern const Command kCalendarCommand;
 extern const Command kTimesCommand;
 extern const Command kDatesCommand;
+extern const Command kCitiesCommand;
+extern const Command kCityCommand;
+extern const Command kSettingsCommand;
 
 }  // namespace orelin::cli

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <stdexcept>
 
-#include "personal/utf.h"
+#include "platform/utf.h"
 
 namespace orelin {
 namespace {

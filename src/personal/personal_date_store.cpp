@@ -10,7 +10,7 @@
 #include <utility>
 
 #include "personal/hdate_codec.h"
-#include "personal/utf.h"
+#include "platform/utf.h"
 
 namespace orelin {
 namespace {

@@ -1,4 +1,4 @@
-#include "personal/utf.h"
+#include "platform/utf.h"
 
 #include <gtest/gtest.h>
 

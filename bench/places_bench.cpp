@@ -1,0 +1,53 @@
+#include <benchmark/benchmark.h>
+#include <unistd.h>
+
+#include <filesystem>
+
+#include "places/cities.h"
+#include "places/time_zones.h"
+
+namespace orelin {
+namespace {
+
+// The daylight test that every computed day makes: two transition dates and three comparisons.
+void BM_IsDaylightTime(benchmark::State& state) {
+  TimeZoneRule zone = *FindTimeZone(4);
+  CivilDateTime date = CivilDateTime::FromParts(2004, 1, 1);
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(IsDaylightTime(zone, date));
+    date += TimeSpan(1);
+  }
+}
+BENCHMARK(BM_IsDaylightTime);
+
+// The current place as the main window asks for it on every change of the shown date: a read of
+// the registry, a city lookup and the zone's daylight test. Measured on a user city, the path
+// that reads the most values.
+void BM_LoadCurrentUserCity(benchmark::State& state) {
+  const auto file = std::filesystem::temp_directory_path() /
+                    ("orelin-bench-" + std::to_string(::getpid()) + ".sqlite3");
+  std::filesystem::remove(file);
+  {
+    RegistryStore store(file);
+    std::uint32_t listIndex = 0;
+    AddUserCity(store, {32.08, 34.83, 135, "Bnei Brak", "Israel"}, listIndex);
+    SaveLastCityIndex(store, listIndex);
+  }
+  const RegistryStore store(file);
+  const CivilDateTime date = CivilDateTime::FromParts(2004, 7, 1);
+  for (auto _ : state)
+    benchmark::DoNotOptimize(LoadCurrentCity(store, date));
+  std::filesystem::remove(file);
+}
+BENCHMARK(BM_LoadCurrentUserCity);
+
+// Every city of the list, as the city dialog fills its tree.
+void BM_ListCities(benchmark::State& state) {
+  const RegistryStore store("/nonexistent/registry.sqlite3");
+  for (auto _ : state)
+    benchmark::DoNotOptimize(ListCities(store));
+}
+BENCHMARK(BM_ListCities);
+
+}  // namespace
+}  // namespace orelin

@@ -1,0 +1,38 @@
+#include <ostream>
+
+#include "cli/cli.h"
+#include "cli/commands.h"
+#include "places/cities.h"
+
+namespace orelin::cli {
+namespace {
+
+int RunCities(Arguments& args, CliContext& context) {
+  args.RequireNoneLeft();
+  const RegistryStore store(context.registryFile);
+  for (const auto& [listIndex, city] : ListCities(store)) {
+    context.out << listIndex << '\t' << city.name << '\t' << city.country << '\t'
+                << NumberText(city.latitude) << '\t' << NumberText(city.longitude) << '\t'
+                << city.zoneIndex << '\n';
+  }
+  return kExitOk;
+}
+
+}  // namespace
+
+const Command kCitiesCommand = {
+    "cities",
+    "every city of the list, with its coordinates and time zone",
+    "Usage: orelin-cli cities\n"
+    "\n"
+    "Prints every city that the city list offers, the built-in ones first (list indices 1 to\n"
+    "491), then the ones you added (492 on), one line each, tab-separated:\n"
+    "  list-index  name  country  latitude  longitude  zone\n"
+    "Degrees north and east are positive; zone is the index of the city's time zone\n"
+    "(orelin-cli city --help lists the zones).\n"
+    "\n"
+    "Example: orelin-cli cities | grep Israel\n",
+    RunCities,
+};
+
+}  // namespace orelin::cli

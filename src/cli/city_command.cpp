@@ -1,0 +1,153 @@
+#include <algorithm>
+#include <ostream>
+
+#include "cli/cli.h"
+#include "cli/commands.h"
+#include "places/cities.h"
+#include "places/time_zones.h"
+#include "platform/utf.h"
+
+namespace orelin::cli {
+namespace {
+
+// The longest name the window's entry form takes, in UTF-16 code units.
+constexpr std::size_t kMaxNameLength = 256;
+
+void PrintCity(std::ostream& out, std::uint32_t listIndex, std::string_view name) {
+  out << listIndex << '\t' << name << '\n';
+}
+
+// A name or country as typed: valid UTF-8, no control characters (they would break the
+// tab-separated lists), 1 to 256 characters.
+std::string RequireText(Arguments& args, std::string_view option) {
+  const auto text = args.TakeOption(option);
+  if (!text) throw UsageError("missing " + std::string(option));
+  if (!IsWellFormedUtf8(*text)) throw UsageError(std::string(option) + " is not valid UTF-8 text");
+  const std::u16string units = Utf16FromUtf8(*text);
+  if (units.empty()) throw UsageError(std::string(option) + " must not be empty");
+  if (units.size() > kMaxNameLength) {
+    throw UsageError(std::string(option) + " has " + std::to_string(units.size()) +
+                     " characters; at most " + std::to_string(kMaxNameLength) + " are allowed");
+  }
+  const bool hasControl =
+      std::any_of(units.begin(), units.end(), [](char16_t c) { return c < 0x20 || c == 0x7F; });
+  if (hasControl) throw UsageError(std::string(option) + " must not hold control characters");
+  return *text;
+}
+
+double RequireDegrees(Arguments& args, std::string_view option, double limit) {
+  const auto value = args.TakeNumberOption(option);
+  if (!value) throw UsageError("missing " + std::string(option));
+  if (*value < -limit || *value > limit) {
+    throw UsageError(std::string(option) + " must lie from " + NumberText(-limit) + " to " +
+                     NumberText(limit) + " degrees: " + NumberText(*value));
+  }
+  return *value;
+}
+
+std::int32_t RequireZone(Arguments& args) {
+  const auto zone = args.TakeIntegerOption("--zone");
+  if (!zone) throw UsageError("missing --zone");
+  if (*zone <= 0 || *zone > INT32_MAX || !FindTimeZone(static_cast<std::int32_t>(*zone))) {
+    throw UsageError("--zone: no time zone has index " + std::to_string(*zone) +
+                     " (orelin-cli city --help lists them)");
+  }
+  return static_cast<std::int32_t>(*zone);
+}
+
+int ShowCurrentCity(Arguments& args, CliContext& context) {
+  args.RequireNoneLeft();
+  const RegistryStore store(context.registryFile);
+  const CurrentCity current = LoadCurrentCity(store, CivilDateTime::Now());
+  PrintCity(context.out, current.listIndex, current.place.cityName);
+  return kExitOk;
+}
+
+int SetCurrentCity(Arguments& args, CliContext& context) {
+  const std::string text = args.RequirePositional("INDEX");
+  args.RequireNoneLeft();
+  RegistryStore store(context.registryFile);
+  const auto index = ParseInteger(text);
+  if (!index || *index < 1 || *index > UINT32_MAX ||
+      !GetCity(store, static_cast<std::uint32_t>(*index))) {
+    throw UsageError("no city has the list index '" + text + "' (orelin-cli cities lists them)");
+  }
+  if (!SaveLastCityIndex(store, static_cast<std::uint32_t>(*index))) {
+    context.err << "orelin-cli: the current city cannot be stored in " << store.File().string()
+                << '\n';
+    return kExitFailure;
+  }
+  return kExitOk;
+}
+
+int AddCity(Arguments& args, CliContext& context) {
+  CityRecord city;
+  city.name = RequireText(args, "--name");
+  city.country = RequireText(args, "--country");
+  city.latitude = RequireDegrees(args, "--lat", 90);
+  city.longitude = RequireDegrees(args, "--lon", 180);
+  city.zoneIndex = RequireZone(args);
+  args.RequireNoneLeft();
+
+  RegistryStore store(context.registryFile);
+  std::uint32_t listIndex = 1;
+  // The new city becomes current in the same transaction, or neither happens.
+  const bool added = store.InTransaction(
+      [&] { return AddUserCity(store, city, listIndex) && SaveLastCityIndex(store, listIndex); });
+  if (!added) {
+    context.err << "orelin-cli: Couldn't save city! (" << store.File().string()
+                << " cannot be written)\n";
+    return kExitFailure;
+  }
+  PrintCity(context.out, listIndex, city.name);
+  return kExitOk;
+}
+
+int RunCity(Arguments& args, CliContext& context) {
+  const auto action = args.TakePositional();
+  if (!action) return ShowCurrentCity(args, context);
+  if (*action == "set") return SetCurrentCity(args, context);
+  if (*action == "add") return AddCity(args, context);
+  throw UsageError("unknown city action: '" + *action + "' (expected set or add)");
+}
+
+std::string CityHelp() {
+  std::string help =
+      "Usage: orelin-cli city\n"
+      "       orelin-cli city set INDEX\n"
+      "       orelin-cli city add --name NAME --country COUNTRY --lat DEGREES --lon DEGREES\n"
+      "                           --zone ZONE\n"
+      "\n"
+      "Without an action, prints the current city: its list index and name, tab-separated\n"
+      "(list index 1, Palo Alto, until another is chosen).\n"
+      "\n"
+      "set INDEX makes the city with that list index (see orelin-cli cities) the current one.\n"
+      "\n"
+      "add stores a city of your own and makes it current; it prints the new list index and\n"
+      "name. NAME and COUNTRY: up to 256 characters. Latitude -90 to 90 (north positive),\n"
+      "longitude -180 to 180 (east positive). ZONE is one of these time zones:\n";
+  for (const TimeZoneRule& zone : TimeZoneTable()) {
+    if (zone.index == 0) break;
+    help += "  " + std::to_string(zone.index) + "\t" + std::string(zone.standardName);
+    const std::string label = OffsetLabel(zone);
+    help += " (" + (label.empty() ? std::string("GMT") : label) +
+            (zone.hasDaylightTime ? ", with daylight saving time)\n" : ")\n");
+  }
+  help +=
+      "\nExample: orelin-cli city add --name \"Bnei Brak\" --country Israel --lat 32.08 "
+      "--lon 34.83 --zone 135\n";
+  return help;
+}
+
+const std::string kCityHelp = CityHelp();
+
+}  // namespace
+
+const Command kCityCommand = {
+    "city",
+    "show, choose or add the current city",
+    kCityHelp,
+    RunCity,
+};
+
+}  // namespace orelin::cli

@@ -1,0 +1,185 @@
+#include <strings.h>
+
+#include <ostream>
+
+#include "cli/cli.h"
+#include "cli/commands.h"
+#include "settings/settings_records.h"
+
+namespace orelin::cli {
+namespace {
+
+std::string ValueText(std::int32_t value) {
+  return std::to_string(value);
+}
+std::string ValueText(double value) {
+  return NumberText(value);
+}
+
+template <class Record, std::size_t N>
+void PrintFields(std::ostream& out, const Record& record,
+                 const std::array<SettingField<Record>, N>& fields) {
+  for (const auto& field : fields) {
+    out << field.name << '\t'
+        << std::visit([&](auto member) { return ValueText(record.*member); }, field.member) << '\n';
+  }
+}
+
+// What "settings set" accepts for a field, in words.
+template <class Record>
+std::string AcceptedValues(const SettingField<Record>& field) {
+  switch (field.kind) {
+    case FieldKind::integer:
+      return "a whole number from " + NumberText(field.minimum) + " to " +
+             NumberText(field.maximum);
+    case FieldKind::decimal:
+      return "a number from " + NumberText(field.minimum) + " to " + NumberText(field.maximum);
+    case FieldKind::flag:
+      return "0 or 1";
+    case FieldKind::readOnly:
+      break;
+  }
+  return "kept as it is: no settings dialog changes it";
+}
+
+// The value typed for a field, checked as the settings dialogs check it.
+template <class Record>
+double RequireValue(const SettingField<Record>& field, const std::string& text) {
+  if (field.kind == FieldKind::readOnly) {
+    throw UsageError(std::string(field.name) + " is " + AcceptedValues(field));
+  }
+  std::optional<double> value;
+  if (field.kind == FieldKind::decimal) {
+    value = ParseNumber(text);
+  } else if (const auto whole = ParseInteger(text)) {
+    value = static_cast<double>(*whole);
+  }
+  const double minimum = field.kind == FieldKind::flag ? 0 : field.minimum;
+  const double maximum = field.kind == FieldKind::flag ? 1 : field.maximum;
+  if (!value || *value < minimum || *value > maximum) {
+    throw UsageError(std::string(field.name) + " takes " + AcceptedValues(field) + ", not '" +
+                     text + "'");
+  }
+  return *value;
+}
+
+// Stores one field if the table has it; nothing when the name is not in this table.
+template <class Record, std::size_t N>
+std::optional<bool> StoreField(RegistryStore& store,
+                               const std::array<SettingField<Record>, N>& fields,
+                               const std::string& name, const std::string& text) {
+  for (const auto& field : fields) {
+    if (name.size() != field.name.size() ||
+        strncasecmp(name.c_str(), field.name.data(), name.size()) != 0) {
+      continue;
+    }
+    const double value = RequireValue(field, text);
+    if (std::holds_alternative<double Record::*>(field.member)) {
+      return store.WriteDouble(Record::kSection, field.name, value);
+    }
+    return store.WriteInt(Record::kSection, field.name, static_cast<std::int32_t>(value));
+  }
+  return std::nullopt;
+}
+
+int ShowSettings(Arguments& args, CliContext& context) {
+  args.RequireNoneLeft();
+  const RegistryStore store(context.registryFile);
+  DisplayOptions options;
+  options.Load(store);
+  MinhagSettings minhag;
+  minhag.Load(store);
+  PrintFields(context.out, options, kDisplayOptionFields);
+  PrintFields(context.out, minhag, kMinhagFields);
+  return kExitOk;
+}
+
+int SetSetting(Arguments& args, CliContext& context) {
+  const std::string name = args.RequirePositional("NAME");
+  const std::string text = args.RequirePositional("VALUE");
+  args.RequireNoneLeft();
+  RegistryStore store(context.registryFile);
+  // Only the one value is written, so a change made meanwhile by the window stays.
+  auto stored = StoreField(store, kDisplayOptionFields, name, text);
+  if (!stored) stored = StoreField(store, kMinhagFields, name, text);
+  if (!stored) {
+    throw UsageError("unknown setting: '" + name + "' (orelin-cli settings lists them)");
+  }
+  if (!*stored) {
+    context.err << "orelin-cli: " << name << " cannot be stored in " << store.File().string()
+                << '\n';
+    return kExitFailure;
+  }
+  return kExitOk;
+}
+
+int ResetSettings(Arguments& args, CliContext& context) {
+  args.RequireNoneLeft();
+  RegistryStore store(context.registryFile);
+  const bool done = store.InTransaction(
+      [&] { return DisplayOptions{}.Save(store) && MinhagSettings{}.Save(store); });
+  if (!done) {
+    context.err << "orelin-cli: the settings cannot be stored in " << store.File().string() << '\n';
+    return kExitFailure;
+  }
+  return kExitOk;
+}
+
+int RunSettings(Arguments& args, CliContext& context) {
+  const auto action = args.TakePositional();
+  if (!action) return ShowSettings(args, context);
+  if (*action == "set") return SetSetting(args, context);
+  if (*action == "reset") return ResetSettings(args, context);
+  throw UsageError("unknown settings action: '" + *action + "' (expected set or reset)");
+}
+
+template <class Record, std::size_t N>
+void DescribeFields(std::string& help, const Record& defaults,
+                    const std::array<SettingField<Record>, N>& fields) {
+  for (const auto& field : fields) {
+    const std::string value =
+        std::visit([&](auto member) { return ValueText(defaults.*member); }, field.member);
+    help += "  " + std::string(field.name) + std::string(21 - field.name.size(), ' ') + value +
+            std::string(7 - std::min<std::size_t>(value.size(), 6), ' ') + AcceptedValues(field) +
+            "\n";
+  }
+}
+
+std::string SettingsHelp() {
+  std::string help =
+      "Usage: orelin-cli settings\n"
+      "       orelin-cli settings set NAME VALUE\n"
+      "       orelin-cli settings reset\n"
+      "\n"
+      "Without an action, prints every display option and minhag setting, one NAME<TAB>VALUE\n"
+      "line each. set stores one value; reset brings every one back to its default.\n"
+      "\n"
+      "Display options:       default\n";
+  DescribeFields(help, DisplayOptions{}, kDisplayOptionFields);
+  help +=
+      "FontSize is in tenths of a point; Europe writes clock times in 24-hour form.\n"
+      "\n"
+      "Minhag settings:       default\n";
+  DescribeFields(help, MinhagSettings{}, kMinhagFields);
+  help +=
+      "Minutes count before sunset (CandleLighting), before sunrise (ShemaBegin, DawnBegin) or\n"
+      "after sunset (YomTovEnd, DuskBegin); the Minha, Musaf, Shaharit and Shema limits are\n"
+      "Hebrew hours counted from sunrise. bUseCivilDawn and bUseCivilDusk choose civil twilight\n"
+      "over the minutes; bHebrewHourFromDawn counts the Hebrew hour from dawn to dusk.\n"
+      "\n"
+      "Example: orelin-cli settings set CandleLighting 40\n";
+  return help;
+}
+
+const std::string kSettingsHelp = SettingsHelp();
+
+}  // namespace
+
+const Command kSettingsCommand = {
+    "settings",
+    "show, change or reset the display options and minhag settings",
+    kSettingsHelp,
+    RunSettings,
+};
+
+}  // namespace orelin::cli

@@ -1,0 +1,163 @@
+#include "places/cities.h"
+
+#include <cstdio>
+
+#include "places/city_table.h"
+#include "places/time_zones.h"
+
+namespace orelin {
+namespace {
+
+constexpr std::uint32_t CountCityRows() {
+  std::uint32_t count = 0;
+  while (kCityTable[count].longitude != 500.0)
+    ++count;
+  return count;
+}
+constexpr std::uint32_t kCityCount = CountCityRows();
+static_assert(kCityCount == 491 && kCityCount + 1 == kCityTable.size());
+static_assert(kCityTable[0].name == "Palo Alto, CA" && kCityTable[490].name == "Montmorency");
+
+constexpr bool EveryPlaceIsOnTheGlobe() {
+  for (std::uint32_t i = 0; i < kCityCount; ++i) {
+    const CityRow& row = kCityTable[i];
+    if (row.latitude < -90 || row.latitude > 90 || row.longitude < -180 || row.longitude > 180) {
+      return false;
+    }
+  }
+  return true;
+}
+static_assert(EveryPlaceIsOnTheGlobe());
+
+const std::string kLastCityIndexKey = std::string(kCitiesKey) + "\\LastCityIndex";
+const std::string kNewCityIndexKey = std::string(kCitiesKey) + "\\NewCityIndex";
+constexpr std::string_view kIndexValue = "index";
+
+// List index of user city number n; the two run side by side from 5000 and CityCount() + 1.
+std::uint32_t UserCityListIndex(std::uint32_t number) {
+  return number + kCityCount - 4999;
+}
+
+bool WriteUserCity(RegistryStore& store, std::uint32_t number, const CityRecord& city) {
+  const std::string key = UserCityKey(number);
+  return store.CreateKey(key, kSettingsKeyClass) &&
+         SetDouble(store, key, "Latitude", city.latitude) &&
+         SetDouble(store, key, "Longitude", city.longitude) &&
+         store.SetValue(key, "Name", TextBytes(city.name)) &&
+         store.SetValue(key, "Country", TextBytes(city.country)) &&
+         SetInt(store, key, "TZ Index", city.zoneIndex);
+}
+
+}  // namespace
+
+std::uint32_t CityCount() {
+  return kCityCount;
+}
+
+std::string UserCityKey(std::uint32_t number) {
+  char name[24];
+  std::snprintf(name, sizeof name, "\\City_%4.4u", number);
+  return std::string(kCitiesKey) + name;
+}
+
+std::optional<CityRecord> GetCity(const RegistryStore& store, std::uint32_t listIndex) {
+  // Unsigned on purpose: list index 0 wraps past the built-in rows like any other stranger.
+  if (listIndex - 1 < kCityCount) {
+    const CityRow& row = kCityTable[listIndex - 1];
+    return CityRecord{row.latitude, row.longitude, row.zoneIndex, std::string(row.name),
+                      std::string(row.country)};
+  }
+  return ReadUserCity(store, listIndex - kCityCount + 4999);
+}
+
+std::vector<ListedCity> ListCities(const RegistryStore& store) {
+  std::vector<ListedCity> cities;
+  for (std::uint32_t index = 1;; ++index) {
+    auto city = GetCity(store, index);
+    if (!city) return cities;
+    cities.push_back({index, std::move(*city)});
+  }
+}
+
+std::optional<CityRecord> ReadUserCity(const RegistryStore& store, std::uint32_t number) {
+  const std::string key = UserCityKey(number);
+  if (!store.KeyExists(key)) return std::nullopt;
+  CityRecord city;
+  QueryDouble(store, key, "Latitude", city.latitude);
+  QueryDouble(store, key, "Longitude", city.longitude);
+  if (auto name = store.QueryValue(key, "Name")) city.name = TextFromBytes(*name);
+  if (auto country = store.QueryValue(key, "Country")) city.country = TextFromBytes(*country);
+  if (!QueryInt(store, key, "TZ Index", city.zoneIndex)) return std::nullopt;
+  return city;
+}
+
+std::uint32_t NextUserCityNumber(RegistryStore& store) {
+  std::uint32_t number = 0;
+  store.InTransaction([&] {
+    if (!store.KeyExists(kNewCityIndexKey)) {
+      number = kFirstUserCityNumber;
+    } else {
+      std::int32_t last = 0;
+      if (!QueryInt(store, kNewCityIndexKey, kIndexValue, last)) return false;
+      if (last < static_cast<std::int32_t>(kFirstUserCityNumber) ||
+          last >= static_cast<std::int32_t>(kUserCityNumberLimit) - 1) {
+        return false;
+      }
+      number = static_cast<std::uint32_t>(last) + 1;
+    }
+    if (store.CreateKey(kNewCityIndexKey, "NewCityIndex") &&
+        SetInt(store, kNewCityIndexKey, kIndexValue, static_cast<std::int32_t>(number))) {
+      return true;
+    }
+    number = 0;
+    return false;
+  });
+  return number;
+}
+
+bool AddUserCity(RegistryStore& store, const CityRecord& city, std::uint32_t& listIndex) {
+  std::uint32_t number = 0;
+  // One transaction: a city is stored whole with its number, or nothing changes at all.
+  const bool added = store.InTransaction([&] {
+    number = NextUserCityNumber(store);
+    return number != 0 && WriteUserCity(store, number, city);
+  });
+  listIndex = added ? UserCityListIndex(number) : 1;
+  return added;
+}
+
+std::uint32_t LoadLastCityIndex(const RegistryStore& store) {
+  std::int32_t index = 0;
+  QueryInt(store, kLastCityIndexKey, kIndexValue, index);
+  return static_cast<std::uint32_t>(index);
+}
+
+bool SaveLastCityIndex(RegistryStore& store, std::uint32_t listIndex) {
+  return store.InTransaction([&] {
+    return store.CreateKey(kLastCityIndexKey, "LastCityIndex") &&
+           SetInt(store, kLastCityIndexKey, kIndexValue, static_cast<std::int32_t>(listIndex));
+  });
+}
+
+bool CityIsDaylight(const CityRecord& city, CivilDateTime date) {
+  auto zone = FindTimeZone(city.zoneIndex);
+  return zone && IsDaylightTime(*zone, date);
+}
+
+double CityUtcOffsetHours(const CityRecord& city) {
+  const auto zone = FindTimeZone(city.zoneIndex);
+  return zone ? UtcOffsetHours(*zone) : 0.0;
+}
+
+CurrentCity LoadCurrentCity(const RegistryStore& store, CivilDateTime date) {
+  CurrentCity current;
+  current.listIndex = LoadLastCityIndex(store);
+  if (current.listIndex == 0) current.listIndex = 1;
+  if (const auto city = GetCity(store, current.listIndex)) {
+    current.place = {city->latitude, city->longitude, city->name, CityUtcOffsetHours(*city),
+                     CityIsDaylight(*city, date)};
+  }
+  return current;
+}
+
+}  // namespace orelin

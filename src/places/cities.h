@@ -1,0 +1,105 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "calendar/civil_date_time.h"
+#include "settings/registry_store.h"
+
+namespace orelin {
+
+// A city as the lists show it. Degrees north and east are positive.
+struct CityRecord {
+  double latitude = 0.0;
+  double longitude = 0.0;
+  std::int32_t zoneIndex = 0;  // a TimeZoneRule index
+  std::string name;            // "Palo Alto, CA"
+  std::string country;         // "USA"
+  friend bool operator==(const CityRecord&, const CityRecord&) = default;
+};
+
+// A row of the built-in table; a longitude of 500 ends the table.
+struct CityRow {
+  double latitude;
+  double longitude;
+  std::int32_t zoneIndex;
+  std::string_view name;
+  std::string_view country;
+};
+
+// The current city as the day times need it for one date. The defaults stand when the city
+// cannot be found.
+struct CurrentPlace {
+  double latitude = 37.442;
+  double longitude = -122.142;
+  std::string cityName = "Palo Alto, California";
+  double utcOffsetHours = -8.0;  // standard time, east positive
+  bool isDaylightTime = false;
+  friend bool operator==(const CurrentPlace&, const CurrentPlace&) = default;
+};
+
+// The registry keys of the city list.
+inline constexpr std::string_view kCitiesKey = "Software\\Quenvale\\Orelin\\Cities";
+inline constexpr std::uint32_t kFirstUserCityNumber = 5000;
+// User city numbers stay below this, so that list indices stay clear of the bits that the
+// dialogs' trees use to tell detail lines from cities.
+inline constexpr std::uint32_t kUserCityNumberLimit = 0x08000000;
+
+// The number of built-in cities (491): list indices 1 to CityCount() are the built-in rows in
+// table order; list index i after them is user city number i - CityCount() + 4999.
+std::uint32_t CityCount();
+
+// The city with this list index; nothing when it is a user city that cannot be read.
+std::optional<CityRecord> GetCity(const RegistryStore& store, std::uint32_t listIndex);
+
+struct ListedCity {
+  std::uint32_t listIndex;
+  CityRecord city;
+};
+
+// Every city in list order, as the lists show them: GetCity for 1, 2, 3, ... until it fails, so
+// the user cities end at the first number whose key cannot be read.
+std::vector<ListedCity> ListCities(const RegistryStore& store);
+
+// User city number n (5000, 5001, ...) from its key "City_%4.4u"; nothing when the key is
+// missing or its "TZ Index" cannot be read. Another value that cannot be read stays at the
+// record's default; a stored name or country of any length is read whole.
+std::optional<CityRecord> ReadUserCity(const RegistryStore& store, std::uint32_t number);
+
+// Hands out the next user city number (5000 for the first) and records it; 0 when that cannot
+// be done (no key can be made, the key lacks its value, or the stored number is out of range),
+// and then nothing is written.
+std::uint32_t NextUserCityNumber(RegistryStore& store);
+
+// Stores a new user city; on success listIndex becomes its list index. On failure nothing is
+// written and listIndex becomes 1.
+bool AddUserCity(RegistryStore& store, const CityRecord& city, std::uint32_t& listIndex);
+
+// The list index of the current city as stored; 0 when none is stored.
+std::uint32_t LoadLastCityIndex(const RegistryStore& store);
+bool SaveLastCityIndex(RegistryStore& store, std::uint32_t listIndex);
+
+// Whether daylight time is in force in the city's zone on the date; false for a zone that is
+// not in the table.
+bool CityIsDaylight(const CityRecord& city, CivilDateTime date);
+
+// The standard offset of the city's zone in hours east of UTC; 0 for a zone that is not in the
+// table, so that such a city keeps universal time wherever it is shown.
+double CityUtcOffsetHours(const CityRecord& city);
+
+struct CurrentCity {
+  CurrentPlace place;
+  std::uint32_t listIndex = 1;
+};
+
+// The current city (list index 1 when none is stored) evaluated for the date; the place keeps
+// its defaults when the stored index names no city.
+CurrentCity LoadCurrentCity(const RegistryStore& store, CivilDateTime date);
+
+// "Software\Quenvale\Orelin\Cities\City_5000" for user city 5000.
+std::string UserCityKey(std::uint32_t number);
+
+}  // namespace orelin

@@ -1,0 +1,323 @@
+#include "settings/registry_store.h"
+
+#include <sqlite3.h>
+
+#include <algorithm>
+#include <bit>
+#include <climits>
+#include <system_error>
+
+#include "platform/utf.h"
+
+namespace orelin {
+namespace {
+
+// Marks the database as this program's registry, so that a write never changes a database that
+// belongs to something else.
+constexpr int kApplicationId = 0x4F52454C;  // "OREL"
+// How long a statement waits for the other program to finish its write.
+constexpr int kBusyTimeoutMs = 10'000;
+
+constexpr const char* kCreateSchema =
+    "CREATE TABLE IF NOT EXISTS registry_keys ("
+    "  path TEXT NOT NULL PRIMARY KEY COLLATE NOCASE,"
+    "  class TEXT NOT NULL);"
+    "CREATE TABLE IF NOT EXISTS registry_values ("
+    "  key_path TEXT NOT NULL COLLATE NOCASE,"
+    "  name TEXT NOT NULL COLLATE NOCASE,"
+    "  type INTEGER NOT NULL,"
+    "  data BLOB NOT NULL,"
+    "  PRIMARY KEY (key_path, name));";
+
+// One prepared statement; names and bytes are always bound as parameters, never spliced into
+// the SQL text. An empty statement (no database, or a table that is not there) does nothing.
+class Statement {
+ public:
+  Statement(sqlite3* db, const char* sql) {
+    if (db && sqlite3_prepare_v2(db, sql, -1, &stmt_, nullptr) != SQLITE_OK) {
+      sqlite3_finalize(stmt_);
+      stmt_ = nullptr;
+    }
+  }
+  ~Statement() { sqlite3_finalize(stmt_); }
+  Statement(const Statement&) = delete;
+  Statement& operator=(const Statement&) = delete;
+
+  Statement& Bind(int column, std::string_view text) {
+    if (stmt_) {
+      sqlite3_bind_text64(stmt_, column, text.data(), text.size(), SQLITE_TRANSIENT, SQLITE_UTF8);
+    }
+    return *this;
+  }
+  Statement& Bind(int column, std::span<const std::byte> bytes) {
+    // An empty span may have no address, which SQLite would take for NULL.
+    static constexpr char kNothing = 0;
+    const void* data = bytes.empty() ? static_cast<const void*>(&kNothing) : bytes.data();
+    if (stmt_) sqlite3_bind_blob64(stmt_, column, data, bytes.size(), SQLITE_TRANSIENT);
+    return *this;
+  }
+  Statement& Bind(int column, std::int64_t value) {
+    if (stmt_) sqlite3_bind_int64(stmt_, column, value);
+    return *this;
+  }
+
+  // SQLITE_ROW, SQLITE_DONE or an error.
+  int Step() { return stmt_ ? sqlite3_step(stmt_) : SQLITE_ERROR; }
+  bool Run() { return Step() == SQLITE_DONE; }
+
+  std::int64_t Int(int column) const { return sqlite3_column_int64(stmt_, column); }
+  std::vector<std::byte> Blob(int column) const {
+    const auto* data = static_cast<const std::byte*>(sqlite3_column_blob(stmt_, column));
+    const int size = sqlite3_column_bytes(stmt_, column);
+    return data ? std::vector<std::byte>(data, data + size) : std::vector<std::byte>();
+  }
+
+ private:
+  sqlite3_stmt* stmt_ = nullptr;
+};
+
+std::uint64_t LittleEndianValue(std::span<const std::byte> bytes) {
+  std::uint64_t value = 0;
+  for (std::size_t i = bytes.size(); i-- > 0;)
+    value = value << 8 | std::to_integer<unsigned>(bytes[i]);
+  return value;
+}
+
+template <std::size_t N>
+std::array<std::byte, N> LittleEndianBytes(std::uint64_t value) {
+  std::array<std::byte, N> bytes{};
+  for (auto& byte : bytes) {
+    byte = static_cast<std::byte>(value & 0xFF);
+    value >>= 8;
+  }
+  return bytes;
+}
+
+// Copies as many stored bytes as the field holds over the field's own bytes.
+template <std::size_t N>
+std::array<std::byte, N> Overlay(std::array<std::byte, N> field,
+                                 std::span<const std::byte> stored) {
+  std::copy_n(stored.begin(), std::min(stored.size(), N), field.begin());
+  return field;
+}
+
+}  // namespace
+
+std::string SectionKeyPath(std::string_view section) {
+  std::string path(kProgramKeyBase);
+  path += '\\';
+  path += section;
+  return path;
+}
+
+RegistryStore::RegistryStore(std::filesystem::path file) : file_(std::move(file)) {}
+
+RegistryStore::~RegistryStore() {
+  sqlite3_close_v2(db_);
+}
+
+sqlite3* RegistryStore::Database(bool forWriting) const {
+  if (!db_) {
+    std::error_code error;
+    if (!forWriting && !std::filesystem::exists(file_, error)) return nullptr;
+    if (forWriting && file_.has_parent_path()) {
+      std::filesystem::create_directories(file_.parent_path(), error);
+    }
+    const int flags = SQLITE_OPEN_READWRITE | (forWriting ? SQLITE_OPEN_CREATE : 0);
+    if (sqlite3_open_v2(file_.c_str(), &db_, flags, nullptr) != SQLITE_OK) {
+      sqlite3_close_v2(db_);
+      db_ = nullptr;
+      return nullptr;
+    }
+    sqlite3_busy_timeout(db_, kBusyTimeoutMs);
+  }
+  if (forWriting && !writable_) writable_ = PrepareForWriting();
+  return !forWriting || writable_ ? db_ : nullptr;
+}
+
+bool RegistryStore::Execute(const char* sql) const {
+  return db_ && sqlite3_exec(db_, sql, nullptr, nullptr, nullptr) == SQLITE_OK;
+}
+
+std::optional<std::int64_t> RegistryStore::QueryNumber(const char* sql) const {
+  // The statement ends here: a statement left open would hold a read lock, and a connection that
+  // holds one cannot wait for the other program's write to end.
+  Statement query(db_, sql);
+  if (query.Step() != SQLITE_ROW) return std::nullopt;
+  return query.Int(0);
+}
+
+bool RegistryStore::PrepareForWriting() const {
+  constexpr const char* kCountTables = "SELECT count(*) FROM sqlite_master";
+  // A file that is no database fails here, before anything could be written to it.
+  if (!QueryNumber(kCountTables) || !Execute("BEGIN IMMEDIATE")) return false;
+  // Looked at again inside the transaction: the other program may have just made the schema.
+  const auto tables = QueryNumber(kCountTables);
+  const auto application = QueryNumber("PRAGMA application_id");
+  bool ours = application == kApplicationId;
+  if (!ours && application == 0 && tables == 0) {
+    const std::string setId = "PRAGMA application_id = " + std::to_string(kApplicationId);
+    ours = Execute(kCreateSchema) && Execute(setId.c_str());
+  }
+  if (ours && Execute("COMMIT")) return true;
+  Execute("ROLLBACK");
+  return false;
+}
+
+bool RegistryStore::InTransaction(const std::function<bool()>& work) {
+  if (transactionDepth_ > 0) return work();
+  if (!Database(true) || !Execute("BEGIN IMMEDIATE")) return false;
+  ++transactionDepth_;
+  bool done = false;
+  try {
+    done = work();
+  } catch (...) {
+    --transactionDepth_;
+    Execute("ROLLBACK");
+    throw;
+  }
+  --transactionDepth_;
+  if (done && Execute("COMMIT")) return true;
+  Execute("ROLLBACK");
+  return false;
+}
+
+bool RegistryStore::KeyExists(std::string_view key) const {
+  Statement query(Database(false), "SELECT 1 FROM registry_keys WHERE path = ?1");
+  return query.Bind(1, key).Step() == SQLITE_ROW;
+}
+
+bool RegistryStore::CreateKey(std::string_view key, std::string_view className) {
+  return InTransaction([&] {
+    Statement insert(db_,
+                     "INSERT INTO registry_keys (path, class) VALUES (?1, ?2) "
+                     "ON CONFLICT (path) DO NOTHING");
+    return insert.Bind(1, key).Bind(2, className).Run();
+  });
+}
+
+bool RegistryStore::SetValue(std::string_view key, std::string_view name,
+                             std::span<const std::byte> bytes) {
+  return InTransaction([&] {
+    if (!KeyExists(key)) return false;
+    Statement upsert(db_,
+                     "INSERT INTO registry_values (key_path, name, type, data) "
+                     "VALUES (?1, ?2, ?3, ?4) "
+                     "ON CONFLICT (key_path, name) DO UPDATE SET type = ?3, data = ?4");
+    return upsert.Bind(1, key)
+        .Bind(2, name)
+        .Bind(3, std::int64_t{kBinaryValueType})
+        .Bind(4, bytes)
+        .Run();
+  });
+}
+
+std::optional<std::vector<std::byte>> RegistryStore::QueryValue(std::string_view key,
+                                                                std::string_view name) const {
+  Statement query(Database(false),
+                  "SELECT data FROM registry_values WHERE key_path = ?1 AND name = ?2");
+  if (query.Bind(1, key).Bind(2, name).Step() != SQLITE_ROW) return std::nullopt;
+  return query.Blob(0);
+}
+
+bool RegistryStore::WriteValue(std::string_view section, std::string_view name,
+                               std::span<const std::byte> data) {
+  const std::string key = SectionKeyPath(section);
+  return InTransaction(
+      [&] { return CreateKey(key, kSettingsKeyClass) && SetValue(key, name, data); });
+}
+
+bool RegistryStore::QueryInto(std::string_view key, std::string_view name,
+                              std::span<std::byte> buffer) const {
+  const auto stored = QueryValue(key, name);
+  if (!stored || stored->size() > buffer.size()) return false;
+  std::copy(stored->begin(), stored->end(), buffer.begin());
+  return true;
+}
+
+bool RegistryStore::ReadValue(std::string_view section, std::string_view name,
+                              std::span<std::byte> buffer) const {
+  return QueryInto(SectionKeyPath(section), name, buffer);
+}
+
+bool RegistryStore::WriteInt(std::string_view section, std::string_view name, std::int32_t value) {
+  return WriteValue(section, name, IntBytes(value));
+}
+
+bool RegistryStore::ReadInt(std::string_view section, std::string_view name,
+                            std::int32_t& value) const {
+  return QueryInt(*this, SectionKeyPath(section), name, value);
+}
+
+bool RegistryStore::WriteDouble(std::string_view section, std::string_view name, double value) {
+  return WriteValue(section, name, DoubleBytes(value));
+}
+
+bool RegistryStore::ReadDouble(std::string_view section, std::string_view name,
+                               double& value) const {
+  return QueryDouble(*this, SectionKeyPath(section), name, value);
+}
+
+bool QueryInt(const RegistryStore& store, std::string_view key, std::string_view name,
+              std::int32_t& value) {
+  auto bytes = IntBytes(value);
+  if (!store.QueryInto(key, name, bytes)) return false;
+  value = IntFromBytes(bytes);
+  return true;
+}
+
+bool QueryDouble(const RegistryStore& store, std::string_view key, std::string_view name,
+                 double& value) {
+  auto bytes = DoubleBytes(value);
+  if (!store.QueryInto(key, name, bytes)) return false;
+  value = DoubleFromBytes(bytes);
+  return true;
+}
+
+bool SetInt(RegistryStore& store, std::string_view key, std::string_view name, std::int32_t value) {
+  return store.SetValue(key, name, IntBytes(value));
+}
+
+bool SetDouble(RegistryStore& store, std::string_view key, std::string_view name, double value) {
+  return store.SetValue(key, name, DoubleBytes(value));
+}
+
+std::array<std::byte, 4> IntBytes(std::int32_t value) {
+  return LittleEndianBytes<4>(static_cast<std::uint32_t>(value));
+}
+
+std::array<std::byte, 8> DoubleBytes(double value) {
+  return LittleEndianBytes<8>(std::bit_cast<std::uint64_t>(value));
+}
+
+std::int32_t IntFromBytes(std::span<const std::byte> bytes, std::int32_t previous) {
+  const auto field = Overlay(IntBytes(previous), bytes);
+  return static_cast<std::int32_t>(static_cast<std::uint32_t>(LittleEndianValue(field)));
+}
+
+double DoubleFromBytes(std::span<const std::byte> bytes, double previous) {
+  const auto field = Overlay(DoubleBytes(previous), bytes);
+  return std::bit_cast<double>(LittleEndianValue(field));
+}
+
+std::vector<std::byte> TextBytes(std::string_view utf8) {
+  std::u16string units = Utf16FromUtf8(utf8);
+  units += u'\0';
+  std::vector<std::byte> bytes;
+  bytes.reserve(units.size() * 2);
+  for (const char16_t unit : units) {
+    bytes.push_back(static_cast<std::byte>(unit & 0xFF));
+    bytes.push_back(static_cast<std::byte>(unit >> 8));
+  }
+  return bytes;
+}
+
+std::string TextFromBytes(std::span<const std::byte> bytes) {
+  std::size_t end = 0;
+  while (end + 1 < bytes.size() && (bytes[end] != std::byte{0} || bytes[end + 1] != std::byte{0})) {
+    end += 2;
+  }
+  return Utf8FromUtf16LE({reinterpret_cast<const char*>(bytes.data()), end});
+}
+
+}  // namespace orelin

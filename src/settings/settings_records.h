@@ -1,0 +1,148 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string_view>
+#include <type_traits>
+#include <variant>
+
+#include "settings/registry_store.h"
+
+namespace orelin {
+
+// How the settings dialogs let a field be edited.
+enum class FieldKind : std::uint8_t {
+  integer,   // a whole number within [minimum, maximum]
+  decimal,   // any number within [minimum, maximum]
+  flag,      // 0 or 1
+  readOnly,  // stored and shown, but no dialog edits it
+};
+
+// One stored field of a settings record: its registry value name, where it lives in the record
+// and what the dialogs accept for it.
+template <class Record>
+struct SettingField {
+  std::string_view name;
+  std::variant<std::int32_t Record::*, double Record::*> member;
+  FieldKind kind;
+  double minimum = 0.0;
+  double maximum = 0.0;
+};
+
+// Reads every field of the table over the record's values; a value that cannot be read keeps
+// what the field held.
+template <class Record, std::size_t N>
+void ReadFields(const RegistryStore& store, std::string_view section,
+                const std::array<SettingField<Record>, N>& fields, Record& record) {
+  for (const auto& field : fields) {
+    std::visit(
+        [&](auto member) {
+          if constexpr (std::is_same_v<decltype(member), double Record::*>) {
+            store.ReadDouble(section, field.name, record.*member);
+          } else {
+            store.ReadInt(section, field.name, record.*member);
+          }
+        },
+        field.member);
+  }
+}
+
+// Writes every field in table order; true when all were written.
+template <class Record, std::size_t N>
+bool WriteFields(RegistryStore& store, std::string_view section,
+                 const std::array<SettingField<Record>, N>& fields, const Record& record) {
+  bool all = true;
+  for (const auto& field : fields) {
+    all &= std::visit(
+        [&](auto member) {
+          if constexpr (std::is_same_v<decltype(member), double Record::*>) {
+            return store.WriteDouble(section, field.name, record.*member);
+          } else {
+            return store.WriteInt(section, field.name, record.*member);
+          }
+        },
+        field.member);
+  }
+  return all;
+}
+
+// The look of the main screen and of clock times. Flags are 0 or 1.
+struct DisplayOptions {
+  static constexpr std::string_view kSection = "Options";
+
+  std::int32_t fontSize = 80;  // main screen font, tenths of a point (40-200)
+  std::int32_t animations = 1;
+  std::int32_t splashScreen = 1;
+  std::int32_t fullScreen = 1;
+  std::int32_t europe = 0;  // clock times in 24-hour form
+  std::int32_t seconds = 1;
+
+  // Defaults, then every stored value over its default.
+  void Load(const RegistryStore& store);
+  // Writes all six values; true when every one was written.
+  bool Save(RegistryStore& store) const;
+  void RestoreDefaults() { *this = DisplayOptions{}; }
+
+  friend bool operator==(const DisplayOptions&, const DisplayOptions&) = default;
+};
+
+inline constexpr std::array<SettingField<DisplayOptions>, 6> kDisplayOptionFields = {{
+    {"FontSize", &DisplayOptions::fontSize, FieldKind::integer, 40, 200},
+    {"Animations", &DisplayOptions::animations, FieldKind::flag},
+    {"SplashScreen", &DisplayOptions::splashScreen, FieldKind::flag},
+    {"FullScreen", &DisplayOptions::fullScreen, FieldKind::readOnly},
+    {"Europe", &DisplayOptions::europe, FieldKind::flag},
+    {"Seconds", &DisplayOptions::seconds, FieldKind::flag},
+}};
+
+// The customs that shape the day times. Minutes are counted before or after sunrise or sunset
+// as each field says; Hebrew hours are counted from sunrise.
+struct MinhagSettings {
+  static constexpr std::string_view kSection = "Minhag";
+
+  std::int32_t candleLighting = 18;  // minutes before sunset (0-240)
+  double minhaBegin = 9.5;           // Hebrew hours (0-12)
+  double minhaEnd = 12.0;            // Hebrew hours (0-12)
+  double musafBegin = 0.0;           // Hebrew hours (0-12)
+  double musafEnd = 7.0;             // Hebrew hours (0-12)
+  double shaharitBegin = 45.0;       // kept for the stored form; nothing uses it
+  double shaharitEnd = 4.0;          // Hebrew hours (0-12)
+  double shemaBegin = 45.0;          // minutes before sunrise of the first morning prayer (0-240)
+  double shemaEnd = 3.0;             // Hebrew hours (0-12)
+  double yomTovEnd = 45.0;           // end of Yom Tov and Shabbat, minutes after sunset (0-240)
+  std::int32_t useCivilDawn = 0;     // 1: civil dawn; 0: sunrise minus dawnBegin
+  std::int32_t dawnBegin = 72;       // minutes before sunrise (0-240)
+  std::int32_t useCivilDusk = 0;     // 1: civil dusk; 0: sunset plus duskBegin
+  std::int32_t duskBegin = 24;       // minutes after sunset (0-240)
+  std::int32_t hebrewHourFromDawn = 0;  // 1: a twelfth of dawn to dusk; 0: of sunrise to sunset
+  std::int32_t isDiaspora = 1;          // stored and shown only
+
+  // Defaults, then every stored value over its default.
+  void Load(const RegistryStore& store);
+  // Writes all sixteen values in table order; true when every one was written.
+  bool Save(RegistryStore& store) const;
+  void RestoreDefaults() { *this = MinhagSettings{}; }
+
+  friend bool operator==(const MinhagSettings&, const MinhagSettings&) = default;
+};
+
+inline constexpr std::array<SettingField<MinhagSettings>, 16> kMinhagFields = {{
+    {"CandleLighting", &MinhagSettings::candleLighting, FieldKind::integer, 0, 240},
+    {"MinhaBegin", &MinhagSettings::minhaBegin, FieldKind::decimal, 0, 12},
+    {"MinhaEnd", &MinhagSettings::minhaEnd, FieldKind::decimal, 0, 12},
+    {"MusafBegin", &MinhagSettings::musafBegin, FieldKind::decimal, 0, 12},
+    {"MusafEnd", &MinhagSettings::musafEnd, FieldKind::decimal, 0, 12},
+    {"ShaharitBegin", &MinhagSettings::shaharitBegin, FieldKind::readOnly},
+    {"ShaharitEnd", &MinhagSettings::shaharitEnd, FieldKind::decimal, 0, 12},
+    {"ShemaBegin", &MinhagSettings::shemaBegin, FieldKind::decimal, 0, 240},
+    {"ShemaEnd", &MinhagSettings::shemaEnd, FieldKind::decimal, 0, 12},
+    {"YomTovEnd", &MinhagSettings::yomTovEnd, FieldKind::decimal, 0, 240},
+    {"bUseCivilDawn", &MinhagSettings::useCivilDawn, FieldKind::flag},
+    {"DawnBegin", &MinhagSettings::dawnBegin, FieldKind::integer, 0, 240},
+    {"bUseCivilDusk", &MinhagSettings::useCivilDusk, FieldKind::flag},
+    {"DuskBegin", &MinhagSettings::duskBegin, FieldKind::integer, 0, 240},
+    {"bHebrewHourFromDawn", &MinhagSettings::hebrewHourFromDawn, FieldKind::flag},
+    {"bIsDiaspora", &MinhagSettings::isDiaspora, FieldKind::readOnly},
+}};
+
+}  // namespace orelin

@@ -1,0 +1,137 @@
+#include <gtest/gtest.h>
+
+#include "cli/cli_test_support.h"
+#include "support/temp_folder.h"
+
+namespace orelin::cli {
+namespace {
+
+class CityCommandsTest : public ::testing::Test {
+ protected:
+  TempFolder folder;
+  std::string registry = (folder / "registry.sqlite3").string();
+
+  CliResult Run(std::vector<std::string> args) {
+    args.insert(args.begin(), {"--registry", registry});
+    return RunCommand(args);
+  }
+  CliResult Add(const std::string& name, const std::string& lat, const std::string& lon,
+                const std::string& zone) {
+    return Run({"city", "add", "--name", name, "--country", "Israel", "--lat", lat, "--lon", lon,
+                "--zone", zone});
+  }
+};
+
+TEST_F(CityCommandsTest, CitiesListsEveryBuiltInCity) {
+  const CliResult result = Run({"cities"});
+  ASSERT_EQ(result.code, kExitOk) << result.err;
+  const auto lines = Lines(result.out);
+  ASSERT_EQ(lines.size(), 491u);
+  EXPECT_EQ(lines[0], "1\tPalo Alto, CA\tUSA\t37.442\t-122.142\t4");
+  EXPECT_EQ(lines[190], "191\tJerusalem\tIsrael\t31.78\t35.21\t135");
+  EXPECT_EQ(lines[298], "299\tNuku'alofa\tTonga\t-21.13\t-175.2\t300");
+  EXPECT_EQ(lines[490], "491\tMontmorency\tFrance\t49\t2.333\t105");
+  // Listing reads only: no database is made for it.
+  EXPECT_FALSE(std::filesystem::exists(registry));
+}
+
+TEST_F(CityCommandsTest, TheCurrentCityStartsAtPaloAltoAndFollowsSet) {
+  EXPECT_EQ(Run({"city"}).out, "1\tPalo Alto, CA\n");
+  const CliResult set = Run({"city", "set", "191"});
+  ASSERT_EQ(set.code, kExitOk) << set.err;
+  EXPECT_EQ(set.out, "");
+  EXPECT_EQ(Run({"city"}).out, "191\tJerusalem\n");
+}
+
+TEST_F(CityCommandsTest, AddedCitiesJoinTheListAndBecomeCurrent) {
+  const CliResult first = Add("Bnei Brak", "32.08", "34.83", "135");
+  ASSERT_EQ(first.code, kExitOk) << first.err;
+  EXPECT_EQ(first.out, "492\tBnei Brak\n");
+  EXPECT_EQ(Add("North Pole", "90", "-180", "90").out, "493\tNorth Pole\n");
+  EXPECT_EQ(Add("South Pole", "-90", "180", "90").out, "494\tSouth Pole\n");
+  EXPECT_EQ(Run({"city"}).out, "494\tSouth Pole\n");
+
+  const auto lines = Lines(Run({"cities"}).out);
+  ASSERT_EQ(lines.size(), 494u);
+  EXPECT_EQ(lines[491], "492\tBnei Brak\tIsrael\t32.08\t34.83\t135");
+  EXPECT_EQ(lines[493], "494\tSouth Pole\tIsrael\t-90\t180\t90");
+  ASSERT_EQ(Run({"city", "set", "492"}).code, kExitOk);
+  EXPECT_EQ(Run({"city"}).out, "492\tBnei Brak\n");
+}
+
+TEST_F(CityCommandsTest, LongAndAccentedNamesComeBackWhole) {
+  const std::string longest(256, 'x');
+  ASSERT_EQ(Add(longest, "1", "2", "135").code, kExitOk);
+  ASSERT_EQ(Add("Reykjavík-Yaoundé", "1", "2", "135").code, kExitOk);
+  const auto lines = Lines(Run({"cities"}).out);
+  EXPECT_EQ(lines[491], "492\t" + longest + "\tIsrael\t1\t2\t135");
+  EXPECT_EQ(lines[492], "493\tReykjavík-Yaoundé\tIsrael\t1\t2\t135");
+}
+
+TEST_F(CityCommandsTest, BadInputIsRefusedAndAddsNothing) {
+  const std::vector<std::vector<std::string>> cases = {
+      {"city", "add", "--name", "X", "--country", "Y", "--lat", "91", "--lon", "0", "--zone",
+       "135"},
+      {"city", "add", "--name", "X", "--country", "Y", "--lat", "-90.01", "--lon", "0", "--zone",
+       "135"},
+      {"city", "add", "--name", "X", "--country", "Y", "--lat", "0", "--lon", "180.5", "--zone",
+       "135"},
+      {"city", "add", "--name", "X", "--country", "Y", "--lat", "0", "--lon", "0", "--zone", "300"},
+      {"city", "add", "--name", "X", "--country", "Y", "--lat", "0", "--lon", "0", "--zone", "0"},
+      {"city", "add", "--name", "X", "--country", "Y", "--lat", "0", "--lon", "0", "--zone", "4.5"},
+      {"city", "add", "--name", "X", "--country", "Y", "--lat", "north", "--lon", "0", "--zone",
+       "4"},
+      {"city", "add", "--name", std::string(257, 'x'), "--country", "Y", "--lat", "0", "--lon", "0",
+       "--zone", "4"},
+      {"city", "add", "--name", "", "--country", "Y", "--lat", "0", "--lon", "0", "--zone", "4"},
+      {"city", "add", "--name", "Tab\there", "--country", "Y", "--lat", "0", "--lon", "0", "--zone",
+       "4"},
+      {"city", "add", "--name", "Bad\xFF", "--country", "Y", "--lat", "0", "--lon", "0", "--zone",
+       "4"},
+      {"city", "add", "--name", "X", "--lat", "0", "--lon", "0", "--zone", "4"},
+      {"city", "add", "--name", "X", "--country", "Y", "--lat", "0", "--lon", "0", "--zone", "4",
+       "extra"},
+      {"city", "set"},
+      {"city", "set", "0"},
+      {"city", "set", "492"},
+      {"city", "set", "-1"},
+      {"city", "set", "Jerusalem"},
+      {"city", "set", "4294967297"},
+      {"city", "move"},
+      {"cities", "extra"},
+  };
+  for (const auto& args : cases) {
+    const CliResult result = Run(args);
+    EXPECT_EQ(result.code, kExitUsage) << args.back();
+    EXPECT_EQ(Lines(result.err).size(), 1u) << result.err;
+    EXPECT_EQ(result.out, "") << args.back();
+  }
+  EXPECT_EQ(Lines(Run({"cities"}).out).size(), 491u);
+  EXPECT_EQ(Run({"city"}).out, "1\tPalo Alto, CA\n");
+}
+
+TEST_F(CityCommandsTest, ACorruptDatabaseFailsToStoreAndStaysAsItWas) {
+  WriteRandomFile(registry, 4096);
+  const std::string before = FileBytes(registry);
+  EXPECT_EQ(Run({"city"}).out, "1\tPalo Alto, CA\n");
+  EXPECT_EQ(Lines(Run({"cities"}).out).size(), 491u);
+  const CliResult set = Run({"city", "set", "191"});
+  EXPECT_EQ(set.code, kExitFailure);
+  EXPECT_EQ(Lines(set.err).size(), 1u);
+  const CliResult add = Add("X", "1", "2", "135");
+  EXPECT_EQ(add.code, kExitFailure);
+  EXPECT_NE(add.err.find("Couldn't save city!"), std::string::npos);
+  EXPECT_EQ(FileBytes(registry), before);
+}
+
+TEST_F(CityCommandsTest, HelpListsTheZones) {
+  const CliResult result = Run({"city", "--help"});
+  EXPECT_EQ(result.code, kExitOk);
+  EXPECT_NE(result.out.find("  135\tIsrael Standard Time (GMT+2.0)\n"), std::string::npos);
+  EXPECT_NE(result.out.find("  4\tPacific Standard Time (GMT-8.0, with daylight saving time)\n"),
+            std::string::npos);
+  EXPECT_NE(result.out.find("  90\tGMT Standard Time (GMT)\n"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace orelin::cli

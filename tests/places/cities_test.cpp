@@ -1,0 +1,313 @@
+#include "places/cities.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <set>
+
+#include "places/time_zones.h"
+#include "support/child_processes.h"
+#include "support/registry_dump.h"
+#include "support/temp_folder.h"
+
+namespace orelin {
+namespace {
+
+constexpr const char* kCities = "Software\\Quenvale\\Orelin\\Cities";
+
+template <std::size_t N>
+std::optional<std::vector<std::byte>> Stored(const std::array<std::byte, N>& bytes) {
+  return std::vector<std::byte>(bytes.begin(), bytes.end());
+}
+
+CityRecord City(std::uint32_t listIndex) {
+  const RegistryStore none("/nonexistent/registry.sqlite3");
+  const auto city = GetCity(none, listIndex);
+  EXPECT_TRUE(city.has_value()) << listIndex;
+  return city.value_or(CityRecord{});
+}
+
+TEST(BuiltInCities, CountAndEnds) {
+  EXPECT_EQ(CityCount(), 491u);
+  EXPECT_EQ(City(1), (CityRecord{37.442, -122.142, 4, "Palo Alto, CA", "USA"}));
+  EXPECT_EQ(City(2).name, "Aberdeen");
+  EXPECT_EQ(City(473).name, "Zurich");
+  EXPECT_EQ(City(491).name, "Montmorency");
+}
+
+TEST(BuiltInCities, RowsWhoseValuesAreFixed) {
+  const CityRecord expected[] = {
+      {37.442, -122.142, 4, "Palo Alto, CA", "USA"}, {31.78, 35.21, 135, "Jerusalem", "Israel"},
+      {-21.13, -175.2, 300, "Nuku'alofa", "Tonga"},  {32.07, 34.76, 135, "Tel Aviv", "Israel"},
+      {32.334, 34.858, 135, "Netanya", "Israel"},    {31.78, 35.21, 135, "Gan Eden", "Israel"},
+      {49.0, 2.383, 105, "Sarcelles", "France"},     {49.0, 2.333, 105, "Montmorency", "France"},
+  };
+  const std::uint32_t indices[] = {1, 191, 299, 424, 486, 489, 490, 491};
+  for (std::size_t i = 0; i < std::size(indices); ++i) {
+    EXPECT_EQ(City(indices[i]), expected[i]) << indices[i];
+  }
+}
+
+// Reference places, each within a few hundredths of a degree of the city's centre, to catch a
+// city placed at a namesake elsewhere.
+TEST(BuiltInCities, LieWhereTheCitiesAre) {
+  struct Case {
+    std::uint32_t index;
+    const char* name;
+    const char* country;
+    std::int32_t zone;
+    double latitude, longitude;
+  };
+  const Case cases[] = {
+      {77, "Brest", "France", 105, 48.39, -4.49},  // not Brest in Belarus
+      {62, "Birmingham", "United Kingdom", 85, 52.48, -1.90},
+      {63, "Birmingham, AL", "USA", 20, 33.52, -86.81},
+      {108, "Columbus, GA", "USA", 35, 32.46, -84.99},
+      {109, "Columbus, OH", "USA", 35, 39.96, -83.00},
+      {168, "Hamilton", "Bermuda", 50, 32.29, -64.78},
+      {203, "Kingston", "Jamaica", 40, 17.99, -76.79},
+      {234, "London", "United Kingdom", 85, 51.51, -0.13},
+      {292, "New York, NY", "USA", 35, 40.71, -74.01},
+      {316, "Paris", "France", 105, 48.86, 2.35},
+      {351, "Reykjavík", "Iceland", 90, 64.14, -21.90},
+      {379, "Santiago", "Chile", 56, -33.45, -70.67},
+      {414, "Sydney, NSW", "Australia", 255, -33.87, 151.21},
+      {429, "Tokyo", "Japan", 235, 35.69, 139.69},
+      {436, "Tripoli", "Libya", 113, 32.89, 13.19},
+      {443, "Valencia", "Spain", 105, 39.47, -0.38},
+      {449, "Victoria", "Seychelles", 165, -4.62, 55.45},
+      {458, "Wellington", "New Zealand", 290, -41.29, 174.78},
+      {474, "Gezer", "Israel", 135, 31.87, 34.92},
+      {475, "Haifa", "Israel", 135, 32.81, 34.99},
+      {488, "Elat", "Israel", 135, 29.56, 34.95},
+  };
+  for (const Case& c : cases) {
+    const CityRecord city = City(c.index);
+    EXPECT_EQ(city.name, c.name) << c.index;
+    EXPECT_EQ(city.country, c.country) << c.index;
+    EXPECT_EQ(city.zoneIndex, c.zone) << c.index;
+    EXPECT_NEAR(city.latitude, c.latitude, 0.1) << c.name;
+    EXPECT_NEAR(city.longitude, c.longitude, 0.1) << c.name;
+  }
+}
+
+TEST(BuiltInCities, EveryRowIsPlausible) {
+  std::set<std::pair<std::string, std::string>> seen;
+  for (std::uint32_t index = 1; index <= CityCount(); ++index) {
+    const CityRecord city = City(index);
+    EXPECT_TRUE(seen.insert({city.name, city.country}).second) << city.name;
+    EXPECT_FALSE(city.name.empty() || city.country.empty()) << index;
+    const auto zone = FindTimeZone(city.zoneIndex);
+    if (city.name == "Nuku'alofa") {
+      EXPECT_FALSE(zone.has_value());
+      continue;
+    }
+    ASSERT_TRUE(zone.has_value()) << city.name;
+    // The sun's clock and the zone's agree within three hours everywhere on the list; a sign
+    // slip or swapped coordinates would not.
+    EXPECT_NEAR(city.longitude / 15.0, UtcOffsetHours(*zone), 3.0) << city.name;
+  }
+}
+
+class UserCitiesTest : public ::testing::Test {
+ protected:
+  TempFolder folder;
+  std::filesystem::path file = folder / "registry.sqlite3";
+  RegistryStore store{file};
+
+  std::uint32_t Add(const CityRecord& city) {
+    std::uint32_t listIndex = 0;
+    EXPECT_TRUE(AddUserCity(store, city, listIndex)) << city.name;
+    return listIndex;
+  }
+};
+
+const CityRecord kKiryat = {33.2, 35.57, 135, "Kiryat Shmona", "Israel"};
+const CityRecord kHilo = {19.72, -155.08, 2, "Hilo, HI", "USA"};
+
+TEST_F(UserCitiesTest, NumbersStartAt5000AndFollowTheBuiltInRows) {
+  EXPECT_FALSE(GetCity(store, 492).has_value());
+  EXPECT_EQ(Add(kKiryat), 492u);
+  EXPECT_EQ(Add(kHilo), 493u);
+  EXPECT_EQ(GetCity(store, 492), kKiryat);
+  EXPECT_EQ(GetCity(store, 493), kHilo);
+  EXPECT_EQ(ReadUserCity(store, 5001), kHilo);
+  EXPECT_FALSE(GetCity(store, 494).has_value());
+  const auto all = ListCities(store);
+  ASSERT_EQ(all.size(), 493u);
+  EXPECT_EQ(all[491].listIndex, 492u);
+  EXPECT_EQ(all.back().city, kHilo);
+}
+
+TEST_F(UserCitiesTest, KeepTheRegistryLayout) {
+  Add(kKiryat);
+  SaveLastCityIndex(store, 492);
+  const std::string base = std::string(kCities) + "\\";
+  const std::vector<std::string> expected = {
+      base + "City_5000|Country|3|14",  // "Israel" and its zero, in UTF-16
+      base + "City_5000|Latitude|3|8",  base + "City_5000|Longitude|3|8",
+      base + "City_5000|Name|3|28",     base + "City_5000|QVX",
+      base + "City_5000|TZ Index|3|4",  base + "LastCityIndex|LastCityIndex",
+      base + "LastCityIndex|index|3|4", base + "NewCityIndex|NewCityIndex",
+      base + "NewCityIndex|index|3|4",
+  };
+  EXPECT_EQ(DumpDatabase(file), expected);
+  EXPECT_EQ(store.QueryValue(base + "NewCityIndex", "index"), Stored(IntBytes(5000)));
+  EXPECT_EQ(store.QueryValue(base + "LastCityIndex", "index"), Stored(IntBytes(492)));
+  const auto country = store.QueryValue(base + "City_5000", "Country");
+  EXPECT_EQ(*country, TextBytes("Israel"));
+  EXPECT_EQ(store.QueryValue(base + "City_5000", "Latitude"), Stored(DoubleBytes(33.2)));
+  EXPECT_EQ(UserCityKey(5000), base + "City_5000");
+  EXPECT_EQ(UserCityKey(12345), base + "City_12345");
+  EXPECT_EQ(UserCityKey(7), base + "City_0007");
+}
+
+TEST_F(UserCitiesTest, TheListStopsAtTheFirstGap) {
+  Add(kKiryat);
+  Add(kHilo);
+  Add(kKiryat);
+  // Take City_5001 away behind the program's back.
+  {
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
+    const char* sql =
+        "DELETE FROM registry_keys WHERE path LIKE '%\\City_5001';"
+        "DELETE FROM registry_values WHERE key_path LIKE '%\\City_5001'";
+    ASSERT_EQ(sqlite3_exec(db, sql, nullptr, nullptr, nullptr), SQLITE_OK);
+    sqlite3_close(db);
+  }
+  const auto all = ListCities(store);
+  ASSERT_EQ(all.size(), 492u);
+  EXPECT_EQ(all.back().city, kKiryat);
+  EXPECT_TRUE(GetCity(store, 494).has_value());
+}
+
+TEST_F(UserCitiesTest, NamesOfAnyLengthAndScriptComeBackWhole) {
+  const std::vector<std::string> names = {std::string(127, 'a'), std::string(128, 'b'),
+                                          std::string(256, 'c'), "Bnei Brak בני ברק",
+                                          "Malé \U0001F54E"};
+  for (const std::string& name : names) {
+    const CityRecord city = {1.5, 2.5, 135, name, name + " land"};
+    const std::uint32_t index = Add(city);
+    EXPECT_EQ(GetCity(store, index), city) << name;
+  }
+}
+
+TEST_F(UserCitiesTest, AUserCityNeedsItsZoneValue) {
+  const std::string key = UserCityKey(5000);
+  ASSERT_TRUE(store.CreateKey(key, "QVX"));
+  ASSERT_TRUE(store.SetValue(key, "Name", TextBytes("Half")));
+  EXPECT_FALSE(ReadUserCity(store, 5000).has_value());
+  ASSERT_TRUE(SetInt(store, key, "TZ Index", 135));
+  // Missing coordinates and country stay at the record's defaults.
+  EXPECT_EQ(ReadUserCity(store, 5000), (CityRecord{0.0, 0.0, 135, "Half", ""}));
+}
+
+TEST_F(UserCitiesTest, AFailedNumberWritesNothing) {
+  const std::string key = std::string(kCities) + "\\NewCityIndex";
+  ASSERT_TRUE(store.CreateKey(key, "NewCityIndex"));  // the key without its value
+  const auto before = DumpDatabase(file);
+  std::uint32_t listIndex = 77;
+  EXPECT_FALSE(AddUserCity(store, kHilo, listIndex));
+  EXPECT_EQ(listIndex, 1u);
+  EXPECT_EQ(NextUserCityNumber(store), 0u);
+  EXPECT_EQ(DumpDatabase(file), before);
+
+  for (const std::int32_t bad : {0, 4999, -5, 0x7FFFFFFF}) {
+    ASSERT_TRUE(SetInt(store, key, "index", bad));
+    EXPECT_EQ(NextUserCityNumber(store), 0u) << bad;
+    EXPECT_FALSE(AddUserCity(store, kHilo, listIndex)) << bad;
+  }
+  ASSERT_TRUE(SetInt(store, key, "index", 5006));
+  EXPECT_EQ(NextUserCityNumber(store), 5007u);
+  EXPECT_EQ(Add(kHilo), 5008u + 491 - 4999);
+}
+
+TEST_F(UserCitiesTest, ACorruptRegistryAddsNothingAndStaysAsItWas) {
+  WriteRandomFile(file, 2048);
+  const std::string before = FileBytes(file);
+  std::uint32_t listIndex = 0;
+  EXPECT_FALSE(AddUserCity(store, kHilo, listIndex));
+  EXPECT_EQ(listIndex, 1u);
+  EXPECT_FALSE(SaveLastCityIndex(store, 5));
+  EXPECT_EQ(LoadLastCityIndex(store), 0u);
+  EXPECT_EQ(ListCities(store).size(), 491u);
+  EXPECT_EQ(FileBytes(file), before);
+}
+
+TEST_F(UserCitiesTest, TwoProcessesAddingAtOnceGetDistinctNumbers) {
+  constexpr int kEach = 12;
+  ASSERT_TRUE(RunInChildProcesses(2, [&](int process) {
+    RegistryStore own(file);
+    for (int i = 0; i < kEach; ++i) {
+      std::uint32_t listIndex = 0;
+      const CityRecord city = {1.0, 2.0, 135,
+                               "P" + std::to_string(process) + "-" + std::to_string(i), "Israel"};
+      if (!AddUserCity(own, city, listIndex)) return false;
+    }
+    return true;
+  }));
+  const auto all = ListCities(store);
+  ASSERT_EQ(all.size(), 491u + 2 * kEach);
+  std::set<std::string> names;
+  for (std::size_t i = 491; i < all.size(); ++i)
+    names.insert(all[i].city.name);
+  EXPECT_EQ(names.size(), 2u * kEach);
+  EXPECT_EQ(NextUserCityNumber(store), 5000u + 2 * kEach);
+}
+
+class CurrentCityTest : public UserCitiesTest {
+ protected:
+  CivilDateTime july = CivilDateTime::FromParts(2004, 7, 1);
+  CivilDateTime january = CivilDateTime::FromParts(2004, 1, 15);
+};
+
+TEST_F(CurrentCityTest, WithoutAStoredCityItIsPaloAlto) {
+  const CurrentCity current = LoadCurrentCity(store, july);
+  EXPECT_EQ(current.listIndex, 1u);
+  EXPECT_EQ(current.place, (CurrentPlace{37.442, -122.142, "Palo Alto, CA", -8.0, true}));
+  EXPECT_FALSE(LoadCurrentCity(store, january).place.isDaylightTime);
+  ASSERT_TRUE(SaveLastCityIndex(store, 0));
+  EXPECT_EQ(LoadCurrentCity(store, july).listIndex, 1u);
+}
+
+TEST_F(CurrentCityTest, FollowsTheStoredIndex) {
+  ASSERT_TRUE(SaveLastCityIndex(store, 191));
+  EXPECT_EQ(LoadLastCityIndex(store), 191u);
+  for (const CivilDateTime date : {july, january}) {
+    const CurrentCity current = LoadCurrentCity(store, date);
+    EXPECT_EQ(current.listIndex, 191u);
+    EXPECT_EQ(current.place, (CurrentPlace{31.78, 35.21, "Jerusalem", 2.0, false}));
+  }
+  const std::uint32_t hilo = Add(kHilo);
+  ASSERT_TRUE(SaveLastCityIndex(store, hilo));
+  EXPECT_EQ(LoadCurrentCity(store, july).place,
+            (CurrentPlace{19.72, -155.08, "Hilo, HI", -10.0, false}));
+}
+
+TEST_F(CurrentCityTest, AnIndexThatNamesNoCityKeepsTheDefaults) {
+  ASSERT_TRUE(SaveLastCityIndex(store, 600));
+  const CurrentCity current = LoadCurrentCity(store, july);
+  EXPECT_EQ(current.listIndex, 600u);
+  EXPECT_EQ(current.place, CurrentPlace{});
+  EXPECT_EQ(current.place.cityName, "Palo Alto, California");
+}
+
+TEST_F(CurrentCityTest, ACityOutsideTheZoneTableKeepsUniversalTime) {
+  ASSERT_TRUE(SaveLastCityIndex(store, 299));
+  const CurrentPlace place = LoadCurrentCity(store, july).place;
+  EXPECT_EQ(place.cityName, "Nuku'alofa");
+  EXPECT_EQ(place.utcOffsetHours, 0.0);
+  EXPECT_FALSE(place.isDaylightTime);
+  EXPECT_FALSE(CityIsDaylight(City(299), january));
+  EXPECT_EQ(CityUtcOffsetHours(City(299)), 0.0);
+}
+
+TEST_F(CurrentCityTest, SouthernZonesAreInDaylightTimeAroundNewYear) {
+  EXPECT_TRUE(CityIsDaylight(City(414), january));  // Sydney
+  EXPECT_FALSE(CityIsDaylight(City(414), july));
+  EXPECT_FALSE(CityIsDaylight(City(80), january));  // Brisbane keeps standard time
+}
+
+}  // namespace
+}  // namespace orelin

@@ -1,0 +1,125 @@
+#include "settings/settings_records.h"
+
+#include <gtest/gtest.h>
+
+#include "support/temp_folder.h"
+
+namespace orelin {
+namespace {
+
+class SettingsRecordsTest : public ::testing::Test {
+ protected:
+  TempFolder folder;
+  RegistryStore store{folder / "registry.sqlite3"};
+};
+
+TEST_F(SettingsRecordsTest, AnEmptyRegistryGivesTheDefaults) {
+  DisplayOptions options;
+  options.fontSize = 12;
+  options.Load(store);
+  EXPECT_EQ(options.fontSize, 80);
+  EXPECT_EQ(options.animations, 1);
+  EXPECT_EQ(options.splashScreen, 1);
+  EXPECT_EQ(options.fullScreen, 1);
+  EXPECT_EQ(options.europe, 0);
+  EXPECT_EQ(options.seconds, 1);
+
+  MinhagSettings minhag;
+  minhag.shemaEnd = 11;
+  minhag.Load(store);
+  EXPECT_EQ(minhag.candleLighting, 18);
+  EXPECT_EQ(minhag.minhaBegin, 9.5);
+  EXPECT_EQ(minhag.minhaEnd, 12.0);
+  EXPECT_EQ(minhag.musafBegin, 0.0);
+  EXPECT_EQ(minhag.musafEnd, 7.0);
+  EXPECT_EQ(minhag.shaharitBegin, 45.0);
+  EXPECT_EQ(minhag.shaharitEnd, 4.0);
+  EXPECT_EQ(minhag.shemaBegin, 45.0);
+  EXPECT_EQ(minhag.shemaEnd, 3.0);
+  EXPECT_EQ(minhag.yomTovEnd, 45.0);
+  EXPECT_EQ(minhag.useCivilDawn, 0);
+  EXPECT_EQ(minhag.dawnBegin, 72);
+  EXPECT_EQ(minhag.useCivilDusk, 0);
+  EXPECT_EQ(minhag.duskBegin, 24);
+  EXPECT_EQ(minhag.hebrewHourFromDawn, 0);
+  EXPECT_EQ(minhag.isDiaspora, 1);
+}
+
+TEST_F(SettingsRecordsTest, RestoreDefaultsThenSaveWritesAllSixteenInTheirByteForms) {
+  MinhagSettings minhag;
+  minhag.isDiaspora = 0;
+  minhag.dawnBegin = 90;
+  minhag.RestoreDefaults();
+  ASSERT_TRUE(minhag.Save(store));
+
+  const std::string key = SectionKeyPath("Minhag");
+  for (const auto& field : kMinhagFields) {
+    const auto stored = store.QueryValue(key, field.name);
+    ASSERT_TRUE(stored.has_value()) << field.name;
+    const bool isDouble = std::holds_alternative<double MinhagSettings::*>(field.member);
+    EXPECT_EQ(stored->size(), isDouble ? 8u : 4u) << field.name;
+  }
+  EXPECT_EQ(store.QueryValue(key, "bIsDiaspora"),
+            std::vector<std::byte>({std::byte{1}, std::byte{0}, std::byte{0}, std::byte{0}}));
+  const auto dawn = store.QueryValue(key, "DawnBegin");
+  EXPECT_EQ(IntFromBytes(*dawn), 72);
+  const auto shemaEnd = store.QueryValue(key, "ShemaEnd");
+  EXPECT_EQ(DoubleFromBytes(*shemaEnd), 3.0);
+}
+
+TEST_F(SettingsRecordsTest, SavedRecordsLoadBackWhole) {
+  DisplayOptions options;
+  options.fontSize = 200;
+  options.europe = 1;
+  options.seconds = 0;
+  ASSERT_TRUE(options.Save(store));
+  DisplayOptions loaded;
+  loaded.Load(store);
+  EXPECT_EQ(loaded, options);
+
+  MinhagSettings minhag;
+  minhag.candleLighting = 40;
+  minhag.shemaBegin = 40.5;
+  minhag.minhaBegin = 1.0 / 3.0;
+  minhag.useCivilDusk = 1;
+  minhag.hebrewHourFromDawn = 1;
+  ASSERT_TRUE(minhag.Save(store));
+  MinhagSettings loadedMinhag;
+  loadedMinhag.Load(store);
+  EXPECT_EQ(loadedMinhag, minhag);
+}
+
+TEST_F(SettingsRecordsTest, ValuesThatCannotBeReadKeepTheirDefaults) {
+  ASSERT_TRUE(store.WriteInt("Options", "FontSize", 150));
+  ASSERT_TRUE(store.WriteValue("Options", "Seconds", std::vector<std::byte>(9)));  // too long
+  ASSERT_TRUE(store.WriteInt("Minhag", "ShemaEnd", 1));  // 4 bytes into an 8-byte field
+  DisplayOptions options;
+  options.Load(store);
+  EXPECT_EQ(options.fontSize, 150);
+  EXPECT_EQ(options.seconds, 1);
+  MinhagSettings minhag;
+  minhag.Load(store);
+  // Only the low four bytes of the default 3.0 were replaced.
+  EXPECT_EQ(std::bit_cast<std::uint64_t>(minhag.shemaEnd), 0x4008000000000001u);
+}
+
+TEST(SettingsRecords, ACorruptRegistryGivesDefaultsAndStaysAsItWas) {
+  TempFolder folder;
+  const auto file = folder / "registry.sqlite3";
+  WriteRandomFile(file, 3000);
+  const std::string before = FileBytes(file);
+  RegistryStore store(file);
+  DisplayOptions options;
+  options.fontSize = 33;
+  options.Load(store);
+  EXPECT_EQ(options, DisplayOptions{});
+  MinhagSettings minhag;
+  minhag.Load(store);
+  EXPECT_EQ(minhag, MinhagSettings{});
+  EXPECT_FALSE(options.Save(store));
+  EXPECT_FALSE(minhag.Save(store));
+  EXPECT_EQ(FileBytes(file), before);
+}
+
+}  // namespace
+}  // namespace orelin
