@@ -74,6 +74,10 @@ bool Arguments::HasHelp() const {
                      [](const std::string& w) { return w == "--help" || w == "-h"; });
 }
 
+bool Arguments::Has(std::string_view name) const {
+  return std::find(words_.begin(), words_.end(), name) != words_.end();
+}
+
 bool Arguments::TakeFlag(std::string_view name) {
   const auto found = std::find(words_.begin(), words_.end(), name);
   if (found == words_.end()) return false;

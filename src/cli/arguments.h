@@ -33,6 +33,8 @@ class Arguments {
   explicit Arguments(std::vector<std::string> words);
 
   bool HasHelp() const;
+  // Whether an option or flag is given (it stays to be taken).
+  bool Has(std::string_view name) const;
   // Removes a flag and answers whether it was given.
   bool TakeFlag(std::string_view name);
   // Removes an option with its value; nothing when absent, a UsageError when the value is missing.

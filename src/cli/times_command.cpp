@@ -8,12 +8,16 @@
 #include "astro/time_texts.h"
 #include "cli/cli.h"
 #include "cli/commands.h"
+#include "places/cities.h"
+#include "settings/registry_store.h"
+#include "settings/settings_records.h"
 
 namespace orelin::cli {
 namespace {
 
 // Where the times are computed and whether daylight saving time is in force on a date.
 struct Place {
+  std::string cityName;     // empty for a place given by its coordinates
   double latitude = 0.0;    // degrees, north positive
   double longitude = 0.0;   // degrees, east positive
   double zoneOffset = 0.0;  // standard offset from universal time, hours, east positive
@@ -33,12 +37,6 @@ struct TimesOptions {
 constexpr std::array<std::string_view, 8> kColumns = {
     "sunrise", "sunset", "dawn", "dusk", "moonrise", "moonset", "hebrew-hour", "day-length"};
 
-std::string NumberText(double value) {
-  char text[32];
-  std::snprintf(text, sizeof text, "%g", value);
-  return text;
-}
-
 double RequireNumberIn(Arguments& args, std::string_view option, std::string_view unit, double low,
                        double high) {
   const std::optional<double> value = args.TakeNumberOption(option);
@@ -50,16 +48,49 @@ double RequireNumberIn(Arguments& args, std::string_view option, std::string_vie
   return *value;
 }
 
-// The place given by its coordinates, its zone and, with --dst, daylight saving time on every
-// day. Further sources of a place (a city of the table, the current city of the settings) are
-// chosen here.
-Place TakePlace(Arguments& args) {
+// A place given by its coordinates, its zone and, with --dst, daylight saving time on every day.
+Place TakeCoordinates(Arguments& args) {
   Place place;
   place.latitude = RequireNumberIn(args, "--lat", "DEG", -90.0, 90.0);
   place.longitude = RequireNumberIn(args, "--lon", "DEG", -180.0, 180.0);
   place.zoneOffset = RequireNumberIn(args, "--zone", "HOURS", -12.0, 14.0);
   place.isDaylightTime = [dst = args.TakeFlag("--dst")](CivilDateTime) { return dst; };
   return place;
+}
+
+// A city of the list, in its own zone with that zone's daylight saving rule.
+Place CityPlace(const CityRecord& city) {
+  return {city.name, city.latitude, city.longitude, CityUtcOffsetHours(city),
+          [city](CivilDateTime date) { return CityIsDaylight(city, date); }};
+}
+
+// The place of the times: coordinates when --lat, --lon or --zone is given, else the city of
+// --city INDEX, else the current city of the settings.
+Place TakePlace(Arguments& args, const RegistryStore& registry) {
+  const std::optional<long> index = args.TakeIntegerOption("--city");
+  const bool hasCoordinates = args.Has("--lat") || args.Has("--lon") || args.Has("--zone");
+  if (hasCoordinates) {
+    if (index) throw UsageError("--city and --lat/--lon/--zone exclude each other");
+    return TakeCoordinates(args);
+  }
+  if (args.TakeFlag("--dst")) throw UsageError("--dst goes with --lat, --lon and --zone");
+  if (index) {
+    const auto city = *index > 0 && *index <= UINT32_MAX
+                          ? GetCity(registry, static_cast<std::uint32_t>(*index))
+                          : std::nullopt;
+    if (!city) {
+      throw UsageError("--city: no city has index " + std::to_string(*index) +
+                       " (orelin-cli cities lists them)");
+    }
+    return CityPlace(*city);
+  }
+  if (const auto city = GetCity(registry, std::max(LoadLastCityIndex(registry), 1u))) {
+    return CityPlace(*city);
+  }
+  // A stored index that names no city leaves the place at its defaults.
+  const CurrentPlace defaults;
+  return {defaults.cityName, defaults.latitude, defaults.longitude, defaults.utcOffsetHours,
+          [dst = defaults.isDaylightTime](CivilDateTime) { return dst; }};
 }
 
 // One of two opposite flags, or the default when neither is given.
@@ -82,14 +113,18 @@ int TakeMinutes(Arguments& args, std::string_view option, int otherwise) {
   return static_cast<int>(*minutes);
 }
 
-TimesOptions TakeTimesOptions(Arguments& args) {
+// The customs come from the settings unless the options say otherwise.
+TimesOptions TakeTimesOptions(Arguments& args, const MinhagSettings& minhag) {
   TimesOptions options;
+  options.dawnMinutes = minhag.useCivilDawn ? 0 : minhag.dawnBegin;
+  options.duskMinutes = minhag.useCivilDusk ? 0 : minhag.duskBegin;
+  options.hebrewHourFromDawn = minhag.hebrewHourFromDawn != 0;
   options.showSeconds = TakeEitherFlag(args, "--seconds", "--no-seconds", options.showSeconds);
   options.use24Hour = TakeEitherFlag(args, "--24h", "--12h", options.use24Hour);
   options.iso = args.TakeFlag("--iso");
   options.dawnMinutes = TakeMinutes(args, "--dawn-minutes", options.dawnMinutes);
   options.duskMinutes = TakeMinutes(args, "--dusk-minutes", options.duskMinutes);
-  options.hebrewHourFromDawn = args.TakeFlag("--hebrew-hour-from-dawn");
+  options.hebrewHourFromDawn |= args.TakeFlag("--hebrew-hour-from-dawn");
   return options;
 }
 
@@ -114,14 +149,22 @@ std::array<std::string, kColumns.size()> DayValues(CivilDateTime date, const Pla
 }
 
 int RunTimes(Arguments& args, CliContext& context) {
-  const Place place = TakePlace(args);
-  const TimesOptions options = TakeTimesOptions(args);
+  const RegistryStore registry(context.registryFile);
+  const Place place = TakePlace(args, registry);
+  // A place given by its coordinates takes the customs' defaults, which the options can change.
+  MinhagSettings minhag;
+  if (!place.cityName.empty()) minhag.Load(registry);
+  const TimesOptions options = TakeTimesOptions(args, minhag);
   const std::optional<std::string> toText = args.TakeOption("--to");
   const CivilDateTime from = RequireIsoDate(args.RequirePositional("DATE"));
   args.RequireNoneLeft();
 
   std::ostream& out = context.out;
   if (!toText) {
+    if (!place.cityName.empty()) {
+      out << "city\t" << place.cityName << "\nzone-offset\t" << NumberText(place.zoneOffset)
+          << "\ndst\t" << (place.isDaylightTime(from) ? 1 : 0) << '\n';
+    }
     const auto values = DayValues(from, place, options);
     for (std::size_t i = 0; i < kColumns.size(); ++i) {
       out << kColumns[i] << '\t' << values[i] << '\n';
@@ -153,22 +196,26 @@ int RunTimes(Arguments& args, CliContext& context) {
 const Command kTimesCommand = {
     "times",
     "sunrise, sunset, dawn, dusk, moon rise and set, and the Hebrew hour of a place",
-    "Usage: orelin-cli times DATE --lat DEG --lon DEG --zone HOURS [--dst] [--to DATE2]\n"
-    "                        [--seconds|--no-seconds] [--24h|--12h] [--iso]\n"
+    "Usage: orelin-cli times DATE [--city INDEX | --lat DEG --lon DEG --zone HOURS [--dst]]\n"
+    "                        [--to DATE2] [--seconds|--no-seconds] [--24h|--12h] [--iso]\n"
     "                        [--dawn-minutes N] [--dusk-minutes N] [--hebrew-hour-from-dawn]\n"
     "\n"
     "Prints the day times of DATE (YYYY-MM-DD) at a place, one \"name<TAB>value\" line each:\n"
     "  sunrise  sunset  dawn  dusk  moonrise  moonset  hebrew-hour  day-length\n"
+    "For a city, three lines come first: city (its name), zone-offset (hours east of universal\n"
+    "time) and dst (1 when daylight saving time is in force that day, else 0).\n"
     "With --to DATE2, a tab-separated table instead: a header line, then one line per day\n"
     "from DATE to DATE2, starting with the date.\n"
     "\n"
-    "The place:\n"
+    "The place (without any of these, the current city of the settings):\n"
+    "  --city INDEX        the city of that list index (orelin-cli cities lists them), in its\n"
+    "                      zone with the zone's daylight saving rule\n"
     "  --lat DEG           latitude, -90 to 90, north positive\n"
     "  --lon DEG           longitude, -180 to 180, east positive\n"
     "  --zone HOURS        standard offset of the time zone from universal time, -12 to 14,\n"
     "                      east positive (2 for Jerusalem, -5 for New York)\n"
     "  --dst               daylight saving time is in force: every time one hour later\n"
-    "The customs:\n"
+    "The customs (for a city, from the settings; else these defaults):\n"
     "  --dawn-minutes N    dawn N minutes before sunrise, 0 to 240 (default 72; 0 is civil\n"
     "                      dawn, the sun 6 degrees below the horizon)\n"
     "  --dusk-minutes N    dusk N minutes after sunset, 0 to 240 (default 24; 0 is civil dusk)\n"

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "cli/cli_test_support.h"
+#include "support/temp_folder.h"
 
 namespace orelin::cli {
 namespace {
@@ -145,12 +146,79 @@ TEST(TimesCommand, RejectsBadInput) {
   }
 }
 
+// The place of a city of the list, or of the current city, comes from the settings database.
+class TimesOfACityTest : public ::testing::Test {
+ protected:
+  TempFolder folder;
+  std::string registry = (folder / "registry.sqlite3").string();
+
+  CliResult Run(std::vector<std::string> args) {
+    args.insert(args.begin(), {"--registry", registry});
+    return RunCommand(args);
+  }
+};
+
+// Seconds of the day of a "name<TAB>HH:MM:SS" line.
+int SecondsOf(const std::string& line) {
+  const std::string time = line.substr(line.find('\t') + 1);
+  return std::stoi(time.substr(0, 2)) * 3600 + std::stoi(time.substr(3, 2)) * 60 +
+         std::stoi(time.substr(6, 2));
+}
+
+TEST_F(TimesOfACityTest, ACityBringsItsZoneAndDaylightTime) {
+  struct Case {
+    const char* date;
+    const char* index;
+    std::vector<std::string> head;
+  };
+  const Case cases[] = {
+      // Israel's zone has no daylight saving rule.
+      {"2000-06-21", "191", {"city\tJerusalem", "zone-offset\t2", "dst\t0", "sunrise\t4:34a"}},
+      {"2000-06-21", "1", {"city\tPalo Alto, CA", "zone-offset\t-8", "dst\t1", "sunrise\t5:48a"}},
+      {"2000-12-21", "1", {"city\tPalo Alto, CA", "zone-offset\t-8", "dst\t0", "sunrise\t7:20a"}},
+  };
+  for (const Case& c : cases) {
+    const CliResult result = Run({"times", c.date, "--city", c.index, "--no-seconds"});
+    ASSERT_EQ(result.code, kExitOk) << result.err;
+    auto lines = Lines(result.out);
+    ASSERT_EQ(lines.size(), 11u);
+    lines.resize(4);
+    EXPECT_EQ(lines, c.head) << c.date << ' ' << c.index;
+  }
+}
+
+TEST_F(TimesOfACityTest, WithoutAPlaceTheCurrentCityAndItsCustomsServe) {
+  const CliResult start = Run({"times", "2000-06-21"});
+  ASSERT_EQ(start.code, kExitOk) << start.err;
+  EXPECT_EQ(Lines(start.out)[0], "city\tPalo Alto, CA");
+
+  ASSERT_EQ(Run({"city", "set", "191"}).code, kExitOk);
+  ASSERT_EQ(Run({"settings", "set", "DawnBegin", "90"}).code, kExitOk);
+  const CliResult current = Run({"times", "2000-06-21", "--24h"});
+  ASSERT_EQ(current.code, kExitOk) << current.err;
+  const auto lines = Lines(current.out);
+  EXPECT_EQ(lines[0], "city\tJerusalem");
+  EXPECT_EQ(SecondsOf(lines[3]) - SecondsOf(lines[5]), 90 * 60) << lines[3] << ' ' << lines[5];
+  // An option still wins over the settings.
+  const auto own = Lines(Run({"times", "2000-06-21", "--24h", "--dawn-minutes", "72"}).out);
+  EXPECT_EQ(SecondsOf(own[3]) - SecondsOf(own[5]), 72 * 60);
+}
+
+TEST_F(TimesOfACityTest, RejectsACityThatIsNotInTheList) {
+  for (const char* index : {"0", "492", "-3", "x"}) {
+    const CliResult result = Run({"times", "2000-06-21", "--city", index});
+    EXPECT_EQ(result.code, kExitUsage) << index;
+    EXPECT_EQ(Lines(result.err).size(), 1u) << result.err;
+  }
+  EXPECT_EQ(Run({"times", "2000-06-21", "--dst"}).code, kExitUsage);
+}
+
 TEST(TimesCommand, HelpNamesEveryOption) {
   const CliResult result = RunCommand({"times", "--help"});
   EXPECT_EQ(result.code, kExitOk);
   for (const char* option :
-       {"--lat", "--lon", "--zone", "--dst", "--to", "--seconds", "--no-seconds", "--24h", "--12h",
-        "--iso", "--dawn-minutes", "--dusk-minutes", "--hebrew-hour-from-dawn"}) {
+       {"--city", "--lat", "--lon", "--zone", "--dst", "--to", "--seconds", "--no-seconds", "--24h",
+        "--12h", "--iso", "--dawn-minutes", "--dusk-minutes", "--hebrew-hour-from-dawn"}) {
     EXPECT_NE(result.out.find(option), std::string::npos) << option;
   }
 }
