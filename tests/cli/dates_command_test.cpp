@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "cli/cli_test_support.h"
-#include "personal/temp_folder.h"
+#include "support/temp_folder.h"
 
 namespace orelin::cli {
 namespace {

@@ -5,7 +5,7 @@
 #include <filesystem>
 
 #include "hdate_properties.h"
-#include "personal/temp_folder.h"
+#include "support/temp_folder.h"
 
 namespace orelin {
 namespace {
@@ -14,7 +14,7 @@ TEST(HdateCorpus, EverySeedKeepsTheCodecProperties) {
   int seeds = 0;
   for (const auto& entry : std::filesystem::directory_iterator(ORELIN_HDATE_CORPUS)) {
     const std::string name = entry.path().filename().string();
-    const std::string bytes = ReadBytes(entry.path());
+    const std::string bytes = FileBytes(entry.path());
     ++seeds;
     EXPECT_EQ(HdateCodecViolation(bytes), "") << name;
     // Seeds named for what they are say whether they must be read.

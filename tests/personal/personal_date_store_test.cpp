@@ -9,7 +9,7 @@
 #include <map>
 
 #include "personal/hdate_fixtures.h"
-#include "personal/temp_folder.h"
+#include "support/temp_folder.h"
 #include "platform/notifier.h"
 
 namespace orelin {
@@ -62,7 +62,7 @@ TEST_F(PersonalDateStoreTest, EmptyOrMissingFolderGivesNoDates) {
 
 TEST_F(PersonalDateStoreTest, SavedFileHasTheDeviceByteForm) {
   ASSERT_TRUE(store.SaveDate(Civil(2023, 10, 20), "Mom", ""));
-  EXPECT_EQ(ReadBytes(File("Mom")), kShortFile);
+  EXPECT_EQ(FileBytes(File("Mom")), kShortFile);
   EXPECT_EQ(FolderContents(temp.Path()), std::set<std::string>{"Mom.hdate"});
   const std::vector<PersonalDate> expected = {{Civil(2023, 10, 20), 5, 2, 5784, "Mom", ""}};
   EXPECT_EQ(store.Dates(), expected);
@@ -257,7 +257,7 @@ TEST_F(PersonalDateStoreTest, FilesThatCannotBeReadAreSkipped) {
 
 TEST_F(PersonalDateStoreTest, AFailedSaveLeavesThePreviousFileIntact) {
   ASSERT_TRUE(store.SaveDate(Civil(2023, 10, 20), "Mom", "before"));
-  const std::string before = ReadBytes(File("Mom"));
+  const std::string before = FileBytes(File("Mom"));
 
   // A disk that fills up while the file is written: writes past 200 bytes fail.
   struct sigaction ignore = {}, previousAction = {};
@@ -273,7 +273,7 @@ TEST_F(PersonalDateStoreTest, AFailedSaveLeavesThePreviousFileIntact) {
   sigaction(SIGXFSZ, &previousAction, nullptr);
 
   EXPECT_FALSE(saved);
-  EXPECT_EQ(ReadBytes(File("Mom")), before);
+  EXPECT_EQ(FileBytes(File("Mom")), before);
   EXPECT_EQ(FolderContents(temp.Path()), std::set<std::string>{"Mom.hdate"});
   ASSERT_EQ(store.Dates().size(), 1u);
   EXPECT_EQ(store.Dates()[0].notes, "before");
