@@ -25,6 +25,7 @@ struct Command {
 
 // One per command, in the order of the overview.
 extern const Command kCalendarCommand;
+extern const Command kDayCommand;
 extern const Command kTimesCommand;
 extern const Command kDatesCommand;
 extern const Command kCitiesCommand;

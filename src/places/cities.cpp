@@ -1,5 +1,6 @@
 #include "places/cities.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "places/city_table.h"
@@ -149,14 +150,15 @@ double CityUtcOffsetHours(const CityRecord& city) {
   return zone ? UtcOffsetHours(*zone) : 0.0;
 }
 
+CurrentPlace PlaceOfCity(const CityRecord& city, CivilDateTime date) {
+  return {city.latitude, city.longitude, city.name, CityUtcOffsetHours(city),
+          CityIsDaylight(city, date)};
+}
+
 CurrentCity LoadCurrentCity(const RegistryStore& store, CivilDateTime date) {
   CurrentCity current;
-  current.listIndex = LoadLastCityIndex(store);
-  if (current.listIndex == 0) current.listIndex = 1;
-  if (const auto city = GetCity(store, current.listIndex)) {
-    current.place = {city->latitude, city->longitude, city->name, CityUtcOffsetHours(*city),
-                     CityIsDaylight(*city, date)};
-  }
+  current.listIndex = std::max(LoadLastCityIndex(store), 1u);
+  if (const auto city = GetCity(store, current.listIndex)) current.place = PlaceOfCity(*city, date);
   return current;
 }
 

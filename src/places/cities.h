@@ -90,6 +90,9 @@ bool CityIsDaylight(const CityRecord& city, CivilDateTime date);
 // table, so that such a city keeps universal time wherever it is shown.
 double CityUtcOffsetHours(const CityRecord& city);
 
+// A city evaluated for a date: its place, its zone's offset and its daylight state that day.
+CurrentPlace PlaceOfCity(const CityRecord& city, CivilDateTime date);
+
 struct CurrentCity {
   CurrentPlace place;
   std::uint32_t listIndex = 1;

@@ -1,0 +1,36 @@
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+
+#include "views/day_views.h"
+
+namespace orelin {
+namespace {
+
+// The main screen of 365 consecutive days, the place read from a settings database and a few
+// personal dates in the folder, as the window does it.
+void BM_RefreshViewsOfAYear(benchmark::State& state) {
+  const auto folder = std::filesystem::temp_directory_path() / "orelin-views-bench";
+  std::filesystem::remove_all(folder);
+  std::filesystem::create_directories(folder);
+  RegistryStore registry(folder / "registry.sqlite3");
+  SaveLastCityIndex(registry, 191);
+  PersonalDateStore dates(folder);
+  dates.SaveDate(CivilDateTime::FromParts(1990, 10, 29), "Avi", "born in Haifa");
+  dates.SaveDate(CivilDateTime::FromParts(2015, 10, 23), "Bina", "");
+  DayViewModel model(CurrentCityOf(registry), dates);
+  const CivilDateTime first = CivilDateTime::FromParts(2024, 10, 3);
+  model.RefreshViews(first);  // the years are in the table from here on
+
+  for (auto _ : state) {
+    for (int day = 0; day < 365; ++day) {
+      benchmark::DoNotOptimize(model.RefreshViews(first + TimeSpan(day)));
+    }
+  }
+  state.SetItemsProcessed(state.iterations() * 365);
+  std::filesystem::remove_all(folder);
+}
+BENCHMARK(BM_RefreshViewsOfAYear)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace orelin

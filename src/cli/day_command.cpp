@@ -1,0 +1,177 @@
+#include <array>
+#include <cstdio>
+#include <ostream>
+#include <string>
+
+#include "cli/cli.h"
+#include "cli/commands.h"
+#include "personal/personal_date_store.h"
+#include "settings/registry_store.h"
+#include "settings/settings_records.h"
+#include "views/day_views.h"
+
+namespace orelin::cli {
+namespace {
+
+enum class View { main, events, times, notes };
+
+struct ViewName {
+  View view;
+  std::string_view option;   // the value of --view
+  std::string_view heading;  // the view's name in the window's menu
+};
+
+constexpr std::array<ViewName, 4> kViews = {{
+    {View::main, "main", "Main View"},
+    {View::events, "events", "Events List View"},
+    {View::times, "times", "Times View"},
+    {View::notes, "notes", "Events / Notes View"},
+}};
+
+// A button shows a doubled ampersand as one.
+std::string Shown(std::string_view caption) {
+  std::string shown;
+  for (std::size_t i = 0; i < caption.size(); ++i) {
+    shown += caption[i];
+    if (caption[i] == '&' && i + 1 < caption.size() && caption[i + 1] == '&') ++i;
+  }
+  return shown;
+}
+
+std::string Json(std::string_view text) {
+  std::string json = "\"";
+  for (const char c : text) {
+    switch (c) {
+      case '"':
+        json += "\\\"";
+        break;
+      case '\\':
+        json += "\\\\";
+        break;
+      case '\n':
+        json += "\\n";
+        break;
+      case '\t':
+        json += "\\t";
+        break;
+      default:
+        if (static_cast<unsigned char>(c) < 0x20) {
+          char escaped[8];
+          std::snprintf(escaped, sizeof escaped, "\\u%04x", static_cast<unsigned>(c));
+          json += escaped;
+        } else {
+          json += c;
+        }
+    }
+  }
+  return json + '"';
+}
+
+std::vector<std::string> RowsOf(const DayViews& views, View view) {
+  switch (view) {
+    case View::main:
+      return views.main;
+    case View::times:
+      return views.times;
+    case View::notes:
+      return views.notes;
+    case View::events:
+      break;
+  }
+  std::vector<std::string> rows;
+  for (const EventRow& row : views.events)
+    rows.push_back(row.text);
+  return rows;
+}
+
+void PrintJson(std::ostream& out, CivilDateTime date, const DayViews& views,
+               const std::vector<View>& shown) {
+  out << "{\"date\": " << Json(date.ShortDateText())
+      << ", \"caption\": " << Json(Shown(views.caption));
+  for (const ViewName& name : kViews) {
+    if (std::find(shown.begin(), shown.end(), name.view) == shown.end()) continue;
+    out << ", \"" << name.option << "\": [";
+    if (name.view == View::events) {
+      for (std::size_t i = 0; i < views.events.size(); ++i) {
+        out << (i ? ", " : "") << "{\"days\": " << views.events[i].days
+            << ", \"text\": " << Json(views.events[i].text) << '}';
+      }
+    } else {
+      const auto rows = RowsOf(views, name.view);
+      for (std::size_t i = 0; i < rows.size(); ++i)
+        out << (i ? ", " : "") << Json(rows[i]);
+    }
+    out << ']';
+  }
+  out << ", \"notesIcon\": " << views.notesIcon << "}\n";
+}
+
+int RunDay(Arguments& args, CliContext& context) {
+  const std::string viewOption = args.TakeOption("--view").value_or("all");
+  const bool json = args.TakeFlag("--json");
+  const std::optional<std::string> dateText = args.TakePositional();
+  args.RequireNoneLeft();
+
+  std::vector<View> shown;
+  for (const ViewName& name : kViews) {
+    if (viewOption == "all" || viewOption == name.option) shown.push_back(name.view);
+  }
+  if (shown.empty()) {
+    throw UsageError("--view must be main, events, times, notes or all, not '" + viewOption + "'");
+  }
+  const CivilDateTime date = dateText ? RequireIsoDate(*dateText) : CivilDateTime::Now().Date();
+  if (HebrewCalendar().CivilToHebrew(date).year == 0) {
+    throw UsageError(date.ShortDateText() + " is outside the years the calendar covers");
+  }
+
+  const RegistryStore registry(context.registryFile);
+  PersonalDateStore personalDates(context.documentsFolder);
+  DayViewModel model(CurrentCityOf(registry), personalDates);
+  MinhagSettings minhag;
+  minhag.Load(registry);
+  DisplayOptions options;
+  options.Load(registry);
+  model.SetMinhag(minhag);
+  model.SetDisplayOptions(options);
+  const DayViews views = model.RefreshViews(date);
+
+  std::ostream& out = context.out;
+  if (json) {
+    PrintJson(out, date, views, shown);
+    return kExitOk;
+  }
+  const bool headings = shown.size() > 1;
+  if (headings) out << Shown(views.caption) << '\n';
+  for (const ViewName& name : kViews) {
+    if (std::find(shown.begin(), shown.end(), name.view) == shown.end()) continue;
+    if (headings) out << "\n== " << name.heading << '\n';
+    for (const std::string& row : RowsOf(views, name.view))
+      out << row << '\n';
+  }
+  return kExitOk;
+}
+
+}  // namespace
+
+const Command kDayCommand = {
+    "day",
+    "what the main screen shows for a date: caption, Shabbat, events, times, notes",
+    "Usage: orelin-cli day [DATE] [--view main|events|times|notes|all] [--json]\n"
+    "\n"
+    "Prints what the main screen shows for DATE (YYYY-MM-DD; default today) in the current city\n"
+    "with the settings and the personal dates: the caption of the Hebrew date, then each view\n"
+    "under a heading \"== NAME\", one row per line:\n"
+    "  Main View            the coming Shabbat: its Parasha, candle lighting and end\n"
+    "  Events List View     the next nine days with a holiday, Rosh Hodesh or personal date\n"
+    "  Times View           the city and every day time (zmanim) of the date\n"
+    "  Events / Notes View  the holiday's notes and the personal dates of the day\n"
+    "With --view NAME only that view's rows are printed, without caption or heading.\n"
+    "--json prints one object instead: {\"date\", \"caption\", \"main\": [..],\n"
+    "\"events\": [{\"days\", \"text\"}], \"times\": [..], \"notes\": [..], \"notesIcon\"}\n"
+    "(with --view, only that view's list); notesIcon is 180 when the day has notes, else 191.\n"
+    "\n"
+    "Example: orelin-cli day 2024-10-25 --view times\n",
+    RunDay,
+};
+
+}  // namespace orelin::cli

@@ -1,0 +1,103 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "astro/day_times.h"
+#include "calendar/civil_date_time.h"
+#include "calendar/hebrew_calendar.h"
+#include "personal/personal_date_store.h"
+#include "places/cities.h"
+#include "settings/settings_records.h"
+
+namespace orelin {
+
+// A row of the coming events: the days from the shown date to the event's day (0 for the
+// heading) and its text.
+struct EventRow {
+  int days = 0;
+  std::string text;
+  friend bool operator==(const EventRow&, const EventRow&) = default;
+};
+
+// The icons of the notes view button.
+inline constexpr int kNotesIcon = 180;    // the day has notes
+inline constexpr int kNoNotesIcon = 191;  // it has none
+
+// Everything the main screen shows about one date.
+struct DayViews {
+  // The Hebrew-date button's caption; lines end with "\n", and "&&" stands for one ampersand
+  // (the button shows one).
+  std::string caption;
+  std::vector<std::string> main;   // the coming Shabbat
+  std::vector<EventRow> events;    // the next nine event days, after a heading row
+  std::vector<std::string> times;  // the city, the time regime and every day time
+  std::vector<std::string> notes;  // the holiday's description and the personal dates
+  int notesIcon = kNoNotesIcon;
+};
+
+// The current city, read once for each composition; nothing when the stored city cannot be
+// found, and the place then keeps its defaults.
+using CurrentCitySource = std::function<std::optional<CityRecord>()>;
+
+// The current city of the settings database.
+CurrentCitySource CurrentCityOf(const RegistryStore& registry);
+
+// A day found by the event search, and the whole days from the reference date to it.
+struct FoundEvent {
+  HebrewDate day;
+  TimeSpan span;
+};
+
+// Composes the four day views of a shown date from the current city, the customs, the display
+// options and the personal dates. It keeps nothing from one date to the next but the place
+// values of the last composition.
+class DayViewModel {
+ public:
+  DayViewModel(CurrentCitySource currentCity, PersonalDateStore& personalDates);
+
+  void SetMinhag(const MinhagSettings& minhag) { minhag_ = minhag; }
+  // Takes the two options that shape the texts: 24-hour times and day-first dates, and seconds.
+  void SetDisplayOptions(const DisplayOptions& options);
+
+  // Rebuilds everything shown about the date (its time of day does not matter).
+  DayViews RefreshViews(CivilDateTime shownDate);
+
+  // Steps the cursor a day at a time (at least once) forward or back until a day that is an
+  // event: a listed holiday, a personal date, and when asked a Rosh Hodesh or a Yom Tov. Leaves
+  // the cursor there and answers the day with its distance from the reference date. The search
+  // stops at the edge of the calendar, answering a day of year 0.
+  FoundEvent FindNextEvent(CivilDateTime& cursor, CivilDateTime reference, bool forward,
+                           bool includeRoshHodesh, bool includeYomTov);
+
+  // The place of the last composition; before the first, Palo Alto in daylight time.
+  const CurrentPlace& Place() const { return place_; }
+
+ private:
+  bool HasPersonalDate(const HebrewDate& day);
+  std::vector<std::string> ComposeNotes(const HebrewDate& day, int& icon);
+  std::vector<EventRow> ComposeEvents(CivilDateTime shownDate);
+  std::vector<std::string> ComposeTimes(CivilDateTime shownDate, const HebrewDate& day);
+  std::vector<std::string> ComposeMain(CivilDateTime shownDate);
+  // The current city on a date.
+  CurrentPlace PlaceOn(CivilDateTime date) const;
+  // The day times of the stored place on a date, shaped by the customs.
+  DayTimes TimesOn(CivilDateTime date, bool daylightSaving) const;
+  std::string Clock(CivilDateTime time) const;
+
+  CurrentCitySource currentCity_;
+  std::optional<CityRecord> city_;
+  PersonalDateStore& personalDates_;
+  MinhagSettings minhag_;
+  bool europe_ = false;
+  bool seconds_ = true;
+  CurrentPlace place_{37.442, -122.142, "", -8.0, true};
+  HebrewCalendar calendar_;
+};
+
+// The caption of the Hebrew-date button for a day.
+std::string HebrewDateCaption(const HebrewDate& day);
+
+}  // namespace orelin

@@ -1,0 +1,98 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <fstream>
+
+#include "cli/cli_test_support.h"
+#include "support/temp_folder.h"
+
+namespace orelin::cli {
+namespace {
+
+// The whole main screen of chosen dates, in Jerusalem with the default settings and two
+// personal dates on 10 Heshvan, compared with files under golden/day. With
+// ORELIN_UPDATE_GOLDEN=1 the files are written instead (read them before committing them).
+class DayCommandTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_EQ(Run({"city", "set", "191"}).code, kExitOk);
+    ASSERT_EQ(Run({"dates", "add", "1990-10-29", "Avi", "born in Haifa"}).code, kExitOk);
+    ASSERT_EQ(Run({"dates", "add", "2015-10-23", "Bina"}).code, kExitOk);
+  }
+  CliResult Run(std::vector<std::string> args) {
+    args.insert(args.begin(), {"--registry", (registry / "registry.sqlite3").string(),
+                               "--documents", documents.Path().string()});
+    return RunCommand(args);
+  }
+  TempFolder registry;
+  TempFolder documents;
+};
+
+TEST_F(DayCommandTest, WholeScreensOfChosenDates) {
+  const std::vector<std::pair<std::string, std::string>> cases = {
+      {"2024-11-12", "a plain weekday"},
+      {"2024-10-04", "a Friday that is Yom Tov"},
+      {"2025-04-13", "a first day of Yom Tov on a weekday"},
+      {"2025-03-01", "Shabbat Rosh Hodesh"},
+      {"2024-12-31", "Rosh Hodesh during Chanuka"},
+      {"2024-11-11", "two personal dates of different years"},
+      {"2025-05-02", "a holiday of many lines"},
+  };
+  const bool update = std::getenv("ORELIN_UPDATE_GOLDEN") != nullptr;
+  for (const auto& [date, what] : cases) {
+    const CliResult result = Run({"day", date});
+    ASSERT_EQ(result.code, kExitOk) << what << ": " << result.err;
+    const std::filesystem::path golden =
+        std::filesystem::path(ORELIN_GOLDEN_DIR) / "day" / (date + ".txt");
+    if (update) {
+      std::ofstream(golden, std::ios::binary) << result.out;
+      continue;
+    }
+    EXPECT_EQ(result.out, FileBytes(golden)) << what << " (" << date << ")";
+  }
+}
+
+TEST_F(DayCommandTest, OneViewAlone) {
+  const CliResult notes = Run({"day", "2024-11-11", "--view", "notes"});
+  ASSERT_EQ(notes.code, kExitOk) << notes.err;
+  EXPECT_EQ(Lines(notes.out)[0], "34 years ago this day (in 5751):");
+  const CliResult main = Run({"day", "2024-11-12", "--view", "main"});
+  EXPECT_EQ(Lines(main.out)[0], "This Week's Shabbat (11/16/2024):");
+  EXPECT_EQ(Lines(main.out).size(), 4u);
+}
+
+TEST_F(DayCommandTest, JsonHoldsEveryViewWithTheEventDays) {
+  const CliResult result = Run({"day", "2024-10-03", "--json"});
+  ASSERT_EQ(result.code, kExitOk) << result.err;
+  const std::string& json = result.out;
+  EXPECT_EQ(json.rfind("{\"date\": \"2024-10-03\", \"caption\": \"Yom Hamishi, Tishri 1, 5785\\n"
+                       "Rosh Hashana - day 1\\nYom Tov & Rosh Hodesh\", \"main\": [",
+                       0),
+            0u)
+      << json;
+  EXPECT_NE(json.find("\"events\": [{\"days\": 0, \"text\": \"[in n days] Hag Name or Event\"}, "
+                      "{\"days\": 1, \"text\": \"[  1] Rosh Hashana - day 2\"}"),
+            std::string::npos)
+      << json;
+  EXPECT_NE(json.find("\"times\": [\"Jerusalem\", \"Standard Time\", \"Parasha Vayera PinHas \""),
+            std::string::npos);
+  EXPECT_NE(json.find("\"notes\": [\"Birthday of the creation of the world\""), std::string::npos);
+  EXPECT_TRUE(json.ends_with(", \"notesIcon\": 180}\n")) << json;
+  EXPECT_EQ(std::count(json.begin(), json.end(), '\n'), 1);
+}
+
+TEST_F(DayCommandTest, RejectsBadInput) {
+  for (const std::vector<std::string>& args :
+       std::vector<std::vector<std::string>>{{"day", "2024-13-01"},
+                                             {"day", "2024-11-12", "--view", "week"},
+                                             {"day", "0100-06-01"},
+                                             {"day", "2024-11-12", "2024-11-13"}}) {
+    const CliResult result = Run(args);
+    EXPECT_EQ(result.code, kExitUsage) << args[1];
+    EXPECT_EQ(Lines(result.err).size(), 1u) << result.err;
+    EXPECT_TRUE(result.out.empty());
+  }
+}
+
+}  // namespace
+}  // namespace orelin::cli

@@ -1,0 +1,268 @@
+#include "views/day_views.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "astro/day_times.h"
+#include "astro/time_texts.h"
+#include "support/temp_folder.h"
+
+namespace orelin {
+namespace {
+
+// Jerusalem, whose zone keeps standard time all year.
+std::optional<CityRecord> Jerusalem() {
+  return CityRecord{31.78, 35.21, 135, "Jerusalem", "Israel"};
+}
+
+CivilDateTime Day(int year, int month, int day) {
+  return CivilDateTime::FromParts(year, month, day);
+}
+
+bool Has(const std::vector<std::string>& rows, std::string_view prefix) {
+  return std::any_of(rows.begin(), rows.end(),
+                     [&](const std::string& row) { return row.starts_with(prefix); });
+}
+
+std::string RowStartingWith(const std::vector<std::string>& rows, std::string_view prefix) {
+  const auto found = std::find_if(rows.begin(), rows.end(),
+                                  [&](const std::string& row) { return row.starts_with(prefix); });
+  return found == rows.end() ? "" : *found;
+}
+
+class DayViewsTest : public ::testing::Test {
+ protected:
+  DayViews Views(CivilDateTime date) { return model.RefreshViews(date); }
+  // The clock text of the shown date's day times in Jerusalem, with the default customs.
+  static std::string ClockOf(CivilDateTime time) { return FormatClockTime(time, true, false); }
+  static DayTimes TimesOf(CivilDateTime date) {
+    return DayTimes(31.78, 35.21, date, 2.0, false, false, 72, 24);
+  }
+
+  TempFolder documents;
+  PersonalDateStore dates{documents.Path()};
+  DayViewModel model{Jerusalem, dates};
+};
+
+TEST_F(DayViewsTest, CaptionNamesTheDayItsHolidayAndItsKind) {
+  struct Case {
+    CivilDateTime date;
+    const char* caption;
+  };
+  const Case cases[] = {
+      {Day(2024, 11, 12), "Yom Shlishi, Heshvan 11, 5785"},
+      {Day(2024, 10, 3),
+       "Yom Hamishi, Tishri 1, 5785\nRosh Hashana - day 1\nYom Tov && Rosh Hodesh"},
+      {Day(2024, 10, 4), "Yom Shishi, Tishri 2, 5785\nRosh Hashana - day 2\nYom Tov"},
+      {Day(2024, 12, 31), "Yom Shlishi, Kislev 30, 5785\nChanuka - day 6\nRosh Hodesh"},
+      {Day(2025, 3, 1), "Shabbat, Adar 1, 5785\nRosh Hodesh"},
+      {Day(2024, 10, 2), "Yom Revii, Elul 29, 5784\nErev Rosh Hashana"},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(Views(c.date).caption, c.caption);
+}
+
+TEST_F(DayViewsTest, TimesRowsFollowTheKindOfDay) {
+  struct Case {
+    const char* what;
+    CivilDateTime date;
+    std::vector<std::string> present, absent;
+  };
+  const Case cases[] = {
+      {"a plain Tuesday",
+       Day(2024, 11, 12),
+       {},
+       {"Parasha", "Musaf", "Yom Tov ends", "Shabbat ends", "Light Candles"}},
+      {"a Saturday",
+       Day(2024, 11, 9),
+       {"Parasha LeH LeHa ", "Shabbat ends at", "Musaf: before"},
+       {"Light Candles", "Yom Tov ends"}},
+      {"a Friday that is Yom Tov",
+       Day(2024, 10, 4),
+       {"Yom Tov ends at", "Musaf: before", "Light Candles at"},
+       {"Shabbat ends"}},
+      {"a plain Rosh Hodesh",
+       Day(2024, 12, 2),
+       {"Parasha PinHas ", "Musaf: before"},
+       {"Yom Tov ends", "Shabbat ends", "Light Candles"}},
+      {"an eve of Yom Tov", Day(2024, 10, 2), {"Light Candles at"}, {"Musaf", "Yom Tov ends"}},
+  };
+  for (const Case& c : cases) {
+    const auto times = Views(c.date).times;
+    EXPECT_EQ(times[0], "Jerusalem") << c.what;
+    EXPECT_EQ(times[1], "Standard Time") << c.what;
+    for (const auto& row : c.present)
+      EXPECT_TRUE(Has(times, row)) << c.what << ": " << row;
+    for (const auto& row : c.absent)
+      EXPECT_FALSE(Has(times, row)) << c.what << ": " << row;
+  }
+}
+
+TEST_F(DayViewsTest, CandlesOnYomTovAreLitAfterNightfallExceptOnFriday) {
+  // Sunday 13 April 2025, first day of Pessah: candles for the second day after nightfall.
+  const CivilDateTime pessah = Day(2025, 4, 13);
+  EXPECT_EQ(RowStartingWith(Views(pessah).times, "Light Candles at"),
+            "Light Candles at " + ClockOf(TimesOf(pessah).sunset + MinutesSpan(45.0)));
+  // Friday 4 October 2024, second day of Rosh Hashana: for Shabbat, before sunset.
+  const CivilDateTime friday = Day(2024, 10, 4);
+  EXPECT_EQ(RowStartingWith(Views(friday).times, "Light Candles at"),
+            "Light Candles at " + ClockOf(TimesOf(friday).TimeBeforeSunset(18)));
+  EXPECT_EQ(RowStartingWith(Views(friday).times, "Yom Tov ends at"),
+            "Yom Tov ends at " + ClockOf(TimesOf(friday).sunset + MinutesSpan(45.0)));
+}
+
+TEST_F(DayViewsTest, HebrewHoursRunFromSunriseAndMinhaEndsAtSunset) {
+  const CivilDateTime date = Day(2024, 11, 12);
+  const DayTimes times = TimesOf(date);
+  const auto rows = Views(date).times;
+  EXPECT_EQ(rows.back(), "Hebrew Hour 11 is at " + ClockOf(times.TimeAtHebrewHour(11)));
+  EXPECT_FALSE(Has(rows, "Hebrew Hour 12"));
+  EXPECT_EQ(RowStartingWith(rows, "Minha:"),
+            "Minha: " + ClockOf(times.TimeAtHebrewHour(9.5)) + " to " + ClockOf(times.sunset));
+  EXPECT_EQ(RowStartingWith(rows, "Shema:"), "Shema: " + ClockOf(times.sunrise - MinutesSpan(45)) +
+                                                 " to " + ClockOf(times.TimeAtHebrewHour(3)));
+  EXPECT_EQ(RowStartingWith(rows, "Mid-day:"), "Mid-day: " + ClockOf(times.TimeAtHebrewHour(6)));
+  const int minutes = static_cast<int>(times.hebrewHour.Days() * 1440 + 5.787037037037037e-6);
+  EXPECT_EQ(RowStartingWith(rows, "Hebrew hour length:"),
+            "Hebrew hour length: " + std::to_string(minutes) + "mn");
+  EXPECT_EQ(RowStartingWith(rows, "Day Length:"),
+            "Day Length: " + FormatSpanTime(times.dayLength, true));
+}
+
+TEST_F(DayViewsTest, TheComingShabbat) {
+  // From a Tuesday, and from the Shabbat itself.
+  for (const CivilDateTime shown : {Day(2024, 11, 5), Day(2024, 11, 9)}) {
+    const auto main = Views(shown).main;
+    ASSERT_EQ(main.size(), 4u);
+    EXPECT_EQ(main[0], "This Week's Shabbat (11/09/2024):");
+    EXPECT_EQ(main[1], "Parasha LeH LeHa ");
+    EXPECT_EQ(main[2],
+              "Light Candles before " + ClockOf(TimesOf(Day(2024, 11, 8)).TimeBeforeSunset(18)));
+    EXPECT_EQ(main[3], "Shabbat ends after " +
+                           ClockOf(TimesOf(Day(2024, 11, 9)).sunset + MinutesSpan(45.0)));
+  }
+  DisplayOptions europe;
+  europe.europe = 1;
+  europe.seconds = 0;
+  model.SetDisplayOptions(europe);
+  const auto main = Views(Day(2024, 11, 5)).main;
+  EXPECT_EQ(main[0], "This Week's Shabbat (09/11/2024):");
+  EXPECT_EQ(main[3],
+            "Shabbat ends after " +
+                FormatClockTime(TimesOf(Day(2024, 11, 9)).sunset + MinutesSpan(45.0), false, true));
+}
+
+TEST_F(DayViewsTest, TheShabbatTimesTakeTheDaylightStateOfTheirOwnDays) {
+  // Egypt's clocks went forward on Tuesday 4 May 2004: the Monday before is in standard time,
+  // the Friday and Shabbat after it in daylight time.
+  const auto cairo = [] {
+    return std::optional<CityRecord>({30.06, 31.25, 120, "Cairo", "Egypt"});
+  };
+  DayViewModel model(cairo, dates);
+  const auto monday = model.RefreshViews(Day(2004, 5, 3));
+  EXPECT_EQ(monday.times[1], "Standard Time");
+  const auto friday = model.RefreshViews(Day(2004, 5, 7));
+  EXPECT_EQ(friday.times[1], "Day Light Saving Time");
+  EXPECT_EQ(monday.main[2],
+            "Light Candles before " + RowStartingWith(friday.times, "Light Candles at").substr(17));
+}
+
+TEST_F(DayViewsTest, ComingEvents) {
+  ASSERT_TRUE(dates.SaveDate(Day(2019, 11, 29), "Mira", ""));  // 1 Kislev 5780
+  // From 23 October 2024 (Hoshana Rabba): the days that follow, one a day away.
+  const auto events = Views(Day(2024, 10, 23)).events;
+  const std::vector<EventRow> expected = {
+      {0, "[in n days] Hag Name or Event"},
+      {1, "[  1] Shemini Atseret"},
+      {2, "[  2] Simcha Torah"},
+      {9, "[  9] Rosh Hodesh"},
+      {10, "[ 10] Rosh Hodesh Heshvan"},
+      {39, "[ 39] Rosh Hodesh"},
+      {40, "[ 40] Mira, Rosh Hodesh Kislev"},
+      {64, "[ 64] Chanuka - day 1"},
+      {65, "[ 65] Chanuka - day 2"},
+      {66, "[ 66] Chanuka - day 3"},
+  };
+  EXPECT_EQ(events, expected);
+  // A Rosh Hodesh during Chanuka shows the holiday alone.
+  const auto chanuka = Views(Day(2024, 12, 29)).events;
+  EXPECT_EQ(chanuka[2], (EventRow{2, "[  2] Chanuka - day 6"}));
+  EXPECT_EQ(chanuka[3], (EventRow{3, "[  3] Chanuka"}));
+}
+
+TEST_F(DayViewsTest, NotesWithoutAnythingToShow) {
+  const DayViews views = Views(Day(2024, 11, 12));
+  const std::vector<std::string> expected = {"Sorry! No notes",         "available for this date.",
+                                             "If you would like to",    "add a note, click here",
+                                             "or select 'Add Date' in", "the menu."};
+  EXPECT_EQ(views.notes, expected);
+  EXPECT_EQ(views.notesIcon, kNoNotesIcon);
+}
+
+TEST_F(DayViewsTest, NotesOfAHolidayAndOfPersonalDates) {
+  // A one-line description fills exactly five rows.
+  const DayViews tuBishvat = Views(Day(2025, 2, 13));
+  const std::vector<std::string> five = {"New year for the trees", "If you would like to",
+                                         "add a note, click here", "or select 'Add Date' in",
+                                         "the menu."};
+  EXPECT_EQ(tuBishvat.notes, five);
+  EXPECT_EQ(tuBishvat.notesIcon, kNotesIcon);
+
+  // 10 Heshvan in three years: long ago, last year, and this year's own.
+  ASSERT_TRUE(dates.SaveDate(Day(1990, 10, 29), "Avi", "born in Haifa"));
+  ASSERT_TRUE(dates.SaveDate(Day(2023, 10, 25), "Bina", ""));
+  ASSERT_TRUE(dates.SaveDate(Day(2024, 11, 11), "Chen", "today"));
+  const DayViews views = Views(Day(2024, 11, 11));
+  const std::vector<std::string> expected = {
+      "34 years ago this day (in 5751):",
+      "Avi",
+      "born in Haifa",
+      "Last year this day:",
+      "Bina",
+      "This year:",
+      "Chen",
+      "today",
+      "",
+      "If you would like to",
+      "add a note, click here",
+      "or select 'Add Date' in",
+      "the menu.",
+  };
+  EXPECT_EQ(views.notes, expected);
+  EXPECT_EQ(views.notesIcon, kNotesIcon);
+  // A date kept for a later year is headed as this year's.
+  ASSERT_TRUE(dates.SaveDate(Day(2025, 11, 1), "Aaron", ""));  // 10 Heshvan 5786
+  EXPECT_EQ(Views(Day(2024, 11, 11)).notes[0], "This year:");
+}
+
+TEST_F(DayViewsTest, DescriptionLinesBecomeRows) {
+  // Yom HaZikaron, 4 Iyar 5785: six lines, after the Omer count.
+  const DayViews views = Views(Day(2025, 5, 2));
+  const std::vector<std::string> expected = {"Tonight count Omer 20",   "Dedicated to the memory",
+                                             "of those who gave",       "their lives for the",
+                                             "creation and security",   "of the Jewish state",
+                                             "If you would like to",    "add a note, click here",
+                                             "or select 'Add Date' in", "the menu."};
+  EXPECT_EQ(views.notes, expected);
+}
+
+TEST_F(DayViewsTest, FindNextEventSearchesBothWays) {
+  CivilDateTime cursor = Day(2024, 11, 12);
+  const CivilDateTime reference = cursor;
+  // Back to the last listed day, Simcha Torah; to Rosh Hodesh when it is asked for.
+  FoundEvent found = model.FindNextEvent(cursor, reference, false, false, false);
+  EXPECT_EQ(cursor, Day(2024, 10, 25));
+  EXPECT_EQ(found.span.Days(), -18.0);
+  cursor = reference;
+  found = model.FindNextEvent(cursor, reference, false, true, false);
+  EXPECT_EQ(cursor, Day(2024, 11, 2));
+  EXPECT_EQ(found.day.day, 1);
+  // At the edge of the calendar the search stops.
+  cursor = Day(101, 1, 1);
+  found = model.FindNextEvent(cursor, cursor, false, false, false);
+  EXPECT_EQ(found.day.year, 0);
+}
+
+}  // namespace
+}  // namespace orelin
