@@ -1,20 +1,12 @@
 #include <gtest/gtest.h>
 
 #include "cli/cli_test_support.h"
-#include "support/temp_folder.h"
 
 namespace orelin::cli {
 namespace {
 
-class CityCommandsTest : public ::testing::Test {
+class CityCommandsTest : public CliWithOwnFiles {
  protected:
-  TempFolder folder;
-  std::string registry = (folder / "registry.sqlite3").string();
-
-  CliResult Run(std::vector<std::string> args) {
-    args.insert(args.begin(), {"--registry", registry});
-    return RunCommand(args);
-  }
   CliResult Add(const std::string& name, const std::string& lat, const std::string& lon,
                 const std::string& zone) {
     return Run({"city", "add", "--name", name, "--country", "Israel", "--lat", lat, "--lon", lon,

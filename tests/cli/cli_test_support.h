@@ -1,10 +1,13 @@
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "cli/cli.h"
+#include "support/temp_folder.h"
 
 namespace orelin::cli {
 
@@ -28,5 +31,18 @@ inline std::vector<std::string> Lines(const std::string& text) {
     lines.push_back(line);
   return lines;
 }
+
+// Runs orelin-cli on a settings database and a documents folder of its own, in temporary
+// folders.
+class CliWithOwnFiles : public ::testing::Test {
+ protected:
+  CliResult Run(std::vector<std::string> args) {
+    args.insert(args.begin(), {"--registry", registry, "--documents", documents.Path().string()});
+    return RunCommand(args);
+  }
+  TempFolder folder;
+  std::string registry = (folder / "registry.sqlite3").string();
+  TempFolder documents;
+};
 
 }  // namespace orelin::cli

@@ -4,7 +4,6 @@
 #include <fstream>
 
 #include "cli/cli_test_support.h"
-#include "support/temp_folder.h"
 
 namespace orelin::cli {
 namespace {
@@ -12,20 +11,13 @@ namespace {
 // The whole main screen of chosen dates, in Jerusalem with the default settings and two
 // personal dates on 10 Heshvan, compared with files under golden/day. With
 // ORELIN_UPDATE_GOLDEN=1 the files are written instead (read them before committing them).
-class DayCommandTest : public ::testing::Test {
+class DayCommandTest : public CliWithOwnFiles {
  protected:
   void SetUp() override {
     ASSERT_EQ(Run({"city", "set", "191"}).code, kExitOk);
     ASSERT_EQ(Run({"dates", "add", "1990-10-29", "Avi", "born in Haifa"}).code, kExitOk);
     ASSERT_EQ(Run({"dates", "add", "2015-10-23", "Bina"}).code, kExitOk);
   }
-  CliResult Run(std::vector<std::string> args) {
-    args.insert(args.begin(), {"--registry", (registry / "registry.sqlite3").string(),
-                               "--documents", documents.Path().string()});
-    return RunCommand(args);
-  }
-  TempFolder registry;
-  TempFolder documents;
 };
 
 TEST_F(DayCommandTest, WholeScreensOfChosenDates) {

@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include "cli/cli_test_support.h"
-#include "support/temp_folder.h"
 
 namespace orelin::cli {
 namespace {
@@ -17,15 +16,8 @@ const std::vector<std::string> kDefaultLines = {
     "bIsDiaspora\t1",
 };
 
-class SettingsCommandTest : public ::testing::Test {
+class SettingsCommandTest : public CliWithOwnFiles {
  protected:
-  TempFolder folder;
-  std::string registry = (folder / "registry.sqlite3").string();
-
-  CliResult Run(std::vector<std::string> args) {
-    args.insert(args.begin(), {"--registry", registry});
-    return RunCommand(args);
-  }
   std::vector<std::string> Shown() { return Lines(Run({"settings"}).out); }
 };
 

@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include "cli/cli_test_support.h"
-#include "support/temp_folder.h"
 
 namespace orelin::cli {
 namespace {
@@ -147,16 +146,7 @@ TEST(TimesCommand, RejectsBadInput) {
 }
 
 // The place of a city of the list, or of the current city, comes from the settings database.
-class TimesOfACityTest : public ::testing::Test {
- protected:
-  TempFolder folder;
-  std::string registry = (folder / "registry.sqlite3").string();
-
-  CliResult Run(std::vector<std::string> args) {
-    args.insert(args.begin(), {"--registry", registry});
-    return RunCommand(args);
-  }
-};
+class TimesOfACityTest : public CliWithOwnFiles {};
 
 // Seconds of the day of a "name<TAB>HH:MM:SS" line.
 int SecondsOf(const std::string& line) {
