@@ -53,7 +53,8 @@ CivilDateTime CivilDateTime::Now() {
 
 CivilDateTime::RoundedDay CivilDateTime::Round() const {
   auto date = static_cast<std::int64_t>(std::floor(days_));
-  auto seconds = static_cast<int>(std::lround((days_ - static_cast<double>(date)) * kSecondsPerDay));
+  auto seconds =
+      static_cast<int>(std::lround((days_ - static_cast<double>(date)) * kSecondsPerDay));
   if (seconds >= kSecondsPerDay) {
     ++date;
     seconds -= kSecondsPerDay;

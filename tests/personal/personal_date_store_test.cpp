@@ -9,8 +9,8 @@
 #include <map>
 
 #include "personal/hdate_fixtures.h"
-#include "support/temp_folder.h"
 #include "platform/notifier.h"
+#include "support/temp_folder.h"
 
 namespace orelin {
 namespace {
