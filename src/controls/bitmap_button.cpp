@@ -1,0 +1,41 @@
+#include "controls/bitmap_button.h"
+
+#include <QPainter>
+#include <QStyle>
+#include <QStyleOptionFocusRect>
+
+#include "controls/image_resources.h"
+
+namespace orelin {
+
+BitmapButton::BitmapButton(QWidget* parent) : QPushButton(parent) {
+  setAutoDefault(false);
+  setFlat(true);
+}
+
+void BitmapButton::SetBitmaps(int normalId, int pressedId) {
+  if (normalId == normalId_ && pressedId == pressedId_) return;
+  normalId_ = normalId;
+  pressedId_ = pressedId;
+  update();
+}
+
+int BitmapButton::ShownBitmap() const {
+  return isDown() && pressedId_ != 0 ? pressedId_ : normalId_;
+}
+
+void BitmapButton::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  const QPixmap picture = RenderImageResource(ShownBitmap(), size(), devicePixelRatioF());
+  // A picture without a pressed twin shows the press by moving.
+  const QPoint at = isDown() && pressedId_ == 0 ? QPoint(1, 1) : QPoint(0, 0);
+  painter.drawPixmap(at, picture);
+  if (hasFocus()) {
+    QStyleOptionFocusRect option;
+    option.initFrom(this);
+    option.rect = rect().adjusted(2, 2, -2, -2);
+    style()->drawPrimitive(QStyle::PE_FrameFocusRect, &option, &painter, this);
+  }
+}
+
+}  // namespace orelin
