@@ -293,7 +293,7 @@ def main():
     for frame in range(10):
         pictures[f"today-{frame}"] = today_frame(frame)
     for step in range(1, 4):
-        pictures[f"jewish-date-{step}"] = jewish_date("lit", step)
+        pictures[f"jewish-date-{step}"] = jewish_date("normal", step)
     for name, text in pictures.items():
         (OUT / f"{name}.svg").write_text(text, encoding="utf-8")
 

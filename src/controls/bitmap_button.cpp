@@ -26,10 +26,12 @@ int BitmapButton::ShownBitmap() const {
 
 void BitmapButton::paintEvent(QPaintEvent*) {
   QPainter painter(this);
-  const QPixmap picture = RenderImageResource(ShownBitmap(), size(), devicePixelRatioF());
+  // The picture as large as fits, in its own proportions, in the middle of the button.
+  const QSize fitted = ImageResourceSize(ShownBitmap()).scaled(size(), Qt::KeepAspectRatio);
+  QPoint at((width() - fitted.width()) / 2, (height() - fitted.height()) / 2);
   // A picture without a pressed twin shows the press by moving.
-  const QPoint at = isDown() && pressedId_ == 0 ? QPoint(1, 1) : QPoint(0, 0);
-  painter.drawPixmap(at, picture);
+  if (isDown() && pressedId_ == 0) at += QPoint(1, 1);
+  painter.drawPixmap(at, RenderImageResource(ShownBitmap(), fitted, devicePixelRatioF()));
   if (hasFocus()) {
     QStyleOptionFocusRect option;
     option.initFrom(this);

@@ -5,8 +5,8 @@
 namespace orelin {
 
 // A push button that shows a picture in place of its caption, and another while it is held
-// down when one is given. The picture fills the button; the caption stays as its accessible
-// name.
+// down when one is given. The picture grows with the button in its own proportions; the
+// caption stays as its accessible name.
 class BitmapButton : public QPushButton {
   Q_OBJECT
 

@@ -6,6 +6,7 @@
 #include <QPainter>
 #include <QStyle>
 #include <QStyleOptionFocusRect>
+#include <algorithm>
 #include <cmath>
 
 #include "controls/image_resources.h"
@@ -15,15 +16,19 @@ namespace {
 
 constexpr int kTextFlags = Qt::AlignCenter | Qt::TextWordWrap | Qt::TextShowMnemonic;
 
-// A 3-D frame: topLeft on the top and left sides, bottomRight on the bottom and right.
-void Draw3dRect(QPainter& painter, const QRect& rect, const QColor& topLeft,
-                const QColor& bottomRight) {
-  painter.setPen(topLeft);
-  painter.drawLine(rect.topLeft(), rect.topRight());
-  painter.drawLine(rect.topLeft(), rect.bottomLeft());
-  painter.setPen(bottomRight);
-  painter.drawLine(rect.bottomLeft(), rect.bottomRight());
-  painter.drawLine(rect.topRight(), rect.bottomRight());
+// A 3-D frame `thickness` pixels wide: topLeft on the top and left sides, bottomRight on the
+// bottom and right.
+void Draw3dRect(QPainter& painter, QRect rect, const QColor& topLeft, const QColor& bottomRight,
+                int thickness) {
+  for (int i = 0; i < thickness; ++i) {
+    painter.setPen(topLeft);
+    painter.drawLine(rect.topLeft(), rect.topRight());
+    painter.drawLine(rect.topLeft(), rect.bottomLeft());
+    painter.setPen(bottomRight);
+    painter.drawLine(rect.bottomLeft(), rect.bottomRight());
+    painter.drawLine(rect.topRight(), rect.bottomRight());
+    rect.adjust(1, 1, -1, -1);
+  }
 }
 
 }  // namespace
@@ -77,10 +82,12 @@ int HoverButton::Margin() const {
 void HoverButton::PaintBorder(QPainter& painter, const QRect& rect) {
   const QColor shadow = palette().color(QPalette::Dark);
   const QColor highlight = palette().color(QPalette::Light);
+  // One pixel of the original screen, as wide as the window shows it.
+  const int thickness = std::max(1, static_cast<int>(scale_));
   if (pressed_) {
-    Draw3dRect(painter, rect, shadow, highlight);
+    Draw3dRect(painter, rect, shadow, highlight, thickness);
   } else if (!flat_ || hovered_) {
-    Draw3dRect(painter, rect, highlight, shadow);
+    Draw3dRect(painter, rect, highlight, shadow, thickness);
   }
 }
 
