@@ -109,14 +109,9 @@ QColor ToQColor(Rgb color) {
   return QColor(color.red, color.green, color.blue);
 }
 
-// "Tahoma" (or the desktop's font where there is none) at tenths of a point of the original
-// screen, scaled as the window is.
+// A list font of tenths of a point on the original screen, scaled as the window is.
 QFont ListFont(int tenthsOfPoint, double scale) {
-  QFont font = QApplication::font();
-  font.setFamilies({QStringLiteral("Tahoma"), QApplication::font().family()});
-  const double pixels = tenthsOfPoint / 10.0 * 96.0 / 72.0 * scale;
-  font.setPixelSize(std::max(1, static_cast<int>(std::lround(pixels))));
-  return font;
+  return OrientedDialog::ScreenFont(tenthsOfPoint / 10.0 * 96.0 / 72.0 * scale);
 }
 
 }  // namespace

@@ -118,6 +118,14 @@ QRect OrientedDialog::ClientRect() const {
   return QRect(0, 0, width(), std::max(0, height() - menuHeight));
 }
 
+QFont OrientedDialog::ScreenFont(double pixels) {
+  QFont font = QApplication::font();
+  font.setFamilies({QStringLiteral("Tahoma"), QStringLiteral("Liberation Sans"),
+                    QStringLiteral("Arial"), QApplication::font().family()});
+  font.setPixelSize(std::max(1, Round(pixels)));
+  return font;
+}
+
 QRect OrientedDialog::UnitsToPixels(const QRect& units, double unitWidth, double unitHeight) {
   const int left = Round(units.x() * unitWidth);
   const int top = Round(units.y() * unitHeight);
@@ -154,10 +162,7 @@ void OrientedDialog::ApplyTemplate(int templateId) {
   const double unitHeight = static_cast<double>(client.height()) / dialog->size.height();
   scale_ = std::max(0.1, std::min(unitWidth, unitHeight) / kScreenPixelsPerUnit);
 
-  QFont dialogFont = QApplication::font();
-  dialogFont.setFamilies({QStringLiteral("Tahoma"), QApplication::font().family()});
-  dialogFont.setPixelSize(std::max(1, Round(kDialogFontPixels * scale_)));
-  setFont(dialogFont);
+  setFont(ScreenFont(kDialogFontPixels * scale_));
 
   // All controls move at once and the dialog is painted once afterwards.
   setUpdatesEnabled(false);

@@ -47,6 +47,10 @@ class OrientedDialog : public QDialog {
   // The area the templates fill: the window less the menu bar at its foot.
   QRect ClientRect() const;
 
+  // The font of the original screen, "Tahoma", or a face of much its width where it is missing,
+  // at a size in window pixels.
+  static QFont ScreenFont(double pixels);
+
   // A rectangle in dialog units as window pixels, for units of the given size in pixels;
   // neighbouring rectangles stay neighbours.
   static QRect UnitsToPixels(const QRect& units, double unitWidth, double unitHeight);
