@@ -3,10 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QApplication>
 #include <QDateEdit>
 #include <QListWidget>
 #include <QMenuBar>
 #include <QTest>
+#include <QTimer>
 #include <set>
 
 #include "app/resource_ids.h"
@@ -346,6 +348,24 @@ TEST_F(MainDialogTest, EscapeKeepsTheWindowAndExitClosesIt) {
   MenuAction(*dialog, "Exit Orelin")->trigger();
   EXPECT_FALSE(dialog->isVisible());
   EXPECT_EQ(dialog->result(), QDialog::Accepted);
+}
+
+TEST_F(MainDialogTest, AboutOpensOverTheWindowWhileTheAnimationGoesOn) {
+  const auto dialog = Open();
+  QString opened;
+  bool animatedBehind = false;
+  QTimer::singleShot(0, [&] {
+    QWidget* modal = QApplication::activeModalWidget();
+    opened = modal ? modal->metaObject()->className() : "";
+    const int before = dialog->PictureButton(res::kJewishDateButton)->NormalBitmap();
+    QTest::qWait(600);  // one tick of the window's own timer
+    animatedBehind = dialog->PictureButton(res::kJewishDateButton)->NormalBitmap() != before;
+    if (modal) static_cast<QDialog*>(modal)->accept();
+  });
+  MenuAction(*dialog, "About")->trigger();
+  EXPECT_EQ(opened, "orelin::AboutDialog");
+  EXPECT_TRUE(animatedBehind);
+  EXPECT_TRUE(dialog->isVisible());
 }
 
 TEST_F(MainDialogTest, ListsShowTheRowsAndColoursOfTheViewsAndTheNotesIcon) {
