@@ -1,0 +1,62 @@
+#pragma once
+
+#include <array>
+#include <optional>
+
+#include "app/resource_ids.h"
+
+namespace orelin {
+
+// The pictures of a pair of arrow buttons: the backward one, the forward one and the forward
+// one's pressed picture.
+struct ArrowPictures {
+  int backward = 0;
+  int forward = 0;
+  int forwardPressed = 0;
+  friend bool operator==(const ArrowPictures&, const ArrowPictures&) = default;
+};
+
+// What one tick of the half-second timer does to the picture buttons of the main window.
+struct AnimationStep {
+  int todayPicture = 0;
+  bool repaintToday = false;
+  int jewishDatePicture = 0;
+  bool repaintJewishDate = false;
+  std::optional<ArrowPictures> dayArrows;  // set when the "<" and ">" pictures change
+  std::optional<ArrowPictures> hagArrows;  // set when the Hag arrows' pictures change
+};
+
+// The button animation: ten frames of the "Today" button (a turning sun on today, a blinking
+// invitation on any other day), the "Jewish Date >" arrow walking, and the day and Hag arrows
+// flashing every fourth and eighth tick. With animations off everything rests on frame 0 and
+// the "Today" button is repainted only when the shown date becomes or stops being today.
+class ButtonAnimation {
+ public:
+  static constexpr int kFrameCount = 10;
+  static constexpr int kWalk = res::kJewishDateFirstFrame;
+  static constexpr std::array<int, kFrameCount> kJewishDateFrames = {
+      kWalk,     kWalk + 1, kWalk + 2, kWalk,     kWalk + 1,
+      kWalk + 2, kWalk,     kWalk + 1, kWalk + 2, res::kJewishDateBitmap};
+  static constexpr ArrowPictures kDayArrows{res::kPreviousDayBitmap, res::kNextDayBitmap,
+                                            res::kNextDayPressedBitmap};
+  static constexpr ArrowPictures kDayArrowsLit{res::kPreviousDayLitBitmap, res::kNextDayLitBitmap,
+                                               res::kNextDayPressedBitmap};
+  static constexpr ArrowPictures kHagArrows{res::kPreviousHagBitmap, res::kNextHagBitmap,
+                                            res::kNextHagPressedBitmap};
+  static constexpr ArrowPictures kHagArrowsLit{res::kPreviousHagLitBitmap, res::kNextHagLitBitmap,
+                                               res::kNextHagPressedBitmap};
+
+  AnimationStep Tick(bool shownDateIsToday, bool animations);
+
+  int Frame() const { return frame_; }
+  int TickCount() const { return ticks_; }
+
+ private:
+  int frame_ = 0;  // [0, 9]
+  int ticks_ = 0;
+  bool dayArrowsLit_ = false;
+  bool hagArrowsLit_ = false;
+  bool wasToday_ = false;
+};
+
+}  // namespace orelin

@@ -1,0 +1,41 @@
+#include "app/day_navigation.h"
+
+#include <cmath>
+
+namespace orelin {
+
+CivilDateTime FirstCoveredDay() {
+  return CivilDateTime::FromParts(101, 1, 1);
+}
+
+CivilDateTime LastCoveredDay() {
+  return CivilDateTime::FromParts(3429, 9, 20);
+}
+
+CivilDateTime ClampToCoveredDays(CivilDateTime date) {
+  if (date.Date() < FirstCoveredDay()) return WithTimeOf(FirstCoveredDay(), date);
+  if (date.Date() > LastCoveredDay()) return WithTimeOf(LastCoveredDay(), date);
+  return date;
+}
+
+bool IsSameDay(CivilDateTime a, CivilDateTime b) {
+  return a.Date().Days() == b.Date().Days();
+}
+
+CivilDateTime WithTimeOf(CivilDateTime day, CivilDateTime timeOf) {
+  return day.Date() + (timeOf - timeOf.Date());
+}
+
+CivilDateTime FindHagDay(CivilDateTime from, bool forward,
+                         const std::function<bool(CivilDateTime)>& stops) {
+  const TimeSpan step(forward ? 1.0 : -1.0);
+  CivilDateTime day = from;
+  for (int i = 0; i < kMaxHagSearchDays; ++i) {
+    day += step;
+    if (day.Date() < FirstCoveredDay() || day.Date() > LastCoveredDay()) break;
+    if (stops(day)) return day;
+  }
+  return from;
+}
+
+}  // namespace orelin

@@ -1,0 +1,429 @@
+#include "app/main_dialog.h"
+
+#include <QApplication>
+#include <QDateEdit>
+#include <QKeyEvent>
+#include <QListWidget>
+#include <QLocale>
+#include <QMenuBar>
+#include <cmath>
+
+#include "app/about_dialog.h"
+#include "app/day_navigation.h"
+#include "app/resource_ids.h"
+#include "app/resources.h"
+#include "controls/bitmap_button.h"
+#include "controls/image_resources.h"
+#include "controls/textured_button.h"
+#include "platform/notifier.h"
+
+namespace orelin {
+namespace {
+
+// Each view with its button, its list and the icon of its button.
+struct ViewControls {
+  DayView view;
+  int button;
+  int list;
+  int icon;
+  const char* name;
+};
+
+constexpr std::array<ViewControls, kDayViewCount> kViews = {{
+    {DayView::main, res::kMainViewButton, res::kMainList, res::kMainViewIcon, "Main View"},
+    {DayView::eventsList, res::kEventsViewButton, res::kEventsList, res::kEventsIcon,
+     "Events List View"},
+    {DayView::times, res::kTimesViewButton, res::kTimesList, res::kTimesIcon, "Times View"},
+    {DayView::notes, res::kNotesViewButton, res::kNotesList, res::kNotesIcon,
+     "Events / Notes View"},
+}};
+
+const ViewControls& ViewOf(DayView view) {
+  return kViews[static_cast<std::size_t>(view)];
+}
+
+const ViewControls* ViewOfButton(int button) {
+  for (const ViewControls& view : kViews) {
+    if (view.button == button) return &view;
+  }
+  return nullptr;
+}
+
+// The navigation buttons and the pictures they start with (normal, pressed).
+struct StartPicture {
+  int button;
+  int normal;
+  int pressed;
+};
+
+constexpr std::array<StartPicture, 7> kStartPictures = {{
+    {res::kTodayButton, res::kTodayFirstFrame, 0},
+    {res::kReportButton, res::kReportBitmap, 0},
+    {res::kJewishDateButton, res::kJewishDateBitmap, 0},
+    {res::kNextHagButton, res::kNextHagBitmap, res::kNextHagPressedBitmap},
+    {res::kNextDayButton, res::kNextDayBitmap, res::kNextDayPressedBitmap},
+    {res::kPreviousHagButton, res::kPreviousHagBitmap, 0},
+    {res::kPreviousDayButton, res::kPreviousDayBitmap, 0},
+}};
+
+constexpr Rgb kOrange{230, 130, 0};
+constexpr Rgb kSelectedOrange{255, 155, 0};
+
+// The commands that work now; the rest wait for their dialogs.
+constexpr std::array kAvailableCommands = {
+    res::kDatePicker,      res::kPreviousDayButton, res::kNextDayButton,    res::kTodayButton,
+    res::kNextHagButton,   res::kPreviousHagButton, res::kMainViewButton,   res::kEventsViewButton,
+    res::kTimesViewButton, res::kNotesViewButton,   res::kCmdPreviousDay,   res::kCmdNextDay,
+    res::kCmdToday,        res::kCmdNextEvent,      res::kCmdPreviousEvent, res::kCmdAbout,
+    res::kCmdExit,
+};
+
+// The desktop's usual keys for the menu commands.
+struct Shortcut {
+  int command;
+  QKeyCombination keys;
+};
+
+const std::array<Shortcut, 10> kShortcuts = {{
+    {res::kCmdToday, Qt::CTRL | Qt::Key_T},
+    {res::kCmdNextDay, Qt::ALT | Qt::Key_Right},
+    {res::kCmdPreviousDay, Qt::ALT | Qt::Key_Left},
+    {res::kCmdNextEvent, Qt::ALT | Qt::Key_PageDown},
+    {res::kCmdPreviousEvent, Qt::ALT | Qt::Key_PageUp},
+    {res::kMainViewButton, Qt::CTRL | Qt::Key_1},
+    {res::kEventsViewButton, Qt::CTRL | Qt::Key_2},
+    {res::kTimesViewButton, Qt::CTRL | Qt::Key_3},
+    {res::kNotesViewButton, Qt::CTRL | Qt::Key_4},
+    {res::kCmdExit, Qt::CTRL | Qt::Key_Q},
+}};
+
+QDate ToQDate(CivilDateTime date) {
+  return QDate(date.Year(), date.Month(), date.Day());
+}
+
+CivilDateTime FromQDate(QDate date) {
+  return CivilDateTime::FromParts(date.year(), date.month(), date.day());
+}
+
+QColor ToQColor(Rgb color) {
+  return QColor(color.red, color.green, color.blue);
+}
+
+// A list font of tenths of a point on the original screen, scaled as the window is.
+QFont ListFont(int tenthsOfPoint, double scale) {
+  return OrientedDialog::ScreenFont(tenthsOfPoint / 10.0 * 96.0 / 72.0 * scale);
+}
+
+}  // namespace
+
+MainDialog::MainDialog(const AppServices& services, int portraitTemplate, QWidget* parent)
+    : OrientedDialog(portraitTemplate, res::kMainLandscape, parent),
+      services_(services),
+      shownDate_(CivilDateTime::Now()) {
+  CreateControls();
+  InitDialog();
+  resize(QSize(240, 320) * kDefaultScale);
+}
+
+MainDialog::~MainDialog() = default;
+
+QWidget* MainDialog::CreateControl(const TemplateItem& item) {
+  if (item.id == res::kHebrewDateButton || ViewOfButton(item.id)) {
+    return new TexturedButton;
+  }
+  if (item.kind == ControlKind::pushButton) {
+    auto* button = new BitmapButton;
+    button->setToolTip(item.text);
+    return button;
+  }
+  if (item.kind == ControlKind::datePicker) {
+    auto* picker = new QDateEdit;
+    picker->setCalendarPopup(true);
+    picker->setDisplayFormat(QLocale().dateFormat(QLocale::LongFormat));
+    picker->setDateRange(ToQDate(FirstCoveredDay()), ToQDate(LastCoveredDay()));
+    return picker;
+  }
+  if (item.kind == ControlKind::listView) {
+    auto* list = new QListWidget;
+    list->setSelectionMode(QAbstractItemView::SingleSelection);
+    list->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    list->setAutoFillBackground(true);
+    return list;
+  }
+  return OrientedDialog::CreateControl(item);
+}
+
+QListWidget* MainDialog::List(DayView view) const {
+  return ControlAs<QListWidget>(ViewOf(view).list);
+}
+
+QDateEdit* MainDialog::DatePicker() const {
+  return ControlAs<QDateEdit>(res::kDatePicker);
+}
+
+TexturedButton* MainDialog::HebrewDateButton() const {
+  return ControlAs<TexturedButton>(res::kHebrewDateButton);
+}
+
+TexturedButton* MainDialog::ViewButton(DayView view) const {
+  return ControlAs<TexturedButton>(ViewOf(view).button);
+}
+
+BitmapButton* MainDialog::PictureButton(int id) const {
+  return ControlAs<BitmapButton>(id);
+}
+
+void MainDialog::InitDialog() {
+  for (DayView view : {DayView::eventsList, DayView::times, DayView::notes}) {
+    if (QListWidget* list = List(view)) list->hide();
+  }
+  for (const ViewControls& view : kViews) {
+    if (TexturedButton* button = ViewButton(view.view)) {
+      button->SetButtonIcon(view.icon, 32, 32);
+      button->setToolTip(QString::fromUtf8(view.name));
+      button->setAccessibleName(QString::fromUtf8(view.name));
+      connect(button, &QAbstractButton::clicked, this,
+              [this, id = view.button] { RunCommand(id); });
+    }
+    if (QListWidget* list = List(view.view)) {
+      connect(list, &QListWidget::itemClicked, this,
+              [this, v = view.view](QListWidgetItem* item) { OnListClicked(v, item); });
+    }
+  }
+  if (TexturedButton* hebrewDate = HebrewDateButton()) {
+    hebrewDate->SetTexture(BumpTexture, 8, 10, 50, kOrange);
+    connect(hebrewDate, &QAbstractButton::clicked, this,
+            [this] { RunCommand(res::kHebrewDateButton); });
+  }
+  for (const StartPicture& start : kStartPictures) {
+    if (BitmapButton* button = PictureButton(start.button)) {
+      button->SetBitmaps(start.normal, start.pressed);
+      connect(button, &QAbstractButton::clicked, this,
+              [this, id = start.button] { RunCommand(id); });
+    }
+  }
+  if (QDateEdit* picker = DatePicker()) {
+    connect(picker, &QDateEdit::dateChanged, this, [this] { RunCommand(res::kDatePicker); });
+  }
+  setWindowIcon(ImageResourceIcon(res::kAppIcon));
+
+  ApplyOptions();
+
+  connect(&animationTimer_, &QTimer::timeout, this, &MainDialog::AnimationTick);
+  animationTimer_.start(500);
+
+  RunCommand(res::kTodayButton);
+  RunCommand(res::kMainViewButton);
+  BuildMenuBar();
+}
+
+void MainDialog::BuildMenuBar() {
+  const std::optional<MenuResource> menu = LoadMenu(res::kMainMenu);
+  if (!menu) return;
+  auto* bar = new QMenuBar;
+  const std::function<void(QMenu*, const std::vector<MenuItem>&)> fill =
+      [this, &fill](QMenu* popup, const std::vector<MenuItem>& items) {
+        for (const MenuItem& item : items) {
+          if (item.separator) {
+            popup->addSeparator();
+          } else if (!item.items.empty()) {
+            fill(popup->addMenu(item.text), item.items);
+          } else {
+            QAction* action = popup->addAction(item.text);
+            action->setEnabled(IsCommandAvailable(item.command));
+            for (const Shortcut& shortcut : kShortcuts) {
+              if (shortcut.command == item.command) action->setShortcut(shortcut.keys);
+            }
+            connect(action, &QAction::triggered, this,
+                    [this, command = item.command] { RunCommand(command); });
+          }
+        }
+      };
+  for (const MenuItem& popup : menu->items)
+    fill(bar->addMenu(popup.text), popup.items);
+  SetFootMenuBar(bar);
+}
+
+bool MainDialog::IsCommandAvailable(int command) {
+  return std::find(kAvailableCommands.begin(), kAvailableCommands.end(), command) !=
+         kAvailableCommands.end();
+}
+
+bool MainDialog::RunCommand(int command) {
+  switch (command) {
+    case res::kDatePicker:
+      TakePickerDate();
+      RefreshViews();
+      return true;
+    case res::kPreviousDayButton:
+    case res::kCmdPreviousDay:
+      TakePickerDate();
+      shownDate_ -= TimeSpan(1.0);
+      WriteBackAndRefresh();
+      return true;
+    case res::kNextDayButton:
+    case res::kCmdNextDay:
+      TakePickerDate();
+      shownDate_ += TimeSpan(1.0);
+      WriteBackAndRefresh();
+      return true;
+    case res::kTodayButton:
+    case res::kCmdToday:
+      shownDate_ = CivilDateTime::Now();
+      WriteBackAndRefresh();
+      return true;
+    case res::kNextHagButton:
+    case res::kCmdNextEvent:
+    case res::kPreviousHagButton:
+    case res::kCmdPreviousEvent: {
+      TakePickerDate();
+      const bool forward = command == res::kNextHagButton || command == res::kCmdNextEvent;
+      DayViewModel& model = *services_.dayViews;
+      shownDate_ = FindHagDay(shownDate_, forward,
+                              [&model](CivilDateTime day) { return model.StopsHagSearch(day); });
+      WriteBackAndRefresh();
+      return true;
+    }
+    case res::kMainViewButton:
+    case res::kEventsViewButton:
+    case res::kTimesViewButton:
+    case res::kNotesViewButton:
+      SelectView(command);
+      return true;
+    case res::kCmdAbout: {
+      AboutDialog about(this);
+      about.exec();
+      return true;
+    }
+    case res::kCmdExit:
+      accept();
+      return true;
+    default:
+      return false;
+  }
+}
+
+void MainDialog::TakePickerDate() {
+  if (QDateEdit* picker = DatePicker()) {
+    const CivilDateTime picked = FromQDate(picker->date());
+    if (picked.IsValid()) shownDate_ = WithTimeOf(picked, shownDate_);
+  }
+}
+
+void MainDialog::WriteBackAndRefresh() {
+  shownDate_ = ClampToCoveredDays(shownDate_);
+  if (QDateEdit* picker = DatePicker()) {
+    const QSignalBlocker quiet(picker);
+    picker->setDate(ToQDate(shownDate_));
+  }
+  RefreshViews();
+}
+
+void MainDialog::RefreshViews() {
+  const DayViews views = services_.dayViews->Compose(shownDate_, options_);
+  if (TexturedButton* hebrewDate = HebrewDateButton())
+    hebrewDate->setText(QString::fromStdString(views.hebrewDateCaption));
+  for (const ViewControls& view : kViews) {
+    QListWidget* list = List(view.view);
+    if (!list) continue;
+    const ViewList& content = views.lists[static_cast<std::size_t>(view.view)];
+    list->clear();
+    QPalette palette = list->palette();
+    palette.setColor(QPalette::Base, ToQColor(content.background));
+    palette.setColor(QPalette::Window, ToQColor(content.background));
+    palette.setColor(QPalette::Text, ToQColor(content.text));
+    list->setPalette(palette);
+    for (const ViewRow& row : content.rows) {
+      auto* item = new QListWidgetItem(QString::fromStdString(row.text), list);
+      item->setData(Qt::UserRole, row.dayCount);
+    }
+  }
+  if (TexturedButton* notes = ViewButton(DayView::notes))
+    notes->SetButtonIcon(views.hasNotes ? res::kNotesIcon : res::kNoNotesIcon, 32, 32);
+}
+
+void MainDialog::OnListClicked(DayView view, QListWidgetItem* item) {
+  if (view != DayView::eventsList || !item) return;
+  shownDate_ += TimeSpan(item->data(Qt::UserRole).toInt());
+  WriteBackAndRefresh();
+}
+
+void MainDialog::SelectView(int viewButton) {
+  const ViewControls* chosen = ViewOfButton(viewButton);
+  if (!chosen) return;
+  selectedView_ = chosen->view;
+  for (const ViewControls& view : kViews) {
+    const bool selected = view.button == viewButton;
+    if (TexturedButton* button = ViewButton(view.view)) {
+      if (selected) {
+        button->SetTexture(MetalTexture, 8, 10, 17, kSelectedOrange);
+      } else {
+        button->SetTexture(BumpTexture, 8, 10, 17, kOrange);
+      }
+      button->SetFlatLook(selected, true);
+    }
+  }
+  for (const ViewControls& view : kViews) {
+    if (QListWidget* list = List(view.view)) list->setVisible(view.button == viewButton);
+  }
+}
+
+void MainDialog::ApplyOptions() {
+  options_ = services_.readOptions();
+  ApplyListFonts();
+  RefreshViews();
+}
+
+void MainDialog::ApplyListFonts() {
+  for (const ViewControls& view : kViews) {
+    QListWidget* list = List(view.view);
+    if (!list) continue;
+    int tenths = options_.fontSize;
+    if (view.view == DayView::main) tenths = options_.fullScreen ? 110 : 83;
+    list->setFont(ListFont(tenths, Scale()));
+  }
+}
+
+void MainDialog::OnLayoutApplied() {
+  ApplyListFonts();
+}
+
+void MainDialog::ApplyChangedOptions(bool fullScreenBefore) {
+  ApplyOptions();
+  if (options_.fullScreen == fullScreenBefore) return;
+  ApplyTemplate(options_.fullScreen ? res::kMainFullScreen : res::kMainPortrait);
+  WriteBackAndRefresh();
+  Notify(ResourceString(res::kStrScreenSizeChange).toStdString(),
+         ResourceString(res::kStrNoteCaption).toStdString());
+}
+
+void MainDialog::AnimationTick() {
+  const AnimationStep step =
+      animation_.Tick(IsSameDay(shownDate_, CivilDateTime::Now()), options_.animations);
+  if (BitmapButton* today = PictureButton(res::kTodayButton)) {
+    today->SetBitmaps(step.todayPicture);
+    if (step.repaintToday) today->update();
+  }
+  if (BitmapButton* jewishDate = PictureButton(res::kJewishDateButton)) {
+    jewishDate->SetBitmaps(step.jewishDatePicture);
+    if (step.repaintJewishDate) jewishDate->update();
+  }
+  const auto setArrows = [this](int backward, int forward, const ArrowPictures& pictures) {
+    if (BitmapButton* button = PictureButton(backward)) button->SetBitmaps(pictures.backward);
+    if (BitmapButton* button = PictureButton(forward))
+      button->SetBitmaps(pictures.forward, pictures.forwardPressed);
+  };
+  if (step.hagArrows) setArrows(res::kPreviousHagButton, res::kNextHagButton, *step.hagArrows);
+  if (step.dayArrows) setArrows(res::kPreviousDayButton, res::kNextDayButton, *step.dayArrows);
+}
+
+void MainDialog::keyPressEvent(QKeyEvent* event) {
+  // Escape would close the dialog, and with it the program.
+  if (event->key() == Qt::Key_Escape) {
+    event->accept();
+    return;
+  }
+  OrientedDialog::keyPressEvent(event);
+}
+
+}  // namespace orelin

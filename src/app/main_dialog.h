@@ -1,0 +1,80 @@
+#pragma once
+
+#include <QTimer>
+
+#include "app/app_options.h"
+#include "app/application.h"
+#include "app/button_animation.h"
+#include "app/day_view_model.h"
+#include "app/oriented_dialog.h"
+#include "calendar/civil_date_time.h"
+
+class QDateEdit;
+class QListWidget;
+class QListWidgetItem;
+
+namespace orelin {
+
+class BitmapButton;
+class TexturedButton;
+
+// The main window: one shown date with its Hebrew date on a large button, four day views of
+// which one is shown, the buttons that move between days and holidays, and the menu at the
+// foot. Closing it ends the program.
+class MainDialog : public OrientedDialog {
+  Q_OBJECT
+
+ public:
+  MainDialog(const AppServices& services, int portraitTemplate, QWidget* parent = nullptr);
+  ~MainDialog() override;
+
+  CivilDateTime ShownDate() const { return shownDate_; }
+  DayView SelectedView() const { return selectedView_; }
+  const AppOptions& Options() const { return options_; }
+
+  // Whether a command of the buttons, lists or menu does something yet; the commands whose
+  // dialogs are still to come do not, and their menu items stay disabled.
+  static bool IsCommandAvailable(int command);
+  // Runs a command; false when it has no action.
+  bool RunCommand(int command);
+
+  // One tick of the half-second animation timer.
+  void AnimationTick();
+  // After the Options dialog closed with OK: applies the options and, when the full-screen
+  // choice changed, lays the dialog out with the other portrait template at once.
+  void ApplyChangedOptions(bool fullScreenBefore);
+  // Composes the caption and the four lists of the shown date anew.
+  void RefreshViews();
+
+  QListWidget* List(DayView view) const;
+  QDateEdit* DatePicker() const;
+  TexturedButton* HebrewDateButton() const;
+  TexturedButton* ViewButton(DayView view) const;
+  BitmapButton* PictureButton(int id) const;
+  QMenuBar* MenuBar() const { return FootMenuBar(); }
+  const QTimer& AnimationTimer() const { return animationTimer_; }
+
+ protected:
+  QWidget* CreateControl(const TemplateItem& item) override;
+  void OnLayoutApplied() override;
+  void keyPressEvent(QKeyEvent* event) override;
+
+ private:
+  void InitDialog();
+  void BuildMenuBar();
+  void ApplyOptions();
+  void ApplyListFonts();
+  void SelectView(int viewButton);
+  void TakePickerDate();
+  void WriteBackAndRefresh();
+  void OnListClicked(DayView view, QListWidgetItem* item);
+
+  AppServices services_;
+  AppOptions options_;
+  CivilDateTime shownDate_;
+  DayView selectedView_ = DayView::main;
+  ButtonAnimation animation_;
+  QTimer animationTimer_;
+};
+
+}  // namespace orelin

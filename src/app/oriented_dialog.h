@@ -1,0 +1,90 @@
+#pragma once
+
+#include <QDialog>
+#include <map>
+#include <optional>
+
+#include "app/resources.h"
+
+class QMenuBar;
+
+namespace orelin {
+
+// A dialog laid out from templates: one for portrait and one for landscape (the same one when
+// the dialog has a single layout). Every control of the template is placed from dialog units,
+// and when the window turns (wider than high: landscape) the other template places the same
+// controls again. Dialog units stretch with the window, so the layout keeps its proportions at
+// any size.
+class OrientedDialog : public QDialog {
+  Q_OBJECT
+
+ public:
+  // The original screen showed 240 pixels across a dialog 139 units wide.
+  static constexpr double kScreenPixelsPerUnit = 240.0 / 139.0;
+  // A window at its default size shows each pixel of the original screen twice as large.
+  static constexpr double kDefaultScale = 2.0;
+
+  OrientedDialog(int portraitTemplate, int landscapeTemplate, QWidget* parent = nullptr);
+  ~OrientedDialog() override;
+
+  int PortraitTemplate() const { return portraitTemplate_; }
+  int LandscapeTemplate() const { return landscapeTemplate_; }
+  // The template the controls stand in now; 0 before the first layout.
+  int AppliedTemplate() const { return appliedTemplate_; }
+
+  // The control with this number, or nullptr.
+  QWidget* Control(int id) const;
+  template <class T>
+  T* ControlAs(int id) const {
+    return qobject_cast<T*>(Control(id));
+  }
+
+  // Places the controls as template `templateId` says, in the present client area.
+  void ApplyTemplate(int templateId);
+
+  // Window pixels per pixel of the original screen in the present layout.
+  double Scale() const { return scale_; }
+  // The area the templates fill: the window less the menu bar at its foot.
+  QRect ClientRect() const;
+
+  // The font of the original screen, "Tahoma", or a face of much its width where it is missing,
+  // at a size in window pixels.
+  static QFont ScreenFont(double pixels);
+
+  // A rectangle in dialog units as window pixels, for units of the given size in pixels;
+  // neighbouring rectangles stay neighbours.
+  static QRect UnitsToPixels(const QRect& units, double unitWidth, double unitHeight);
+
+ protected:
+  // Makes the controls of the portrait template, in template order (the first on top, and
+  // first in the tab order); derived constructors call it.
+  void CreateControls();
+  // The widget for one template item; the default makes a plain one of the item's kind.
+  virtual QWidget* CreateControl(const TemplateItem& item);
+  // After every layout, for what depends on the scale (fonts of the dialog's own choosing).
+  virtual void OnLayoutApplied() {}
+
+  // A menu bar along the foot of the window; the dialog owns it.
+  void SetFootMenuBar(QMenuBar* menuBar);
+  QMenuBar* FootMenuBar() const { return menuBar_; }
+
+  // The size of the window when a template is shown at the default scale.
+  QSize DefaultSize() const;
+
+  void resizeEvent(QResizeEvent* event) override;
+
+ private:
+  void Relayout();
+  const DialogTemplate* Template(int id) const;
+
+  int portraitTemplate_;
+  int landscapeTemplate_;
+  int appliedTemplate_ = 0;
+  QSize lastClientSize_{0, 0};
+  double scale_ = kDefaultScale;
+  std::map<int, DialogTemplate> templates_;
+  std::map<int, QWidget*> controls_;
+  QMenuBar* menuBar_ = nullptr;
+};
+
+}  // namespace orelin

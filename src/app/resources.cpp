@@ -1,0 +1,127 @@
+#include "app/resources.h"
+
+#include <QDir>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <map>
+
+namespace orelin {
+namespace {
+
+std::optional<ControlKind> KindFromName(const QString& name) {
+  static const std::map<QString, ControlKind> kinds = {
+      {QStringLiteral("push-button"), ControlKind::pushButton},
+      {QStringLiteral("date-picker"), ControlKind::datePicker},
+      {QStringLiteral("list-view"), ControlKind::listView},
+      {QStringLiteral("static-text"), ControlKind::staticText},
+      {QStringLiteral("static-bitmap"), ControlKind::staticBitmap},
+  };
+  const auto found = kinds.find(name);
+  return found != kinds.end() ? std::optional(found->second) : std::nullopt;
+}
+
+std::optional<TemplateItem> ParseItem(const QJsonObject& object) {
+  const std::optional<ControlKind> kind = KindFromName(object.value("kind").toString());
+  const QJsonArray rect = object.value("rect").toArray();
+  if (!kind || rect.size() != 4 || !object.value("id").isDouble()) return std::nullopt;
+  TemplateItem item;
+  item.id = object.value("id").toInt();
+  item.kind = *kind;
+  item.text = object.value("text").toString();
+  item.rect = QRect(rect[0].toInt(), rect[1].toInt(), rect[2].toInt(), rect[3].toInt());
+  for (const QJsonValue& flag : object.value("flags").toArray()) {
+    item.isDefault |= flag.toString() == QLatin1String("default");
+    item.toggles |= flag.toString() == QLatin1String("toggle");
+  }
+  return item;
+}
+
+std::vector<MenuItem> ParseMenuItems(const QJsonArray& array) {
+  std::vector<MenuItem> items;
+  for (const QJsonValue& value : array) {
+    const QJsonObject object = value.toObject();
+    MenuItem item;
+    item.separator = object.value("separator").toBool();
+    item.text = object.value("text").toString();
+    item.command = object.value("command").toInt();
+    item.items = ParseMenuItems(object.value("items").toArray());
+    items.push_back(std::move(item));
+  }
+  return items;
+}
+
+QByteArray ReadResource(const QString& path) {
+  QFile file(path);
+  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// Every template of the program, read once.
+const std::map<int, DialogTemplate>& AllTemplates() {
+  static const std::map<int, DialogTemplate> templates = [] {
+    std::map<int, DialogTemplate> all;
+    const QDir folder(QStringLiteral(":/dialogs"));
+    for (const QString& name : folder.entryList({QStringLiteral("*.json")}, QDir::Files)) {
+      for (DialogTemplate& dialog : ParseDialogTemplates(ReadResource(folder.filePath(name))))
+        all.emplace(dialog.id, std::move(dialog));
+    }
+    return all;
+  }();
+  return templates;
+}
+
+}  // namespace
+
+std::vector<DialogTemplate> ParseDialogTemplates(const QByteArray& json) {
+  std::vector<DialogTemplate> templates;
+  const QJsonArray array = QJsonDocument::fromJson(json).object().value("templates").toArray();
+  for (const QJsonValue& value : array) {
+    const QJsonObject object = value.toObject();
+    const QJsonArray size = object.value("size").toArray();
+    if (!object.value("id").isDouble() || size.size() != 2) continue;
+    DialogTemplate dialog;
+    dialog.id = object.value("id").toInt();
+    dialog.caption = object.value("caption").toString();
+    dialog.size = QSize(size[0].toInt(), size[1].toInt());
+    for (const QJsonValue& control : object.value("controls").toArray()) {
+      if (std::optional<TemplateItem> item = ParseItem(control.toObject()))
+        dialog.items.push_back(std::move(*item));
+    }
+    templates.push_back(std::move(dialog));
+  }
+  return templates;
+}
+
+std::optional<MenuResource> ParseMenu(const QByteArray& json) {
+  const QJsonObject object = QJsonDocument::fromJson(json).object();
+  if (!object.value("id").isDouble()) return std::nullopt;
+  return MenuResource{object.value("id").toInt(), ParseMenuItems(object.value("items").toArray())};
+}
+
+std::optional<DialogTemplate> LoadDialogTemplate(int id) {
+  const auto& templates = AllTemplates();
+  const auto found = templates.find(id);
+  return found != templates.end() ? std::optional(found->second) : std::nullopt;
+}
+
+std::optional<MenuResource> LoadMenu(int id) {
+  return ParseMenu(ReadResource(QStringLiteral(":/menus/%1.json").arg(id)));
+}
+
+QString ResourceString(int id) {
+  static const std::map<int, QString> strings = [] {
+    std::map<int, QString> table;
+    const QJsonDocument document =
+        QJsonDocument::fromJson(ReadResource(QStringLiteral(":/strings.json")));
+    for (const QJsonValue& value : document.object().value("strings").toArray()) {
+      const QJsonObject entry = value.toObject();
+      table.emplace(entry.value("id").toInt(), entry.value("text").toString());
+    }
+    return table;
+  }();
+  const auto found = strings.find(id);
+  return found != strings.end() ? found->second : QString();
+}
+
+}  // namespace orelin

@@ -1,0 +1,98 @@
+// Draws the windows of the program into PNG files, in portrait and in landscape, for the README
+// and for a look at the layout without a display:  orelin-screenshots FOLDER [YYYY-MM-DD]
+#include <QApplication>
+#include <QDir>
+#include <iostream>
+
+#include "app/about_dialog.h"
+#include "app/application.h"
+#include "app/main_dialog.h"
+#include "app/resource_ids.h"
+#include "app/splash_dialog.h"
+#include "calendar/civil_date_time.h"
+#include "controls/image_resources.h"
+#include "platform/clock.h"
+
+namespace {
+
+struct Orientation {
+  const char* name;
+  QSize size;
+};
+
+constexpr Orientation kOrientations[] = {{"portrait", {480, 640}}, {"landscape", {640, 480}}};
+
+struct View {
+  const char* name;
+  int button;
+};
+
+constexpr View kViews[] = {{"main", orelin::res::kMainViewButton},
+                           {"events", orelin::res::kEventsViewButton},
+                           {"times", orelin::res::kTimesViewButton},
+                           {"notes", orelin::res::kNotesViewButton}};
+
+bool Save(QWidget& window, const QDir& folder, const QString& name) {
+  const QString path = folder.filePath(name + QStringLiteral(".png"));
+  if (!window.grab().save(path)) {
+    std::cerr << "orelin-screenshots: cannot write " << path.toStdString() << '\n';
+    return false;
+  }
+  std::cout << path.toStdString() << '\n';
+  return true;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  QApplication application(argc, argv);
+  QApplication::setApplicationName(QStringLiteral("Orelin"));
+  const QStringList args = QApplication::arguments();
+  if (args.size() < 2 || args.size() > 3) {
+    std::cerr << "usage: orelin-screenshots FOLDER [YYYY-MM-DD]\n";
+    return 2;
+  }
+  const QDir folder(args[1]);
+  if (!QDir().mkpath(folder.path())) {
+    std::cerr << "orelin-screenshots: cannot make " << args[1].toStdString() << '\n';
+    return 1;
+  }
+
+  // The pictures show the chosen day as today, at nine in the morning.
+  std::optional<orelin::ManualClock> clock;
+  if (args.size() == 3) {
+    const QDate day = QDate::fromString(args[2], Qt::ISODate);
+    if (!day.isValid()) {
+      std::cerr << "orelin-screenshots: " << args[2].toStdString() << " is no YYYY-MM-DD date\n";
+      return 2;
+    }
+    using namespace std::chrono;
+    const local_days date{year{day.year()} / day.month() / day.day()};
+    clock.emplace(orelin::LocalTimePoint(date + hours{9}));
+    orelin::SetClockSource(std::ref(*clock));
+  }
+
+  const orelin::AppServices services;
+  const orelin::AppOptions options = services.readOptions();
+  orelin::MainDialog dialog(services, orelin::MainPortraitTemplate(options));
+  dialog.show();
+  bool saved = true;
+  for (const Orientation& orientation : kOrientations) {
+    dialog.resize(orientation.size);
+    for (const View& view : kViews) {
+      dialog.RunCommand(view.button);
+      saved &= Save(dialog, folder, QStringLiteral("main-%1-%2").arg(orientation.name, view.name));
+    }
+  }
+  for (const Orientation& orientation : kOrientations) {
+    orelin::AboutDialog about;
+    about.show();
+    about.resize(orientation.size);
+    saved &= Save(about, folder, QStringLiteral("about-%1").arg(orientation.name));
+  }
+  orelin::SplashDialog splash;
+  splash.show();
+  saved &= Save(splash, folder, QStringLiteral("splash"));
+  orelin::SetClockSource({});
+  return saved ? 0 : 1;
+}

@@ -1,0 +1,61 @@
+#include "controls/image_resources.h"
+
+#include <QPainter>
+#include <QPixmapCache>
+#include <QString>
+#include <QSvgRenderer>
+#include <algorithm>
+#include <cmath>
+
+namespace orelin {
+namespace {
+
+QString ResourcePath(const ImageResource& image) {
+  return QStringLiteral(":/images/%1.svg")
+      .arg(QString::fromUtf8(image.name.data(), static_cast<qsizetype>(image.name.size())));
+}
+
+}  // namespace
+
+const ImageResource* FindImageResource(int id) {
+  const auto found = std::find_if(kImageResources.begin(), kImageResources.end(),
+                                  [id](const ImageResource& image) { return image.id == id; });
+  return found != kImageResources.end() ? &*found : nullptr;
+}
+
+QSize ImageResourceSize(int id) {
+  const ImageResource* image = FindImageResource(id);
+  return image ? QSize(image->width, image->height) : QSize();
+}
+
+QPixmap RenderImageResource(int id, QSize size, qreal devicePixelRatio) {
+  const ImageResource* image = FindImageResource(id);
+  if (!image || size.isEmpty()) return {};
+  // The animation swaps pictures every half second; each is drawn from its file only once.
+  const QString key = QStringLiteral("orelin-image:%1:%2x%3@%4")
+                          .arg(id)
+                          .arg(size.width())
+                          .arg(size.height())
+                          .arg(devicePixelRatio);
+  QPixmap cached;
+  if (QPixmapCache::find(key, &cached)) return cached;
+  QSvgRenderer renderer(ResourcePath(*image));
+  QPixmap pixmap(QSize(static_cast<int>(std::ceil(size.width() * devicePixelRatio)),
+                       static_cast<int>(std::ceil(size.height() * devicePixelRatio))));
+  pixmap.fill(Qt::transparent);
+  QPainter painter(&pixmap);
+  painter.setRenderHint(QPainter::Antialiasing);
+  painter.setRenderHint(QPainter::TextAntialiasing);
+  renderer.render(&painter, QRectF(QPointF(0, 0), pixmap.size()));
+  painter.end();
+  pixmap.setDevicePixelRatio(devicePixelRatio);
+  QPixmapCache::insert(key, pixmap);
+  return pixmap;
+}
+
+QIcon ImageResourceIcon(int id) {
+  const ImageResource* image = FindImageResource(id);
+  return image ? QIcon(ResourcePath(*image)) : QIcon();
+}
+
+}  // namespace orelin

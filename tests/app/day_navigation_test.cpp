@@ -1,0 +1,80 @@
+#include "app/day_navigation.h"
+
+#include <gtest/gtest.h>
+
+#include "app/day_view_model.h"
+#include "calendar/hebrew_calendar.h"
+
+namespace orelin {
+namespace {
+
+CivilDateTime Day(int year, int month, int day, int hour = 0, int minute = 0) {
+  return CivilDateTime::FromParts(year, month, day, hour, minute);
+}
+
+// Day counts built along different roads may differ in their last bits.
+void ExpectSameInstant(CivilDateTime actual, CivilDateTime expected) {
+  EXPECT_NEAR(actual.Days(), expected.Days(), 1e-9) << actual.ShortDateText();
+}
+
+TEST(DayNavigationTest, HagSearchWithTheCalendarAloneStopsOnRoshHodesh) {
+  YearTable().Reset();
+  CalendarOnlyDayViews views;
+  const auto stops = [&views](CivilDateTime day) { return views.StopsHagSearch(day); };
+  struct Case {
+    CivilDateTime from;
+    bool forward;
+    CivilDateTime expected;
+  };
+  // 1 Tishri 5785 fell on 3 October 2024; 30 Tishri, the first day of Rosh Hodesh Heshvan, on
+  // 1 November, and 1 Heshvan on 2 November.
+  const Case cases[] = {
+      {Day(2024, 10, 31, 15, 30), true, Day(2024, 11, 1, 15, 30)},  // the day before
+      {Day(2024, 11, 1), true, Day(2024, 11, 2)},                   // second day of Rosh Hodesh
+      {Day(2024, 11, 2), true, Day(2024, 12, 1)},                   // 30 Heshvan
+      {Day(2024, 11, 1), false, Day(2024, 10, 3)},                  // back to 1 Tishri
+      {Day(2024, 10, 4, 8, 0), false, Day(2024, 10, 3, 8, 0)},
+  };
+  for (const Case& c : cases) {
+    ExpectSameInstant(FindHagDay(c.from, c.forward, stops), c.expected);
+  }
+}
+
+TEST(DayNavigationTest, HagSearchThatFindsNothingStaysOnTheShownDate) {
+  const auto never = [](CivilDateTime) { return false; };
+  const CivilDateTime from = Day(2024, 10, 31, 12);
+  EXPECT_EQ(FindHagDay(from, true, never), from);
+  EXPECT_EQ(FindHagDay(from, false, never), from);
+  // At the ends of the calendar the search does not step outside it.
+  int asked = 0;
+  const auto counting = [&asked](CivilDateTime) {
+    ++asked;
+    return true;
+  };
+  EXPECT_EQ(FindHagDay(LastCoveredDay(), true, counting), LastCoveredDay());
+  EXPECT_EQ(FindHagDay(FirstCoveredDay(), false, counting), FirstCoveredDay());
+  EXPECT_EQ(asked, 0);
+}
+
+TEST(DayNavigationTest, CoveredDaysAreThoseTheCalendarWorksOut) {
+  YearTable().Reset();
+  const HebrewCalendar calendar;
+  EXPECT_NE(calendar.CivilToHebrew(FirstCoveredDay()).year, 0);
+  EXPECT_NE(calendar.CivilToHebrew(LastCoveredDay()).year, 0);
+  EXPECT_EQ(calendar.CivilToHebrew(LastCoveredDay() + TimeSpan(1.0)).year, 0);
+  ExpectSameInstant(ClampToCoveredDays(LastCoveredDay() + TimeSpan(1.25)),
+                    LastCoveredDay() + TimeSpan(0.25));
+  ExpectSameInstant(ClampToCoveredDays(FirstCoveredDay() - TimeSpan(0.5)),
+                    FirstCoveredDay() + TimeSpan(0.5));
+  EXPECT_EQ(ClampToCoveredDays(Day(2024, 1, 1, 6)), Day(2024, 1, 1, 6));
+}
+
+TEST(DayNavigationTest, SameDayIgnoresTheTimeOfDay) {
+  EXPECT_TRUE(IsSameDay(Day(2024, 10, 3, 0, 0), Day(2024, 10, 3, 23, 59)));
+  EXPECT_FALSE(IsSameDay(Day(2024, 10, 3, 23, 59), Day(2024, 10, 4, 0, 0)));
+  EXPECT_TRUE(IsSameDay(Day(1800, 2, 1, 18), Day(1800, 2, 1, 3)));  // before day 0 too
+  ExpectSameInstant(WithTimeOf(Day(2024, 5, 6), Day(2000, 1, 1, 13, 45)), Day(2024, 5, 6, 13, 45));
+}
+
+}  // namespace
+}  // namespace orelin

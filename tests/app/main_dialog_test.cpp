@@ -1,0 +1,426 @@
+#include "app/main_dialog.h"
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QDateEdit>
+#include <QListWidget>
+#include <QMenuBar>
+#include <QTest>
+#include <QTimer>
+#include <set>
+
+#include "app/resource_ids.h"
+#include "calendar/hebrew_calendar.h"
+#include "controls/bitmap_button.h"
+#include "controls/textured_button.h"
+#include "platform/clock.h"
+#include "platform/notifier.h"
+
+namespace orelin {
+namespace {
+
+using namespace std::chrono;
+
+CivilDateTime Day(int year, int month, int day, int hour = 0, int minute = 0) {
+  return CivilDateTime::FromParts(year, month, day, hour, minute);
+}
+
+// Day counts built along different roads may differ in their last bits.
+void ExpectSameInstant(CivilDateTime actual, CivilDateTime expected) {
+  EXPECT_NEAR(actual.Days(), expected.Days(), 1e-9)
+      << actual.ShortDateText() << " instead of " << expected.ShortDateText();
+}
+
+// Day views the test chooses: the caption names the composed date, the Hag search stops on
+// the days given.
+class FakeDayViews : public DayViewModel {
+ public:
+  DayViews Compose(CivilDateTime shownDate, const AppOptions&) override {
+    composed.push_back(shownDate);
+    DayViews result = views;
+    result.hebrewDateCaption = shownDate.ShortDateText();
+    return result;
+  }
+  bool StopsHagSearch(CivilDateTime day) override { return stops.count(day.ShortDateText()) > 0; }
+
+  DayViews views;
+  std::set<std::string> stops;
+  std::vector<CivilDateTime> composed;
+};
+
+QAction* MenuAction(const MainDialog& dialog, const QString& text) {
+  for (QAction* action : dialog.MenuBar()->findChildren<QAction*>()) {
+    if (action->text() == text && !action->menu()) return action;
+  }
+  return nullptr;
+}
+
+struct ViewCase {
+  DayView view;
+  int button;
+  const char* menuText;
+};
+
+constexpr ViewCase kViewCases[] = {
+    {DayView::main, res::kMainViewButton, "Main View"},
+    {DayView::eventsList, res::kEventsViewButton, "Events List View"},
+    {DayView::times, res::kTimesViewButton, "Times View"},
+    {DayView::notes, res::kNotesViewButton, "Events / Notes View"},
+};
+
+constexpr int kNavigationButtons[] = {
+    res::kPreviousHagButton, res::kPreviousDayButton, res::kTodayButton,     res::kNextDayButton,
+    res::kNextHagButton,     res::kReportButton,      res::kJewishDateButton};
+
+class MainDialogTest : public ::testing::Test {
+ protected:
+  MainDialogTest() {
+    SetClockSource(std::ref(clock));
+    services.dayViews = model;
+    services.readOptions = [this] { return options; };
+  }
+  ~MainDialogTest() override { SetClockSource({}); }
+
+  std::unique_ptr<MainDialog> Open(int portraitTemplate = res::kMainFullScreen) {
+    auto dialog = std::make_unique<MainDialog>(services, portraitTemplate);
+    dialog->show();
+    return dialog;
+  }
+
+  void Click(MainDialog& dialog, int button) {
+    QTest::mouseClick(dialog.Control(button), Qt::LeftButton);
+  }
+
+  ManualClock clock{LocalTimePoint(local_days{2024y / October / 31} + 15h + 30min)};
+  AppOptions options;
+  std::shared_ptr<FakeDayViews> model = std::make_shared<FakeDayViews>();
+  AppServices services;
+  RecordingNotifier notifier;
+  ScopedNotifier scopedNotifier{notifier};
+};
+
+TEST_F(MainDialogTest, OpensOnTodayInTheMainView) {
+  const auto dialog = Open();
+  ExpectSameInstant(dialog->ShownDate(), Day(2024, 10, 31, 15, 30));
+  EXPECT_EQ(dialog->DatePicker()->date(), QDate(2024, 10, 31));
+  EXPECT_EQ(dialog->HebrewDateButton()->text(), "2024-10-31");
+  EXPECT_EQ(dialog->SelectedView(), DayView::main);
+  EXPECT_EQ(dialog->windowTitle(), "Orelin");
+  EXPECT_TRUE(dialog->AnimationTimer().isActive());
+  EXPECT_EQ(dialog->AnimationTimer().interval(), 500);
+  EXPECT_EQ(dialog->size(), QSize(480, 640));
+  EXPECT_EQ(dialog->AppliedTemplate(), res::kMainFullScreen);
+}
+
+TEST_F(MainDialogTest, DayButtonsAndMenuMoveByOneDayKeepingTheTime) {
+  const auto dialog = Open();
+  Click(*dialog, res::kNextDayButton);
+  ExpectSameInstant(dialog->ShownDate(), Day(2024, 11, 1, 15, 30));
+  EXPECT_EQ(dialog->DatePicker()->date(), QDate(2024, 11, 1));
+  Click(*dialog, res::kPreviousDayButton);
+  Click(*dialog, res::kPreviousDayButton);
+  EXPECT_EQ(dialog->DatePicker()->date(), QDate(2024, 10, 30));
+  MenuAction(*dialog, "Next Day")->trigger();
+  MenuAction(*dialog, "Next Day")->trigger();
+  MenuAction(*dialog, "Previous Day")->trigger();
+  ExpectSameInstant(dialog->ShownDate(), Day(2024, 10, 31, 15, 30));
+  EXPECT_EQ(model->composed.back().ShortDateText(), "2024-10-31");
+}
+
+TEST_F(MainDialogTest, TodayTakesTheCurrentDateAndTime) {
+  const auto dialog = Open();
+  Click(*dialog, res::kNextDayButton);
+  clock.Advance(2h + 5min);
+  Click(*dialog, res::kTodayButton);
+  ExpectSameInstant(dialog->ShownDate(), Day(2024, 10, 31, 17, 35));
+  EXPECT_EQ(dialog->DatePicker()->date(), QDate(2024, 10, 31));
+}
+
+TEST_F(MainDialogTest, PickingADateShowsIt) {
+  const auto dialog = Open();
+  dialog->DatePicker()->setDate(QDate(2025, 1, 5));
+  ExpectSameInstant(dialog->ShownDate(), Day(2025, 1, 5, 15, 30));
+  EXPECT_EQ(model->composed.back().ShortDateText(), "2025-01-05");
+  EXPECT_EQ(dialog->HebrewDateButton()->text(), "2025-01-05");
+}
+
+TEST_F(MainDialogTest, HagSearchStopsOnTheDaysTheViewsName) {
+  model->stops = {"2024-11-01", "2024-11-10"};
+  const auto dialog = Open();
+  Click(*dialog, res::kNextHagButton);  // from the day before a Rosh Hodesh
+  EXPECT_EQ(dialog->ShownDate().ShortDateText(), "2024-11-01");
+  dialog->DatePicker()->setDate(QDate(2024, 11, 9));  // the eve of a listed holiday
+  MenuAction(*dialog, "Next Event")->trigger();
+  EXPECT_EQ(dialog->ShownDate().ShortDateText(), "2024-11-10");
+  Click(*dialog, res::kPreviousHagButton);
+  EXPECT_EQ(dialog->ShownDate().ShortDateText(), "2024-11-01");
+  // Nowhere to stop: the date stays.
+  model->stops.clear();
+  MenuAction(*dialog, "Previous Event")->trigger();
+  EXPECT_EQ(dialog->ShownDate().ShortDateText(), "2024-11-01");
+}
+
+TEST_F(MainDialogTest, HagSearchWithTheCalendarFindsRoshHodesh) {
+  YearTable().Reset();
+  services.dayViews = std::make_shared<CalendarOnlyDayViews>();
+  const auto dialog = Open();
+  Click(*dialog, res::kNextHagButton);
+  // 30 Tishri 5785, the first day of Rosh Hodesh Heshvan.
+  EXPECT_EQ(dialog->ShownDate().ShortDateText(), "2024-11-01");
+  EXPECT_EQ(dialog->HebrewDateButton()->text(), "Yom Shishi, Tishri 30, 5785\nRosh Hodesh");
+}
+
+TEST_F(MainDialogTest, ClickOnAnEventsRowJumpsToItsDayButTheHeadingDoesNot) {
+  model->views.lists[static_cast<int>(DayView::eventsList)].rows = {
+      {"[in n days] Hag Name or Event", 0}, {"[  1] Rosh Hodesh", 1}, {"[  7] Something", 7}};
+  const auto dialog = Open();
+  Click(*dialog, res::kEventsViewButton);
+  QListWidget* list = dialog->List(DayView::eventsList);
+  ASSERT_TRUE(list->isVisible());
+  ASSERT_EQ(list->count(), 3);
+
+  const auto clickRow = [list](int row) {
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                      list->visualItemRect(list->item(row)).center());
+  };
+  clickRow(0);
+  EXPECT_EQ(dialog->ShownDate().ShortDateText(), "2024-10-31");
+  clickRow(2);
+  ExpectSameInstant(dialog->ShownDate(), Day(2024, 11, 7, 15, 30));
+  EXPECT_EQ(dialog->DatePicker()->date(), QDate(2024, 11, 7));
+  clickRow(1);
+  EXPECT_EQ(dialog->ShownDate().ShortDateText(), "2024-11-08");
+  // Below the last row nothing is clicked.
+  QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                    QPoint(5, list->viewport()->height() - 2));
+  EXPECT_EQ(dialog->ShownDate().ShortDateText(), "2024-11-08");
+}
+
+TEST_F(MainDialogTest, ClicksInTheOtherListsLeaveTheDateAlone) {
+  for (DayView view : {DayView::main, DayView::times, DayView::notes})
+    model->views.lists[static_cast<int>(view)].rows = {{"a row", 5}};
+  const auto dialog = Open();
+  for (const ViewCase& c : kViewCases) {
+    if (c.view == DayView::eventsList) continue;
+    dialog->RunCommand(c.button);
+    QListWidget* list = dialog->List(c.view);
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                      list->visualItemRect(list->item(0)).center());
+    EXPECT_EQ(dialog->ShownDate().ShortDateText(), "2024-10-31") << c.menuText;
+  }
+}
+
+TEST_F(MainDialogTest, SelectingAViewShowsItsListAndItsButtonSelected) {
+  const auto dialog = Open();
+  const TextureLook selected{MetalTexture, 8, 10, 17, {255, 155, 0}};
+  const TextureLook normal{BumpTexture, 8, 10, 17, {230, 130, 0}};
+  for (bool byMenu : {false, true}) {
+    for (const ViewCase& chosen : kViewCases) {
+      if (byMenu) {
+        MenuAction(*dialog, chosen.menuText)->trigger();
+      } else {
+        Click(*dialog, chosen.button);
+      }
+      EXPECT_EQ(dialog->SelectedView(), chosen.view);
+      for (const ViewCase& c : kViewCases) {
+        const bool isChosen = c.view == chosen.view;
+        EXPECT_EQ(dialog->List(c.view)->isVisible(), isChosen) << chosen.menuText;
+        EXPECT_EQ(dialog->ViewButton(c.view)->Look(), isChosen ? selected : normal);
+        EXPECT_EQ(dialog->ViewButton(c.view)->IsFlat(), isChosen);
+      }
+    }
+  }
+  EXPECT_EQ(dialog->HebrewDateButton()->Look(),
+            (TextureLook{BumpTexture, 8, 10, 50, {230, 130, 0}}));
+}
+
+TEST_F(MainDialogTest, TurningToLandscapeHidesTheNavigationAndStacksTheViewButtons) {
+  for (int portraitTemplate : {res::kMainFullScreen, res::kMainPortrait}) {
+    const auto dialog = Open(portraitTemplate);
+    dialog->resize(640, 480);
+    EXPECT_EQ(dialog->AppliedTemplate(), res::kMainLandscape);
+    const QRect window = dialog->rect();
+    for (int id : kNavigationButtons)
+      EXPECT_FALSE(dialog->Control(id)->geometry().intersects(window)) << id;
+    const int listRight = dialog->List(DayView::main)->geometry().right();
+    int previousBottom = -1;
+    for (const ViewCase& c : kViewCases) {
+      const QRect button = dialog->ViewButton(c.view)->geometry();
+      EXPECT_GT(button.left(), listRight) << c.menuText;
+      EXPECT_EQ(button.left(), dialog->ViewButton(DayView::main)->geometry().left());
+      EXPECT_GT(button.top(), previousBottom) << c.menuText;
+      EXPECT_TRUE(dialog->ClientRect().contains(button)) << c.menuText;
+      previousBottom = button.top();
+    }
+
+    dialog->resize(480, 640);
+    EXPECT_EQ(dialog->AppliedTemplate(), portraitTemplate);
+    for (int id : kNavigationButtons)
+      EXPECT_TRUE(dialog->ClientRect().contains(dialog->Control(id)->geometry())) << id;
+  }
+}
+
+TEST_F(MainDialogTest, LayoutKeepsItsProportionsAtAnySize) {
+  const auto dialog = Open();
+  const auto share = [&dialog](int id) {
+    const QRect client = dialog->ClientRect();
+    const QRect control = dialog->Control(id)->geometry();
+    return QRectF(double(control.x()) / client.width(), double(control.y()) / client.height(),
+                  double(control.width()) / client.width(),
+                  double(control.height()) / client.height());
+  };
+  const QRectF before = share(res::kHebrewDateButton);
+  dialog->resize(720, 960);
+  const QRectF after = share(res::kHebrewDateButton);
+  EXPECT_NEAR(after.y(), before.y(), 0.01);
+  EXPECT_NEAR(after.height(), before.height(), 0.01);
+  EXPECT_NEAR(after.width(), 1.0, 0.01);
+  EXPECT_NEAR(dialog->Scale(), 3.0, 0.01);  // 720 pixels across 139 units
+}
+
+TEST_F(MainDialogTest, WithAnimationsOffOnlyTheTodayButtonChangesAndOnlyWithTheDay) {
+  options.animations = false;
+  const auto dialog = Open();
+  const auto picture = [&dialog](int id) { return dialog->PictureButton(id)->NormalBitmap(); };
+  for (int tick = 0; tick < 9; ++tick) {
+    dialog->AnimationTick();
+    EXPECT_EQ(picture(res::kTodayButton), 159);
+    EXPECT_EQ(picture(res::kPreviousDayButton), 153);
+    EXPECT_EQ(picture(res::kNextDayButton), 152);
+    EXPECT_EQ(dialog->PictureButton(res::kNextDayButton)->PressedBitmap(), 156);
+    EXPECT_EQ(picture(res::kPreviousHagButton), 151);
+    EXPECT_EQ(picture(res::kNextHagButton), 149);
+  }
+  Click(*dialog, res::kNextDayButton);
+  dialog->AnimationTick();
+  EXPECT_EQ(picture(res::kTodayButton), 196);
+  dialog->AnimationTick();
+  EXPECT_EQ(picture(res::kTodayButton), 196);
+}
+
+TEST_F(MainDialogTest, WithAnimationsOnTheButtonsMove) {
+  const auto dialog = Open();
+  const auto picture = [&dialog](int id) { return dialog->PictureButton(id)->NormalBitmap(); };
+  dialog->AnimationTick();
+  dialog->AnimationTick();
+  EXPECT_EQ(picture(res::kTodayButton), 160);
+  dialog->AnimationTick();  // the third tick lights the day arrows
+  EXPECT_EQ(picture(res::kPreviousDayButton), 170);
+  EXPECT_EQ(picture(res::kNextDayButton), 154);
+  EXPECT_EQ(picture(res::kJewishDateButton), 176);
+  dialog->AnimationTick();
+  EXPECT_EQ(picture(res::kNextDayButton), 152);
+}
+
+TEST_F(MainDialogTest, MenuOffersOnlyTheCommandsThatWorkYet) {
+  const auto dialog = Open();
+  const char* enabled[] = {"Today",      "Next Day",       "Previous Day",
+                           "Next Event", "Previous Event", "Main View",
+                           "Times View", "About",          "Exit Orelin"};
+  const char* disabled[] = {"Jewish Date",
+                            "Add Event (Birthday, Yartzeit...)",
+                            "Edit Event (Birthday, Yartzeit...)",
+                            "Delete Event (Birthday, Yartzeit...)",
+                            "All Year Report",
+                            "Export to Pocket Outlook",
+                            "Omer Calendar",
+                            "Set City",
+                            "Set Minhagim",
+                            "Options"};
+  for (const char* text : enabled) {
+    ASSERT_TRUE(MenuAction(*dialog, text)) << text;
+    EXPECT_TRUE(MenuAction(*dialog, text)->isEnabled()) << text;
+  }
+  for (const char* text : disabled) {
+    ASSERT_TRUE(MenuAction(*dialog, text)) << text;
+    EXPECT_FALSE(MenuAction(*dialog, text)->isEnabled()) << text;
+  }
+  // The menu stands at the foot of the window.
+  EXPECT_EQ(dialog->MenuBar()->geometry().bottom(), dialog->height() - 1);
+}
+
+TEST_F(MainDialogTest, EscapeKeepsTheWindowAndExitClosesIt) {
+  const auto dialog = Open();
+  QTest::keyClick(dialog.get(), Qt::Key_Escape);
+  EXPECT_TRUE(dialog->isVisible());
+  MenuAction(*dialog, "Exit Orelin")->trigger();
+  EXPECT_FALSE(dialog->isVisible());
+  EXPECT_EQ(dialog->result(), QDialog::Accepted);
+}
+
+TEST_F(MainDialogTest, AboutOpensOverTheWindowWhileTheAnimationGoesOn) {
+  const auto dialog = Open();
+  QString opened;
+  bool animatedBehind = false;
+  QTimer::singleShot(0, [&] {
+    QWidget* modal = QApplication::activeModalWidget();
+    opened = modal ? modal->metaObject()->className() : "";
+    const int before = dialog->PictureButton(res::kJewishDateButton)->NormalBitmap();
+    QTest::qWait(600);  // one tick of the window's own timer
+    animatedBehind = dialog->PictureButton(res::kJewishDateButton)->NormalBitmap() != before;
+    if (modal) static_cast<QDialog*>(modal)->accept();
+  });
+  MenuAction(*dialog, "About")->trigger();
+  EXPECT_EQ(opened, "orelin::AboutDialog");
+  EXPECT_TRUE(animatedBehind);
+  EXPECT_TRUE(dialog->isVisible());
+}
+
+TEST_F(MainDialogTest, ListsShowTheRowsAndColoursOfTheViewsAndTheNotesIcon) {
+  ViewList& times = model->views.lists[static_cast<int>(DayView::times)];
+  times = {{230, 230, 255}, {0, 0, 255}, {{"Jerusalem", 0}, {"Standard Time", 0}}};
+  model->views.hasNotes = false;
+  const auto dialog = Open();
+  QListWidget* list = dialog->List(DayView::times);
+  ASSERT_EQ(list->count(), 2);
+  EXPECT_EQ(list->item(1)->text(), "Standard Time");
+  EXPECT_EQ(list->palette().color(QPalette::Base), QColor(230, 230, 255));
+  EXPECT_EQ(list->palette().color(QPalette::Text), QColor(0, 0, 255));
+  EXPECT_EQ(dialog->ViewButton(DayView::notes)->ButtonIcon(), res::kNoNotesIcon);
+  model->views.hasNotes = true;
+  dialog->RefreshViews();
+  EXPECT_EQ(dialog->ViewButton(DayView::notes)->ButtonIcon(), res::kNotesIcon);
+  EXPECT_EQ(list->count(), 2);  // filled anew, not appended
+}
+
+TEST_F(MainDialogTest, ChangingFullScreenRelaysAtOnceAndSaysWhenItWillLast) {
+  const auto dialog = Open(res::kMainFullScreen);
+  const int mainFontBefore = dialog->List(DayView::main)->font().pixelSize();
+  options.fullScreen = false;
+  dialog->ApplyChangedOptions(true);
+  EXPECT_EQ(dialog->AppliedTemplate(), res::kMainPortrait);
+  EXPECT_LT(dialog->List(DayView::main)->font().pixelSize(), mainFontBefore);  // 8.3 pt, not 11
+  ASSERT_EQ(notifier.messages.size(), 1u);
+  EXPECT_EQ(notifier.messages[0],
+            (RecordingNotifier::Message{
+                "The screen size change will take place next time you run Orelin", "Note"}));
+  // The turn back from landscape still uses the layout chosen at start.
+  dialog->resize(640, 480);
+  dialog->resize(480, 640);
+  EXPECT_EQ(dialog->AppliedTemplate(), res::kMainFullScreen);
+}
+
+TEST_F(MainDialogTest, OtherOptionsOnlyRenewFontsAndFlags) {
+  const auto dialog = Open();
+  const int before = dialog->List(DayView::times)->font().pixelSize();
+  options.fontSize = 160;
+  options.animations = false;
+  dialog->ApplyChangedOptions(true);
+  EXPECT_NEAR(dialog->List(DayView::times)->font().pixelSize(), before * 2, 1);
+  EXPECT_FALSE(dialog->Options().animations);
+  EXPECT_EQ(dialog->AppliedTemplate(), res::kMainFullScreen);
+  EXPECT_TRUE(notifier.messages.empty());
+}
+
+TEST_F(MainDialogTest, TheLastDayOfTheCalendarIsAsFarAsItGoes) {
+  const auto dialog = Open();
+  dialog->DatePicker()->setDate(QDate(3429, 9, 20));
+  Click(*dialog, res::kNextDayButton);
+  EXPECT_EQ(dialog->ShownDate().ShortDateText(), "3429-09-20");
+  EXPECT_EQ(dialog->DatePicker()->date(), QDate(3429, 9, 20));
+}
+
+}  // namespace
+}  // namespace orelin

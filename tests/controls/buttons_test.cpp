@@ -1,0 +1,209 @@
+#include <gtest/gtest.h>
+
+#include <QEnterEvent>
+#include <QMenu>
+#include <QSignalSpy>
+#include <QSvgRenderer>
+#include <QTest>
+#include <QTimer>
+#include <QWidget>
+#include <set>
+
+#include "controls/bitmap_button.h"
+#include "controls/hover_button.h"
+#include "controls/image_resources.h"
+#include "controls/textured_button.h"
+
+namespace orelin {
+namespace {
+
+void Enter(QWidget& widget) {
+  const QPointF inside(widget.width() / 2.0, widget.height() / 2.0);
+  QEnterEvent event(inside, inside, widget.mapToGlobal(inside));
+  QApplication::sendEvent(&widget, &event);
+}
+
+void Leave(QWidget& widget) {
+  QEvent event(QEvent::Leave);
+  QApplication::sendEvent(&widget, &event);
+}
+
+class ButtonTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    window.resize(300, 200);
+    window.show();
+  }
+  QWidget window;
+};
+
+TEST_F(ButtonTest, OnlyFlatButtonsLightUpUnderThePointer) {
+  HoverButton flat(&window);
+  HoverButton raised(&window);
+  raised.SetFlatLook(false, true);
+  for (HoverButton* button : {&flat, &raised}) {
+    button->setGeometry(10, 10, 80, 30);
+    button->show();
+    Enter(*button);
+  }
+  EXPECT_TRUE(flat.IsHovered());
+  EXPECT_FALSE(raised.IsHovered());
+  Leave(flat);
+  EXPECT_FALSE(flat.IsHovered());
+}
+
+TEST_F(ButtonTest, HoverEndsWhenTheButtonIsDisabledOrLosesFocus) {
+  HoverButton button(&window);
+  HoverButton other(&window);
+  button.show();
+  other.show();
+  Enter(button);
+  button.setEnabled(false);
+  EXPECT_FALSE(button.IsHovered());
+
+  button.setEnabled(true);
+  button.setFocus();
+  Enter(button);
+  ASSERT_TRUE(button.IsHovered());
+  QFocusEvent focusOut(QEvent::FocusOut);
+  QApplication::sendEvent(&button, &focusOut);
+  EXPECT_FALSE(button.IsHovered());
+}
+
+TEST_F(ButtonTest, IconPlacementAcceptsOnlyLeftAboveAndRight) {
+  HoverButton button(&window);
+  for (int placement : {0, 1, 2}) {
+    EXPECT_TRUE(button.SetIconPlacement(placement, true));
+    EXPECT_EQ(button.GetIconPlacement(), placement);
+  }
+  for (int placement : {3, -1, 255}) {
+    EXPECT_FALSE(button.SetIconPlacement(placement, true));
+    EXPECT_EQ(button.GetIconPlacement(), 2);
+  }
+}
+
+TEST_F(ButtonTest, TwoQuickTapsAreTwoClicks) {
+  HoverButton button(&window);
+  button.setGeometry(10, 10, 80, 30);
+  button.show();
+  QSignalSpy clicks(&button, &QAbstractButton::clicked);
+  // What the window system sends for two quick taps: the second press is a double click.
+  const QPoint middle = button.rect().center();
+  QTest::mousePress(&button, Qt::LeftButton, {}, middle);
+  QTest::mouseRelease(&button, Qt::LeftButton, {}, middle);
+  QMouseEvent doubleClick(QEvent::MouseButtonDblClick, QPointF(middle),
+                          QPointF(button.mapToGlobal(middle)), Qt::LeftButton, Qt::LeftButton,
+                          Qt::NoModifier);
+  QApplication::sendEvent(&button, &doubleClick);
+  QTest::mouseRelease(&button, Qt::LeftButton, {}, middle);
+  EXPECT_EQ(clicks.count(), 2);
+}
+
+TEST_F(ButtonTest, ToggleButtonFlipsOnEveryClick) {
+  HoverButton button(&window);
+  button.setCheckable(true);
+  button.setGeometry(10, 10, 80, 30);
+  button.show();
+  QTest::mouseClick(&button, Qt::LeftButton);
+  EXPECT_TRUE(button.isChecked());
+  QTest::mouseClick(&button, Qt::LeftButton);
+  EXPECT_FALSE(button.isChecked());
+}
+
+TEST_F(ButtonTest, DropMenuOpensBelowTheButtonOnClick) {
+  HoverButton button(&window);
+  button.setGeometry(10, 10, 80, 30);
+  button.show();
+  auto menu = std::make_unique<QMenu>();
+  QMenu* shown = menu.get();
+  menu->addAction(QStringLiteral("One"));
+  button.SetDropMenu(std::move(menu), true);
+  QPoint openedAt;
+  // The menu runs its own loop; look at it from inside and close it.
+  QTimer::singleShot(0, [&] {
+    openedAt = shown->pos();
+    shown->close();
+  });
+  QTest::mouseClick(&button, Qt::LeftButton);
+  EXPECT_EQ(openedAt, button.mapToGlobal(QPoint(0, button.height() - 1)));
+}
+
+// The colour that a textured button shows in the middle of its face.
+QRgb FaceColour(QWidget& button) {
+  return button.grab().toImage().pixel(button.width() / 2, button.height() / 2);
+}
+
+TEST_F(ButtonTest, TexturedButtonDrawsTheHoverImageOnlyWhileHovered) {
+  TexturedButton button(&window);
+  button.setGeometry(10, 10, 120, 40);
+  button.show();
+  button.SetTexture(MetalTexture, 8, 60, 17, {250, 250, 0});
+  const QPoint middle(60, 20);
+  const QRgb normal = button.NormalImage().pixel(middle);
+  const QRgb hover = button.HoverImage().pixel(middle);
+  ASSERT_NE(normal, hover);
+  EXPECT_EQ(FaceColour(button), normal);
+  Enter(button);
+  EXPECT_EQ(FaceColour(button), hover);
+}
+
+TEST_F(ButtonTest, TexturedButtonMakesItsImagesAgainForANewSize) {
+  TexturedButton button(&window);
+  button.setGeometry(10, 10, 60, 30);
+  button.show();
+  button.SetTexture(BumpTexture, 8, 10, 17, {230, 130, 0});
+  EXPECT_EQ(button.NormalImage().size(), QSize(60, 30) * button.devicePixelRatioF());
+  button.resize(90, 45);
+  EXPECT_EQ(button.NormalImage().size(), QSize(90, 45) * button.devicePixelRatioF());
+  EXPECT_EQ(button.HoverImage().size(), button.NormalImage().size());
+  EXPECT_EQ(button.Look(), (TextureLook{BumpTexture, 8, 10, 17, {230, 130, 0}}));
+}
+
+TEST_F(ButtonTest, PaletteImageBecomesAPictureTopRowFirst) {
+  PaletteImage image;
+  image.Create(2, 2);
+  image.Colors()[1] = {255, 0, 0};
+  image.Colors()[2] = {0, 0, 255};
+  image.SetPixel(0, 0, 1);
+  image.SetPixel(1, 1, 2);
+  const QImage picture = ToQImage(image);
+  EXPECT_EQ(picture.pixel(0, 0), qRgb(255, 0, 0));
+  EXPECT_EQ(picture.pixel(1, 1), qRgb(0, 0, 255));
+  EXPECT_TRUE(ToQImage(PaletteImage{}).isNull());
+}
+
+TEST_F(ButtonTest, BitmapButtonShowsItsPressedPictureWhileHeldDown) {
+  BitmapButton withPressed(&window);
+  withPressed.SetBitmaps(152, 156);
+  BitmapButton plain(&window);
+  plain.SetBitmaps(153);
+  for (BitmapButton* button : {&withPressed, &plain}) {
+    button->setGeometry(10, 10, 58, 34);
+    button->show();
+  }
+  EXPECT_EQ(withPressed.ShownBitmap(), 152);
+  withPressed.setDown(true);
+  plain.setDown(true);
+  EXPECT_EQ(withPressed.ShownBitmap(), 156);
+  EXPECT_EQ(plain.ShownBitmap(), 153);
+}
+
+TEST(ImageResourcesTest, EveryPictureLoadsWithItsShape) {
+  std::set<int> ids;
+  for (const ImageResource& image : kImageResources) {
+    EXPECT_TRUE(ids.insert(image.id).second) << image.id << " twice";
+    const QString path =
+        QStringLiteral(":/images/%1.svg")
+            .arg(QString::fromUtf8(image.name.data(), static_cast<qsizetype>(image.name.size())));
+    QSvgRenderer renderer(path);
+    ASSERT_TRUE(renderer.isValid()) << image.id;
+    EXPECT_EQ(renderer.defaultSize(), QSize(image.width, image.height)) << image.id;
+    const QPixmap drawn = RenderImageResource(image.id, QSize(image.width, image.height) * 2, 1.0);
+    EXPECT_EQ(drawn.size(), QSize(image.width, image.height) * 2) << image.id;
+  }
+  EXPECT_TRUE(RenderImageResource(1, QSize(10, 10), 1.0).isNull());
+  EXPECT_EQ(ImageResourceSize(197), QSize(242, 258));
+}
+
+}  // namespace
+}  // namespace orelin
