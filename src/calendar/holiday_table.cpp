@@ -175,22 +175,29 @@ constexpr int DaysFromPessah(const HolidayEntry& entry) {
   }
 }
 
-constexpr std::string Decimal(int n) {
-  std::string text;
-  do {
-    text.insert(text.begin(), static_cast<char>('0' + n % 10));
-    n /= 10;
-  } while (n > 0);
-  return text;
+// The number that makes up the rest of `text` after `prefix`, or -1 when there is none.
+constexpr int NumberAfter(std::string_view text, std::string_view prefix) {
+  if (!text.starts_with(prefix) || text.size() == prefix.size()) return -1;
+  int number = 0;
+  for (const char c : text.substr(prefix.size())) {
+    if (c < '0' || c > '9') return -1;
+    number = number * 10 + (c - '0');
+  }
+  return number;
 }
 
-constexpr bool HasLine(std::string_view text, std::string_view line) {
+constexpr bool HasNumberedLine(std::string_view text, std::string_view prefix, int number) {
   for (std::size_t start = 0; start <= text.size();) {
     const std::size_t end = std::min(text.find('\n', start), text.size());
-    if (text.substr(start, end - start) == line) return true;
+    if (NumberAfter(text.substr(start, end - start), prefix) == number) return true;
     start = end + 1;
   }
   return false;
+}
+
+constexpr bool TitleEndsWithOmerDay(std::string_view title, int omerDay) {
+  const std::size_t omer = title.rfind("Omer ");
+  return omer != std::string_view::npos && NumberAfter(title.substr(omer), "Omer ") == omerDay;
 }
 
 // From Pessah to Erev Shavuot every row is one day later than the one before, its title ends
@@ -200,8 +207,8 @@ constexpr bool OmerRowsAreNumbered() {
     const HolidayEntry& entry = HolidayTable[row];
     const int omerDay = row - 35;
     if (DaysFromPessah(entry) != omerDay) return false;
-    if (omerDay > 0 && !entry.title.ends_with("Omer " + Decimal(omerDay))) return false;
-    if (omerDay < 49 && !HasLine(entry.description, "Tonight count Omer " + Decimal(omerDay + 1)))
+    if (omerDay > 0 && !TitleEndsWithOmerDay(entry.title, omerDay)) return false;
+    if (omerDay < 49 && !HasNumberedLine(entry.description, "Tonight count Omer ", omerDay + 1))
       return false;
   }
   return true;
