@@ -4,8 +4,10 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <filesystem>
 
 #include "app/application.h"
+#include "app/calendar_day_views.h"
 #include "app/main_dialog.h"
 
 namespace {
@@ -13,7 +15,10 @@ namespace {
 // The first window of a process also reads the templates and draws every picture from its file;
 // later ones find them made.
 void BM_MainDialogToFirstPaint(benchmark::State& state) {
-  const orelin::AppServices services;
+  const auto folder = std::filesystem::temp_directory_path() / "orelin-app-bench";
+  std::filesystem::create_directories(folder);
+  const orelin::AppServices services =
+      orelin::CalendarServices(folder / "registry.sqlite3", folder);
   for (auto _ : state) {
     orelin::MainDialog dialog(services, orelin::MainPortraitTemplate(services.readOptions()));
     dialog.show();

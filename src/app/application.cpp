@@ -3,7 +3,6 @@
 #include "app/main_dialog.h"
 #include "app/resource_ids.h"
 #include "app/splash_dialog.h"
-#include "platform/documents_folder.h"
 
 namespace orelin {
 
@@ -11,8 +10,8 @@ int MainPortraitTemplate(const AppOptions& options) {
   return options.fullScreen ? res::kMainFullScreen : res::kMainPortrait;
 }
 
-int RunApplication(const AppServices& services) {
-  services.loadPersonalDates(DocumentsFolder());
+int RunApplication(const AppServices& services, const std::filesystem::path& documentsFolder) {
+  services.loadPersonalDates(documentsFolder);
   const AppOptions options = services.readOptions();
   if (options.splashScreen) {
     SplashDialog splash;

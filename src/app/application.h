@@ -5,7 +5,7 @@
 #include <memory>
 
 #include "app/app_options.h"
-#include "app/day_view_model.h"
+#include "app/day_view_source.h"
 
 namespace orelin {
 
@@ -17,7 +17,8 @@ struct AppServices {
   // Loads every personal date kept in the documents folder.
   std::function<void(const std::filesystem::path& documents)> loadPersonalDates =
       [](const std::filesystem::path&) {};
-  std::shared_ptr<DayViewModel> dayViews = std::make_shared<CalendarOnlyDayViews>();
+  // What the four lists show; without it they stay empty.
+  std::shared_ptr<DayViewSource> dayViews;
 };
 
 // The portrait template of the main dialog that the options choose.
@@ -25,6 +26,6 @@ int MainPortraitTemplate(const AppOptions& options);
 
 // Start-up: the documents folder and the personal dates in it, the options, the splash for two
 // seconds when they ask for it, then the main dialog until it closes. Answers the exit code.
-int RunApplication(const AppServices& services);
+int RunApplication(const AppServices& services, const std::filesystem::path& documentsFolder);
 
 }  // namespace orelin

@@ -277,8 +277,9 @@ bool MainDialog::RunCommand(int command) {
     case res::kPreviousHagButton:
     case res::kCmdPreviousEvent: {
       TakePickerDate();
+      if (!services_.dayViews) return true;
       const bool forward = command == res::kNextHagButton || command == res::kCmdNextEvent;
-      DayViewModel& model = *services_.dayViews;
+      DayViewSource& model = *services_.dayViews;
       shownDate_ = FindHagDay(shownDate_, forward,
                               [&model](CivilDateTime day) { return model.StopsHagSearch(day); });
       WriteBackAndRefresh();
@@ -320,7 +321,8 @@ void MainDialog::WriteBackAndRefresh() {
 }
 
 void MainDialog::RefreshViews() {
-  const DayViews views = services_.dayViews->Compose(shownDate_, options_);
+  if (!services_.dayViews) return;
+  const WindowViews views = services_.dayViews->Compose(shownDate_, options_);
   if (TexturedButton* hebrewDate = HebrewDateButton())
     hebrewDate->setText(QString::fromStdString(views.hebrewDateCaption));
   for (const ViewControls& view : kViews) {

@@ -5,7 +5,7 @@
 #include "app/app_options.h"
 #include "app/application.h"
 #include "app/button_animation.h"
-#include "app/day_view_model.h"
+#include "app/day_view_source.h"
 #include "app/oriented_dialog.h"
 #include "calendar/civil_date_time.h"
 

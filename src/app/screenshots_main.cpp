@@ -1,19 +1,26 @@
 // Draws the windows of the program into PNG files, in portrait and in landscape, for the README
 // and for a look at the layout without a display:  orelin-screenshots FOLDER [YYYY-MM-DD]
+#include <unistd.h>
+
 #include <QApplication>
 #include <QDir>
+#include <filesystem>
 #include <iostream>
 
 #include "app/about_dialog.h"
 #include "app/application.h"
+#include "app/calendar_day_views.h"
 #include "app/main_dialog.h"
 #include "app/resource_ids.h"
 #include "app/splash_dialog.h"
 #include "calendar/civil_date_time.h"
 #include "controls/image_resources.h"
+#include "places/cities.h"
 #include "platform/clock.h"
 
 namespace {
+
+constexpr std::uint32_t kJerusalem = 191;
 
 struct Orientation {
   const char* name;
@@ -72,7 +79,21 @@ int main(int argc, char** argv) {
     orelin::SetClockSource(std::ref(*clock));
   }
 
-  const orelin::AppServices services;
+  // A settings database and documents folder of its own: Jerusalem, and two personal dates.
+  const std::filesystem::path sample =
+      std::filesystem::temp_directory_path() / ("orelin-screenshots-" + std::to_string(::getpid()));
+  std::filesystem::create_directories(sample);
+  const std::filesystem::path registryFile = sample / "registry.sqlite3";
+  {
+    orelin::RegistryStore registry(registryFile);
+    orelin::SaveLastCityIndex(registry, kJerusalem);
+    orelin::PersonalDateStore dates(sample);
+    const orelin::CivilDateTime today = orelin::CivilDateTime::Now().Date();
+    dates.SaveDate(today - orelin::TimeSpan(365.0 * 30), "Grandmother Rivka", "Yahrzeit");
+    dates.SaveDate(today + orelin::TimeSpan(3.0), "Noam", "Birthday");
+  }
+  const orelin::AppServices services = orelin::CalendarServices(registryFile, sample);
+  services.loadPersonalDates(sample);
   const orelin::AppOptions options = services.readOptions();
   orelin::MainDialog dialog(services, orelin::MainPortraitTemplate(options));
   dialog.show();
@@ -94,5 +115,7 @@ int main(int argc, char** argv) {
   splash.show();
   saved &= Save(splash, folder, QStringLiteral("splash"));
   orelin::SetClockSource({});
+  std::error_code ignored;
+  std::filesystem::remove_all(sample, ignored);
   return saved ? 0 : 1;
 }

@@ -44,6 +44,10 @@ CurrentCitySource CurrentCityOf(const RegistryStore& registry) {
   return [&registry] { return GetCity(registry, std::max(LoadLastCityIndex(registry), 1u)); };
 }
 
+bool StopsHagSearch(const HebrewDate& day) {
+  return day.isRoshHodesh || IsYomTov(day) || IsListed(day);
+}
+
 std::string HebrewDateCaption(const HebrewDate& day) {
   std::string caption = HebrewDateText(day);
   if (const std::string_view title = HolidayTitle(day); !title.empty()) {

@@ -97,6 +97,10 @@ class DayViewModel {
   HebrewCalendar calendar_;
 };
 
+// Whether the Hag search of the main screen stops on a day: Rosh Hodesh, Yom Tov or a listed
+// holiday (personal dates do not stop it).
+bool StopsHagSearch(const HebrewDate& day);
+
 // The caption of the Hebrew-date button for a day.
 std::string HebrewDateCaption(const HebrewDate& day);
 

@@ -68,7 +68,7 @@ TEST(ApplicationTest, StartsWithTheSplashWhenTheOptionsAskForIt) {
       }
       return false;
     });
-    EXPECT_EQ(RunApplication(services), 0);
+    EXPECT_EQ(RunApplication(services, DocumentsFolder()), 0);
     const std::vector<std::string> expected = splashScreen
                                                   ? std::vector<std::string>{"splash", "main"}
                                                   : std::vector<std::string>{"main"};

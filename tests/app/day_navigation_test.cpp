@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "app/day_view_model.h"
 #include "calendar/hebrew_calendar.h"
+#include "views/day_views.h"
 
 namespace orelin {
 namespace {
@@ -17,10 +17,11 @@ void ExpectSameInstant(CivilDateTime actual, CivilDateTime expected) {
   EXPECT_NEAR(actual.Days(), expected.Days(), 1e-9) << actual.ShortDateText();
 }
 
-TEST(DayNavigationTest, HagSearchWithTheCalendarAloneStopsOnRoshHodesh) {
+TEST(DayNavigationTest, HagSearchWithTheCalendarStopsOnRoshHodeshYomTovAndListedDays) {
   YearTable().Reset();
-  CalendarOnlyDayViews views;
-  const auto stops = [&views](CivilDateTime day) { return views.StopsHagSearch(day); };
+  const auto stops = [](CivilDateTime day) {
+    return StopsHagSearch(HebrewCalendar().CivilToHebrew(day));
+  };
   struct Case {
     CivilDateTime from;
     bool forward;
@@ -32,7 +33,7 @@ TEST(DayNavigationTest, HagSearchWithTheCalendarAloneStopsOnRoshHodesh) {
       {Day(2024, 10, 31, 15, 30), true, Day(2024, 11, 1, 15, 30)},  // the day before
       {Day(2024, 11, 1), true, Day(2024, 11, 2)},                   // second day of Rosh Hodesh
       {Day(2024, 11, 2), true, Day(2024, 12, 1)},                   // 30 Heshvan
-      {Day(2024, 11, 1), false, Day(2024, 10, 3)},                  // back to 1 Tishri
+      {Day(2024, 11, 1), false, Day(2024, 10, 25)},                 // back to Simcha Torah
       {Day(2024, 10, 4, 8, 0), false, Day(2024, 10, 3, 8, 0)},
   };
   for (const Case& c : cases) {

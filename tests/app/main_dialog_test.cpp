@@ -11,12 +11,14 @@
 #include <QTimer>
 #include <set>
 
+#include "app/calendar_day_views.h"
 #include "app/resource_ids.h"
 #include "calendar/hebrew_calendar.h"
 #include "controls/bitmap_button.h"
 #include "controls/textured_button.h"
 #include "platform/clock.h"
 #include "platform/notifier.h"
+#include "support/temp_folder.h"
 
 namespace orelin {
 namespace {
@@ -35,17 +37,17 @@ void ExpectSameInstant(CivilDateTime actual, CivilDateTime expected) {
 
 // Day views the test chooses: the caption names the composed date, the Hag search stops on
 // the days given.
-class FakeDayViews : public DayViewModel {
+class FakeDayViews : public DayViewSource {
  public:
-  DayViews Compose(CivilDateTime shownDate, const AppOptions&) override {
+  WindowViews Compose(CivilDateTime shownDate, const AppOptions&) override {
     composed.push_back(shownDate);
-    DayViews result = views;
+    WindowViews result = views;
     result.hebrewDateCaption = shownDate.ShortDateText();
     return result;
   }
   bool StopsHagSearch(CivilDateTime day) override { return stops.count(day.ShortDateText()) > 0; }
 
-  DayViews views;
+  WindowViews views;
   std::set<std::string> stops;
   std::vector<CivilDateTime> composed;
 };
@@ -162,14 +164,31 @@ TEST_F(MainDialogTest, HagSearchStopsOnTheDaysTheViewsName) {
   EXPECT_EQ(dialog->ShownDate().ShortDateText(), "2024-11-01");
 }
 
-TEST_F(MainDialogTest, HagSearchWithTheCalendarFindsRoshHodesh) {
+TEST_F(MainDialogTest, TheCalendarsViewsAndHagSearch) {
   YearTable().Reset();
-  services.dayViews = std::make_shared<CalendarOnlyDayViews>();
+  TempFolder folder;
+  services = CalendarServices(folder / "registry.sqlite3", folder.Path());
   const auto dialog = Open();
+  // From the day before a Rosh Hodesh: 30 Tishri 5785, the first day of Rosh Hodesh Heshvan.
   Click(*dialog, res::kNextHagButton);
-  // 30 Tishri 5785, the first day of Rosh Hodesh Heshvan.
   EXPECT_EQ(dialog->ShownDate().ShortDateText(), "2024-11-01");
   EXPECT_EQ(dialog->HebrewDateButton()->text(), "Yom Shishi, Tishri 30, 5785\nRosh Hodesh");
+  EXPECT_EQ(dialog->List(DayView::main)->item(0)->text(), "This Week's Shabbat (11/02/2024):");
+  EXPECT_EQ(dialog->List(DayView::times)->item(0)->text(), "Palo Alto, CA");
+  // From the eve of Chanuka, a listed holiday.
+  dialog->DatePicker()->setDate(QDate(2024, 12, 25));
+  Click(*dialog, res::kNextHagButton);
+  EXPECT_EQ(dialog->ShownDate().ShortDateText(), "2024-12-26");
+  EXPECT_EQ(dialog->HebrewDateButton()->text(), "Yom Hamishi, Kislev 25, 5785\nChanuka - day 1");
+  // Back to the second day of Rosh Hodesh Kislev.
+  Click(*dialog, res::kPreviousHagButton);
+  EXPECT_EQ(dialog->ShownDate().ShortDateText(), "2024-12-02");
+  // The events list jumps to its days.
+  Click(*dialog, res::kEventsViewButton);
+  QListWidget* events = dialog->List(DayView::eventsList);
+  ASSERT_GT(events->count(), 1);
+  EXPECT_EQ(events->item(1)->text(), "[ 24] Chanuka - day 1");
+  EXPECT_EQ(events->item(1)->data(Qt::UserRole).toInt(), 24);
 }
 
 TEST_F(MainDialogTest, ClickOnAnEventsRowJumpsToItsDayButTheHeadingDoesNot) {

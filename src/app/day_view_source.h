@@ -28,7 +28,7 @@ struct ViewList {
 };
 
 // Everything the main window shows about one day.
-struct DayViews {
+struct WindowViews {
   // The caption of the Hebrew-date button: "\n" breaks the line, "&&" shows one ampersand.
   std::string hebrewDateCaption;
   std::array<ViewList, kDayViewCount> lists;  // indexed by DayView
@@ -47,21 +47,13 @@ inline constexpr std::array<std::array<Rgb, 2>, kDayViewCount> kDayViewColors = 
 
 // What composes the day views of the main window. The window calls it after every change of the
 // shown date or of the settings, and for each step of the Hag search.
-class DayViewModel {
+class DayViewSource {
  public:
-  virtual ~DayViewModel() = default;
+  virtual ~DayViewSource() = default;
   // The views of the shown date; its time of day does not matter.
-  virtual DayViews Compose(CivilDateTime shownDate, const AppOptions& options) = 0;
+  virtual WindowViews Compose(CivilDateTime shownDate, const AppOptions& options) = 0;
   // Whether the Hag search stops on the day: Rosh Hodesh, Yom Tov or a listed holiday.
   virtual bool StopsHagSearch(CivilDateTime day) = 0;
-};
-
-// The views as far as the calendar alone tells them: the Hebrew date (with "Rosh Hodesh") on
-// the button and the four lists empty in their colours; the Hag search stops on Rosh Hodesh.
-class CalendarOnlyDayViews : public DayViewModel {
- public:
-  DayViews Compose(CivilDateTime shownDate, const AppOptions& options) override;
-  bool StopsHagSearch(CivilDateTime day) override;
 };
 
 }  // namespace orelin

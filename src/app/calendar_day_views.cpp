@@ -1,0 +1,71 @@
+#include "app/calendar_day_views.h"
+
+namespace orelin {
+namespace {
+
+std::vector<ViewRow> Rows(const std::vector<std::string>& texts) {
+  std::vector<ViewRow> rows;
+  rows.reserve(texts.size());
+  for (const std::string& text : texts)
+    rows.push_back({text, 0});
+  return rows;
+}
+
+}  // namespace
+
+CalendarDayViews::CalendarDayViews(const std::filesystem::path& registryFile,
+                                   const std::filesystem::path& documentsFolder)
+    : registry_(registryFile),
+      personalDates_(documentsFolder),
+      model_(CurrentCityOf(registry_), personalDates_) {
+  ReloadMinhag();
+}
+
+void CalendarDayViews::ReloadMinhag() {
+  MinhagSettings minhag;
+  minhag.Load(registry_);
+  model_.SetMinhag(minhag);
+}
+
+WindowViews CalendarDayViews::Compose(CivilDateTime shownDate, const AppOptions& options) {
+  model_.SetDisplayOptions(options);
+  const DayViews views = model_.RefreshViews(shownDate);
+
+  WindowViews window;
+  window.hebrewDateCaption = views.caption;
+  window.lists[static_cast<std::size_t>(DayView::main)].rows = Rows(views.main);
+  window.lists[static_cast<std::size_t>(DayView::times)].rows = Rows(views.times);
+  window.lists[static_cast<std::size_t>(DayView::notes)].rows = Rows(views.notes);
+  for (const EventRow& row : views.events) {
+    window.lists[static_cast<std::size_t>(DayView::eventsList)].rows.push_back(
+        {row.text, row.days});
+  }
+  for (std::size_t v = 0; v < kDayViewCount; ++v) {
+    window.lists[v].background = kDayViewColors[v][0];
+    window.lists[v].text = kDayViewColors[v][1];
+  }
+  window.hasNotes = views.notesIcon == kNotesIcon;
+  return window;
+}
+
+bool CalendarDayViews::StopsHagSearch(CivilDateTime day) {
+  return orelin::StopsHagSearch(HebrewCalendar().CivilToHebrew(day));
+}
+
+AppServices CalendarServices(const std::filesystem::path& registryFile,
+                             const std::filesystem::path& documentsFolder) {
+  auto views = std::make_shared<CalendarDayViews>(registryFile, documentsFolder);
+  AppServices services;
+  services.readOptions = [views] {
+    DisplayOptions options;
+    options.Load(views->Registry());
+    return options;
+  };
+  services.loadPersonalDates = [views](const std::filesystem::path&) {
+    views->PersonalDates().LoadAll();
+  };
+  services.dayViews = views;
+  return services;
+}
+
+}  // namespace orelin
