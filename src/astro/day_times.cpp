@@ -13,9 +13,6 @@ constexpr double kMjdOfDayZero = 15018.0;
 constexpr double kFirstGregorianDay =
     static_cast<double>(DaysFromCivil(1582, 10, 15) - kCivilEpochFromUnix);
 
-// Keeps a span that is a whole number of seconds from falling just short of it.
-constexpr double kWholeSecondNudge = 5.787037037037037e-6;
-
 constexpr TimeSpan kDaylightSavingHour = TimeSpan::FromParts(0, 1, 0, 0);
 
 // Civil dates are proleptic Gregorian, while ModifiedJulianDate reads a date up to 4 October

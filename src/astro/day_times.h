@@ -5,6 +5,10 @@
 
 namespace orelin {
 
+// Added before a span is truncated to whole units, so that a span of a whole number of seconds
+// does not fall just short of it.
+inline constexpr double kWholeSecondNudge = 5.787037037037037e-6;
+
 // The astronomical times of one civil date at one place, as local clock times: sunrise,
 // sunset, dawn, dusk, moon rise and moon set, the length of the day and the Hebrew hour (one
 // twelfth of it). A time that the sun or the moon does not reach that day (polar day or night,

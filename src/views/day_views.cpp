@@ -20,8 +20,6 @@ constexpr int kHebrewHourRows = 11;
 constexpr int kMinimumNotesRows = 5;
 constexpr int kFriday = 6;
 constexpr int kShabbat = 7;
-// Keeps a whole number of seconds or minutes from falling just below itself.
-constexpr double kHalfSecondOfADay = 5.787037037037037e-6;
 
 constexpr std::string_view kNoNotes[] = {"Sorry! No notes",         "available for this date.",
                                          "If you would like to",    "add a note, click here",
@@ -233,7 +231,7 @@ std::vector<std::string> DayViewModel::ComposeTimes(CivilDateTime shownDate,
   rows.push_back(Format("Moon rise: %s", Clock(times.moonrise).c_str()));
   rows.push_back(Format("Moon set: %s", Clock(times.moonset).c_str()));
   rows.push_back(Format("Mid-day: %s", hour(6.0).c_str()));
-  const double hourMinutes = std::trunc(times.hebrewHour.Days() * 1440 + kHalfSecondOfADay);
+  const double hourMinutes = std::trunc(times.hebrewHour.Days() * 1440 + kWholeSecondNudge);
   rows.push_back(Format("Hebrew hour length: %.0fmn", hourMinutes));
   rows.push_back(Format("Day Length: %s", FormatSpanTime(times.dayLength, seconds_).c_str()));
   for (int n = 1; n <= kHebrewHourRows; ++n) {

@@ -81,7 +81,7 @@ TEST_F(DatesCommandTest, BadInputIsRefusedAndWritesNothing) {
     EXPECT_TRUE(result.out.empty()) << args.back();
   }
   EXPECT_TRUE(FolderContents(folder.Path()).empty());
-  EXPECT_EQ(FolderContents(folder.Path().parent_path()).count("escape.hdate"), 0u);
+  EXPECT_FALSE(std::filesystem::exists(folder.Path().parent_path() / "escape.hdate"));
 }
 
 TEST_F(DatesCommandTest, AMissingFolderListsNothingAndCannotBeWritten) {
