@@ -31,5 +31,6 @@ extern const Command kDatesCommand;
 extern const Command kCitiesCommand;
 extern const Command kCityCommand;
 extern const Command kSettingsCommand;
+extern const Command kExportCommand;
 
 }  // namespace orelin::cli

@@ -10,6 +10,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <ctime>
 #include <memory>
 #include <set>
@@ -486,6 +487,16 @@ int ReplaceAtomically(const std::filesystem::path& target, std::string_view byte
   return 0;
 }
 
+// The file as messages name it: under the home folder as "~/...".
+std::string ShownPath(const std::filesystem::path& file) {
+  const std::string text = file.string();
+  const char* home = std::getenv("HOME");
+  if (!home || !*home) return text;
+  std::string prefix = home;
+  if (!prefix.ends_with('/')) prefix += '/';
+  return text.starts_with(prefix) ? "~/" + text.substr(prefix.size()) : text;
+}
+
 StoreOutcome Failure(std::string error) {
   StoreOutcome outcome;
   outcome.error = std::move(error);
@@ -524,7 +535,7 @@ StoreOutcome IcsCalendarStore::Apply(const std::function<StoreOutcome(std::strin
   if (std::filesystem::is_symlink(file_, ignored)) {
     if (auto resolved = std::filesystem::canonical(file_, ignored); !ignored) target = resolved;
   }
-  const std::string shown = file_.string();
+  const std::string shown = ShownPath(file_);
   for (int attempt = 0; attempt < kWriteAttempts; ++attempt) {
     const FileContent before = ReadWhole(target);
     if (before.error) {
@@ -548,7 +559,7 @@ StoreOutcome IcsCalendarStore::Apply(const std::function<StoreOutcome(std::strin
 StoreOutcome IcsCalendarStore::ReplaceDays(CivilDateTime first, CivilDateTime last,
                                            const std::vector<Appointment>& items,
                                            const std::optional<std::string>& zoneName) {
-  const std::string shown = file_.string();
+  const std::string shown = ShownPath(file_);
   return Apply([&](std::string& text) -> StoreOutcome {
     if (IsBlank(text)) text = std::string(kNewCalendarHead) + std::string(kNewCalendarTail);
     auto calendar = SplitCalendar(text);
@@ -609,7 +620,7 @@ StoreOutcome IcsCalendarStore::ReplaceDays(CivilDateTime first, CivilDateTime la
 }
 
 StoreOutcome IcsCalendarStore::RemoveAll() {
-  const std::string shown = file_.string();
+  const std::string shown = ShownPath(file_);
   return Apply([&](std::string& text) -> StoreOutcome {
     StoreOutcome outcome;
     outcome.ok = true;

@@ -236,6 +236,18 @@ TEST_F(IcsStoreTest, FailuresToReadOrWriteAreReported) {
   EXPECT_TRUE(std::filesystem::is_directory(file));
 }
 
+TEST_F(IcsStoreTest, MessagesNameAFileUnderTheHomeFolderFromTilde) {
+  const char* home = std::getenv("HOME");
+  const std::string saved = home ? home : "";
+  ::setenv("HOME", folder.Path().c_str(), 1);
+  IcsCalendarStore missingFolder(folder / "Documents" / "Orelin.ics");
+  const StoreOutcome written =
+      missingFolder.ReplaceDays(Day(2024, 11, 8), Day(2024, 11, 8), {}, std::nullopt);
+  home ? ::setenv("HOME", saved.c_str(), 1) : ::unsetenv("HOME");
+  EXPECT_EQ(written.error,
+            "Could not write the calendar file ~/Documents/Orelin.ics: no such file or directory");
+}
+
 TEST_F(IcsStoreTest, AnAbsentFileIsCreatedByExportAndNotByUndo) {
   const StoreOutcome undone = store.RemoveAll();
   EXPECT_TRUE(undone.ok);

@@ -1,0 +1,99 @@
+#include "views/export_dialog.h"
+
+#include <algorithm>
+
+#include "views/day_views.h"
+
+namespace orelin {
+namespace {
+
+// The date moved into the export's days, keeping its time of day.
+CivilDateTime ClampToExportDays(CivilDateTime date) {
+  const CivilDateTime day = std::clamp(date.Date(), FirstExportDay(), LastExportDay());
+  return day + (date - date.Date());
+}
+
+std::string Items(int count) {
+  return std::to_string(count) + (count == 1 ? " item" : " items");
+}
+
+// Opens the window on construction and closes it however the run ends.
+class ProgressScope {
+ public:
+  ProgressScope(ProgressSink* sink, int steps) : sink_(sink) {
+    if (sink_) sink_->Open(steps);
+  }
+  ~ProgressScope() {
+    if (sink_) sink_->Close();
+  }
+  ProgressScope(const ProgressScope&) = delete;
+  ProgressScope& operator=(const ProgressScope&) = delete;
+  void Step() {
+    if (sink_) sink_->Step();
+  }
+
+ private:
+  ProgressSink* sink_;
+};
+
+}  // namespace
+
+CivilDateTime FirstExportDay() {
+  return CivilDateTime::FromParts(101, 1, 1);
+}
+
+// The eve of the first Hebrew year the calendar cannot work out.
+CivilDateTime LastExportDay() {
+  return CivilDateTime::FromParts(3429, 9, 20);
+}
+
+ExportSource ExportSourceOf(const RegistryStore& registry) {
+  ExportSource source;
+  source.place.city = CurrentCityOf(registry)();
+  source.place.minhag.Load(registry);
+  // Cities carry no zone name of the time-zone database yet: the times stay floating.
+  source.zoneName = std::nullopt;
+  return source;
+}
+
+ExportDialogModel::ExportDialogModel(CivilDateTime now)
+    : start_(ClampToExportDays(now)), end_(ClampToExportDays(now + TimeSpan(kDefaultSpanDays))) {}
+
+void ExportDialogModel::SetStartDate(CivilDateTime date) {
+  start_ = ClampToExportDays(date);
+}
+
+void ExportDialogModel::SetEndDate(CivilDateTime date) {
+  end_ = ClampToExportDays(date);
+}
+
+ExportRequest ExportDialogModel::Request(const ExportSource& source) const {
+  return {start_, end_, options, source.place, source.zoneName};
+}
+
+ExportCommandResult RunExportCommand(const ExportDialogModel& model, const ExportSource& source,
+                                     PersonalDateStore& personalDates, CalendarStore& store,
+                                     ProgressSink* progress) {
+  const ExportRequest request = model.Request(source);
+  // The bar counts the whole days from the start to the end; the steps are one more than that.
+  ProgressScope scope(progress, WholeDays(request.from, request.to).Count() - 1);
+  ExportCommandResult result;
+  if (model.removeExported) {
+    scope.Step();
+    const StoreOutcome outcome = store.RemoveAll();
+    result.summary.store = outcome;
+    result.ok = outcome.ok;
+    result.message = outcome.ok ? Items(outcome.removed) + " of Orelin removed." : outcome.error;
+    return result;
+  }
+  result.summary = RunExport(request, personalDates, store, [&] { scope.Step(); });
+  const StoreOutcome& outcome = result.summary.store;
+  result.ok = outcome.ok;
+  result.message =
+      outcome.ok ? Items(outcome.written) + " written, " + std::to_string(outcome.unchanged) +
+                       " already there unchanged, " + std::to_string(outcome.removed) + " removed."
+                 : outcome.error;
+  return result;
+}
+
+}  // namespace orelin
