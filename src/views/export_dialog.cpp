@@ -17,17 +17,17 @@ std::string Items(int count) {
   return std::to_string(count) + (count == 1 ? " item" : " items");
 }
 
-// Opens the window on construction and closes it however the run ends.
-class ProgressScope {
+// Begins the bar on construction and ends it however the run ends.
+class ExportProgress {
  public:
-  ProgressScope(ProgressSink* sink, int steps) : sink_(sink) {
-    if (sink_) sink_->Open(steps);
+  ExportProgress(ProgressSink* sink, int steps) : sink_(sink) {
+    if (sink_) sink_->Begin(steps);
   }
-  ~ProgressScope() {
-    if (sink_) sink_->Close();
+  ~ExportProgress() {
+    if (sink_) sink_->End();
   }
-  ProgressScope(const ProgressScope&) = delete;
-  ProgressScope& operator=(const ProgressScope&) = delete;
+  ExportProgress(const ExportProgress&) = delete;
+  ExportProgress& operator=(const ExportProgress&) = delete;
   void Step() {
     if (sink_) sink_->Step();
   }
@@ -76,7 +76,7 @@ ExportCommandResult RunExportCommand(const ExportDialogModel& model, const Expor
                                      ProgressSink* progress) {
   const ExportRequest request = model.Request(source);
   // The bar counts the whole days from the start to the end; the steps are one more than that.
-  ProgressScope scope(progress, WholeDays(request.from, request.to).Count() - 1);
+  ExportProgress scope(progress, WholeDays(request.from, request.to).Count() - 1);
   ExportCommandResult result;
   if (model.removeExported) {
     scope.Step();

@@ -9,6 +9,7 @@
 #include "export/export_run.h"
 #include "personal/personal_date_store.h"
 #include "settings/registry_store.h"
+#include "views/progress.h"
 
 namespace orelin {
 
@@ -26,15 +27,6 @@ struct ExportSource {
   std::optional<std::string> zoneName;  // IANA; nothing: floating local time
 };
 ExportSource ExportSourceOf(const RegistryStore& registry);
-
-// The progress window a long loop shows: a bar of 0 ... n, advanced a step at a time.
-class ProgressSink {
- public:
-  virtual ~ProgressSink() = default;
-  virtual void Open(int steps) = 0;
-  virtual void Step() = 0;
-  virtual void Close() = 0;
-};
 
 // The first and last days the export's date fields offer: the days the calendar covers.
 CivilDateTime FirstExportDay();

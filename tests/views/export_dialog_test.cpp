@@ -14,12 +14,12 @@ CivilDateTime Day(int year, int month, int day, int hour = 0, int minute = 0) {
 
 class RecordingProgress : public ProgressSink {
  public:
-  void Open(int steps) override {
+  void Begin(int steps) override {
     range = steps;
     ++opened;
   }
   void Step() override { ++steps; }
-  void Close() override { ++closed; }
+  void End() override { ++closed; }
   int range = -1;
   int steps = 0;
   int opened = 0;
