@@ -6,6 +6,7 @@
 #include "export/ics_calendar_store.h"
 #include "personal/personal_date_store.h"
 #include "settings/registry_store.h"
+#include "views/day_navigation.h"
 #include "views/export_dialog.h"
 
 namespace orelin::cli {
@@ -13,9 +14,9 @@ namespace {
 
 CivilDateTime RequireCoveredDate(std::string_view text) {
   const CivilDateTime date = RequireIsoDate(text);
-  if (date < FirstExportDay() || date > LastExportDay()) {
+  if (date < FirstCoveredDay() || date > LastCoveredDay()) {
     throw UsageError(date.ShortDateText() + " is outside the days the calendar covers (" +
-                     FirstExportDay().ShortDateText() + " to " + LastExportDay().ShortDateText() +
+                     FirstCoveredDay().ShortDateText() + " to " + LastCoveredDay().ShortDateText() +
                      ")");
   }
   return date;

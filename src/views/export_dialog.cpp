@@ -1,17 +1,10 @@
 #include "views/export_dialog.h"
 
-#include <algorithm>
-
+#include "views/day_navigation.h"
 #include "views/day_views.h"
 
 namespace orelin {
 namespace {
-
-// The date moved into the export's days, keeping its time of day.
-CivilDateTime ClampToExportDays(CivilDateTime date) {
-  const CivilDateTime day = std::clamp(date.Date(), FirstExportDay(), LastExportDay());
-  return day + (date - date.Date());
-}
 
 std::string Items(int count) {
   return std::to_string(count) + (count == 1 ? " item" : " items");
@@ -38,15 +31,6 @@ class ExportProgress {
 
 }  // namespace
 
-CivilDateTime FirstExportDay() {
-  return CivilDateTime::FromParts(101, 1, 1);
-}
-
-// The eve of the first Hebrew year the calendar cannot work out.
-CivilDateTime LastExportDay() {
-  return CivilDateTime::FromParts(3429, 9, 20);
-}
-
 ExportSource ExportSourceOf(const RegistryStore& registry) {
   ExportSource source;
   source.place.city = CurrentCityOf(registry)();
@@ -57,14 +41,14 @@ ExportSource ExportSourceOf(const RegistryStore& registry) {
 }
 
 ExportDialogModel::ExportDialogModel(CivilDateTime now)
-    : start_(ClampToExportDays(now)), end_(ClampToExportDays(now + TimeSpan(kDefaultSpanDays))) {}
+    : start_(ClampToCoveredDays(now)), end_(ClampToCoveredDays(now + TimeSpan(kDefaultSpanDays))) {}
 
 void ExportDialogModel::SetStartDate(CivilDateTime date) {
-  start_ = ClampToExportDays(date);
+  start_ = ClampToCoveredDays(date);
 }
 
 void ExportDialogModel::SetEndDate(CivilDateTime date) {
-  end_ = ClampToExportDays(date);
+  end_ = ClampToCoveredDays(date);
 }
 
 ExportRequest ExportDialogModel::Request(const ExportSource& source) const {

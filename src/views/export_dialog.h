@@ -28,10 +28,6 @@ struct ExportSource {
 };
 ExportSource ExportSourceOf(const RegistryStore& registry);
 
-// The first and last days the export's date fields offer: the days the calendar covers.
-CivilDateTime FirstExportDay();
-CivilDateTime LastExportDay();
-
 // The values of the export dialog. The dates stay within the days the calendar covers; their
 // times of day are kept but do not matter to the export.
 class ExportDialogModel {

@@ -4,6 +4,7 @@
 
 #include "export/ics_calendar_store.h"
 #include "support/temp_folder.h"
+#include "views/day_navigation.h"
 
 namespace orelin {
 namespace {
@@ -39,9 +40,9 @@ TEST(ExportDialogModelTest, OpensOnNowAndAYearLaterWithTheDefaults) {
 
 TEST(ExportDialogModelTest, DatesStayWithinTheCoveredDays) {
   ExportDialogModel model(Day(3429, 6, 1, 9));
-  EXPECT_EQ(model.EndDate(), LastExportDay() + TimeSpan::FromParts(0, 9, 0, 0));
+  EXPECT_EQ(model.EndDate(), LastCoveredDay() + TimeSpan::FromParts(0, 9, 0, 0));
   model.SetStartDate(Day(100, 5, 5, 7));
-  EXPECT_EQ(model.StartDate(), FirstExportDay() + TimeSpan::FromParts(0, 7, 0, 0));
+  EXPECT_EQ(model.StartDate(), FirstCoveredDay() + TimeSpan::FromParts(0, 7, 0, 0));
 }
 
 class ExportCommandTest : public ::testing::Test {
