@@ -10,11 +10,13 @@
 
 #include "app/about_dialog.h"
 #include "app/dialog_controls.h"
+#include "app/export_dialog.h"
 #include "app/resource_ids.h"
 #include "app/resources.h"
 #include "controls/bitmap_button.h"
 #include "controls/image_resources.h"
 #include "controls/textured_button.h"
+#include "export/ics_calendar_store.h"
 #include "platform/notifier.h"
 #include "views/day_navigation.h"
 
@@ -73,7 +75,7 @@ constexpr std::array kAvailableCommands = {
     res::kNextHagButton,   res::kPreviousHagButton, res::kMainViewButton,   res::kEventsViewButton,
     res::kTimesViewButton, res::kNotesViewButton,   res::kCmdPreviousDay,   res::kCmdNextDay,
     res::kCmdToday,        res::kCmdNextEvent,      res::kCmdPreviousEvent, res::kCmdAbout,
-    res::kCmdExit,
+    res::kCmdExit,         res::kCmdExport,
 };
 
 // The desktop's usual keys for the menu commands.
@@ -284,9 +286,23 @@ bool MainDialog::RunCommand(int command) {
     case res::kCmdExit:
       accept();
       return true;
+    case res::kCmdExport:
+      ExportToCalendar();
+      return true;
     default:
       return false;
   }
+}
+
+void MainDialog::ExportToCalendar() {
+  if (!services_.registry || !services_.personalDates) return;
+  ExportDialogModel model(CivilDateTime::Now());
+  ExportDialog dialog(model, this);
+  if (dialog.exec() != QDialog::Accepted) return;
+  IcsCalendarStore store(services_.personalDates->FolderPath() / kCalendarFileName);
+  const ExportCommandResult result =
+      RunExportCommand(model, ExportSourceOf(*services_.registry), *services_.personalDates, store);
+  Notify(result.message, result.ok ? std::string() : std::string(kExportErrorCaption));
 }
 
 void MainDialog::TakePickerDate() {

@@ -10,6 +10,7 @@
 #include "app/about_dialog.h"
 #include "app/application.h"
 #include "app/calendar_day_views.h"
+#include "app/export_dialog.h"
 #include "app/main_dialog.h"
 #include "app/resource_ids.h"
 #include "app/splash_dialog.h"
@@ -110,6 +111,13 @@ int main(int argc, char** argv) {
     about.show();
     about.resize(orientation.size);
     saved &= Save(about, folder, QStringLiteral("about-%1").arg(orientation.name));
+  }
+  for (const Orientation& orientation : kOrientations) {
+    orelin::ExportDialogModel model(orelin::CivilDateTime::Now());
+    orelin::ExportDialog exportDialog(model);
+    exportDialog.show();
+    exportDialog.resize(orientation.size);
+    saved &= Save(exportDialog, folder, QStringLiteral("export-%1").arg(orientation.name));
   }
   orelin::SplashDialog splash;
   splash.show();

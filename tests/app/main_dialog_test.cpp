@@ -341,15 +341,14 @@ TEST_F(MainDialogTest, WithAnimationsOnTheButtonsMove) {
 
 TEST_F(MainDialogTest, MenuOffersOnlyTheCommandsThatWorkYet) {
   const auto dialog = Open();
-  const char* enabled[] = {"Today",      "Next Day",       "Previous Day",
-                           "Next Event", "Previous Event", "Main View",
-                           "Times View", "About",          "Exit Orelin"};
+  const char* enabled[] = {"Today",          "Next Day",          "Previous Day", "Next Event",
+                           "Previous Event", "Main View",         "Times View",   "About",
+                           "Exit Orelin",    "Export to Calendar"};
   const char* disabled[] = {"Jewish Date",
                             "Add Event (Birthday, Yartzeit...)",
                             "Edit Event (Birthday, Yartzeit...)",
                             "Delete Event (Birthday, Yartzeit...)",
                             "All Year Report",
-                            "Export to Pocket Outlook",
                             "Omer Calendar",
                             "Set City",
                             "Set Minhagim",
