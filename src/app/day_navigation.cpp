@@ -2,20 +2,20 @@
 
 #include <cmath>
 
+#include "calendar/hebrew_calendar.h"
+
 namespace orelin {
 
 CivilDateTime FirstCoveredDay() {
-  return CivilDateTime::FromParts(101, 1, 1);
+  return Coverage().firstDay;
 }
 
 CivilDateTime LastCoveredDay() {
-  return CivilDateTime::FromParts(3429, 9, 20);
+  return Coverage().lastDay;
 }
 
 CivilDateTime ClampToCoveredDays(CivilDateTime date) {
-  if (date.Date() < FirstCoveredDay()) return WithTimeOf(FirstCoveredDay(), date);
-  if (date.Date() > LastCoveredDay()) return WithTimeOf(LastCoveredDay(), date);
-  return date;
+  return ClampToCoverage(date);
 }
 
 bool IsSameDay(CivilDateTime a, CivilDateTime b) {

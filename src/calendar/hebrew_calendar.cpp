@@ -87,6 +87,67 @@ bool IsHebrewLeapYear(int hebrewYear) {
   }
 }
 
+namespace {
+
+// The Passover and the first and next 1 Tishri of Hebrew year H.
+struct YearBounds {
+  CivilDateTime passover;
+  CivilDateTime firstDay;
+  CivilDateTime nextFirstDay;
+};
+
+YearBounds BoundsOfYear(int hebrewYear) {
+  const int civilYear = hebrewYear - kCivilToHebrewYear;
+  const CivilDateTime passover = PassoverInCivilYear(civilYear);
+  return {passover, PassoverInCivilYear(civilYear - 1) + kPassoverToNewYear,
+          passover + kPassoverToNewYear};
+}
+
+}  // namespace
+
+bool CanWorkOutYear(int hebrewYear) {
+  const YearBounds bounds = BoundsOfYear(hebrewYear);
+  if (!bounds.passover.IsValid() || !bounds.firstDay.IsValid()) return false;
+  std::array<std::uint8_t, kMonthCount> months{};
+  return FillMonthLengths((bounds.nextFirstDay - bounds.firstDay).WholeDays(),
+                          IsHebrewLeapYear(hebrewYear), months);
+}
+
+const CalendarCoverage& Coverage() {
+  static const CalendarCoverage coverage = [] {
+    // CivilToHebrew looks for a date first in the Hebrew year that begins in the autumn of its
+    // civil year, so a civil year is covered from 1 January only when that year can be worked
+    // out.
+    constexpr int kFirstCivilYear = 100;  // the first year CivilDateTime forms from parts
+    // A HebrewDate holds years up to 65535.
+    constexpr int kLastHebrewYear = 0xFFFF;
+    int first = kFirstCivilYear + kCivilToHebrewYear;
+    while (first < kLastHebrewYear && !CanWorkOutYear(first))
+      ++first;
+    int last = first;
+    while (last < kLastHebrewYear && CanWorkOutYear(last + 1))
+      ++last;
+    const CivilDateTime firstDay = CivilDateTime::FromParts(first - kCivilToHebrewYear, 1, 1);
+    const CivilDateTime lastDay = BoundsOfYear(last).nextFirstDay - TimeSpan(1.0);
+    return CalendarCoverage{firstDay, lastDay, first, last};
+  }();
+  return coverage;
+}
+
+bool IsCoveredDay(CivilDateTime date) {
+  const CalendarCoverage& coverage = Coverage();
+  return date.IsValid() && date.Date() >= coverage.firstDay && date.Date() <= coverage.lastDay;
+}
+
+CivilDateTime ClampToCoverage(CivilDateTime date) {
+  const CalendarCoverage& coverage = Coverage();
+  if (!date.IsValid()) return coverage.firstDay;
+  const TimeSpan timeOfDay = date - date.Date();
+  if (date.Date() < coverage.firstDay) return coverage.firstDay + timeOfDay;
+  if (date.Date() > coverage.lastDay) return coverage.lastDay + timeOfDay;
+  return date;
+}
+
 HebrewYearTable::HebrewYearTable(PlaceHolidayHook placeHoliday)
     : placeHoliday_(std::move(placeHoliday)) {
   const CivilDateTime start = CivilDateTime::Now();
@@ -169,10 +230,7 @@ int HebrewYearTable::ClaimSlot(int hebrewYear) {
 }
 
 int HebrewYearTable::BuildYear(int hebrewYear) {
-  const int civilYear = hebrewYear - kCivilToHebrewYear;
-  const CivilDateTime passover = PassoverInCivilYear(civilYear);
-  const CivilDateTime firstDay = PassoverInCivilYear(civilYear - 1) + kPassoverToNewYear;
-  const CivilDateTime nextFirstDay = passover + kPassoverToNewYear;
+  const auto [passover, firstDay, nextFirstDay] = BoundsOfYear(hebrewYear);
   // A year outside the calendar fails before it takes a slot, so that no good year is lost.
   if (!passover.IsValid() || !firstDay.IsValid()) return kNoSlot;
   const int length = (nextFirstDay - firstDay).WholeDays();

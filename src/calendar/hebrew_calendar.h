@@ -135,6 +135,26 @@ struct HebrewDateLocation {
 CivilDateTime PassoverInCivilYear(int civilYear);
 bool IsHebrewLeapYear(int hebrewYear);
 
+// Whether year H can be worked out: its two Passovers are dates and its length is one of the
+// six a Hebrew year has. Nothing is built.
+bool CanWorkOutYear(int hebrewYear);
+
+// The civil days for which CivilToHebrew answers a date, and the Hebrew years they touch: from
+// 1 January of the first civil year whose Hebrew year can be worked out to the eve of the first
+// Hebrew year after it that cannot (1 January 101 to 20 September 3429, in years 3861-7189).
+struct CalendarCoverage {
+  CivilDateTime firstDay;  // 00:00
+  CivilDateTime lastDay;   // 00:00
+  int firstYear = 0;       // the Hebrew year of firstDay; only its days from firstDay are covered
+  int lastYear = 0;        // the Hebrew year of lastDay, covered to its end
+};
+const CalendarCoverage& Coverage();
+// Whether the day of a date lies within the coverage.
+bool IsCoveredDay(CivilDateTime date);
+// The date moved into the covered days, keeping its time of day; an invalid date becomes the
+// first covered day.
+CivilDateTime ClampToCoverage(CivilDateTime date);
+
 // Conversions and questions about Hebrew years, all through the process-wide year table.
 class HebrewCalendar {
  public:
