@@ -31,6 +31,9 @@ extern const Command kDatesCommand;
 extern const Command kCitiesCommand;
 extern const Command kCityCommand;
 extern const Command kSettingsCommand;
+extern const Command kConvertCommand;
+extern const Command kReportCommand;
+extern const Command kOmerCommand;
 extern const Command kExportCommand;
 
 }  // namespace orelin::cli

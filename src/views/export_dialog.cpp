@@ -10,25 +10,6 @@ std::string Items(int count) {
   return std::to_string(count) + (count == 1 ? " item" : " items");
 }
 
-// Begins the bar on construction and ends it however the run ends.
-class ExportProgress {
- public:
-  ExportProgress(ProgressSink* sink, int steps) : sink_(sink) {
-    if (sink_) sink_->Begin(steps);
-  }
-  ~ExportProgress() {
-    if (sink_) sink_->End();
-  }
-  ExportProgress(const ExportProgress&) = delete;
-  ExportProgress& operator=(const ExportProgress&) = delete;
-  void Step() {
-    if (sink_) sink_->Step();
-  }
-
- private:
-  ProgressSink* sink_;
-};
-
 }  // namespace
 
 ExportSource ExportSourceOf(const RegistryStore& registry) {
@@ -60,7 +41,7 @@ ExportCommandResult RunExportCommand(const ExportDialogModel& model, const Expor
                                      ProgressSink* progress) {
   const ExportRequest request = model.Request(source);
   // The bar counts the whole days from the start to the end; the steps are one more than that.
-  ExportProgress scope(progress, WholeDays(request.from, request.to).Count() - 1);
+  ProgressScope scope(progress, WholeDays(request.from, request.to).Count() - 1);
   ExportCommandResult result;
   if (model.removeExported) {
     scope.Step();

@@ -104,6 +104,7 @@ TEST(ExportToCalendarTest, TheMenuCommandExportsIntoTheDocumentsFolder) {
   services.personalDates = std::make_shared<PersonalDateStore>(folder.Path());
   MainDialog window(services, res::kMainFullScreen);
   window.show();
+  EXPECT_TRUE(window.IsCommandAvailable(res::kCmdExport));
   const auto exportAWeek = [] {
     auto* dialog = qobject_cast<ExportDialog*>(QApplication::activeModalWidget());
     ASSERT_TRUE(dialog);
