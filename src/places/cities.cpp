@@ -201,6 +201,35 @@ CurrentPlace PlaceOfCity(const CityRecord& city, CivilDateTime date, ZoneRules r
           noon.IsDaylightTime(), clock->Name()};
 }
 
+CityZoneTexts ZoneTextsOfCity(const CityRecord& city, CivilDateTime date, ZoneRules rules) {
+  auto zone = FindTimeZone(city.zoneIndex);
+  const auto clock =
+      rules == ZoneRules::database ? ZoneClock::Find(CityZoneName(city)) : std::nullopt;
+  CityZoneTexts texts;
+  if (!clock) {
+    if (!zone) return texts;
+    texts.caption = ZoneCaption(*zone, date);
+    if (!zone->hasDaylightTime) {
+      texts.changes.emplace_back("No DST period");
+      return texts;
+    }
+    texts.changes.push_back(TransitionDateText(zone->standardName, zone->standardStart.date));
+    texts.changes.push_back(TransitionDateText(zone->daylightName, zone->daylightStart.date));
+    return texts;
+  }
+  const auto nameOf = [&](const ZoneOffset& offset) {
+    if (!zone) return offset.abbreviation;
+    return std::string(offset.IsDaylightTime() ? zone->daylightName : zone->standardName);
+  };
+  const ZoneOffset noon = clock->OffsetAtLocal(date.Date() + kNoon);
+  texts.caption = OffsetLabelOfHours(noon.StandardOffsetHours()) + " " + nameOf(noon);
+  for (const ZoneClock::Change& change : clock->ChangesInYear(date.Year())) {
+    texts.changes.push_back(TransitionDateText(nameOf(change.offset), change.localTime));
+  }
+  if (texts.changes.empty()) texts.changes.emplace_back("No DST period");
+  return texts;
+}
+
 CurrentCity LoadCurrentCity(const RegistryStore& store, CivilDateTime date) {
   CurrentCity current;
   current.listIndex = std::max(LoadLastCityIndex(store), 1u);

@@ -117,6 +117,18 @@ double CityUtcOffsetHours(const CityRecord& city);
 CurrentPlace PlaceOfCity(const CityRecord& city, CivilDateTime date,
                          ZoneRules rules = ZoneRules::database);
 
+// The texts of a city's zone on a date, as the location dialogs show them, under the rules in
+// use. Under the database's rules they say what the database says: the offset label of the
+// standard offset in force that day, the table zone's daylight or standard name by the
+// database's summer time (the database's abbreviation for a city without a table zone), and
+// the changes of the clock in the date's year ("Israel Daylight Time starts 3/28/2025"), or "No
+// DST period" for a zone that keeps one offset all year.
+struct CityZoneTexts {
+  std::string caption;               // "GMT+2.0 Israel Daylight Time"
+  std::vector<std::string> changes;  // one line per change of the clock, or "No DST period"
+};
+CityZoneTexts ZoneTextsOfCity(const CityRecord& city, CivilDateTime date, ZoneRules rules);
+
 struct CurrentCity {
   CurrentPlace place;
   std::uint32_t listIndex = 1;

@@ -251,7 +251,10 @@ bool IsDaylightTime(TimeZoneRule& zone, CivilDateTime date) {
 }
 
 std::string OffsetLabel(const TimeZoneRule& zone) {
-  const double hours = UtcOffsetHours(zone);
+  return OffsetLabelOfHours(UtcOffsetHours(zone));
+}
+
+std::string OffsetLabelOfHours(double hours) {
   if (hours > 0) return Format("GMT+%.1f", hours);
   if (hours < 0) return Format("GMT%.1f", hours);
   return "";

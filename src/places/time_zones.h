@@ -58,6 +58,8 @@ bool IsDaylightTime(TimeZoneRule& zone, CivilDateTime date);
 
 // "GMT+5.8", "GMT-3.5"; empty for an offset of 0.
 std::string OffsetLabel(const TimeZoneRule& zone);
+// The same label of an offset in hours east of UTC.
+std::string OffsetLabelOfHours(double hours);
 
 // The offset label, a blank and the zone's name in force on the date:
 // "GMT-8.0 Pacific Daylight Time".

@@ -143,6 +143,23 @@ ZoneOffset ZoneClock::OffsetAt(std::int64_t unixSeconds) const {
   return std::prev(after)->offset;
 }
 
+std::vector<ZoneClock::Change> ZoneClock::ChangesInYear(int year) const {
+  const std::int64_t first = DaysFromCivil(year, 1, 1) * kSecondsPerDay;
+  const std::lock_guard lock(data_->mutex);
+  const std::vector<Period>& periods = data_->Year(year);
+  std::vector<Change> changes;
+  for (std::size_t i = 1; i < periods.size(); ++i) {
+    // A new period with the same offset (a change of name only) moves no clock.
+    if (periods[i].begin < first ||
+        periods[i].offset.utcOffsetSeconds == periods[i - 1].offset.utcOffsetSeconds) {
+      continue;
+    }
+    const std::int64_t local = periods[i].begin + periods[i - 1].offset.utcOffsetSeconds;
+    changes.push_back({UniversalOfUnixSeconds(local), periods[i].offset});
+  }
+  return changes;
+}
+
 ZoneOffset ZoneClock::OffsetAtLocal(CivilDateTime local) const {
   const std::int64_t seconds = UnixSecondsOfUniversal(local);
   const date::local_info info =

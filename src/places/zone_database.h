@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "calendar/civil_date_time.h"
 
@@ -45,6 +46,15 @@ class ZoneClock {
   // twice, the earlier (the offset before the change); where they go forward and the time is
   // skipped, the offset before the change as well.
   ZoneOffset OffsetAtLocal(CivilDateTime local) const;
+
+  // A change of the zone's clock: the local time it happens at on the clock before it (02:00 on
+  // the Friday for Israel's spring change), and the offset from then on.
+  struct Change {
+    CivilDateTime localTime;
+    ZoneOffset offset;
+  };
+  // The changes of the clock during a civil year of universal time, in order.
+  std::vector<Change> ChangesInYear(int year) const;
 
   struct Data;
 

@@ -354,6 +354,35 @@ TEST_F(CurrentCityTest, NukualofaKeepsTongaTimeOrUniversalTimeByTheTable) {
   EXPECT_EQ(CityUtcOffsetHours(City(299)), 0.0);
 }
 
+TEST(ZoneTextsOfCity, SayWhatTheRulesInUseSay) {
+  const CivilDateTime july = CivilDateTime::FromParts(2025, 7, 1);
+  struct Case {
+    std::uint32_t city;
+    ZoneRules rules;
+    CityZoneTexts texts;
+  };
+  const Case cases[] = {
+      {191,
+       ZoneRules::database,
+       {"GMT+2.0 Israel Daylight Time",
+        {"Israel Daylight Time starts 3/28/2025", "Israel Standard Time starts 10/26/2025"}}},
+      {191, ZoneRules::builtInTable, {"GMT+2.0 Israel Standard Time", {"No DST period"}}},
+      {278, ZoneRules::database, {"GMT+3.0 Russian Standard Time", {"No DST period"}}},
+      {278,
+       ZoneRules::builtInTable,
+       {"GMT+3.0 Russian Daylight Time",
+        {"Russian Standard Time starts 10/26/2025", "Russian Daylight Time starts 3/30/2025"}}},
+      // Tonga's zone is not in the table: the database's own abbreviation names it.
+      {299, ZoneRules::database, {"GMT+13.0 +13", {"No DST period"}}},
+      {299, ZoneRules::builtInTable, {"", {}}},
+  };
+  for (const Case& c : cases) {
+    const CityZoneTexts texts = ZoneTextsOfCity(City(c.city), july, c.rules);
+    EXPECT_EQ(texts.caption, c.texts.caption) << c.city;
+    EXPECT_EQ(texts.changes, c.texts.changes) << c.city;
+  }
+}
+
 TEST_F(CurrentCityTest, SouthernZonesAreInDaylightTimeAroundNewYear) {
   EXPECT_TRUE(CityIsDaylight(City(414), january));  // Sydney
   EXPECT_FALSE(CityIsDaylight(City(414), july));
