@@ -4,11 +4,15 @@
 
 #include "export/export_run.h"
 #include "export/ics_calendar_store.h"
+#include "views/export_dialog.h"
 
 namespace orelin {
 namespace {
 
-const ExportPlace kJerusalem{CityRecord{31.78, 35.21, 135, "Jerusalem", "Israel"}, {}};
+const ExportPlace kJerusalem =
+    ExportSourceOfCity(CityRecord{31.78, 35.21, 135, "Jerusalem", "Israel", "Asia/Jerusalem"},
+                       ZoneRules::database, MinhagSettings{})
+        .place;
 const CivilDateTime kFirst = CivilDateTime::FromParts(2025, 1, 1);
 const CivilDateTime kLast = CivilDateTime::FromParts(2034, 12, 31);
 

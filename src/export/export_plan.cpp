@@ -38,18 +38,9 @@ Appointment Timed(CivilDateTime day, AppointmentKind kind, std::string_view subj
   return {day, kind, std::string(subject), WholeSecond(start), WholeSecond(end), false, reminder};
 }
 
-// The day times of a civil day at the export's place, as the day view builds them.
-DayTimes TimesOfDay(const ExportPlace& place, CivilDateTime day) {
-  const CurrentPlace here = place.city ? PlaceOfCity(*place.city, day) : CurrentPlace{};
-  const MinhagSettings& minhag = place.minhag;
-  return DayTimes(here.latitude, here.longitude, day, here.utcOffsetHours, here.isDaylightTime,
-                  minhag.hebrewHourFromDawn != 0, minhag.useCivilDawn ? 0 : minhag.dawnBegin,
-                  minhag.useCivilDusk ? 0 : minhag.duskBegin);
-}
-
-// A day without a sunset reads its sunrise and sunset as the same instant.
+// The evening's times need both: a sunset found before the sunrise belongs to the evening before.
 bool HasSunset(const DayTimes& times) {
-  return times.sunset != times.sunrise;
+  return times.Happens(DayEvent::sunset) && times.Happens(DayEvent::sunrise);
 }
 
 }  // namespace
@@ -69,12 +60,12 @@ DayRange WholeDays(CivilDateTime from, CivilDateTime to) {
 
 std::optional<CivilDateTime> EveningSunset(const ExportPlace& place, CivilDateTime day) {
   day = day.Date();
-  const DayTimes times = TimesOfDay(place, day);
+  const DayTimes times = place.dayTimes(day);
   if (!HasSunset(times)) return std::nullopt;
   if (times.sunset > times.sunrise) return times.sunset;
   // The sunset found on this date belongs to the evening before, in the small hours: this
   // evening's sunset comes after the next midnight, where the next date finds it.
-  const DayTimes next = TimesOfDay(place, day + kOneDay);
+  const DayTimes next = place.dayTimes(day + kOneDay);
   if (HasSunset(next) && next.sunset < next.sunrise) return next.sunset;
   return std::nullopt;
 }

@@ -2,15 +2,16 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "astro/day_times.h"
 #include "calendar/civil_date_time.h"
 #include "calendar/hebrew_calendar.h"
 #include "personal/personal_date_store.h"
-#include "places/cities.h"
 #include "settings/settings_records.h"
 
 namespace orelin {
@@ -63,10 +64,13 @@ struct DayRange {
 };
 DayRange WholeDays(CivilDateTime from, CivilDateTime to);
 
-// Where the day times come from: the current city (the default place when there is none) and
-// the customs.
+// The day times of a civil day at the place of the export, on its clock.
+using DayTimesSource = std::function<DayTimes(CivilDateTime day)>;
+
+// Where the day times come from (the current city with the clock rules and customs of the
+// settings) and the customs of candle lighting and of the end of Yom Tov and Shabbat.
 struct ExportPlace {
-  std::optional<CityRecord> city;
+  DayTimesSource dayTimes;
   MinhagSettings minhag;
 };
 

@@ -2,6 +2,7 @@
 
 #include "views/day_navigation.h"
 #include "views/day_views.h"
+#include "views/place_times.h"
 
 namespace orelin {
 namespace {
@@ -13,11 +14,26 @@ std::string Items(int count) {
 }  // namespace
 
 ExportSource ExportSourceOf(const RegistryStore& registry) {
+  return ExportSourceOfCity(CurrentCityOf(registry)(), LoadZoneRules(registry), [&registry] {
+    MinhagSettings minhag;
+    minhag.Load(registry);
+    return minhag;
+  }());
+}
+
+ExportSource ExportSourceOfCity(const std::optional<CityRecord>& city, ZoneRules rules,
+                                const MinhagSettings& minhag) {
   ExportSource source;
-  source.place.city = CurrentCityOf(registry)();
-  source.place.minhag.Load(registry);
-  // Cities carry no zone name of the time-zone database yet: the times stay floating.
-  source.zoneName = std::nullopt;
+  source.place.minhag = minhag;
+  source.place.dayTimes = [city, rules, minhag](CivilDateTime day) {
+    const CurrentPlace place = city ? PlaceOfCity(*city, day, rules) : CurrentPlace{};
+    return DayTimesOfPlace(place, day, minhag.hebrewHourFromDawn != 0,
+                           minhag.useCivilDawn ? 0 : minhag.dawnBegin,
+                           minhag.useCivilDusk ? 0 : minhag.duskBegin);
+  };
+  // Times on the database's clock carry its zone; those of the zone table float.
+  const std::string zone = city ? CityZoneName(*city) : std::string();
+  if (rules == ZoneRules::database && !zone.empty()) source.zoneName = zone;
   return source;
 }
 

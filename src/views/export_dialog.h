@@ -8,6 +8,7 @@
 #include "export/calendar_store.h"
 #include "export/export_run.h"
 #include "personal/personal_date_store.h"
+#include "places/cities.h"
 #include "settings/registry_store.h"
 #include "views/progress.h"
 
@@ -27,6 +28,9 @@ struct ExportSource {
   std::optional<std::string> zoneName;  // IANA; nothing: floating local time
 };
 ExportSource ExportSourceOf(const RegistryStore& registry);
+// The same for a city (the default place for none) under clock rules and customs.
+ExportSource ExportSourceOfCity(const std::optional<CityRecord>& city, ZoneRules rules,
+                                const MinhagSettings& minhag);
 
 // The values of the export dialog. The dates stay within the days the calendar covers; their
 // times of day are kept but do not matter to the export.

@@ -7,6 +7,8 @@
 #include "astro/day_times.h"
 #include "calendar/calendar_names.h"
 #include "support/temp_folder.h"
+#include "views/export_dialog.h"
+#include "views/place_times.h"
 
 namespace orelin {
 namespace {
@@ -18,11 +20,11 @@ CivilDateTime Day(int year, int month, int day, int hour = 0, int minute = 0) {
 const TimeSpan kOneDay(1.0);
 
 // Jerusalem, whose zone keeps standard time all year in the built-in table.
-const CityRecord kJerusalem{31.78, 35.21, 135, "Jerusalem", "Israel"};
+const CityRecord kJerusalem{31.78, 35.21, 135, "Jerusalem", "Israel", "Asia/Jerusalem"};
 // Reykjavik keeps universal time all year; around midsummer the sun sets just after midnight.
-const CityRecord kReykjavik{64.15, -21.94, 90, "Reykjavik", "Iceland"};
+const CityRecord kReykjavik{64.15, -21.94, 90, "Reykjavik", "Iceland", "Atlantic/Reykjavik"};
 // Longyearbyen, where the sun does not set from late April to late August.
-const CityRecord kLongyearbyen{78.22, 15.65, 110, "Longyearbyen", "Norway"};
+const CityRecord kLongyearbyen{78.22, 15.65, 110, "Longyearbyen", "Norway", "Arctic/Longyearbyen"};
 
 // The sunset of a date straight from the day times, as the day view reads it.
 CivilDateTime SunsetOf(const CityRecord& city, CivilDateTime date) {
@@ -43,12 +45,14 @@ class ExportPlanTest : public ::testing::Test {
  protected:
   std::vector<Appointment> Plan(CivilDateTime day, ExportOptions options = {},
                                 const CityRecord& city = kJerusalem) {
-    ExportPlanner planner({city, minhag}, options, dates);
+    ExportPlanner planner(ExportSourceOfCity(city, ZoneRules::database, minhag).place, options,
+                          dates);
     return planner.PlanDay(day);
   }
   std::vector<Appointment> PlanRange(CivilDateTime from, CivilDateTime to, ExportOptions options,
                                      const CityRecord& city) {
-    ExportPlanner planner({city, minhag}, options, dates);
+    ExportPlanner planner(ExportSourceOfCity(city, ZoneRules::database, minhag).place, options,
+                          dates);
     std::vector<Appointment> all;
     const DayRange range = WholeDays(from, to);
     for (int i = 0; i < range.Count(); ++i) {

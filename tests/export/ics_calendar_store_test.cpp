@@ -8,6 +8,7 @@
 
 #include "export/export_run.h"
 #include "support/temp_folder.h"
+#include "views/export_dialog.h"
 
 namespace orelin {
 namespace {
@@ -92,12 +93,16 @@ class IcsStoreTest : public ::testing::Test {
  protected:
   ExportSummary Export(CivilDateTime from, CivilDateTime to, ExportOptions options = {},
                        std::optional<std::string> zone = std::nullopt) {
-    ExportRequest request{from, to, options, {kJerusalem, MinhagSettings{}}, std::move(zone)};
+    ExportRequest request{from, to, options, Jerusalem().place, std::move(zone)};
     return RunExport(request, dates, store);
   }
   std::string File() const { return FileBytes(file); }
 
-  static inline const CityRecord kJerusalem{31.78, 35.21, 135, "Jerusalem", "Israel"};
+  static ExportSource Jerusalem() {
+    return ExportSourceOfCity(
+        CityRecord{31.78, 35.21, 135, "Jerusalem", "Israel", "Asia/Jerusalem"}, ZoneRules::database,
+        MinhagSettings{});
+  }
   TempFolder folder;
   TempFolder documents;
   PersonalDateStore dates{documents.Path()};
@@ -222,7 +227,7 @@ TEST_F(IcsStoreTest, AFileThatIsNoCalendarIsLeftAsItWas) {
 
 TEST_F(IcsStoreTest, FailuresToReadOrWriteAreReported) {
   IcsCalendarStore missingFolder(folder / "no such folder" / "Orelin.ics");
-  ExportRequest request{Day(2024, 11, 8), Day(2024, 11, 9), {}, {kJerusalem, {}}, std::nullopt};
+  ExportRequest request{Day(2024, 11, 8), Day(2024, 11, 9), {}, Jerusalem().place, std::nullopt};
   const StoreOutcome written = RunExport(request, dates, missingFolder).store;
   EXPECT_FALSE(written.ok);
   EXPECT_EQ(written.error, "Could not write the calendar file " +

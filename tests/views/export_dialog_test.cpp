@@ -50,7 +50,9 @@ class ExportCommandTest : public ::testing::Test {
   TempFolder folder;
   PersonalDateStore dates{folder.Path()};
   IcsCalendarStore store{folder / "Orelin.ics"};
-  ExportSource source{{CityRecord{31.78, 35.21, 135, "Jerusalem", "Israel"}, {}}, std::nullopt};
+  ExportSource source =
+      ExportSourceOfCity(CityRecord{31.78, 35.21, 135, "Jerusalem", "Israel", "Asia/Jerusalem"},
+                         ZoneRules::database, MinhagSettings{});
   RecordingProgress progress;
 };
 
