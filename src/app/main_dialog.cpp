@@ -9,13 +9,13 @@
 #include <cmath>
 
 #include "app/about_dialog.h"
-#include "app/day_navigation.h"
 #include "app/resource_ids.h"
 #include "app/resources.h"
 #include "controls/bitmap_button.h"
 #include "controls/image_resources.h"
 #include "controls/textured_button.h"
 #include "platform/notifier.h"
+#include "views/day_navigation.h"
 
 namespace orelin {
 namespace {

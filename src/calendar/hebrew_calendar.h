@@ -124,6 +124,12 @@ HebrewYearTable& YearTable();
 
 void SetEnsureLoadedHook(EnsureLoadedHook hook);
 
+// Whether year H can be worked out (its Passovers are dates and its length is one of the six a
+// Hebrew year has); nothing is built.
+bool CanWorkOutYear(int hebrewYear);
+// Whether the day of a valid date lies within CoveredDays().
+bool IsCoveredDay(CivilDateTime date);
+
 // Where a Hebrew date lies in the year table.
 struct HebrewDateLocation {
   int slot = HebrewYearTable::kNoSlot;
@@ -135,25 +141,15 @@ struct HebrewDateLocation {
 CivilDateTime PassoverInCivilYear(int civilYear);
 bool IsHebrewLeapYear(int hebrewYear);
 
-// Whether year H can be worked out: its two Passovers are dates and its length is one of the
-// six a Hebrew year has. Nothing is built.
-bool CanWorkOutYear(int hebrewYear);
-
-// The civil days for which CivilToHebrew answers a date, and the Hebrew years they touch: from
-// 1 January of the first civil year whose Hebrew year can be worked out to the eve of the first
-// Hebrew year after it that cannot (1 January 101 to 20 September 3429, in years 3861-7189).
-struct CalendarCoverage {
-  CivilDateTime firstDay;  // 00:00
-  CivilDateTime lastDay;   // 00:00
-  int firstYear = 0;       // the Hebrew year of firstDay; only its days from firstDay are covered
-  int lastYear = 0;        // the Hebrew year of lastDay, covered to its end
+// The days CivilToHebrew can work out (00:00 of the first and of the last) and the Hebrew years
+// they lie in; the first year starts before the first day.
+struct CoveredDayRange {
+  CivilDateTime first;
+  CivilDateTime last;
+  int firstYear = 0;
+  int lastYear = 0;
 };
-const CalendarCoverage& Coverage();
-// Whether the day of a date lies within the coverage.
-bool IsCoveredDay(CivilDateTime date);
-// The date moved into the covered days, keeping its time of day; an invalid date becomes the
-// first covered day.
-CivilDateTime ClampToCoverage(CivilDateTime date);
+CoveredDayRange CoveredDays();
 
 // Conversions and questions about Hebrew years, all through the process-wide year table.
 class HebrewCalendar {

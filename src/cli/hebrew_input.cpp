@@ -11,14 +11,14 @@ namespace {
 constexpr int kVeAdar = 7;
 
 std::string YearsText() {
-  return std::to_string(Coverage().firstYear) + " to " + std::to_string(Coverage().lastYear);
+  return std::to_string(CoveredDays().firstYear) + " to " + std::to_string(CoveredDays().lastYear);
 }
 
 }  // namespace
 
 int RequireHebrewYear(std::string_view text) {
   const std::optional<long> year = ParseInteger(text);
-  if (!year || *year < Coverage().firstYear || *year > Coverage().lastYear) {
+  if (!year || *year < CoveredDays().firstYear || *year > CoveredDays().lastYear) {
     throw UsageError("not a Hebrew year of the calendar: '" + std::string(text) + "' (expected " +
                      YearsText() + ")");
   }
@@ -50,7 +50,7 @@ HebrewDate RequireHebrewDate(std::string_view yearText, std::string_view monthTe
   if (!IsCoveredDay(HebrewCalendar().HebrewToCivil(date))) {
     throw UsageError(std::to_string(*day) + " " + monthName + " " + std::to_string(year) +
                      " lies before the first day the calendar covers, " +
-                     Coverage().firstDay.ShortDateText());
+                     CoveredDays().first.ShortDateText());
   }
   return date;
 }

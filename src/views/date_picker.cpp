@@ -4,6 +4,7 @@
 
 #include "calendar/calendar_names.h"
 #include "calendar/holiday_table.h"
+#include "views/day_navigation.h"
 #include "views/day_views.h"
 
 namespace orelin {
@@ -52,7 +53,7 @@ bool IsSameHebrewMonth(const HebrewDate& a, const HebrewDate& b) {
 }
 
 DatePickerModel::DatePickerModel(CivilDateTime selected) {
-  selected_ = ClampToCoverage(selected);
+  selected_ = ClampToCoveredDays(selected);
   hebrew_ = calendar_.CivilToHebrew(selected_);
   DrawMonth();
 }
@@ -123,7 +124,7 @@ void DatePickerModel::DrawMonth() {
 
 bool DatePickerModel::Select(CivilDateTime date) {
   const HebrewDate previous = hebrew_;
-  selected_ = ClampToCoverage(date);
+  selected_ = ClampToCoveredDays(date);
   hebrew_ = calendar_.CivilToHebrew(selected_);
   if (IsSameHebrewMonth(previous, hebrew_)) return false;
   DrawMonth();
@@ -142,7 +143,7 @@ bool DatePickerModel::SelectDate(CivilDateTime date) {
 }
 
 bool DatePickerModel::MoveTo(int year, int month, int day) {
-  const CalendarCoverage& coverage = Coverage();
+  const CoveredDayRange coverage = CoveredDays();
   if (year < coverage.firstYear || year > coverage.lastYear) return false;
   HebrewDate target{
       static_cast<std::uint8_t>(day),  static_cast<std::uint8_t>(month), kNoHoliday, false, 0,
@@ -197,7 +198,7 @@ bool DatePickerModel::StepYear(int step) {
 }
 
 std::optional<std::string> DatePickerModel::GoToYear(std::string_view typed) {
-  const CalendarCoverage& coverage = Coverage();
+  const CoveredDayRange coverage = CoveredDays();
   const std::string_view text = Trimmed(typed);
   int year = 0;
   const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), year);

@@ -85,8 +85,8 @@ class DatePickerModel {
   // How a cell is drawn now, the selected one by the blink counter.
   PickerCellLook LookOf(int index) const;
   // The range of the civil date field.
-  static CivilDateTime FirstDay() { return Coverage().firstDay; }
-  static CivilDateTime LastDay() { return Coverage().lastDay; }
+  static CivilDateTime FirstDay() { return CoveredDays().first; }
+  static CivilDateTime LastDay() { return CoveredDays().last; }
 
   // --- commands; each answers whether the grid shows another month afterwards (so the dialog
   // redraws every cell, not just the old and new selection)

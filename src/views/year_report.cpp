@@ -88,7 +88,12 @@ bool PassesReportFilter(const ReportRow& row, bool hagimOnly, bool parashiotOnly
   return true;
 }
 
-YearReportModel::YearReportModel(const HebrewDate& given) : given_(given), year_(given.year) {}
+YearReportModel::YearReportModel(const HebrewDate& given) : given_(given), year_(given.year) {
+  if (!CanWorkOutYear(year_)) return;
+  const CivilDateTime start =
+      HebrewCalendar().HebrewToCivil(HebrewDate{1, 1, kNoHoliday, true, 0, given.year});
+  resultDate_ = IsCoveredDay(start) ? start : CoveredDays().first;
+}
 
 void YearReportModel::Build(ProgressSink* progress) {
   if (building_) return;
@@ -100,8 +105,8 @@ void YearReportModel::Build(ProgressSink* progress) {
   dayCount_ = CanWorkOutYear(year_) ? calendar.YearLength(given_) : 0;
   ProgressScope scope(progress, dayCount_);
   if (dayCount_ > 0) {
-    const CivilDateTime start = calendar.HebrewToCivil(HebrewDate{1, 1, 0, true, 0, given_.year});
-    resultDate_ = IsCoveredDay(start) ? start : Coverage().firstDay;
+    const CivilDateTime start =
+        calendar.HebrewToCivil(HebrewDate{1, 1, kNoHoliday, true, 0, given_.year});
     int givenRow = -1;
     for (int i = 0; i < dayCount_; ++i) {
       const CivilDateTime date = start + TimeSpan(i);

@@ -79,7 +79,8 @@ class YearReportModel {
   bool IsBuilding() const { return building_; }
 
   // Where the main screen goes when the report closes: 1 Tishri of the listed year, or the
-  // first covered day when that lies before it.
+  // first covered day when that lies before it; an invalid date when the year cannot be worked
+  // out, and the opener then keeps its own date.
   CivilDateTime ResultDate() const { return resultDate_; }
 
  private:
@@ -93,7 +94,7 @@ class YearReportModel {
   bool building_ = false;
   std::vector<ReportRow> rows_;
   int selectedRow_ = -1;
-  CivilDateTime resultDate_;
+  CivilDateTime resultDate_{0.0, CivilDateTime::Status::invalid};
 };
 
 // Whether a day passes the filter of the check boxes.

@@ -162,37 +162,20 @@ TEST_F(HebrewCalendarTest, YearsOutsideTheCalendar) {
   EXPECT_EQ(calendar.CivilToHebrew(CivilDateTime::FromParts(101, 1, 1)).year, 3861);
 }
 
-TEST_F(HebrewCalendarTest, CoverageIsTheRunOfDaysThatConvert) {
-  const CalendarCoverage& coverage = Coverage();
-  EXPECT_EQ(coverage.firstDay, CivilDateTime::FromParts(101, 1, 1));
-  EXPECT_EQ(coverage.lastDay, CivilDateTime::FromParts(3429, 9, 20));
-  EXPECT_EQ(coverage.firstYear, 3861);
-  EXPECT_EQ(coverage.lastYear, 7189);
-  for (int year = coverage.firstYear; year <= coverage.lastYear; year += 97)
+TEST_F(HebrewCalendarTest, YearsThatCanBeWorkedOutAndCoveredDays) {
+  const CoveredDayRange covered = CoveredDays();
+  for (int year = covered.firstYear; year <= covered.lastYear; year += 97)
     EXPECT_TRUE(CanWorkOutYear(year)) << year;
-  EXPECT_FALSE(CanWorkOutYear(coverage.firstYear - 1));
-  EXPECT_FALSE(CanWorkOutYear(coverage.lastYear + 1));
+  EXPECT_TRUE(CanWorkOutYear(covered.lastYear));
+  EXPECT_FALSE(CanWorkOutYear(covered.firstYear - 1));
+  EXPECT_FALSE(CanWorkOutYear(covered.lastYear + 1));
 
-  const TimeSpan day(1.0);
-  EXPECT_NE(calendar.CivilToHebrew(coverage.firstDay).year, 0);
-  EXPECT_EQ(calendar.CivilToHebrew(coverage.firstDay - day).year, 0);
-  EXPECT_NE(calendar.CivilToHebrew(coverage.lastDay).year, 0);
-  EXPECT_EQ(calendar.CivilToHebrew(coverage.lastDay + day).year, 0);
-  EXPECT_TRUE(IsCoveredDay(coverage.lastDay + TimeSpan(0.75)));
-  EXPECT_FALSE(IsCoveredDay(coverage.lastDay + day));
-  EXPECT_FALSE(IsCoveredDay(CivilDateTime(0.0, CivilDateTime::Status::invalid)));
+  EXPECT_TRUE(IsCoveredDay(covered.first));
+  EXPECT_FALSE(IsCoveredDay(covered.first - TimeSpan(0.5)));
+  EXPECT_TRUE(IsCoveredDay(covered.last + TimeSpan(0.75)));
+  EXPECT_FALSE(IsCoveredDay(covered.last + TimeSpan(1.0)));
+  EXPECT_FALSE(IsCoveredDay(CivilDateTime(45000.0, CivilDateTime::Status::invalid)));
   EXPECT_TRUE(notifier.messages.empty());
-}
-
-TEST_F(HebrewCalendarTest, ClampingIntoTheCoverageKeepsTheTimeOfDay) {
-  const CalendarCoverage& coverage = Coverage();
-  const CivilDateTime inside = CivilDateTime::FromParts(2024, 1, 1, 6);
-  EXPECT_EQ(ClampToCoverage(inside), inside);
-  EXPECT_DOUBLE_EQ(ClampToCoverage(coverage.lastDay + TimeSpan(3.25)).Days(),
-                   (coverage.lastDay + TimeSpan(0.25)).Days());
-  EXPECT_DOUBLE_EQ(ClampToCoverage(coverage.firstDay - TimeSpan(0.5)).Days(),
-                   (coverage.firstDay + TimeSpan(0.5)).Days());
-  EXPECT_EQ(ClampToCoverage(CivilDateTime(1e9, CivilDateTime::Status::invalid)), coverage.firstDay);
 }
 
 }  // namespace

@@ -85,38 +85,38 @@ TEST_F(DatePickerTest, YearStepsKeepTheMonthAndMoveVeAdarToAdarInACommonYear) {
 }
 
 TEST_F(DatePickerTest, StepsStopAtTheEdgesOfTheCalendar) {
-  const CalendarCoverage& coverage = Coverage();
-  const CivilDateTime before = coverage.firstDay - TimeSpan(1.0);
+  const CoveredDayRange coverage = CoveredDays();
+  const CivilDateTime before = coverage.first - TimeSpan(1.0);
 
   // The calendar starts in Tevet of its first year.
-  DatePickerModel first(coverage.firstDay);
+  DatePickerModel first(coverage.first);
   EXPECT_FALSE(first.StepMonth(-1));
   EXPECT_FALSE(first.StepYear(-1));
   EXPECT_FALSE(first.SelectDate(before));
-  EXPECT_EQ(first.Selected(), coverage.firstDay);
+  EXPECT_EQ(first.Selected(), coverage.first);
   const int firstCell = first.SelectedCell();
   EXPECT_FALSE(first.Cell(firstCell - 1).covered);
   EXPECT_EQ(first.Cell(firstCell - 1).caption, "");
   EXPECT_FALSE(first.SelectCell(firstCell - 1));
-  EXPECT_EQ(first.Selected(), coverage.firstDay);
+  EXPECT_EQ(first.Selected(), coverage.first);
 
   // A step back into the part of the first year before its first day lands on that day.
   DatePickerModel tishri = PickerOn(1, 1, coverage.firstYear + 1);
   EXPECT_TRUE(tishri.StepYear(-1));
-  EXPECT_EQ(tishri.Selected(), coverage.firstDay);
+  EXPECT_EQ(tishri.Selected(), coverage.first);
 
   // The last day is 29 Elul of the last year.
-  DatePickerModel last(coverage.lastDay);
+  DatePickerModel last(coverage.last);
   EXPECT_EQ(Of(last.SelectedHebrew()), (DayMonthYear{29, 13, coverage.lastYear}));
   EXPECT_FALSE(last.StepMonth(+1));
   EXPECT_FALSE(last.StepYear(+1));
-  EXPECT_FALSE(last.SelectDate(coverage.lastDay + TimeSpan(400.0)));
-  EXPECT_EQ(last.Selected().Date(), coverage.lastDay);
+  EXPECT_FALSE(last.SelectDate(coverage.last + TimeSpan(400.0)));
+  EXPECT_EQ(last.Selected().Date(), coverage.last);
   EXPECT_FALSE(last.Cell(last.SelectedCell() + 1).covered);
 
   // An opener's date outside the calendar is moved into it, never to today.
-  EXPECT_EQ(DatePickerModel(before).Selected().Date(), coverage.firstDay);
-  EXPECT_EQ(DatePickerModel(coverage.lastDay + TimeSpan(30.5)).Selected().Date(), coverage.lastDay);
+  EXPECT_EQ(DatePickerModel(before).Selected().Date(), coverage.first);
+  EXPECT_EQ(DatePickerModel(coverage.last + TimeSpan(30.5)).Selected().Date(), coverage.last);
 }
 
 TEST_F(DatePickerTest, ATypedYearIsCheckedWhenItIsApplied) {

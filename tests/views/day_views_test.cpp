@@ -269,7 +269,7 @@ TEST_F(DayViewsTest, TheLastCoveredDayIsADayLikeAnyOther) {
   // Its coming Shabbat lies past the calendar's end: it has times but no Hebrew date.
   RecordingNotifier notifier;
   const ScopedNotifier scoped(notifier);
-  const DayViews views = Views(Coverage().lastDay);
+  const DayViews views = Views(CoveredDays().last);
   EXPECT_TRUE(views.caption.starts_with("Yom Rishon, Elul 29, 7189")) << views.caption;
   EXPECT_EQ(views.events.size(), 1u);  // the heading: no event lies ahead
   EXPECT_TRUE(Has(views.main, "Light Candles before "));

@@ -180,17 +180,24 @@ TEST_F(YearReportTest, TheGivenDayIsSelectedAndTheResultIsTheFirstOfTishri) {
   EXPECT_EQ(yomKippur.ResultDate(), CivilDateTime::FromParts(2024, 10, 3));
 }
 
-TEST_F(YearReportTest, TheFirstYearOfTheCalendarListsItsCoveredDays) {
-  const CalendarCoverage& coverage = Coverage();
+TEST_F(YearReportTest, TheEdgesOfTheCalendar) {
+  const CoveredDayRange coverage = CoveredDays();
   YearReportModel report(Hebrew(20, 4, coverage.firstYear));
   report.SetParashiotOnly(false);
   ASSERT_FALSE(report.Rows().empty());
-  EXPECT_EQ(report.Rows().front().date, coverage.firstDay);
-  EXPECT_EQ(report.ResultDate(), coverage.firstDay);
+  EXPECT_EQ(report.Rows().front().date, coverage.first);
+  EXPECT_EQ(report.ResultDate(), coverage.first);
 
   YearReportModel last(Hebrew(1, 1, coverage.lastYear));
   last.SetParashiotOnly(false);
-  EXPECT_EQ(last.Rows().back().date, coverage.lastDay);
+  EXPECT_EQ(last.Rows().back().date, coverage.last);
+
+  // A year the calendar cannot work out lists nothing and leaves the opener's date alone.
+  YearReportModel outside(Hebrew(1, 1, coverage.lastYear + 1));
+  outside.Build();
+  EXPECT_TRUE(outside.Rows().empty());
+  EXPECT_EQ(outside.SelectedRow(), -1);
+  EXPECT_FALSE(outside.ResultDate().IsValid());
 }
 
 TEST_F(YearReportTest, TheCheckBoxesAreIgnoredWhileABuildRuns) {

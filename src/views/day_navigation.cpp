@@ -1,21 +1,21 @@
-#include "app/day_navigation.h"
-
-#include <cmath>
+#include "views/day_navigation.h"
 
 #include "calendar/hebrew_calendar.h"
 
 namespace orelin {
 
 CivilDateTime FirstCoveredDay() {
-  return Coverage().firstDay;
+  return CoveredDays().first;
 }
 
 CivilDateTime LastCoveredDay() {
-  return Coverage().lastDay;
+  return CoveredDays().last;
 }
 
 CivilDateTime ClampToCoveredDays(CivilDateTime date) {
-  return ClampToCoverage(date);
+  if (date.Date() < FirstCoveredDay()) return WithTimeOf(FirstCoveredDay(), date);
+  if (date.Date() > LastCoveredDay()) return WithTimeOf(LastCoveredDay(), date);
+  return date;
 }
 
 bool IsSameDay(CivilDateTime a, CivilDateTime b) {
