@@ -5,6 +5,7 @@
 
 #include "cli/cli.h"
 #include "cli/commands.h"
+#include "cli/output.h"
 #include "personal/personal_date_store.h"
 #include "settings/registry_store.h"
 #include "settings/settings_records.h"
@@ -134,6 +135,12 @@ int RunDay(Arguments& args, CliContext& context) {
   model.SetMinhag(minhag);
   model.SetDisplayOptions(options);
   const DayViews views = model.RefreshViews(date);
+  if (const std::error_code error = personalDates.FolderError()) {
+    // The views stand, but their notes and events may miss the personal dates.
+    context.err << "orelin-cli: the personal dates cannot be read: the folder \""
+                << Escaped(personalDates.FolderPath().string()) << "\" cannot be read ("
+                << error.message() << ")\n";
+  }
 
   std::ostream& out = context.out;
   if (json) {
@@ -141,12 +148,21 @@ int RunDay(Arguments& args, CliContext& context) {
     return kExitOk;
   }
   const bool headings = shown.size() > 1;
-  if (headings) out << Shown(views.caption) << '\n';
+  // The caption's lines stay lines; a row is one line whatever its text holds.
+  if (headings) {
+    const std::string shown = Shown(views.caption);
+    std::string_view caption = shown;
+    for (std::size_t end; (end = caption.find('\n')) != std::string_view::npos;
+         caption.remove_prefix(end + 1)) {
+      out << Escaped(caption.substr(0, end)) << '\n';
+    }
+    out << Escaped(caption) << '\n';
+  }
   for (const ViewName& name : kViews) {
     if (std::find(shown.begin(), shown.end(), name.view) == shown.end()) continue;
     if (headings) out << "\n== " << name.heading << '\n';
     for (const std::string& row : RowsOf(views, name.view))
-      out << row << '\n';
+      out << Escaped(row) << '\n';
   }
   return kExitOk;
 }

@@ -8,6 +8,7 @@
 #include "astro/time_texts.h"
 #include "cli/cli.h"
 #include "cli/commands.h"
+#include "cli/output.h"
 #include "places/cities.h"
 #include "settings/registry_store.h"
 #include "settings/settings_records.h"
@@ -84,13 +85,7 @@ Place TakePlace(Arguments& args, const RegistryStore& registry) {
     }
     return CityPlace(*city);
   }
-  if (const auto city = GetCity(registry, std::max(LoadLastCityIndex(registry), 1u))) {
-    return CityPlace(*city);
-  }
-  // A stored index that names no city leaves the place at its defaults.
-  const CurrentPlace defaults;
-  return {defaults.cityName, defaults.latitude, defaults.longitude, defaults.utcOffsetHours,
-          [dst = defaults.isDaylightTime](CivilDateTime) { return dst; }};
+  return CityPlace(LoadChosenCity(registry).city);
 }
 
 // One of two opposite flags, or the default when neither is given.
@@ -162,8 +157,9 @@ int RunTimes(Arguments& args, CliContext& context) {
   std::ostream& out = context.out;
   if (!toText) {
     if (!place.cityName.empty()) {
-      out << "city\t" << place.cityName << "\nzone-offset\t" << NumberText(place.zoneOffset)
-          << "\ndst\t" << (place.isDaylightTime(from) ? 1 : 0) << '\n';
+      out << "city\t" << Escaped(place.cityName) << "\nzone-offset\t"
+          << NumberText(place.zoneOffset) << "\ndst\t" << (place.isDaylightTime(from) ? 1 : 0)
+          << '\n';
     }
     const auto values = DayValues(from, place, options);
     for (std::size_t i = 0; i < kColumns.size(); ++i) {
@@ -181,7 +177,8 @@ int RunTimes(Arguments& args, CliContext& context) {
     out << '\t' << column;
   out << '\n';
   const long dayCount = (to - from).WholeDays() + 1L;
-  for (long i = 0; i < dayCount; ++i) {
+  // Written line by line; once the output cannot be written there is no point going on.
+  for (long i = 0; i < dayCount && out; ++i) {
     const CivilDateTime date = from + TimeSpan(static_cast<double>(i));
     out << date.ShortDateText();
     for (const std::string& value : DayValues(date, place, options))

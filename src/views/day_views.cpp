@@ -39,7 +39,7 @@ const TimeSpan kOneDay(1.0);
 }  // namespace
 
 CurrentCitySource CurrentCityOf(const RegistryStore& registry) {
-  return [&registry] { return GetCity(registry, std::max(LoadLastCityIndex(registry), 1u)); };
+  return [&registry] { return std::optional(LoadChosenCity(registry).city); };
 }
 
 bool StopsHagSearch(const HebrewDate& day) {
