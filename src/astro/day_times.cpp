@@ -97,8 +97,11 @@ CivilDateTime ClockTimeOnDate(CivilDateTime date, double hour) {
   const double second = std::floor(hour * 3600 + 0.5);
   // The tiny addend keeps an exact second from falling just below its value.
   const Sexagesimal hms = SexagesimalFromDecimal(second * (1.0 / 3600.0) + 1e-7);
-  const int secondOfDay = hms.degrees * 3600 + hms.minutes * 60 + SaturatingCast<int>(hms.seconds);
-  return date.Date() + TimeSpan(secondOfDay / 86400.0);
+  // Wide enough for any hour a caller may pass, not only those of one day.
+  const std::int64_t secondOfDay = std::int64_t{hms.degrees} * 3600 +
+                                   std::int64_t{hms.minutes} * 60 +
+                                   SaturatingCast<int>(hms.seconds);
+  return date.Date() + TimeSpan(static_cast<double>(secondOfDay) / 86400.0);
 }
 
 TimeSpan MinutesSpan(double minutes) {
