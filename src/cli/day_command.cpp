@@ -124,8 +124,8 @@ int RunDay(Arguments& args, CliContext& context) {
     throw UsageError(date.ShortDateText() + " is outside the years the calendar covers");
   }
 
-  const RegistryStore registry(context.registryFile);
-  PersonalDateStore personalDates(context.documentsFolder);
+  RegistryStore registry(context.registryFile);
+  PersonalDateStore personalDates(context.documentsFolder, &registry);
   DayViewModel model(CurrentCityOf(registry), personalDates);
   MinhagSettings minhag;
   minhag.Load(registry);

@@ -5,6 +5,7 @@
 
 #include "places/city_table.h"
 #include "places/time_zones.h"
+#include "settings/settings_records.h"
 
 namespace orelin {
 namespace {
@@ -148,6 +149,17 @@ bool CityIsDaylight(const CityRecord& city, CivilDateTime date) {
 double CityUtcOffsetHours(const CityRecord& city) {
   const auto zone = FindTimeZone(city.zoneIndex);
   return zone ? UtcOffsetHours(*zone) : 0.0;
+}
+
+bool IsInIsrael(const CityRecord& city) {
+  return city.country == "Israel";
+}
+
+bool ChooseCurrentCity(RegistryStore& store, std::uint32_t listIndex, const CityRecord& city) {
+  return store.InTransaction([&] {
+    return SaveLastCityIndex(store, listIndex) &&
+           store.WriteInt(MinhagSettings::kSection, "bIsDiaspora", IsInIsrael(city) ? 0 : 1);
+  });
 }
 
 CurrentPlace PlaceOfCity(const CityRecord& city, CivilDateTime date) {

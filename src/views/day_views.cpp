@@ -10,6 +10,7 @@
 #include "astro/time_texts.h"
 #include "calendar/calendar_names.h"
 #include "calendar/holiday_table.h"
+#include "calendar/special_shabbat.h"
 #include "calendar/torah_readings.h"
 
 namespace orelin {
@@ -67,6 +68,15 @@ DayViewModel::DayViewModel(CurrentCitySource currentCity, PersonalDateStore& per
 
 CurrentPlace DayViewModel::PlaceOn(CivilDateTime date) const {
   return city_ ? PlaceOfCity(*city_, date) : CurrentPlace{};
+}
+
+CalendarSchedule ScheduleOf(const MinhagSettings& minhag) {
+  return minhag.isDiaspora == 0 ? CalendarSchedule::israel : CalendarSchedule::diaspora;
+}
+
+void DayViewModel::SetMinhag(const MinhagSettings& minhag) {
+  minhag_ = minhag;
+  SetCalendarSchedule(ScheduleOf(minhag));
 }
 
 void DayViewModel::SetDisplayOptions(const DisplayOptions& options) {
@@ -260,6 +270,9 @@ std::vector<std::string> DayViewModel::ComposeMain(CivilDateTime shownDate) {
                         static_cast<unsigned>(shabbat.Year())));
   if (std::string readings; ReadingsText(shabbatDay, readings)) {
     rows.push_back("Parasha " + readings);
+  }
+  if (const std::string_view special = SpecialShabbatText(shabbatDay); !special.empty()) {
+    rows.emplace_back(special);
   }
   rows.push_back(Format("Light Candles before %s",
                         Clock(timesOn(friday).TimeBeforeSunset(minhag_.candleLighting)).c_str()));

@@ -18,14 +18,15 @@ class DatesCommandTest : public ::testing::Test {
 TEST_F(DatesCommandTest, AddedDatesAreListedOnePerLine) {
   const CliResult added = Run({"add", "2024-03-24", "Purim birthday", "first line\nsecond\tx\\y"});
   ASSERT_EQ(added.code, kExitOk) << added.err;
-  EXPECT_EQ(added.out, "2024-03-24\t14\t7\t5784\tPurim birthday\tfirst line\\nsecond\\tx\\\\y\n");
+  EXPECT_EQ(added.out,
+            "2024-03-24\t14\t7\t5784\tPurim birthday\tfirst line\\nsecond\\tx\\\\y\tother\n");
   ASSERT_EQ(Run({"add", "2023-10-20", "Mom"}).code, kExitOk);
 
   const CliResult listed = Run({});
   ASSERT_EQ(listed.code, kExitOk) << listed.err;
   const std::vector<std::string> expected = {
-      "2023-10-20\t5\t2\t5784\tMom\t",
-      "2024-03-24\t14\t7\t5784\tPurim birthday\tfirst line\\nsecond\\tx\\\\y",
+      "2023-10-20\t5\t2\t5784\tMom\t\tother",
+      "2024-03-24\t14\t7\t5784\tPurim birthday\tfirst line\\nsecond\\tx\\\\y\tother",
   };
   EXPECT_EQ(Lines(listed.out), expected);
   EXPECT_TRUE(listed.err.empty());
@@ -33,7 +34,7 @@ TEST_F(DatesCommandTest, AddedDatesAreListedOnePerLine) {
 
 TEST_F(DatesCommandTest, ANameMayBeginWithADashAfterTheMarker) {
   ASSERT_EQ(Run({"add", "--", "2023-10-20", "-Mom-", "--notes"}).code, kExitOk);
-  EXPECT_EQ(Run({}).out, "2023-10-20\t5\t2\t5784\t-Mom-\t--notes\n");
+  EXPECT_EQ(Run({}).out, "2023-10-20\t5\t2\t5784\t-Mom-\t--notes\tother\n");
   EXPECT_EQ(Run({"delete", "--", "-Mom-"}).code, kExitOk);
   EXPECT_EQ(Run({"add", "2023-10-20", "Mom", "--", "notes", "extra"}).code, kExitUsage);
 }
@@ -41,7 +42,7 @@ TEST_F(DatesCommandTest, ANameMayBeginWithADashAfterTheMarker) {
 TEST_F(DatesCommandTest, AddingUnderTheSameNameReplacesTheDate) {
   ASSERT_EQ(Run({"add", "2023-10-20", "Mom", "old"}).code, kExitOk);
   ASSERT_EQ(Run({"add", "2024-12-01", "Mom", "new\r\nnotes"}).code, kExitOk);
-  EXPECT_EQ(Run({}).out, "2024-12-01\t30\t2\t5785\tMom\tnew\\nnotes\n");
+  EXPECT_EQ(Run({}).out, "2024-12-01\t30\t2\t5785\tMom\tnew\\nnotes\tother\n");
   EXPECT_EQ(FolderContents(folder.Path()), std::set<std::string>{"Mom.hdate"});
 }
 
