@@ -11,6 +11,8 @@ namespace {
 // The whole main screen of chosen dates, in Jerusalem with the default settings and two
 // personal dates on 10 Heshvan, compared with files under golden/day. With
 // ORELIN_UPDATE_GOLDEN=1 the files are written instead (read them before committing them).
+// The screens are those of the zone table's rules ("ZoneRules" 0), which keep the times of the
+// pocket device.
 class DayCommandTest : public CliWithOwnFiles {
  protected:
   void SetUp() override {
@@ -32,6 +34,7 @@ TEST_F(DayCommandTest, WholeScreensOfChosenDates) {
       {"2024-11-11", "two personal dates of different years"},
       {"2025-05-02", "a holiday of many lines"},
   };
+  ASSERT_EQ(Run({"settings", "set", "ZoneRules", "0"}).code, kExitOk);
   const bool update = std::getenv("ORELIN_UPDATE_GOLDEN") != nullptr;
   for (const auto& [date, what] : cases) {
     const CliResult result = Run({"day", date});
@@ -68,7 +71,9 @@ TEST_F(DayCommandTest, JsonHoldsEveryViewWithTheEventDays) {
                       "{\"days\": 1, \"text\": \"[  1] Rosh Hashana - day 2\"}"),
             std::string::npos)
       << json;
-  EXPECT_NE(json.find("\"times\": [\"Jerusalem\", \"Standard Time\", \"Parasha Vayera PinHas \""),
+  // Israel keeps summer time until the end of October.
+  EXPECT_NE(json.find("\"times\": [\"Jerusalem\", \"Day Light Saving Time\", "
+                      "\"Parasha Vayera PinHas \""),
             std::string::npos);
   EXPECT_NE(json.find("\"notes\": [\"Birthday of the creation of the world\""), std::string::npos);
   EXPECT_TRUE(json.ends_with(", \"notesIcon\": 180}\n")) << json;
