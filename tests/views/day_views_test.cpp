@@ -198,7 +198,9 @@ TEST_F(DayViewsTest, TheDatabaseGivesTheWallClockOfTheCity) {
   const auto wednesday = model.RefreshViews(Day(2025, 3, 26));
   EXPECT_EQ(wednesday.times[1], "Standard Time");
   const DayTimes changeDay = DayTimes(31.78, 35.21, Day(2025, 3, 28), 2.0, true, false, 72, 24);
-  EXPECT_EQ(wednesday.main[2], "Light Candles before " + ClockOf(changeDay.TimeBeforeSunset(18)));
+  EXPECT_EQ(RowStartingWith(wednesday.main, "Light Candles before"),
+            "Light Candles before " + ClockOf(changeDay.TimeBeforeSunset(18)));
+  EXPECT_EQ(wednesday.main[2], "Shabbat HaHodesh");  // under the Parasha row
 }
 
 TEST_F(DayViewsTest, DaysWithoutSunriseOrSunsetShowNoInventedTime) {
