@@ -8,6 +8,7 @@
 #include "app/day_view_source.h"
 #include "app/oriented_dialog.h"
 #include "calendar/civil_date_time.h"
+#include "views/main_screen.h"
 
 class QDateEdit;
 class QListWidget;
@@ -28,13 +29,14 @@ class MainDialog : public OrientedDialog {
   MainDialog(const AppServices& services, int portraitTemplate, QWidget* parent = nullptr);
   ~MainDialog() override;
 
-  CivilDateTime ShownDate() const { return shownDate_; }
-  DayView SelectedView() const { return selectedView_; }
+  CivilDateTime ShownDate() const { return screen_.ShownDate(); }
+  DayView SelectedView() const { return screen_.SelectedView(); }
   const AppOptions& Options() const { return options_; }
 
   // Whether a command of the buttons, lists or menu does something yet; the commands whose
-  // dialogs are still to come do not, and their menu items stay disabled.
-  static bool IsCommandAvailable(int command);
+  // dialogs are still to come do not, nor those that need a store the window was not given,
+  // and their menu items stay disabled.
+  bool IsCommandAvailable(int command) const;
   // Runs a command; false when it has no action.
   bool RunCommand(int command);
 
@@ -65,14 +67,16 @@ class MainDialog : public OrientedDialog {
   void ApplyOptions();
   void ApplyListFonts();
   void SelectView(int viewButton);
+  void OpenDatePicker();
+  void OpenReport();
+  void OpenOmerCalendar();
   void TakePickerDate();
   void WriteBackAndRefresh();
   void OnListClicked(DayView view, QListWidgetItem* item);
 
   AppServices services_;
   AppOptions options_;
-  CivilDateTime shownDate_;
-  DayView selectedView_ = DayView::main;
+  MainScreen screen_;
   ButtonAnimation animation_;
   QTimer animationTimer_;
 };

@@ -139,6 +139,12 @@ void SetEnsureLoadedHook(EnsureLoadedHook hook);
 void SetCalendarSchedule(CalendarSchedule schedule);
 CalendarSchedule CurrentCalendarSchedule();
 
+// Whether year H can be worked out (its Passovers are dates and its length is one of the six a
+// Hebrew year has); nothing is built.
+bool CanWorkOutYear(int hebrewYear);
+// Whether the day of a valid date lies within CoveredDays().
+bool IsCoveredDay(CivilDateTime date);
+
 // Where a Hebrew date lies in the year table.
 struct HebrewDateLocation {
   int slot = HebrewYearTable::kNoSlot;
@@ -149,6 +155,16 @@ struct HebrewDateLocation {
 // double precision); invalid when it is no date.
 CivilDateTime PassoverInCivilYear(int civilYear);
 bool IsHebrewLeapYear(int hebrewYear);
+
+// The days CivilToHebrew can work out (00:00 of the first and of the last) and the Hebrew years
+// they lie in; the first year starts before the first day.
+struct CoveredDayRange {
+  CivilDateTime first;
+  CivilDateTime last;
+  int firstYear = 0;
+  int lastYear = 0;
+};
+CoveredDayRange CoveredDays();
 
 // Conversions and questions about Hebrew years, all through the process-wide year table.
 class HebrewCalendar {

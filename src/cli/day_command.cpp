@@ -9,24 +9,10 @@
 #include "settings/registry_store.h"
 #include "settings/settings_records.h"
 #include "views/day_views.h"
+#include "views/main_screen.h"
 
 namespace orelin::cli {
 namespace {
-
-enum class View { main, events, times, notes };
-
-struct ViewName {
-  View view;
-  std::string_view option;   // the value of --view
-  std::string_view heading;  // the view's name in the window's menu
-};
-
-constexpr std::array<ViewName, 4> kViews = {{
-    {View::main, "main", "Main View"},
-    {View::events, "events", "Events List View"},
-    {View::times, "times", "Times View"},
-    {View::notes, "notes", "Events / Notes View"},
-}};
 
 // A button shows a doubled ampersand as one.
 std::string Shown(std::string_view caption) {
@@ -67,15 +53,15 @@ std::string Json(std::string_view text) {
   return json + '"';
 }
 
-std::vector<std::string> RowsOf(const DayViews& views, View view) {
+std::vector<std::string> RowsOf(const DayViews& views, DayView view) {
   switch (view) {
-    case View::main:
+    case DayView::main:
       return views.main;
-    case View::times:
+    case DayView::times:
       return views.times;
-    case View::notes:
+    case DayView::notes:
       return views.notes;
-    case View::events:
+    case DayView::eventsList:
       break;
   }
   std::vector<std::string> rows;
@@ -85,13 +71,13 @@ std::vector<std::string> RowsOf(const DayViews& views, View view) {
 }
 
 void PrintJson(std::ostream& out, CivilDateTime date, const DayViews& views,
-               const std::vector<View>& shown) {
+               const std::vector<DayView>& shown) {
   out << "{\"date\": " << Json(date.ShortDateText())
       << ", \"caption\": " << Json(Shown(views.caption));
-  for (const ViewName& name : kViews) {
+  for (const DayViewName& name : kDayViews) {
     if (std::find(shown.begin(), shown.end(), name.view) == shown.end()) continue;
     out << ", \"" << name.option << "\": [";
-    if (name.view == View::events) {
+    if (name.view == DayView::eventsList) {
       for (std::size_t i = 0; i < views.events.size(); ++i) {
         out << (i ? ", " : "") << "{\"days\": " << views.events[i].days
             << ", \"text\": " << Json(views.events[i].text) << '}';
@@ -106,22 +92,43 @@ void PrintJson(std::ostream& out, CivilDateTime date, const DayViews& views,
   out << ", \"notesIcon\": " << views.notesIcon << "}\n";
 }
 
+void PrintText(std::ostream& out, const DayViews& views, const std::vector<DayView>& shown) {
+  const bool headings = shown.size() > 1;
+  if (headings) out << Shown(views.caption) << '\n';
+  for (const DayViewName& name : kDayViews) {
+    if (std::find(shown.begin(), shown.end(), name.view) == shown.end()) continue;
+    if (headings) out << "\n== " << name.name << '\n';
+    for (const std::string& row : RowsOf(views, name.view))
+      out << row << '\n';
+  }
+}
+
+CivilDateTime RequireCoveredDay(CivilDateTime date) {
+  if (!IsCoveredDay(date)) {
+    throw UsageError(date.ShortDateText() + " is outside the years the calendar covers");
+  }
+  return date;
+}
+
 int RunDay(Arguments& args, CliContext& context) {
   const std::string viewOption = args.TakeOption("--view").value_or("all");
   const bool json = args.TakeFlag("--json");
+  const std::optional<std::string> toText = args.TakeOption("--to");
   const std::optional<std::string> dateText = args.TakePositional();
   args.RequireNoneLeft();
 
-  std::vector<View> shown;
-  for (const ViewName& name : kViews) {
+  std::vector<DayView> shown;
+  for (const DayViewName& name : kDayViews) {
     if (viewOption == "all" || viewOption == name.option) shown.push_back(name.view);
   }
   if (shown.empty()) {
     throw UsageError("--view must be main, events, times, notes or all, not '" + viewOption + "'");
   }
-  const CivilDateTime date = dateText ? RequireIsoDate(*dateText) : CivilDateTime::Now().Date();
-  if (HebrewCalendar().CivilToHebrew(date).year == 0) {
-    throw UsageError(date.ShortDateText() + " is outside the years the calendar covers");
+  const CivilDateTime from =
+      RequireCoveredDay(dateText ? RequireIsoDate(*dateText) : CivilDateTime::Now().Date());
+  const CivilDateTime to = toText ? RequireCoveredDay(RequireIsoDate(*toText)) : from;
+  if (to < from) {
+    throw UsageError("DATE " + from.ShortDateText() + " is after --to " + to.ShortDateText());
   }
 
   RegistryStore registry(context.registryFile);
@@ -133,20 +140,19 @@ int RunDay(Arguments& args, CliContext& context) {
   options.Load(registry);
   model.SetMinhag(minhag);
   model.SetDisplayOptions(options);
-  const DayViews views = model.RefreshViews(date);
 
   std::ostream& out = context.out;
-  if (json) {
-    PrintJson(out, date, views, shown);
-    return kExitOk;
-  }
-  const bool headings = shown.size() > 1;
-  if (headings) out << Shown(views.caption) << '\n';
-  for (const ViewName& name : kViews) {
-    if (std::find(shown.begin(), shown.end(), name.view) == shown.end()) continue;
-    if (headings) out << "\n== " << name.heading << '\n';
-    for (const std::string& row : RowsOf(views, name.view))
-      out << row << '\n';
+  const long dayCount = (to - from).WholeDays() + 1L;
+  for (long i = 0; i < dayCount; ++i) {
+    const CivilDateTime date = from + TimeSpan(static_cast<double>(i));
+    const DayViews views = model.RefreshViews(date);
+    if (json) {
+      PrintJson(out, date, views, shown);
+    } else {
+      // Each day of a range is told by a line of its own before the day's usual output.
+      if (toText) out << "=== " << date.ShortDateText() << '\n';
+      PrintText(out, views, shown);
+    }
   }
   return kExitOk;
 }
@@ -156,7 +162,7 @@ int RunDay(Arguments& args, CliContext& context) {
 const Command kDayCommand = {
     "day",
     "what the main screen shows for a date: caption, Shabbat, events, times, notes",
-    "Usage: orelin-cli day [DATE] [--view main|events|times|notes|all] [--json]\n"
+    "Usage: orelin-cli day [DATE] [--to DATE2] [--view main|events|times|notes|all] [--json]\n"
     "\n"
     "Prints what the main screen shows for DATE (YYYY-MM-DD; default today) in the current city\n"
     "with the settings and the personal dates: the caption of the Hebrew date, then each view\n"
@@ -169,6 +175,8 @@ const Command kDayCommand = {
     "--json prints one object instead: {\"date\", \"caption\", \"main\": [..],\n"
     "\"events\": [{\"days\", \"text\"}], \"times\": [..], \"notes\": [..], \"notesIcon\"}\n"
     "(with --view, only that view's list); notesIcon is 180 when the day has notes, else 191.\n"
+    "With --to DATE2, every day from DATE to DATE2 in turn, each as above: in text preceded by\n"
+    "a line \"=== YYYY-MM-DD\", in JSON one object per line.\n"
     "\n"
     "Example: orelin-cli day 2024-10-25 --view times\n",
     RunDay,

@@ -305,7 +305,8 @@ std::vector<std::string> DayViewModel::ComposeMain(CivilDateTime shownDate) {
   const unsigned second = static_cast<unsigned>(europe_ ? shabbat.Month() : shabbat.Day());
   rows.push_back(Format("This Week's Shabbat (%2.2u/%2.2u/%u):", first, second,
                         static_cast<unsigned>(shabbat.Year())));
-  if (std::string readings; ReadingsText(shabbatDay, readings)) {
+  // The Shabbat after the calendar's last day has no Hebrew date and so no readings.
+  if (std::string readings; shabbatDay.year != 0 && ReadingsText(shabbatDay, readings)) {
     rows.push_back("Parasha " + readings);
   }
   if (const std::string_view special = SpecialShabbatText(shabbatDay); !special.empty()) {

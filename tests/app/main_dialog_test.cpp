@@ -82,6 +82,7 @@ class MainDialogTest : public ::testing::Test {
     SetClockSource(std::ref(clock));
     services.dayViews = model;
     services.readOptions = [this] { return options; };
+    services.registry = std::make_shared<RegistryStore>(folder / "registry.sqlite3");
   }
   ~MainDialogTest() override { SetClockSource({}); }
 
@@ -95,6 +96,7 @@ class MainDialogTest : public ::testing::Test {
     QTest::mouseClick(dialog.Control(button), Qt::LeftButton);
   }
 
+  TempFolder folder;
   ManualClock clock{LocalTimePoint(local_days{2024y / October / 31} + 15h + 30min)};
   AppOptions options;
   std::shared_ptr<FakeDayViews> model = std::make_shared<FakeDayViews>();
@@ -255,14 +257,20 @@ TEST_F(MainDialogTest, SelectingAViewShowsItsListAndItsButtonSelected) {
             (TextureLook{BumpTexture, 8, 10, 50, {230, 130, 0}}));
 }
 
-TEST_F(MainDialogTest, TurningToLandscapeHidesTheNavigationAndStacksTheViewButtons) {
+TEST_F(MainDialogTest, TurningToLandscapeKeepsTheNavigationAndStacksTheViewButtons) {
   for (int portraitTemplate : {res::kMainFullScreen, res::kMainPortrait}) {
     const auto dialog = Open(portraitTemplate);
     dialog->resize(640, 480);
     EXPECT_EQ(dialog->AppliedTemplate(), res::kMainLandscape);
-    const QRect window = dialog->rect();
-    for (int id : kNavigationButtons)
-      EXPECT_FALSE(dialog->Control(id)->geometry().intersects(window)) << id;
+    const QRect lists = dialog->List(DayView::main)->geometry();
+    for (int id : kNavigationButtons) {
+      const QRect button = dialog->Control(id)->geometry();
+      EXPECT_TRUE(dialog->ClientRect().contains(button)) << id;
+      EXPECT_FALSE(button.intersects(lists)) << id;
+    }
+    // A click on a navigation button in landscape moves the day.
+    Click(*dialog, res::kNextDayButton);
+    EXPECT_EQ(dialog->ShownDate().ShortDateText(), "2024-11-01");
     const int listRight = dialog->List(DayView::main)->geometry().right();
     int previousBottom = -1;
     for (const ViewCase& c : kViewCases) {
@@ -335,16 +343,13 @@ TEST_F(MainDialogTest, WithAnimationsOnTheButtonsMove) {
 
 TEST_F(MainDialogTest, MenuOffersOnlyTheCommandsThatWorkYet) {
   const auto dialog = Open();
-  const char* enabled[] = {"Today",      "Next Day",       "Previous Day",
-                           "Next Event", "Previous Event", "Main View",
-                           "Times View", "About",          "Exit Orelin"};
-  const char* disabled[] = {"Jewish Date",
-                            "Add Event (Birthday, Yartzeit...)",
+  const char* enabled[] = {"Today",           "Next Day",      "Previous Day", "Next Event",
+                           "Previous Event",  "Main View",     "Times View",   "Jewish Date",
+                           "All Year Report", "Omer Calendar", "About",        "Exit Orelin"};
+  const char* disabled[] = {"Add Event (Birthday, Yartzeit...)",
                             "Edit Event (Birthday, Yartzeit...)",
                             "Delete Event (Birthday, Yartzeit...)",
-                            "All Year Report",
                             "Export to Pocket Outlook",
-                            "Omer Calendar",
                             "Set City",
                             "Set Minhagim",
                             "Options"};
@@ -358,6 +363,12 @@ TEST_F(MainDialogTest, MenuOffersOnlyTheCommandsThatWorkYet) {
   }
   // The menu stands at the foot of the window.
   EXPECT_EQ(dialog->MenuBar()->geometry().bottom(), dialog->height() - 1);
+
+  // Without a settings database there is nowhere to keep the Omer ticks.
+  services.registry.reset();
+  const auto withoutStore = Open();
+  EXPECT_FALSE(MenuAction(*withoutStore, "Omer Calendar")->isEnabled());
+  EXPECT_TRUE(MenuAction(*withoutStore, "All Year Report")->isEnabled());
 }
 
 TEST_F(MainDialogTest, EscapeKeepsTheWindowAndExitClosesIt) {

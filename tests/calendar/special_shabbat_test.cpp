@@ -82,7 +82,9 @@ TEST_F(SpecialShabbatTest, EachOnceAYear) {
         const HebrewDate day = calendar.CivilToHebrew(start + TimeSpan(i));
         const std::string_view name = SpecialShabbatText(day);
         if (!name.empty()) ++counts[std::string(name)];
-        if (day.weekday != 7) EXPECT_EQ(name, "");
+        if (day.weekday != 7) {
+          EXPECT_EQ(name, "");
+        }
       }
       EXPECT_EQ(counts.size(), 9u) << year;
       for (const auto& [name, count] : counts)

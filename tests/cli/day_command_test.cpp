@@ -80,12 +80,41 @@ TEST_F(DayCommandTest, JsonHoldsEveryViewWithTheEventDays) {
   EXPECT_EQ(std::count(json.begin(), json.end(), '\n'), 1);
 }
 
+TEST_F(DayCommandTest, ARangeGivesEachDayAsASingleRunDoes) {
+  const std::vector<std::string> dates = {"2024-10-02", "2024-10-03", "2024-10-04"};
+  for (const std::vector<std::string>& options :
+       std::vector<std::vector<std::string>>{{}, {"--view", "events"}, {"--json"}}) {
+    std::vector<std::string> range = {"day", dates.front(), "--to", dates.back()};
+    range.insert(range.end(), options.begin(), options.end());
+    const CliResult result = Run(range);
+    ASSERT_EQ(result.code, kExitOk) << result.err;
+    std::string expected;
+    for (const std::string& date : dates) {
+      std::vector<std::string> single = {"day", date};
+      single.insert(single.end(), options.begin(), options.end());
+      if (options.empty() || options[0] != "--json") expected += "=== " + date + "\n";
+      expected += Run(single).out;
+    }
+    EXPECT_EQ(result.out, expected);
+  }
+}
+
+TEST_F(DayCommandTest, TheLastCoveredDayIsADayLikeAnyOther) {
+  const CliResult result = Run({"day", "3429-09-20"});
+  EXPECT_EQ(result.code, kExitOk);
+  EXPECT_EQ(result.err, "");
+  EXPECT_EQ(Lines(result.out)[0], "Yom Rishon, Elul 29, 7189");
+}
+
 TEST_F(DayCommandTest, RejectsBadInput) {
   for (const std::vector<std::string>& args :
        std::vector<std::vector<std::string>>{{"day", "2024-13-01"},
                                              {"day", "2024-11-12", "--view", "week"},
                                              {"day", "0100-06-01"},
-                                             {"day", "2024-11-12", "2024-11-13"}}) {
+                                             {"day", "2024-11-12", "2024-11-13"},
+                                             {"day", "2024-11-13", "--to", "2024-11-12"},
+                                             {"day", "3429-09-19", "--to", "3429-09-21"},
+                                             {"day", "2024-11-12", "--to", "tomorrow"}}) {
     const CliResult result = Run(args);
     EXPECT_EQ(result.code, kExitUsage) << args[1];
     EXPECT_EQ(Lines(result.err).size(), 1u) << result.err;

@@ -6,6 +6,7 @@
 
 #include "astro/day_times.h"
 #include "astro/time_texts.h"
+#include "platform/notifier.h"
 #include "support/temp_folder.h"
 
 namespace orelin {
@@ -339,6 +340,18 @@ TEST_F(DayViewsTest, FindNextEventSearchesBothWays) {
   cursor = Day(101, 1, 1);
   found = model.FindNextEvent(cursor, cursor, false, false, false);
   EXPECT_EQ(found.day.year, 0);
+}
+
+TEST_F(DayViewsTest, TheLastCoveredDayIsADayLikeAnyOther) {
+  // Its coming Shabbat lies past the calendar's end: it has times but no Hebrew date.
+  RecordingNotifier notifier;
+  const ScopedNotifier scoped(notifier);
+  const DayViews views = Views(CoveredDays().last);
+  EXPECT_TRUE(views.caption.starts_with("Yom Rishon, Elul 29, 7189")) << views.caption;
+  EXPECT_EQ(views.events.size(), 1u);  // the heading: no event lies ahead
+  EXPECT_TRUE(Has(views.main, "Light Candles before "));
+  EXPECT_FALSE(Has(views.main, "Parasha "));
+  EXPECT_TRUE(notifier.messages.empty());
 }
 
 }  // namespace
