@@ -19,7 +19,7 @@ std::vector<ViewRow> Rows(const std::vector<std::string>& texts) {
 CalendarDayViews::CalendarDayViews(const std::filesystem::path& registryFile,
                                    const std::filesystem::path& documentsFolder)
     : registry_(registryFile),
-      personalDates_(documentsFolder),
+      personalDates_(documentsFolder, &registry_),
       model_(CurrentCityOf(registry_), personalDates_) {
   ReloadMinhag();
 }

@@ -138,6 +138,21 @@ void SetEnsureLoadedHook(EnsureLoadedHook hook) {
   EnsureLoaded() = std::move(hook);
 }
 
+void SetCalendarSchedule(CalendarSchedule schedule) {
+  YearTable().SetSchedule(schedule);
+}
+
+CalendarSchedule CurrentCalendarSchedule() {
+  return YearTable().Schedule();
+}
+
+void HebrewYearTable::SetSchedule(CalendarSchedule schedule) {
+  if (schedule == schedule_) return;
+  schedule_ = schedule;
+  // Holidays and readings are placed while a year is built, so none of the old ones holds.
+  Reset();
+}
+
 void HebrewYearTable::ResetRecord(HebrewYearRecord& record) {
   record.claimed = false;
   record.built = false;
@@ -218,6 +233,7 @@ int HebrewYearTable::BuildYear(int hebrewYear) {
   record.length = static_cast<std::uint16_t>(frame->length);
   record.year = static_cast<std::uint16_t>(hebrewYear);
   record.isLeap = frame->isLeap;
+  record.schedule = schedule_;
   record.monthLengths = monthLengths;
   // A record built again over its own year starts with no readings, like a new one.
   record.readingsFilled = false;
@@ -235,7 +251,8 @@ int HebrewYearTable::BuildYear(int hebrewYear) {
       dayRecord.month = static_cast<std::uint8_t>(month);
       dayRecord.isRoshHodesh = day == 1 || day == 30;
       dayRecord.readings = {kNoReading, kNoReading, kNoReading, kNoReading};
-      if (weekday == 7 && IsHolHaMoed(month, day)) dayRecord.readings[0] = kKiTissa;
+      if (weekday == 7 && IsHolHaMoed(schedule_, month, day))
+        dayRecord.readings = kHolHaMoedShabbat;
       if (placeHoliday_) placeHoliday_(record, index, month, day, weekday);
       ++index;
       weekday = weekday % 7 + 1;

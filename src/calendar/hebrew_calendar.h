@@ -37,12 +37,17 @@ struct HebrewDayRecord {
 
 inline constexpr int kMaxYearLength = 385;
 
+// Which calendar the holidays and readings follow: the Diaspora's, with second days of Yom Tov,
+// or Israel's, with one day of Yom Tov and the Israel cycle of weekly portions.
+enum class CalendarSchedule : std::uint8_t { diaspora, israel };
+
 struct HebrewYearRecord {
   CivilDateTime firstDay;      // 1 Tishri, 00:00
   CivilDateTime passover;      // 15 Nisan, 00:00
   CivilDateTime nextFirstDay;  // 1 Tishri of the next year, 00:00
   std::uint16_t length = 0;    // 353-355 or 383-385 days
   bool isLeap = false;
+  CalendarSchedule schedule = CalendarSchedule::diaspora;
   std::array<std::uint8_t, kMonthCount> monthLengths{};
   std::uint16_t year = 0;
   std::array<HebrewDayRecord, kMaxYearLength> days{};  // only the first `length` are meaningful
@@ -106,6 +111,10 @@ class HebrewYearTable {
 
   void SetPlaceHolidayHook(PlaceHolidayHook hook) { placeHoliday_ = std::move(hook); }
 
+  // The calendar the years are built for; changing it forgets every worked-out year.
+  CalendarSchedule Schedule() const { return schedule_; }
+  void SetSchedule(CalendarSchedule schedule);
+
  private:
   void ResetRecord(HebrewYearRecord& record);
   void ResetAllOnFirstUse();
@@ -115,6 +124,7 @@ class HebrewYearTable {
   int lastFound_ = kNoSlot;
   bool initialized_ = false;
   PlaceHolidayHook placeHoliday_;
+  CalendarSchedule schedule_ = CalendarSchedule::diaspora;
   int heldFirst_ = 1;  // an empty range
   int heldLast_ = 0;
 };
@@ -123,6 +133,11 @@ class HebrewYearTable {
 HebrewYearTable& YearTable();
 
 void SetEnsureLoadedHook(EnsureLoadedHook hook);
+
+// The calendar of the process-wide table: the entry points set it from the "bIsDiaspora"
+// setting (or a one-run choice); tests set it back to the Diaspora's.
+void SetCalendarSchedule(CalendarSchedule schedule);
+CalendarSchedule CurrentCalendarSchedule();
 
 // Whether year H can be worked out (its Passovers are dates and its length is one of the six a
 // Hebrew year has); nothing is built.

@@ -89,11 +89,11 @@ constexpr std::array<HolidayEntry, kHolidayCount> HolidayTable = {
     Row(8, 15, "Pessah - day 1", "Tonight count Omer 1", Y | C | L, {14, 40}),
     Row(8, 16, "Pessah - day 2 - Omer 1", "Tonight count Omer 2", Y | L, {30, 40}),
     Row(8, 17, "Pessah - Hol Hamoed - day 1 - Omer 2", "Tonight count Omer 3", L, {14, 40}),
-    Row(8, 18, "Pessah - Hol Hamoed - day 2 - Omer 3", "Tonight count Omer 4", L, {18, 40}),
+    Row(8, 18, "Pessah - Hol Hamoed - day 2 - Omer 3", "Tonight count Omer 4", L, {17, 40}),
     Row(8, 19, "Pessah - Hol Hamoed - day 3 - Omer 4", "Tonight count Omer 5", L, {20, 40}),
     Row(8, 20, "Pessah - Hol Hamoed - day 4 - Omer 5", "Tonight count Omer 6", C | L, {35, 40}),
-    Row(8, 21, "Pessah - day 7 - Omer 6", "Tonight count Omer 7", Y | C | L, {30, 40}),
-    Row(8, 22, "Pessah - day 8 - Omer 7", "Tonight count Omer 8", Y | L, {30, 40}),
+    Row(8, 21, "Pessah - day 7 - Omer 6", "Tonight count Omer 7", Y | C | L, {15, 40}),
+    Row(8, 22, "Pessah - day 8 - Omer 7", "Tonight count Omer 8", Y | L, {46, 40}),
     // The days of the Omer, counted on each evening from the second night of Pessah.
     Row(8, 23, "Omer 8", "Tonight count Omer 9", 0),
     Row(8, 24, "Omer 9", "Tonight count Omer 10", 0),
@@ -141,8 +141,8 @@ constexpr std::array<HolidayEntry, kHolidayCount> HolidayTable = {
     Row(10, 3, "Omer 47", "Tonight count Omer 48", 0),
     Row(10, 4, "Omer 48", "Tonight count Omer 49", 0),
     Row(10, 5, "Erev Shavuot - Omer 49", "Get Ready for Shavuot!", C | L),
-    Row(10, 6, "Shavuot - day 1", kShavuot, Y | C | L),
-    Row(10, 7, "Shavuot - day 2", kShavuot, Y | L),
+    Row(10, 6, "Shavuot - day 1", kShavuot, Y | C | L, {16, 40}),
+    Row(10, 7, "Shavuot - day 2", kShavuot, Y | L, {46, 40}),
     Row(11, 3, "Gimel Tammuz", "Marks the passing of the\nlast Lubavitcher Rebbe", L),
     Row(11, 17, "Fast Of Tammuz", "First breach of Jerusalem's\nwalls for the 2 Bet Hamikdashes",
         F | L),
@@ -150,6 +150,58 @@ constexpr std::array<HolidayEntry, kHolidayCount> HolidayTable = {
         F | L),
     Row(12, 15, "Tu BeAv", "End of the 40 years of\nIsrael in the desert", L),
     Row(13, 29, "Erev Rosh Hashana", "", C | L),
+};
+
+// Numbered kHolidayCount + the index; the rules below name them by index.
+constexpr std::array<HolidayEntry, kPlacedRowCount> PlacedHolidayRows = {
+    // Hanukkah in Tevet after a Kislev of 29 days, then of 30.
+    Row(4, 1, "Chanuka - day 6", kChanuka, L, {34}),
+    Row(4, 1, "Chanuka - day 7", kChanuka, L, {34}),
+    Row(4, 2, "Chanuka - day 7", kChanuka, L, {34}),
+    Row(4, 2, "Chanuka - day 8", kChanuka, L, {34}),
+    // The national days where they move to, and the days they leave.
+    Row(8, 26, "Yom HaShoah - Omer 11", "Tonight count Omer 12\nToday is Yom HaShoah", L),
+    Row(8, 27, "Omer 12", "Tonight count Omer 13", 0),
+    Row(8, 28, "Yom HaShoah - Omer 13", "Tonight count Omer 14\nToday is Yom HaShoah", L),
+    Row(9, 2, "Yom HaZikaron - Omer 17",
+        "Tonight count Omer 18\nDedicated to the memory\nof those who gave\ntheir lives for "
+        "the\ncreation and security\nof the Jewish state",
+        0),
+    Row(9, 3, "Yom HaZikaron - Omer 18",
+        "Tonight count Omer 19\nDedicated to the memory\nof those who gave\ntheir lives for "
+        "the\ncreation and security\nof the Jewish state",
+        0),
+    Row(9, 3, "Yom HaAtzmaut - Omer 18", "Tonight count Omer 19\nIsrael Independence\nDay", 0),
+    Row(9, 4, "Omer 19", "Tonight count Omer 20", 0),
+    Row(9, 4, "Yom HaAtzmaut - Omer 19", "Tonight count Omer 20\nIsrael Independence\nDay", 0),
+    Row(9, 5, "Omer 20", "Tonight count Omer 21", 0),
+    Row(9, 5, "Yom HaZikaron - Omer 20",
+        "Tonight count Omer 21\nDedicated to the memory\nof those who gave\ntheir lives for "
+        "the\ncreation and security\nof the Jewish state",
+        0),
+    Row(9, 6, "Yom HaAtzmaut - Omer 21", "Tonight count Omer 22\nIsrael Independence\nDay", 0),
+    Row(9, 28, "Yom Yerushalayim - Omer 43", "Jerusalem reunited in 1967\nTonight count Omer 44",
+        L),
+    // The festivals in Israel: one day of Yom Tov, so no candles for a second day, and Hol
+    // HaMoed from the day after the first.
+    Row(1, 15, "Sukkot - day 1", "Hope it's not raining", Y | L, {30, 40}),
+    Row(1, 16, "Sukkot Hol Hamoed - day 1", "", L, {40}),
+    Row(1, 17, "Sukkot Hol Hamoed - day 2", "", L, {40}),
+    Row(1, 18, "Sukkot Hol Hamoed - day 3", "", L, {40}),
+    Row(1, 19, "Sukkot Hol Hamoed - day 4", "", L, {40}),
+    Row(1, 20, "Sukkot Hol Hamoed - day 5", "", L, {40}),
+    Row(1, 22, "Shemini Atseret / Simcha Torah",
+        "Prayer for the rain\nConcludes the Torah reading. Bereshit is read this day", Y | L,
+        {53, 0, 40}),
+    Row(8, 15, "Pessah - day 1", "Tonight count Omer 1", Y | L, {14, 40}),
+    Row(8, 16, "Pessah - Hol Hamoed - day 1 - Omer 1", "Tonight count Omer 2", L, {30, 40}),
+    Row(8, 17, "Pessah - Hol Hamoed - day 2 - Omer 2", "Tonight count Omer 3", L, {14, 40}),
+    Row(8, 18, "Pessah - Hol Hamoed - day 3 - Omer 3", "Tonight count Omer 4", L, {17, 40}),
+    Row(8, 19, "Pessah - Hol Hamoed - day 4 - Omer 4", "Tonight count Omer 5", L, {20, 40}),
+    Row(8, 20, "Pessah - Hol Hamoed - day 5 - Omer 5", "Tonight count Omer 6", C | L, {35, 40}),
+    Row(8, 21, "Pessah - day 7 - Omer 6", "Tonight count Omer 7", Y | L, {15, 40}),
+    Row(8, 22, "Omer 7", "Tonight count Omer 8", 0),
+    Row(10, 6, "Shavuot - day 1", kShavuot, Y | L, {16, 40}),
 };
 
 namespace {
@@ -162,6 +214,7 @@ constexpr int kAdar = 6;
 constexpr int kVeAdar = 7;
 constexpr int kNisan = 8;
 constexpr int kIyar = 9;
+constexpr int kSivan = 10;
 
 // Days from 15 Nisan to a day of Nisan, Iyar (29 days) or Sivan.
 constexpr int DaysFromPessah(const HolidayEntry& entry) {
@@ -270,10 +323,182 @@ void MoveFastOffShabbat(HebrewYearRecord& year, int dayIndex, int month, int day
   row = kNoHoliday;
 }
 
+// The number of a placed row.
+constexpr std::int32_t Placed(int index) {
+  return kHolidayCount + index;
+}
+
+constexpr std::int32_t kChanukaDay6InTevet = Placed(0);
+constexpr std::int32_t kChanukaDay7OnFirstOfTevet = Placed(1);
+constexpr std::int32_t kChanukaDay7OnSecondOfTevet = Placed(2);
+constexpr std::int32_t kChanukaDay8OnSecondOfTevet = Placed(3);
+constexpr std::int32_t kChanukaDay8OnThirdOfTevet = 23;
+
+// Hanukkah's eight days run from 25 Kislev, so those in Tevet are numbered by Kislev's length.
+std::int32_t ChanukaInTevet(int day, int kislevLength) {
+  const bool longKislev = kislevLength == 30;
+  switch (day) {
+    case 1:
+      return longKislev ? kChanukaDay7OnFirstOfTevet : kChanukaDay6InTevet;
+    case 2:
+      return longKislev ? kChanukaDay8OnSecondOfTevet : kChanukaDay7OnSecondOfTevet;
+    default:
+      return longKislev ? kNoHoliday : kChanukaDay8OnThirdOfTevet;
+  }
+}
+
+// The day of the Omer of a day from 16 Nisan to 5 Sivan.
+constexpr int OmerDay(int month, int day) {
+  return DaysFromPessah(Row(month, day, "", "", 0));
+}
+
+// A day of the Omer that a national day may fall on, with the row it has without one and the
+// rows of the national days that can fall there.
+struct OmerSeasonDay {
+  std::uint8_t omerDay;
+  std::int32_t plain;
+  std::int32_t yomHaShoah = kNoHoliday;
+  std::int32_t yomHaZikaron = kNoHoliday;
+  std::int32_t yomHaAtzmaut = kNoHoliday;
+  std::int32_t yomYerushalayim = kNoHoliday;
+};
+
+constexpr std::array<OmerSeasonDay, 9> kOmerSeasonDays = {{
+    {11, 46, Placed(4)},
+    {12, Placed(5), 47},
+    {13, 48, Placed(6)},
+    {17, 52, kNoHoliday, Placed(7)},
+    {18, 53, kNoHoliday, Placed(8), Placed(9)},
+    {19, Placed(10), kNoHoliday, 54, Placed(11)},
+    {20, Placed(12), kNoHoliday, Placed(13), 55},
+    {21, 56, kNoHoliday, kNoHoliday, Placed(14)},
+    {43, 78, kNoHoliday, kNoHoliday, kNoHoliday, Placed(15)},
+}};
+
+constexpr bool OmerSeasonRowsFit() {
+  for (const OmerSeasonDay& d : kOmerSeasonDays) {
+    for (std::int32_t row :
+         {d.plain, d.yomHaShoah, d.yomHaZikaron, d.yomHaAtzmaut, d.yomYerushalayim}) {
+      if (row == kNoHoliday) continue;
+      const HolidayEntry& entry =
+          row < kHolidayCount ? HolidayTable[row] : PlacedHolidayRows[row - kHolidayCount];
+      if (DaysFromPessah(entry) != d.omerDay || !TitleEndsWithOmerDay(entry.title, d.omerDay))
+        return false;
+    }
+  }
+  return true;
+}
+static_assert(OmerSeasonRowsFit());
+
+// The first years in which each national day was kept by Israeli law.
+constexpr int kFirstYomHaShoah = 5711;
+constexpr int kFirstYomHaAtzmaut = 5708;
+constexpr int kFirstYomYerushalayim = 5727;
+// From this year Yom HaZikaron no longer falls on a Sunday, a day after Shabbat.
+constexpr int kFirstMondayYomHaZikaron = 5764;
+
+// The national days of the year (Omer days; 0 for none) as Israeli law places them so that
+// none touches Shabbat, by the weekday of the first day of Pessah: 27 Nisan on a Friday comes
+// forward to Thursday, on a Sunday waits until Monday; Yom HaZikaron comes forward from Friday
+// or Shabbat to Wednesday or Thursday and, from 5764, waits from Sunday until Monday.
+struct NationalDays {
+  int yomHaShoah = 0;
+  int yomHaZikaron = 0;
+  int yomYerushalayim = 0;
+};
+
+NationalDays NationalDaysOf(const HebrewYearRecord& year) {
+  NationalDays days;
+  const int passoverWeekday = year.passover.DayOfWeek();
+  if (year.year >= kFirstYomHaShoah) {
+    days.yomHaShoah = OmerDay(kNisan, 27);
+    if (passoverWeekday == 1) days.yomHaShoah = OmerDay(kNisan, 26);  // 27 Nisan on a Friday
+    if (passoverWeekday == 3) days.yomHaShoah = OmerDay(kNisan, 28);  // 27 Nisan on a Sunday
+  }
+  if (year.year >= kFirstYomHaAtzmaut) {
+    int iyar = 4;
+    if (passoverWeekday == 1) {
+      iyar = 2;
+    } else if (passoverWeekday == 7) {
+      iyar = 3;
+    } else if (passoverWeekday == 3 && year.year >= kFirstMondayYomHaZikaron) {
+      iyar = 5;
+    }
+    days.yomHaZikaron = OmerDay(kIyar, iyar);
+  }
+  if (year.year >= kFirstYomYerushalayim) days.yomYerushalayim = OmerDay(kIyar, 28);
+  return days;
+}
+
+// The row of a day of the Omer on which a national day may fall; `row` when it is not one.
+std::int32_t OmerSeasonRow(const HebrewYearRecord& year, int month, int day, std::int32_t row) {
+  if (month != kNisan && month != kIyar) return row;
+  const int omerDay = OmerDay(month, day);
+  const auto found =
+      std::find_if(kOmerSeasonDays.begin(), kOmerSeasonDays.end(),
+                   [omerDay](const OmerSeasonDay& d) { return d.omerDay == omerDay; });
+  if (found == kOmerSeasonDays.end()) return row;
+  const NationalDays national = NationalDaysOf(year);
+  if (omerDay == national.yomHaShoah) return found->yomHaShoah;
+  if (omerDay == national.yomHaZikaron) return found->yomHaZikaron;
+  if (national.yomHaZikaron != 0 && omerDay == national.yomHaZikaron + 1)
+    return found->yomHaAtzmaut;
+  if (omerDay == national.yomYerushalayim) return found->yomYerushalayim;
+  return found->plain;
+}
+
+// The days Israel keeps otherwise than the Diaspora: the row it places there, or none.
+struct IsraelDay {
+  std::uint8_t month;
+  std::uint8_t day;
+  std::int32_t row;
+};
+
+constexpr std::array<IsraelDay, 18> kIsraelDays = {{
+    {kTishri, 15, Placed(16)},
+    {kTishri, 16, Placed(17)},
+    {kTishri, 17, Placed(18)},
+    {kTishri, 18, Placed(19)},
+    {kTishri, 19, Placed(20)},
+    {kTishri, 20, Placed(21)},
+    {kTishri, 22, Placed(22)},
+    {kTishri, 23, kNoHoliday},
+    {kNisan, 15, Placed(23)},
+    {kNisan, 16, Placed(24)},
+    {kNisan, 17, Placed(25)},
+    {kNisan, 18, Placed(26)},
+    {kNisan, 19, Placed(27)},
+    {kNisan, 20, Placed(28)},
+    {kNisan, 21, Placed(29)},
+    {kNisan, 22, Placed(30)},
+    {kSivan, 6, Placed(31)},
+    {kSivan, 7, kNoHoliday},
+}};
+
+constexpr bool IsraelRowsFitTheirDays() {
+  for (const IsraelDay& d : kIsraelDays) {
+    if (d.row == kNoHoliday) continue;
+    const HolidayEntry& entry = PlacedHolidayRows[d.row - kHolidayCount];
+    if (entry.month != d.month || entry.day != d.day) return false;
+  }
+  return true;
+}
+static_assert(IsraelRowsFitTheirDays());
+
+std::int32_t IsraelRow(int month, int day, std::int32_t row) {
+  for (const IsraelDay& d : kIsraelDays) {
+    if (d.month == month && d.day == day) return d.row;
+  }
+  return row;
+}
+
 }  // namespace
 
 const HolidayEntry* FindHolidayRow(std::int32_t row) {
-  return row >= 0 && row < kHolidayCount ? &HolidayTable[row] : nullptr;
+  if (row >= 0 && row < kHolidayCount) return &HolidayTable[row];
+  if (row >= kHolidayCount && row < kHolidayCount + kPlacedRowCount)
+    return &PlacedHolidayRows[row - kHolidayCount];
+  return nullptr;
 }
 
 void PlaceHoliday(HebrewYearRecord& year, int dayIndex, int month, int day, int weekday) {
@@ -283,8 +508,9 @@ void PlaceHoliday(HebrewYearRecord& year, int dayIndex, int month, int day, int 
   const std::int32_t found = kFirstRowOfDay[month][day];
   if (found != kNoHoliday) row = found;
 
-  // After a 30-day Kislev the eighth day of Hanukkah is 2 Tevet.
-  if (month == kTevet && day == 3 && year.monthLengths[kKislev - 1] == 30) row = kNoHoliday;
+  if (month == kTevet && day <= 3) row = ChanukaInTevet(day, year.monthLengths[kKislev - 1]);
+  row = OmerSeasonRow(year, month, day, row);
+  if (year.schedule == CalendarSchedule::israel) row = IsraelRow(month, day, row);
   // In a leap year Purim and its fast are kept in Adar II; Adar I has only Purim Katan.
   if (year.isLeap && month == kAdar) {
     if (day == 14) {

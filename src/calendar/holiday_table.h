@@ -37,7 +37,13 @@ inline constexpr int kHolidayCount = 92;
 // The rows of every year, in row order; a day's holidayRow numbers one of them.
 extern const std::array<HolidayEntry, kHolidayCount> HolidayTable;
 
-// The row numbered `row`, or nullptr for none (kNoHoliday or any number outside 0-91).
+// Rows that the rules of the calendar place instead of those of the table: Hanukkah in Tevet by
+// the length of Kislev, the national days on the days they move to (and the plain Omer days they
+// leave), and the festivals as Israel keeps them. They are numbered from kHolidayCount on.
+inline constexpr int kPlacedRowCount = 32;
+extern const std::array<HolidayEntry, kPlacedRowCount> PlacedHolidayRows;
+
+// The row numbered `row` of either table, or nullptr for none (kNoHoliday or any other number).
 const HolidayEntry* FindHolidayRow(std::int32_t row);
 
 // Places the holiday row of day `dayIndex` (0 = 1 Tishri) of a year being built, month 1-13,

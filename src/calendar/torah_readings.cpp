@@ -9,6 +9,9 @@
 namespace orelin {
 namespace {
 
+constexpr bool kLeap = true;
+constexpr bool kCommon = false;
+
 constexpr ReadingScheduleRow Schedule(bool isLeap, int firstWeekday, int heshvanLength,
                                       int kislevLength, int passoverWeekday,
                                       std::initializer_list<std::pair<int, int>> pairs = {}) {
@@ -28,9 +31,6 @@ constexpr ReadingScheduleRow Schedule(bool isLeap, int firstWeekday, int heshvan
   }
   return row;
 }
-
-constexpr bool kLeap = true;
-constexpr bool kCommon = false;
 
 }  // namespace
 
@@ -54,6 +54,63 @@ constexpr std::array<ReadingScheduleRow, kScheduleRowCount> ReadingSchedule = {
 };
 
 namespace {
+
+// In Israel, where the eighth day of Pessah or the second day of Shavuot is no Yom Tov, a
+// Shabbat on it reads the next weekly portion. Israel then stays a week ahead until it reads
+// apart a pair that the Diaspora joins: Behar and Be'hukotai in a common year whose Pessah
+// begins on Shabbat, Mattot and Mass-he in such a leap year, Hukat and Balak when Shavuot's
+// second day is the Shabbat (the Israel calendars of the Ministry of Religious Services).
+struct IsraelApartPair {
+  bool isLeap;
+  std::uint8_t passoverWeekday;
+  std::uint8_t first;  // the first portion of the pair read apart
+};
+
+constexpr std::array<IsraelApartPair, 4> kIsraelApartPairs = {{
+    {kCommon, 7, 31},
+    {kLeap, 7, 41},
+    {kCommon, 5, 38},
+    {kLeap, 5, 38},
+}};
+
+constexpr ReadingScheduleRow IsraelRow(const ReadingScheduleRow& diaspora) {
+  ReadingScheduleRow row = diaspora;
+  for (const IsraelApartPair& apart : kIsraelApartPairs) {
+    if (apart.isLeap != row.isLeap || apart.passoverWeekday != row.passoverWeekday) continue;
+    int to = 0;
+    for (int from = 0; from < kPairSlots; ++from) {
+      if (diaspora.pairFirst[from] == apart.first) continue;
+      row.pairFirst[to] = diaspora.pairFirst[from];
+      row.pairSecond[to] = diaspora.pairSecond[from];
+      ++to;
+    }
+    for (; to < kPairSlots; ++to)
+      row.pairFirst[to] = row.pairSecond[to] = kNoReading;
+  }
+  return row;
+}
+
+constexpr auto kIsraelSchedule = [] {
+  std::array<ReadingScheduleRow, kScheduleRowCount> rows{};
+  for (std::size_t r = 0; r < rows.size(); ++r)
+    rows[r] = IsraelRow(ReadingSchedule[r]);
+  return rows;
+}();
+
+// Each pair read apart in Israel is one the Diaspora joins in every year of its type.
+constexpr bool IsraelPairsAreDiasporaPairs() {
+  for (const IsraelApartPair& apart : kIsraelApartPairs) {
+    for (const ReadingScheduleRow& row : ReadingSchedule) {
+      if (apart.isLeap != row.isLeap || apart.passoverWeekday != row.passoverWeekday) continue;
+      bool joined = false;
+      for (std::uint8_t first : row.pairFirst)
+        joined |= first == apart.first;
+      if (!joined) return false;
+    }
+  }
+  return true;
+}
+static_assert(IsraelPairsAreDiasporaPairs());
 
 // Every row joins weekly portions (never HaberaHa) to the one that follows them, in ascending
 // order, and no two rows describe the same type of year.
@@ -98,10 +155,11 @@ const HolidayEntry* YomTovOf(const HebrewDayRecord& day) {
 
 // The readings of a Shabbat that is not Yom Tov. The count of weekly portions moves on, except
 // on Shabbat Hol HaMoed, which has a reading of its own.
-Readings ShabbatReadings(const ReadingScheduleRow& row, int& counter, const HebrewDayRecord& day) {
+Readings ShabbatReadings(const ReadingScheduleRow& row, int& counter, const HebrewDayRecord& day,
+                         CalendarSchedule schedule) {
   Readings readings = kNoReadings;
-  if (IsHolHaMoed(day.month, day.day)) {
-    readings[0] = kKiTissa;
+  if (IsHolHaMoed(schedule, day.month, day.day)) {
+    readings = kHolHaMoedShabbat;
   } else {
     const ReadingPair pair = NextReading(row, counter);
     readings[0] = pair.first;
@@ -132,11 +190,12 @@ void FillFromYear(HebrewYearTable& table, int slot, bool refill) {
 const ReadingScheduleRow* FindScheduleRow(const HebrewYearRecord& year) {
   const int firstWeekday = year.firstDay.DayOfWeek();
   const int passoverWeekday = year.passover.DayOfWeek();
-  for (const ReadingScheduleRow& row : ReadingSchedule) {
+  for (std::size_t r = 0; r < ReadingSchedule.size(); ++r) {
+    const ReadingScheduleRow& row = ReadingSchedule[r];
     if (row.isLeap == year.isLeap && row.firstWeekday == firstWeekday &&
         row.heshvanLength == year.monthLengths[1] && row.kislevLength == year.monthLengths[2] &&
         row.passoverWeekday == passoverWeekday)
-      return &row;
+      return year.schedule == CalendarSchedule::israel ? &kIsraelSchedule[r] : &row;
   }
   Notify("Parasha Pair Not Found", "ERROR");
   return nullptr;
@@ -165,7 +224,7 @@ bool FillReadings(HebrewYearRecord& year, HebrewYearRecord* nextYear) {
     if (const HolidayEntry* yomTov = YomTovOf(day)) {
       day.readings = yomTov->readings;
     } else if (WeekdayOfDay(year, i) == 7) {
-      if (i >= kFirstDaysOfYear) day.readings = ShabbatReadings(*row, counter, day);
+      if (i >= kFirstDaysOfYear) day.readings = ShabbatReadings(*row, counter, day, year.schedule);
     } else if (day.isRoshHodesh) {
       day.readings[0] = kPinHas;
     }
@@ -177,7 +236,7 @@ bool FillReadings(HebrewYearRecord& year, HebrewYearRecord* nextYear) {
     if (const HolidayEntry* yomTov = YomTovOf(day)) {
       day.readings = yomTov->readings;
     } else if (WeekdayOfDay(*nextYear, i) == 7) {
-      day.readings = ShabbatReadings(*row, counter, day);
+      day.readings = ShabbatReadings(*row, counter, day, year.schedule);
     }
   }
   return true;

@@ -26,10 +26,15 @@ inline constexpr std::array<std::string_view, kReadingCount> ReadingNames = {
 inline constexpr std::uint8_t kKiTissa = 20;  // read on Shabbat Hol HaMoed
 inline constexpr std::uint8_t kPinHas = 40;   // added on Rosh Hodesh
 
-// Hol HaMoed: 17-21 Tishri and 17-20 Nisan; a Shabbat among them reads Ki-Tissa.
-constexpr bool IsHolHaMoed(int month, int day) {
-  return (month == 1 && day >= 17 && day <= 21) || (month == 8 && day >= 17 && day <= 20);
+// Hol HaMoed: 17-21 Tishri and 17-20 Nisan in the Diaspora, from the 16th in Israel, where
+// the festivals have one first day; a Shabbat among them reads Ki-Tissa.
+constexpr bool IsHolHaMoed(CalendarSchedule schedule, int month, int day) {
+  const int first = schedule == CalendarSchedule::israel ? 16 : 17;
+  return (month == 1 && day >= first && day <= 21) || (month == 8 && day >= first && day <= 20);
 }
+
+// Shabbat Hol HaMoed reads Ki-Tissa, with PinHas for the festival like every festival reading.
+inline constexpr Readings kHolHaMoedShabbat = {kKiTissa, kPinHas, kNoReading, kNoReading};
 
 inline constexpr int kPairSlots = 7;
 

@@ -3,16 +3,32 @@
 
 #include "calendar/hebrew_calendar.h"
 #include "calendar/holiday_table.h"
+#include "calendar/special_shabbat.h"
 #include "calendar/torah_readings.h"
 #include "cli/cli.h"
 #include "cli/commands.h"
+#include "settings/settings_records.h"
+#include "views/day_views.h"
 
 namespace orelin::cli {
 namespace {
 
 constexpr long kMaxDays = 1'300'000;
 
+// The calendar of the settings, unless --israel or --diaspora chooses one for this run.
+CalendarSchedule TakeSchedule(Arguments& args, const CliContext& context) {
+  const bool israel = args.TakeFlag("--israel");
+  const bool diaspora = args.TakeFlag("--diaspora");
+  if (israel && diaspora) throw UsageError("--israel and --diaspora exclude each other");
+  if (israel) return CalendarSchedule::israel;
+  if (diaspora) return CalendarSchedule::diaspora;
+  MinhagSettings minhag;
+  minhag.Load(RegistryStore(context.registryFile));
+  return ScheduleOf(minhag);
+}
+
 int RunCalendar(Arguments& args, CliContext& context) {
+  SetCalendarSchedule(TakeSchedule(args, context));
   const CivilDateTime from = RequireIsoDate(args.RequirePositional("FROM date"));
   const CivilDateTime to = RequireIsoDate(args.RequirePositional("TO date"));
   args.RequireNoneLeft();
@@ -43,7 +59,8 @@ int RunCalendar(Arguments& args, CliContext& context) {
     if (ReadingsText(hebrew, readings)) readings.pop_back();
     out << date.ShortDateText() << '\t' << hebrew.weekday << '\t' << unsigned{hebrew.day} << '\t'
         << unsigned{hebrew.month} << '\t' << hebrew.year << '\t' << (hebrew.isRoshHodesh ? 1 : 0)
-        << '\t' << HolidayTitle(hebrew) << '\t' << readings << '\n';
+        << '\t' << HolidayTitle(hebrew) << '\t' << readings << '\t' << SpecialShabbatText(hebrew)
+        << '\n';
   }
   return kExitOk;
 }
@@ -53,15 +70,20 @@ int RunCalendar(Arguments& args, CliContext& context) {
 const Command kCalendarCommand = {
     "calendar",
     "the Hebrew date of every day of a range",
-    "Usage: orelin-cli calendar FROM TO\n"
+    "Usage: orelin-cli calendar [--israel | --diaspora] FROM TO\n"
     "\n"
     "Prints one line per civil day from FROM to TO (both YYYY-MM-DD, at most 1,300,000 days),\n"
     "tab-separated:\n"
     "  date  weekday(1-7, 1 = Sunday)  hebrew-day  hebrew-month(1-13)  hebrew-year\n"
-    "  rosh-hodesh(0/1)  holiday-title  readings\n"
+    "  rosh-hodesh(0/1)  holiday-title  readings  special-shabbat\n"
     "Hebrew months: 1 Tishri ... 6 Adar (Adar I), 7 VeAdar (Adar II), 8 Nisan ... 13 Elul.\n"
     "The readings are the names of the day's Torah readings, separated by single blanks.\n"
-    "Holidays and readings follow the Diaspora calendar; an empty column means none.\n"
+    "special-shabbat names a Shabbat that has a name of its own (\"Shabbat Zachor\").\n"
+    "An empty column means none.\n"
+    "\n"
+    "Holidays and readings follow the calendar of the bIsDiaspora setting (see orelin-cli\n"
+    "settings): the Diaspora's, with second days of Yom Tov, or Israel's. --israel or\n"
+    "--diaspora chooses one for this run.\n"
     "\n"
     "Example: orelin-cli calendar 2000-09-29 2000-10-02\n",
     RunCalendar,

@@ -104,11 +104,13 @@ int SetCurrentCity(Arguments& args, CliContext& context) {
   args.RequireNoneLeft();
   RegistryStore store(context.registryFile);
   const auto index = ParseInteger(text);
-  if (!index || *index < 1 || *index > UINT32_MAX ||
-      !GetCity(store, static_cast<std::uint32_t>(*index))) {
+  const auto city = index && *index >= 1 && *index <= UINT32_MAX
+                        ? GetCity(store, static_cast<std::uint32_t>(*index))
+                        : std::nullopt;
+  if (!city) {
     throw UsageError("no city has the list index '" + text + "' (orelin-cli cities lists them)");
   }
-  if (!SaveLastCityIndex(store, static_cast<std::uint32_t>(*index))) {
+  if (!ChooseCurrentCity(store, static_cast<std::uint32_t>(*index), *city)) {
     context.err << "orelin-cli: the current city cannot be stored in " << store.File().string()
                 << '\n';
     return kExitFailure;
@@ -132,8 +134,9 @@ int AddCity(Arguments& args, CliContext& context) {
   RegistryStore store(context.registryFile);
   std::uint32_t listIndex = 1;
   // The new city becomes current in the same transaction, or neither happens.
-  const bool added = store.InTransaction(
-      [&] { return AddUserCity(store, city, listIndex) && SaveLastCityIndex(store, listIndex); });
+  const bool added = store.InTransaction([&] {
+    return AddUserCity(store, city, listIndex) && ChooseCurrentCity(store, listIndex, city);
+  });
   if (!added) {
     context.err << "orelin-cli: Couldn't save city! (" << store.File().string()
                 << " cannot be written)\n";
@@ -162,8 +165,10 @@ std::string CityHelp() {
       "(list index 1, Palo Alto, until another is chosen).\n"
       "\n"
       "set INDEX makes the city with that list index (see orelin-cli cities) the current one.\n"
+      "A city in Israel sets bIsDiaspora to 0 (the Israel calendar), any other city to 1.\n"
       "\n"
-      "add stores a city of your own and makes it current; it prints the new list index and\n"
+      "add stores a city of your own and makes it current (setting bIsDiaspora as set does);\n"
+      "it prints the new list index and\n"
       "name. NAME and COUNTRY: up to 256 characters. Latitude -90 to 90 (north positive),\n"
       "longitude -180 to 180 (east positive). --tz NAME is the city's zone in the system's\n"
       "time-zone database (Australia/Lord_Howe), whose clock its times then follow; without it\n"

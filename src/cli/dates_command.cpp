@@ -19,7 +19,8 @@ std::string Quoted(const std::filesystem::path& path) {
 void PrintDate(std::ostream& out, const PersonalDate& date) {
   out << date.date.ShortDateText() << '\t' << unsigned{date.hebrewDay} << '\t'
       << unsigned{date.hebrewMonth} << '\t' << date.hebrewYear << '\t' << Escaped(date.name) << '\t'
-      << Escaped(date.notes) << '\t' << Escaped(date.fileName) << '\n';
+      << Escaped(date.notes) << '\t' << DateKindName(date.kind) << '\t' << Escaped(date.fileName)
+      << '\n';
 }
 
 void RequireUsableName(std::string_view name) {
@@ -58,8 +59,19 @@ int ListDates(PersonalDateStore& store, CliContext& context) {
   return kExitOk;
 }
 
+std::optional<DateKind> TakeKind(Arguments& args) {
+  const std::optional<std::string> text = args.TakeOption("--kind");
+  if (!text) return std::nullopt;
+  const std::optional<DateKind> kind = ParseDateKind(*text);
+  if (!kind) {
+    throw UsageError("--kind must be birthday, yahrzeit or other, not '" + Escaped(*text) + "'");
+  }
+  return *kind;
+}
+
 int AddDate(Arguments& args, PersonalDateStore& store, CliContext& context) {
   const bool replace = args.TakeFlag("--replace");
+  const std::optional<DateKind> kind = TakeKind(args);
   const CivilDateTime date = RequireIsoDate(args.RequirePositional("DATE"));
   const std::string name = RequireDateName(args);
   const std::string notes = args.TakePositional().value_or("");
@@ -83,9 +95,15 @@ int AddDate(Arguments& args, PersonalDateStore& store, CliContext& context) {
     }
     return kExitFailure;
   }
+  // Without --kind a date that replaces another keeps its kind.
+  if (kind && !store.SetKind(name, *kind)) {
+    context.err << "orelin-cli: the date was saved, but its kind cannot be stored in "
+                << context.registryFile.string() << '\n';
+    return kExitFailure;
+  }
   const HebrewDate hebrew = HebrewCalendar().CivilToHebrew(date);
   PrintDate(context.out, {date, hebrew.day, hebrew.month, hebrew.year, name, notes,
-                          store.PathOfName(name)->filename().string()});
+                          store.PathOfName(name)->filename().string(), store.KindOf(name)});
   return kExitOk;
 }
 
@@ -118,7 +136,8 @@ int DeleteDate(Arguments& args, PersonalDateStore& store, CliContext& context) {
 }
 
 int RunDates(Arguments& args, CliContext& context) {
-  PersonalDateStore store(context.documentsFolder);
+  RegistryStore registry(context.registryFile);
+  PersonalDateStore store(context.documentsFolder, &registry);
   const ScopedEnsureLoadedHook hook(store);
   const std::optional<std::string> action = args.TakePositional();
   if (!action) {
@@ -136,27 +155,35 @@ const Command kDatesCommand = {
     "dates",
     "list, add and delete the personal dates",
     "Usage: orelin-cli dates\n"
-    "       orelin-cli dates add [--replace] DATE NAME [NOTES]\n"
+    "       orelin-cli dates add [--replace] [--kind birthday|yahrzeit|other] DATE NAME [NOTES]\n"
     "       orelin-cli dates delete NAME\n"
     "\n"
     "The personal dates (birthdays, yahrzeits, ...) are kept one per file, NAME.hdate, in the\n"
     "documents folder (see --documents). Each recurs every Hebrew year on its Hebrew day and\n"
-    "month.\n"
+    "month. Its kind, kept in the settings database (see --registry), decides the day in a\n"
+    "year without that day or month: a birthday or other date in Adar II is kept in Adar of\n"
+    "a common year, one in a common Adar in Adar II of a leap year, and 30 Heshvan, 30 Kislev\n"
+    "and 30 Adar I move to the next day; a yahrzeit keeps the last Adar for Adar II, Adar I\n"
+    "for a common Adar, 30 Shevat for 30 Adar I, and for 30 Heshvan or 30 Kislev the last day\n"
+    "of the month when the first anniversary had no 30th.\n"
     "\n"
     "dates              lists them in the order of their file names, one line each,\n"
     "                   tab-separated:\n"
-    "                     date  hebrew-day  hebrew-month(1-13)  hebrew-year  name  notes  file\n"
+    "                     date  hebrew-day  hebrew-month(1-13)  hebrew-year  name  notes  kind\n"
+    "                     file\n"
     "                   Line breaks, tabs and backslashes are written as \\n, \\t and \\\\,\n"
     "                   other control characters as \\xHH. A folder that cannot be read is\n"
     "                   an error (exit code 1), not an empty list.\n"
     "dates add          saves the date DATE (YYYY-MM-DD) under NAME and prints its line.\n"
     "                   NAME must not be empty, \".\" or \"..\", nor hold / or \\, and\n"
     "                   NAME.hdate may have at most 255 bytes. A date of that name is only\n"
-    "                   replaced with --replace (else exit code 1).\n"
+    "                   replaced with --replace (else exit code 1). --kind is birthday,\n"
+    "                   yahrzeit or other (the default for a new name; a date that\n"
+    "                   replaces one keeps its kind).\n"
     "dates delete       deletes the file NAME.hdate, or the file named NAME as the list's\n"
-    "                   last column gives it.\n"
+    "                   last column gives it, and its kind.\n"
     "\n"
-    "Example: orelin-cli dates add 2023-10-20 \"Grandfather's yahrzeit\"\n",
+    "Example: orelin-cli dates add --kind yahrzeit 2023-10-20 \"Grandfather's yahrzeit\"\n",
     RunDates,
 };
 

@@ -150,8 +150,8 @@ int RunDay(Arguments& args, CliContext& context) {
     throw UsageError("DATE " + from.ShortDateText() + " is after --to " + to.ShortDateText());
   }
 
-  const RegistryStore registry(context.registryFile);
-  PersonalDateStore personalDates(context.documentsFolder);
+  RegistryStore registry(context.registryFile);
+  PersonalDateStore personalDates(context.documentsFolder, &registry);
   DayViewModel model(CurrentCityOf(registry), personalDates);
   MinhagSettings minhag;
   minhag.Load(registry);

@@ -5,6 +5,8 @@
 #include "cli/cli.h"
 #include "cli/commands.h"
 #include "cli/hebrew_input.h"
+#include "settings/settings_records.h"
+#include "views/day_views.h"
 #include "views/year_report.h"
 
 namespace orelin::cli {
@@ -23,6 +25,10 @@ int RunReport(Arguments& args, CliContext& context) {
   const int year = RequireHebrewYear(args.RequirePositional("YEAR"));
   args.RequireNoneLeft();
 
+  // The report keeps the calendar of the settings, Israel's or the Diaspora's.
+  MinhagSettings minhag;
+  minhag.Load(RegistryStore(context.registryFile));
+  SetCalendarSchedule(ScheduleOf(minhag));
   YearReportModel report(HebrewDate{1, 1, kNoHoliday, true, 0, static_cast<std::uint16_t>(year)});
   report.SetHagimOnly(hagimOnly);
   report.SetParashiotOnly(parashiotOnly);

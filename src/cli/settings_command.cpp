@@ -177,6 +177,9 @@ std::string SettingsHelp() {
       "after sunset (YomTovEnd, DuskBegin); the Minha, Musaf, Shaharit and Shema limits are\n"
       "Hebrew hours counted from sunrise. bUseCivilDawn and bUseCivilDusk choose civil twilight\n"
       "over the minutes; bHebrewHourFromDawn counts the Hebrew hour from dawn to dusk.\n"
+      "bIsDiaspora 1 keeps the Diaspora calendar (second days of Yom Tov, the Diaspora\n"
+      "portions); 0 keeps Israel's. Choosing a city (orelin-cli city set) sets it to follow the\n"
+      "city's country.\n"
       "\n"
       "Example: orelin-cli settings set CandleLighting 40\n";
   return help;

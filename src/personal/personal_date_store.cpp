@@ -152,7 +152,8 @@ bool IsStorableDate(CivilDateTime date) {
          HebrewCalendar().CivilToHebrew(date).year != 0;
 }
 
-PersonalDateStore::PersonalDateStore(fs::path folderPath) : folderPath_(std::move(folderPath)) {}
+PersonalDateStore::PersonalDateStore(fs::path folderPath, RegistryStore* kinds)
+    : folderPath_(std::move(folderPath)), kinds_(kinds) {}
 
 void PersonalDateStore::EnsureLoaded() {
   if (!isLoaded_) LoadAll();
@@ -179,7 +180,9 @@ void PersonalDateStore::LoadAll() {
     CivilDateTime date;
     std::string name, notes;
     if (ReadDateFile(file, date, name, notes)) {
-      AddToStore(date, std::move(name), std::move(notes), file.filename().string());
+      std::string fileName = file.filename().string();
+      const DateKind kind = KindOfFile(fileName);
+      AddToStore(date, std::move(name), std::move(notes), std::move(fileName), kind);
     }
   }
 }
@@ -197,10 +200,49 @@ bool PersonalDateStore::ReadDateFile(const fs::path& path, CivilDateTime& date, 
 }
 
 void PersonalDateStore::AddToStore(CivilDateTime date, std::string name, std::string notes,
-                                   std::string fileName) {
+                                   std::string fileName, DateKind kind) {
   const HebrewDate hebrew = HebrewCalendar().CivilToHebrew(date);
   dates_.push_back({date, hebrew.day, hebrew.month, hebrew.year, std::move(name), std::move(notes),
-                    std::move(fileName)});
+                    std::move(fileName), kind});
+}
+
+DateKind PersonalDateStore::KindOfFile(const std::string& fileName) const {
+  std::int32_t value = 0;
+  if (!kinds_ || !kinds_->ReadInt(kKindSection, fileName, value)) return DateKind::other;
+  // A value that names no kind (written by something else) counts as none.
+  const bool named = value == static_cast<std::int32_t>(DateKind::birthday) ||
+                     value == static_cast<std::int32_t>(DateKind::yahrzeit);
+  return named ? static_cast<DateKind>(value) : DateKind::other;
+}
+
+bool PersonalDateStore::ForgetKindOfFile(const std::string& fileName) {
+  return !kinds_ || kinds_->DeleteValue(SectionKeyPath(kKindSection), fileName);
+}
+
+DateKind PersonalDateStore::KindOf(std::string_view name) const {
+  const std::optional<fs::path> path = PathOfName(name);
+  return path ? KindOfFile(path->filename().string()) : DateKind::other;
+}
+
+bool PersonalDateStore::SetKind(std::string_view name, DateKind kind) {
+  const std::optional<fs::path> path = PathOfName(name);
+  if (!path || !kinds_) return false;
+  const std::string fileName = path->filename().string();
+  // "other" is what no stored kind means, so it is kept as none.
+  const bool stored = kind == DateKind::other ? ForgetKindOfFile(fileName)
+                                              : kinds_->WriteInt(kKindSection, fileName,
+                                                                 static_cast<std::int32_t>(kind));
+  if (stored) LoadAll();
+  return stored;
+}
+
+bool PersonalDateStore::RenameKind(std::string_view from, std::string_view to) {
+  const std::optional<fs::path> fromPath = PathOfName(from);
+  if (!fromPath || !PathOfName(to) || !kinds_) return false;
+  if (from == to) return true;
+  const DateKind kind = KindOf(from);
+  return kinds_->InTransaction(
+      [&] { return SetKind(to, kind) && ForgetKindOfFile(fromPath->filename().string()); });
 }
 
 bool PersonalDateStore::SaveDate(CivilDateTime date, const std::string& name,
@@ -234,7 +276,10 @@ bool PersonalDateStore::DeleteDateFile(const fs::path& path) {
   std::error_code error;
   bool deleted = false;
   if (!fs::is_directory(fs::symlink_status(path, error))) deleted = fs::remove(path, error);
-  if (deleted) RemoveStaleTemporaryFiles(folderPath_);
+  if (deleted) {
+    RemoveStaleTemporaryFiles(folderPath_);
+    ForgetKindOfFile(path.filename().string());
+  }
   isLoaded_ = false;
   LoadAll();
   return deleted;
@@ -244,7 +289,11 @@ const PersonalDate* PersonalDateStore::FindNextOnDay(const HebrewDate& day, std:
   EnsureLoaded();
   for (; position < dates_.size(); ++position) {
     const PersonalDate& date = dates_[position];
-    if (date.hebrewMonth == day.month && date.hebrewDay == day.day) {
+    const HebrewMonthDay kept = day.year == 0
+                                    ? HebrewMonthDay{date.hebrewMonth, date.hebrewDay}
+                                    : AnniversaryIn(date.kind, {date.hebrewMonth, date.hebrewDay},
+                                                    date.hebrewYear, day.year);
+    if (kept == HebrewMonthDay{day.month, day.day}) {
       ++position;
       return &date;
     }

@@ -11,6 +11,8 @@
 
 #include "calendar/civil_date_time.h"
 #include "calendar/hebrew_calendar.h"
+#include "personal/anniversary.h"
+#include "settings/registry_store.h"
 
 namespace orelin {
 
@@ -24,6 +26,7 @@ struct PersonalDate {
   std::string name;              // UTF-8; also the file's name
   std::string notes;             // UTF-8; may be empty
   std::string fileName;          // the file's own name ("Mom.hdate"), which may differ from `name`
+  DateKind kind = DateKind::other;
   friend bool operator==(const PersonalDate&, const PersonalDate&) = default;
 };
 
@@ -46,9 +49,13 @@ bool IsStorableDate(CivilDateTime date);
 class PersonalDateStore {
  public:
   static constexpr std::string_view kExtension = ".hdate";
+  // The section of the settings database that keeps the kind of each date, one value per file
+  // name ("Mother.hdate"): the .hdate byte form has no room for it.
+  static constexpr std::string_view kKindSection = "DateKinds";
 
-  // The folder need not exist; without it the list is empty and nothing can be saved.
-  explicit PersonalDateStore(std::filesystem::path folderPath);
+  // The folder need not exist; without it the list is empty and nothing can be saved. Without
+  // a settings database every date is of kind "other" and no kind can be set.
+  explicit PersonalDateStore(std::filesystem::path folderPath, RegistryStore* kinds = nullptr);
 
   const std::filesystem::path& FolderPath() const { return folderPath_; }
   const std::vector<PersonalDate>& Dates() const { return dates_; }
@@ -73,11 +80,21 @@ class PersonalDateStore {
   // replaced is then left as it was.
   bool SaveDate(CivilDateTime date, const std::string& name, const std::string& notes);
 
-  // Deletes that file (never a folder) and reloads the list; answers whether a file was deleted.
+  // Deletes that file (never a folder) and its kind, and reloads the list; answers whether a file
+  // was deleted.
   bool DeleteDateFile(const std::filesystem::path& path);
 
-  // The first date from list position `position` on that falls on the Hebrew day and month of
-  // `day` (its year is not compared); `position` then points past it. Nothing when none is left.
+  // The kind of the date of a name; "other" when none is stored.
+  DateKind KindOf(std::string_view name) const;
+  // Stores the kind of the date of a name (a date of that name need not exist yet) and reloads
+  // the list; false when it cannot be stored.
+  bool SetKind(std::string_view name, DateKind kind);
+  // Gives the kind of one name to another (a date saved under a new name) and forgets it for
+  // the old; false, with nothing changed, when it cannot be stored.
+  bool RenameKind(std::string_view from, std::string_view to);
+
+  // The first date from list position `position` on whose anniversary (AnniversaryIn, by its
+  // kind) is the Hebrew day of `day`; `position` then points past it. Nothing when none is left.
   // Start at 0 and call again until nothing is answered.
   const PersonalDate* FindNextOnDay(const HebrewDate& day, std::size_t& position);
 
@@ -91,9 +108,13 @@ class PersonalDateStore {
   bool HasFileOfName(std::string_view name) const;
 
  private:
-  void AddToStore(CivilDateTime date, std::string name, std::string notes, std::string fileName);
+  void AddToStore(CivilDateTime date, std::string name, std::string notes, std::string fileName,
+                  DateKind kind);
+  DateKind KindOfFile(const std::string& fileName) const;
+  bool ForgetKindOfFile(const std::string& fileName);
 
   std::filesystem::path folderPath_;
+  RegistryStore* kinds_;
   std::vector<PersonalDate> dates_;
   bool isLoaded_ = false;
   std::error_code folderError_;

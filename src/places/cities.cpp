@@ -215,6 +215,17 @@ double CityUtcOffsetHours(const CityRecord& city) {
   return zone ? UtcOffsetHours(*zone) : 0.0;
 }
 
+bool IsInIsrael(const CityRecord& city) {
+  return city.country == "Israel" || city.zoneName == "Asia/Jerusalem";
+}
+
+bool ChooseCurrentCity(RegistryStore& store, std::uint32_t listIndex, const CityRecord& city) {
+  return store.InTransaction([&] {
+    return SaveLastCityIndex(store, listIndex) &&
+           store.WriteInt(MinhagSettings::kSection, "bIsDiaspora", IsInIsrael(city) ? 0 : 1);
+  });
+}
+
 std::string CityZoneName(const CityRecord& city) {
   if (!city.zoneName.empty()) return city.zoneName;
   return std::string(RepresentativeZoneName(city.zoneIndex));

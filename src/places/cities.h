@@ -94,6 +94,13 @@ std::uint32_t NextUserCityNumber(RegistryStore& store);
 // written and listIndex becomes 1.
 bool AddUserCity(RegistryStore& store, const CityRecord& city, std::uint32_t& listIndex);
 
+// Whether the city keeps the calendar of Israel (one day of Yom Tov, the Israel portions).
+bool IsInIsrael(const CityRecord& city);
+
+// Makes the city current and sets "bIsDiaspora" to follow it, in one transaction; the user may
+// set the flag by hand afterwards. False when that cannot be stored (nothing changes).
+bool ChooseCurrentCity(RegistryStore& store, std::uint32_t listIndex, const CityRecord& city);
+
 // The list index of the current city as stored; 0 when none is stored.
 std::uint32_t LoadLastCityIndex(const RegistryStore& store);
 bool SaveLastCityIndex(RegistryStore& store, std::uint32_t listIndex);

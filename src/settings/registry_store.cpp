@@ -231,6 +231,14 @@ bool RegistryStore::SetValue(std::string_view key, std::string_view name,
   });
 }
 
+bool RegistryStore::DeleteValue(std::string_view key, std::string_view name) {
+  if (!QueryValue(key, name)) return true;
+  return InTransaction([&] {
+    Statement remove(db_, "DELETE FROM registry_values WHERE key_path = ?1 AND name = ?2");
+    return remove.Bind(1, key).Bind(2, name).Run();
+  });
+}
+
 std::optional<std::vector<std::byte>> RegistryStore::QueryValue(std::string_view key,
                                                                 std::string_view name) const {
   Statement query(Database(false),

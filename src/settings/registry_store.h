@@ -53,6 +53,8 @@ class RegistryStore {
   // Sets a value of an existing key to the bytes, typed REG_BINARY; false when the key is
   // missing or the write failed.
   bool SetValue(std::string_view key, std::string_view name, std::span<const std::byte> bytes);
+  // Removes a value; true when it is gone afterwards (also when there was none).
+  bool DeleteValue(std::string_view key, std::string_view name);
   // The stored bytes of a value, of whatever length; nothing when the key or value is missing.
   std::optional<std::vector<std::byte>> QueryValue(std::string_view key,
                                                    std::string_view name) const;

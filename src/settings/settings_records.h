@@ -153,7 +153,7 @@ struct MinhagSettings {
   std::int32_t useCivilDusk = 0;     // 1: civil dusk; 0: sunset plus duskBegin
   std::int32_t duskBegin = 24;       // minutes after sunset (0-240)
   std::int32_t hebrewHourFromDawn = 0;  // 1: a twelfth of dawn to dusk; 0: of sunrise to sunset
-  std::int32_t isDiaspora = 1;          // stored and shown only
+  std::int32_t isDiaspora = 1;          // 1: the Diaspora calendar; 0: Israel's
 
   // Defaults, then every stored value over its default; answers the names of the stored values
   // that were out of range and so left at their defaults.
@@ -181,7 +181,7 @@ inline constexpr std::array<SettingField<MinhagSettings>, 16> kMinhagFields = {{
     {"bUseCivilDusk", &MinhagSettings::useCivilDusk, FieldKind::flag},
     {"DuskBegin", &MinhagSettings::duskBegin, FieldKind::integer, 0, 240},
     {"bHebrewHourFromDawn", &MinhagSettings::hebrewHourFromDawn, FieldKind::flag},
-    {"bIsDiaspora", &MinhagSettings::isDiaspora, FieldKind::readOnly},
+    {"bIsDiaspora", &MinhagSettings::isDiaspora, FieldKind::flag},
 }};
 
 }  // namespace orelin

@@ -10,6 +10,7 @@
 #include "astro/time_texts.h"
 #include "calendar/calendar_names.h"
 #include "calendar/holiday_table.h"
+#include "calendar/special_shabbat.h"
 #include "calendar/torah_readings.h"
 #include "views/place_times.h"
 
@@ -79,6 +80,15 @@ DayViewModel::DayViewModel(CurrentCitySource currentCity, PersonalDateStore& per
 
 CurrentPlace DayViewModel::PlaceOn(CivilDateTime date) const {
   return city_ ? PlaceOfCity(*city_, date, zoneRules_) : CurrentPlace{};
+}
+
+CalendarSchedule ScheduleOf(const MinhagSettings& minhag) {
+  return minhag.isDiaspora == 0 ? CalendarSchedule::israel : CalendarSchedule::diaspora;
+}
+
+void DayViewModel::SetMinhag(const MinhagSettings& minhag) {
+  minhag_ = minhag;
+  SetCalendarSchedule(ScheduleOf(minhag));
 }
 
 void DayViewModel::SetDisplayOptions(const DisplayOptions& options) {
@@ -298,6 +308,9 @@ std::vector<std::string> DayViewModel::ComposeMain(CivilDateTime shownDate) {
   // The Shabbat after the calendar's last day has no Hebrew date and so no readings.
   if (std::string readings; shabbatDay.year != 0 && ReadingsText(shabbatDay, readings)) {
     rows.push_back("Parasha " + readings);
+  }
+  if (const std::string_view special = SpecialShabbatText(shabbatDay); !special.empty()) {
+    rows.emplace_back(special);
   }
   const DayTimes fridayTimes = timesOn(friday);
   rows.push_back(fridayTimes.Happens(DayEvent::sunset)

@@ -58,7 +58,8 @@ class DayViewModel {
  public:
   DayViewModel(CurrentCitySource currentCity, PersonalDateStore& personalDates);
 
-  void SetMinhag(const MinhagSettings& minhag) { minhag_ = minhag; }
+  // Takes the customs, and with them the calendar ("bIsDiaspora") of the process-wide table.
+  void SetMinhag(const MinhagSettings& minhag);
   // Takes the options that shape the texts (24-hour times and day-first dates, and seconds) and
   // the rules of the clock ("ZoneRules": the time-zone database, or the zone table).
   void SetDisplayOptions(const DisplayOptions& options);
@@ -100,6 +101,9 @@ class DayViewModel {
   CurrentPlace place_{37.442, -122.142, "", -8.0, true};
   HebrewCalendar calendar_;
 };
+
+// The calendar that the "bIsDiaspora" setting chooses: Israel's for 0, else the Diaspora's.
+CalendarSchedule ScheduleOf(const MinhagSettings& minhag);
 
 // Whether the Hag search of the main screen stops on a day: Rosh Hodesh, Yom Tov or a listed
 // holiday (personal dates do not stop it).

@@ -4,6 +4,7 @@
 
 #include "calendar/calendar_names.h"
 #include "calendar/holiday_table.h"
+#include "calendar/special_shabbat.h"
 #include "calendar/torah_readings.h"
 
 namespace orelin {
@@ -31,7 +32,8 @@ constexpr std::array<ReportLayout, 3> kLayouts = {{
 // column is composed here.
 std::string ParashaText(const HebrewDate& day) {
   std::string text;
-  ReadingsText(day, text);
+  // A named Shabbat follows its portion ("Beshalla'h Shabbat Shira").
+  if (ReadingsText(day, text)) text += SpecialShabbatText(day);
   return text;
 }
 

@@ -32,7 +32,8 @@ TEST(HolidayTable, AccessorsReadTheRowOfTheDay) {
       {91, "Erev Rosh Hashana", false, true, true},
       // Anything but a row number is no holiday.
       {kNoHoliday, "", false, false, false},
-      {92, "", false, false, false},
+      {kHolidayCount, "Chanuka - day 6", false, false, true},
+      {kHolidayCount + kPlacedRowCount, "", false, false, false},
       {-1, "", false, false, false},
       {1000, "", false, false, false},
   };
@@ -48,7 +49,7 @@ TEST(HolidayTable, AccessorsReadTheRowOfTheDay) {
   }
   EXPECT_EQ(HolidayReadings(14), (Readings{53, 0, 40, kNoReading}));
   EXPECT_EQ(HolidayReadings(kNoHoliday), kNoReadings);
-  EXPECT_EQ(HolidayReadings(92), kNoReadings);
+  EXPECT_EQ(HolidayReadings(kHolidayCount + kPlacedRowCount), kNoReadings);
 }
 
 TEST(HolidayTable, TextsOfTheOmerAndOfTheBirthday) {
@@ -103,6 +104,7 @@ class PlaceHolidayTest : public ::testing::Test {
   void SetUp() override { YearTable().Reset(); }
   void TearDown() override {
     YearTable().SetPlaceHolidayHook(PlaceHoliday);
+    SetCalendarSchedule(CalendarSchedule::diaspora);
     YearTable().Reset();
   }
   RecordingNotifier notifier;
@@ -119,19 +121,11 @@ TEST_F(PlaceHolidayTest, EveryDayFallsWhereItsRulesPutIt) {
     int offsetFromShabbat;  // where the day goes when its date is Shabbat
   };
   const Rule rules[] = {
-      {"Rosh Hashana - day 1", 1, 1, 0},
-      {"Fast of Gedalia", 1, 3, +1},
-      {"Yom Kippur", 1, 10, 0},
-      {"Fast of Tevet", 4, 10, +1},
-      {"Ester's Fast", kAdar, 13, -2},
-      {"Purim", kAdar, 14, 0},
-      {"Purim Shushan", kAdar, 15, 0},
-      {"Fast of the first born", 8, 14, -2},
-      {"Yom HaShoah - Omer 12", 8, 27, 0},
-      {"Yom HaZikaron - Omer 19", 9, 4, 0},
-      {"Yom HaAtzmaut - Omer 20", 9, 5, 0},
-      {"Fast Of Tammuz", 11, 17, +1},
-      {"Fast Of Av - Tisha BeAv", 12, 9, +1},
+      {"Rosh Hashana - day 1", 1, 1, 0}, {"Fast of Gedalia", 1, 3, +1},
+      {"Yom Kippur", 1, 10, 0},          {"Fast of Tevet", 4, 10, +1},
+      {"Ester's Fast", kAdar, 13, -2},   {"Purim", kAdar, 14, 0},
+      {"Purim Shushan", kAdar, 15, 0},   {"Fast of the first born", 8, 14, -2},
+      {"Fast Of Tammuz", 11, 17, +1},    {"Fast Of Av - Tisha BeAv", 12, 9, +1},
       {"Erev Rosh Hashana", 13, 29, 0},
   };
   for (int year = 5660; year <= 5861; ++year) {
@@ -163,14 +157,47 @@ TEST_F(PlaceHolidayTest, EveryDayFallsWhereItsRulesPutIt) {
     // Eight days of Hanukkah from 25 Kislev, ending on 2 or 3 Tevet.
     const int hanukkah = DayIndex(year, 3, 25);
     const bool longKislev = days[hanukkah + 5].month == 3;
-    const std::vector<std::string_view> titles = {
-        "Chanuka - day 1", "Chanuka - day 2",
-        "Chanuka - day 3", "Chanuka - day 4",
-        "Chanuka - day 5", longKislev ? "Chanuka - day 6" : "Chanuka",
-        "Chanuka",         longKislev ? "Chanuka" : "Chanuka - day 8"};
-    for (int d = 0; d < 8; ++d)
-      EXPECT_EQ(HolidayTitle(days[hanukkah + d]), titles[d]) << year << " day " << d + 1;
+    for (int d = 0; d < 8; ++d) {
+      EXPECT_EQ(HolidayTitle(days[hanukkah + d]), "Chanuka - day " + std::to_string(d + 1))
+          << year << (longKislev ? " after a long Kislev" : "");
+    }
     EXPECT_EQ(HolidayTitle(days[hanukkah + 8]), "") << year;
+
+    // The national days by Israeli law, by the weekday of their dates.
+    std::map<std::string, std::vector<int>, std::less<>> nationalDays;
+    for (std::size_t i = 0; i < days.size(); ++i) {
+      const std::string_view title = HolidayTitle(days[i]);
+      for (std::string_view name :
+           {"Yom HaShoah - ", "Yom HaZikaron - ", "Yom HaAtzmaut - ", "Yom Yerushalayim - "}) {
+        if (title.starts_with(name)) nationalDays[std::string(name)].push_back(int(i));
+      }
+    }
+    const int shoah = DayIndex(year, 8, 27);
+    const int shoahMoves[8] = {0, +1, 0, 0, 0, 0, -1, 0};  // from Sunday, from Friday
+    EXPECT_EQ(nationalDays["Yom HaShoah - "],
+              year >= 5711 ? std::vector<int>{shoah + shoahMoves[days[shoah].weekday]}
+                           : std::vector<int>{})
+        << year;
+    const int zikaron = DayIndex(year, 9, 4);
+    int zikaronMove = 0;
+    if (days[zikaron].weekday == 6) zikaronMove = -2;                  // Friday to Wednesday
+    if (days[zikaron].weekday == 5) zikaronMove = -1;                  // Thursday to Wednesday
+    if (days[zikaron].weekday == 1 && year >= 5764) zikaronMove = +1;  // Sunday to Monday
+    EXPECT_EQ(nationalDays["Yom HaZikaron - "],
+              year >= 5708 ? std::vector<int>{zikaron + zikaronMove} : std::vector<int>{})
+        << year;
+    EXPECT_EQ(nationalDays["Yom HaAtzmaut - "],
+              year >= 5708 ? std::vector<int>{zikaron + zikaronMove + 1} : std::vector<int>{})
+        << year;
+    EXPECT_EQ(nationalDays["Yom Yerushalayim - "],
+              year >= 5727 ? std::vector<int>{DayIndex(year, 9, 28)} : std::vector<int>{})
+        << year;
+    if (year >= 5764) {
+      for (const char* name : {"Yom HaShoah - ", "Yom HaZikaron - ", "Yom HaAtzmaut - "}) {
+        const int weekday = days[nationalDays[name].at(0)].weekday;
+        EXPECT_TRUE(weekday >= 2 && weekday <= 5) << name << year;  // Monday to Thursday
+      }
+    }
 
     // Each evening from Pessah to Erev Shavuot counts the next day of the Omer.
     const int pessah = DayIndex(year, 8, 15);
@@ -184,6 +211,85 @@ TEST_F(PlaceHolidayTest, EveryDayFallsWhereItsRulesPutIt) {
           << year << ' ' << n;
     }
   }
+  EXPECT_TRUE(notifier.messages.empty());
+}
+
+// Dates published by the Knesset and the Israel Ministry of Religious Services.
+TEST_F(PlaceHolidayTest, NationalDaysOfKnownYears) {
+  struct Case {
+    int year, month, day;
+    std::string_view title;
+  };
+  const Case cases[] = {
+      {2025, 4, 24, "Yom HaShoah - Omer 11"},  // 27 Nisan is a Friday
+      {2025, 4, 25, "Omer 12"},
+      {2025, 4, 30, "Yom HaZikaron - Omer 17"},
+      {2025, 5, 1, "Yom HaAtzmaut - Omer 18"},
+      {2025, 5, 2, "Omer 19"},
+      {2025, 5, 26, "Yom Yerushalayim - Omer 43"},
+      {2024, 5, 6, "Yom HaShoah - Omer 13"},  // 27 Nisan is a Sunday
+      {2024, 5, 13, "Yom HaZikaron - Omer 20"},
+      {2024, 5, 14, "Yom HaAtzmaut - Omer 21"},
+      {2004, 4, 26, "Yom HaZikaron - Omer 20"},  // the first Monday
+      {2004, 4, 27, "Yom HaAtzmaut - Omer 21"},
+      {2001, 4, 25, "Yom HaZikaron - Omer 17"},
+      {2001, 4, 26, "Yom HaAtzmaut - Omer 18"},
+      {2018, 4, 18, "Yom HaZikaron - Omer 18"},  // Pessah began on Shabbat
+      {2018, 4, 19, "Yom HaAtzmaut - Omer 19"},
+      {1949, 5, 4, "Yom HaAtzmaut - Omer 20"},  // 5 Iyar 5709, the first kept
+      {1947, 4, 25, "Omer 20"},                 // 5 Iyar 5707, before the state
+      {1950, 4, 14, "Omer 12"},                 // 27 Nisan 5710, before Yom HaShoah
+      {1967, 6, 7, "Yom Yerushalayim - Omer 43"},
+      {1966, 5, 18, "Omer 43"},
+  };
+  const HebrewCalendar calendar;
+  for (const Case& c : cases) {
+    EXPECT_EQ(
+        HolidayTitle(calendar.CivilToHebrew(CivilDateTime::FromParts(c.year, c.month, c.day))),
+        c.title)
+        << c.year << "-" << c.month << "-" << c.day;
+  }
+}
+
+// In Israel Yom Tov has one day: Rosh Hashana's two, Yom Kippur, and the first and last day of
+// each festival, with Simcha Torah on Shemini Atseret.
+TEST_F(PlaceHolidayTest, IsraelKeepsOneDayOfYomTov) {
+  SetCalendarSchedule(CalendarSchedule::israel);
+  const std::vector<std::string> yomTov = {"Rosh Hashana - day 1",
+                                           "Rosh Hashana - day 2",
+                                           "Yom Kippur",
+                                           "Sukkot - day 1",
+                                           "Shemini Atseret / Simcha Torah",
+                                           "Pessah - day 1",
+                                           "Pessah - day 7 - Omer 6",
+                                           "Shavuot - day 1"};
+  for (int year = 5660; year <= 5861; ++year) {
+    const std::vector<HebrewDate> days = DaysOfYear(year);
+    std::vector<std::string> titles;
+    int sukkotHolHamoed = 0;
+    int pessahHolHamoed = 0;
+    for (const HebrewDate& day : days) {
+      const std::string_view title = HolidayTitle(day);
+      if (IsYomTov(day)) titles.emplace_back(title);
+      sukkotHolHamoed += title.starts_with("Sukkot Hol Hamoed - day ");
+      pessahHolHamoed += title.starts_with("Pessah - Hol Hamoed - day ");
+      // Candles are lit for Yom Tov or Shabbat only: never on the evening of a last day.
+      if (IsYomTov(day) && IsCandleLightingDay(day)) {
+        EXPECT_TRUE(title.starts_with("Rosh Hashana - day 1")) << year << ' ' << title;
+      }
+    }
+    EXPECT_EQ(titles, yomTov) << year;
+    EXPECT_EQ(sukkotHolHamoed, 5) << year;
+    EXPECT_EQ(pessahHolHamoed, 5) << year;
+    EXPECT_EQ(HolidayTitle(days[DayIndex(year, 1, 16)]), "Sukkot Hol Hamoed - day 1");
+    EXPECT_EQ(HolidayTitle(days[DayIndex(year, 1, 23)]), "");
+    EXPECT_EQ(HolidayTitle(days[DayIndex(year, 8, 16)]), "Pessah - Hol Hamoed - day 1 - Omer 1");
+    EXPECT_EQ(HolidayTitle(days[DayIndex(year, 8, 22)]), "Omer 7");
+    EXPECT_EQ(HolidayTitle(days[DayIndex(year, 10, 7)]), "");
+  }
+  SetCalendarSchedule(CalendarSchedule::diaspora);
+  EXPECT_EQ(HolidayTitle(HebrewCalendar().CivilToHebrew(CivilDateTime::FromParts(2024, 10, 25))),
+            "Simcha Torah");
   EXPECT_TRUE(notifier.messages.empty());
 }
 

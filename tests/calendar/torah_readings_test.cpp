@@ -58,6 +58,7 @@ class ReadingsTest : public ::testing::Test {
   void SetUp() override { YearTable().Reset(); }
   void TearDown() override {
     SetClockSource({});
+    SetCalendarSchedule(CalendarSchedule::diaspora);
     YearTable().Reset();
   }
   RecordingNotifier notifier;
@@ -114,8 +115,7 @@ TEST_F(ReadingsTest, AYearThatFitsNoRowIsToldAndHasNoReadings) {
   EXPECT_EQ(notifier.messages[0], (RecordingNotifier::Message{"Parasha Pair Not Found", "ERROR"}));
   EXPECT_TRUE(year.readingsFilled);
   for (int i = 0; i < year.length; ++i) {
-    EXPECT_EQ(year.days[i].readings[1], kNoReading) << i;
-    if (!IsHolHaMoed(year.days[i].month, year.days[i].day)) {
+    if (!IsHolHaMoed(CalendarSchedule::diaspora, year.days[i].month, year.days[i].day)) {
       EXPECT_EQ(year.days[i].readings[0], kNoReading) << i;
     }
   }
@@ -147,11 +147,14 @@ TEST_F(ReadingsTest, TheFirstAndLastYearsOfTheCalendarHaveTheirReadings) {
 
 // Walks every day from Simcha Torah of `firstYear` to Simcha Torah of `lastYear` and checks the
 // cycle: Shabbat portions run from Bereshit to Haazinu in order, each once, alone or joined;
-// Yom Tov reads its own; Hol HaMoed reads Ki-Tissa; Rosh Hodesh adds PinHas.
-void CheckTheCycle(int firstYear, int lastYear) {
+// Yom Tov reads its own; Shabbat Hol HaMoed reads Ki-Tissa and PinHas; Rosh Hodesh adds PinHas.
+void CheckTheCycle(CalendarSchedule schedule, int firstYear, int lastYear) {
+  SetCalendarSchedule(schedule);
+  // Israel keeps Simcha Torah with Shemini Atseret, a day before the Diaspora.
+  const int simchaTorah = schedule == CalendarSchedule::israel ? 22 : 23;
   const HebrewCalendar calendar;
-  const CivilDateTime start = calendar.HebrewToCivil(Hebrew(23, 1, firstYear));
-  const CivilDateTime end = calendar.HebrewToCivil(Hebrew(23, 1, lastYear));
+  const CivilDateTime start = calendar.HebrewToCivil(Hebrew(simchaTorah, 1, firstYear));
+  const CivilDateTime end = calendar.HebrewToCivil(Hebrew(simchaTorah, 1, lastYear));
   std::vector<int> portions;
   int cycles = 0;
   for (CivilDateTime date = start; date <= end; date += TimeSpan(1)) {
@@ -168,7 +171,7 @@ void CheckTheCycle(int firstYear, int lastYear) {
       for (std::uint8_t r : holiday)
         if (r != kNoReading) own.push_back(r);
       ASSERT_EQ(readings, own) << where;
-      if (hebrew.month == 1 && hebrew.day == 23) {
+      if (hebrew.month == 1 && hebrew.day == simchaTorah) {
         ASSERT_EQ(readings, (std::vector<int>{kHaberaHa, kBereshit, kPinHas})) << where;
         if (date > start) {
           std::vector<int> cycle(kHaazinu + 1);
@@ -188,8 +191,9 @@ void CheckTheCycle(int firstYear, int lastYear) {
     }
     ASSERT_FALSE(readings.empty()) << "a Shabbat without a reading: " << where;
     std::size_t next = 0;
-    if (IsHolHaMoed(hebrew.month, hebrew.day)) {
-      ASSERT_EQ(readings[next++], kKiTissa) << where;
+    if (IsHolHaMoed(schedule, hebrew.month, hebrew.day)) {
+      ASSERT_EQ(readings, (std::vector<int>{kKiTissa, kPinHas})) << where;
+      continue;
     } else {
       portions.push_back(readings[next++]);
       // A joined portion is the one that follows.
@@ -204,8 +208,78 @@ void CheckTheCycle(int firstYear, int lastYear) {
 }
 
 TEST_F(ReadingsTest, TheCycleRunsThroughEveryYearFrom1900To2100) {
-  CheckTheCycle(5660, 5861);
+  CheckTheCycle(CalendarSchedule::diaspora, 5660, 5861);
   EXPECT_TRUE(notifier.messages.empty());
+}
+
+TEST_F(ReadingsTest, TheIsraelCycleRunsThroughEveryYearFrom1900To2100) {
+  CheckTheCycle(CalendarSchedule::israel, 5660, 5861);
+  EXPECT_TRUE(notifier.messages.empty());
+}
+
+// The Shabbatot from Pessah to the week in which the two cycles meet again, in the Diaspora
+// and in Israel (the Israel calendars of the Ministry of Religious Services; Hebcal agrees).
+TEST_F(ReadingsTest, IsraelRunsAWeekAheadUntilTheDiasporaJoinsAPair) {
+  struct Case {
+    int year, month, day;
+    std::string_view diaspora, israel, why;
+  };
+  const Case cases[] = {
+      {2018, 4, 7, "Re-eh PinHas ", "Shemini ", "22 Nisan 5778, the eighth day on Shabbat"},
+      {2018, 4, 14, "Shemini ", "Tazria Metzora ", ""},
+      {2018, 5, 5, "Emor ", "Behar ", ""},
+      {2018, 5, 12, "Behar Be'hukotay ", "Be'hukotay ", "Israel reads them apart"},
+      {2018, 5, 19, "Bemidbar ", "Bemidbar ", "together again"},
+      {2022, 4, 23, "Re-eh PinHas ", "A'hare-Mot ", "a leap year: apart until Mattot"},
+      {2022, 7, 23, "PinHas ", "Mattot ", ""},
+      {2022, 7, 30, "Mattot Mass-he ", "Mass-he ", ""},
+      {2022, 8, 6, "Devarim ", "Devarim ", ""},
+      {2023, 5, 27, "Re-eh PinHas ", "Nasso ", "7 Sivan 5783, Shavuot's second day"},
+      {2023, 6, 24, "KoraH ", "Hukat ", ""},
+      {2023, 7, 1, "Hukat Balak ", "Balak ", ""},
+      {2023, 7, 8, "PinHas ", "PinHas ", ""},
+  };
+  for (const CalendarSchedule schedule : {CalendarSchedule::diaspora, CalendarSchedule::israel}) {
+    SetCalendarSchedule(schedule);
+    for (const Case& c : cases) {
+      EXPECT_EQ(TextOf(CivilDateTime::FromParts(c.year, c.month, c.day)),
+                schedule == CalendarSchedule::israel ? c.israel : c.diaspora)
+          << c.year << "-" << c.month << "-" << c.day << " " << c.why;
+    }
+  }
+}
+
+// Yom Tov readings by the festival's day (Shulchan Aruch, Orach Chayim 488-494).
+TEST_F(ReadingsTest, FestivalReadings) {
+  struct Case {
+    CalendarSchedule schedule;
+    int year, month, day;
+    std::string_view readings;
+  };
+  constexpr auto D = CalendarSchedule::diaspora;
+  constexpr auto I = CalendarSchedule::israel;
+  const Case cases[] = {
+      {D, 2024, 4, 29, "Beshalla'h PinHas "},          // Pessah day 7
+      {D, 2024, 4, 30, "Re-eh PinHas "},               // Pessah day 8
+      {D, 2024, 6, 12, "Yitro PinHas "},               // Shavuot day 1
+      {D, 2024, 6, 13, "Re-eh PinHas "},               // Shavuot day 2
+      {D, 2024, 4, 27, "Ki-Tissa PinHas "},            // Shabbat Hol HaMoed, 19 Nisan
+      {D, 2024, 10, 19, "Ki-Tissa PinHas "},           // Shabbat Hol HaMoed, 17 Tishri
+      {I, 2024, 4, 29, "Beshalla'h PinHas "},          // Pessah day 7, the last in Israel
+      {I, 2024, 4, 30, ""},                            // 22 Nisan, a weekday
+      {I, 2024, 6, 12, "Yitro PinHas "},               // Shavuot
+      {I, 2024, 6, 13, ""},                            // 7 Sivan, a weekday
+      {I, 2024, 10, 24, "HaberaHa Bereshit PinHas "},  // Shemini Atseret and Simcha Torah
+      {I, 2024, 10, 25, ""},                           // 23 Tishri, a weekday
+      {I, 2019, 10, 19, "Ki-Tissa PinHas "},           // 20 Tishri, Shabbat Hol HaMoed
+      {I, 2023, 4, 8, "Ki-Tissa PinHas "},             // 17 Nisan 5783, Shabbat Hol HaMoed
+  };
+  for (const Case& c : cases) {
+    SetCalendarSchedule(c.schedule);
+    EXPECT_EQ(TextOf(CivilDateTime::FromParts(c.year, c.month, c.day)), c.readings)
+        << c.year << "-" << c.month << "-" << c.day;
+  }
+  EXPECT_EQ(HolidayReadings(38), (Readings{17, 40, kNoReading, kNoReading}));  // Mishpatim
 }
 
 // The readings of every day of a stretch of Hebrew years, looked up in the order given.

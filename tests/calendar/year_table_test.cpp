@@ -151,7 +151,7 @@ TEST_F(YearTableTest, ShabbatHolHaMoedStartsWithItsReading) {
     const bool holHaMoed = (day.month == 1 && day.day >= 17 && day.day <= 21) ||
                            (day.month == 8 && day.day >= 17 && day.day <= 20);
     EXPECT_EQ(day.readings[0], shabbat && holHaMoed ? 20 : kNoReading) << i;
-    EXPECT_EQ(day.readings[1], kNoReading);
+    EXPECT_EQ(day.readings[1], shabbat && holHaMoed ? 40 : kNoReading) << i;  // PinHas
   }
   EXPECT_EQ(record.days[16].readings[0], 20);
 }

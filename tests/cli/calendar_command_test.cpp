@@ -10,10 +10,10 @@ TEST(CalendarCommand, OneTabSeparatedLinePerDay) {
   const CliResult result = RunCommand({"calendar", "2000-09-29", "2000-10-02"});
   ASSERT_EQ(result.code, kExitOk) << result.err;
   const std::vector<std::string> expected = {
-      "2000-09-29\t6\t29\t13\t5760\t0\tErev Rosh Hashana\t",
-      "2000-09-30\t7\t1\t1\t5761\t1\tRosh Hashana - day 1\tVayera PinHas",
-      "2000-10-01\t1\t2\t1\t5761\t0\tRosh Hashana - day 2\tVayera PinHas",
-      "2000-10-02\t2\t3\t1\t5761\t0\tFast of Gedalia\t",
+      "2000-09-29\t6\t29\t13\t5760\t0\tErev Rosh Hashana\t\t",
+      "2000-09-30\t7\t1\t1\t5761\t1\tRosh Hashana - day 1\tVayera PinHas\t",
+      "2000-10-01\t1\t2\t1\t5761\t0\tRosh Hashana - day 2\tVayera PinHas\t",
+      "2000-10-02\t2\t3\t1\t5761\t0\tFast of Gedalia\t\t",
   };
   EXPECT_EQ(Lines(result.out), expected);
 }
@@ -23,7 +23,7 @@ TEST(CalendarCommand, ReadingsOfAShabbatWithoutHoliday) {
   const CliResult result = RunCommand({"calendar", "2024-11-02", "2024-11-02"});
   ASSERT_EQ(result.code, kExitOk) << result.err;
   EXPECT_EQ(Lines(result.out),
-            std::vector<std::string>{"2024-11-02\t7\t1\t2\t5785\t1\t\tNoah PinHas"});
+            std::vector<std::string>{"2024-11-02\t7\t1\t2\t5785\t1\t\tNoah PinHas\t"});
 }
 
 TEST(CalendarCommand, CoversTheWholeRangeOfTheCalendar) {
@@ -33,7 +33,7 @@ TEST(CalendarCommand, CoversTheWholeRangeOfTheCalendar) {
   ASSERT_EQ(result.code, kExitOk) << result.err;
   EXPECT_EQ(result.out.rfind("0101-01-01\t", 0), 0u);
   // The last Shabbat of the calendar still has its reading, and nothing was reported.
-  EXPECT_NE(result.out.find("3429-09-19\t7\t28\t13\t7189\t0\t\tNitsavim\n"), std::string::npos);
+  EXPECT_NE(result.out.find("3429-09-19\t7\t28\t13\t7189\t0\t\tNitsavim\t\n"), std::string::npos);
   EXPECT_NE(result.out.find("3429-09-20\t"), std::string::npos);
   EXPECT_TRUE(notifier.messages.empty());
 }

@@ -17,6 +17,8 @@ class DayCommandTest : public CliWithOwnFiles {
  protected:
   void SetUp() override {
     ASSERT_EQ(Run({"city", "set", "191"}).code, kExitOk);
+    // Jerusalem chooses the Israel calendar; these screens keep the Diaspora's, set by hand.
+    ASSERT_EQ(Run({"settings", "set", "bIsDiaspora", "1"}).code, kExitOk);
     ASSERT_EQ(Run({"dates", "add", "1990-10-29", "Avi", "born in Haifa"}).code, kExitOk);
     ASSERT_EQ(Run({"dates", "add", "2015-10-23", "Bina"}).code, kExitOk);
   }

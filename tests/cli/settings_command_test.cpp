@@ -75,7 +75,7 @@ TEST_F(SettingsCommandTest, BadNamesAndValuesAreRefused) {
       {"settings", "set", "MinhaEnd", "nan"},
       {"settings", "set", "MinhaEnd", "inf"},
       {"settings", "set", "ShaharitBegin", "30"},
-      {"settings", "set", "bIsDiaspora", "0"},
+      {"settings", "set", "bIsDiaspora", "2"},
       {"settings", "set", "FullScreen", "0"},
       {"settings", "set", "Colour", "1"},
       {"settings", "set", "FontSize"},

@@ -69,14 +69,14 @@ TEST_F(YearCommandsTest, ReportModesHaveTheirColumnsAndRows) {
       {{"--parashiot-only"},
        "Date\tParasha\tHag\tHebrew Date",
        52,  // the 51 Shabbatot of the year
-       "Sa 10/05/2024\tHaazinu\t\tTishri 3"},
+       "Sa 10/05/2024\tHaazinu Shabbat Shuva\t\tTishri 3"},
       {{"--hagim-only"},
        "Date\tHag\tParasha\tHebrew Date",
-       50,
+       51,  // with Yom Yerushalayim
        "Th 10/03/2024\tRosh Hashana - day 1 (R.H.)\tVayera PinHas\tTishri 1"},
       {{"--hagim-only", "--parashiot-only"},
        "Date\tParasha\tHag\tHebrew Date",
-       18,
+       20,  // with Shavuot's readings
        "Th 10/03/2024\tVayera PinHas\tRosh Hashana - day 1 (R.H.)\tTishri 1"},
   };
   for (const Case& c : cases) {

@@ -97,63 +97,105 @@ TEST_F(PersonalDateStoreTest, DeviceFilesLoadUnderTheNameTheyHold) {
   EXPECT_EQ(name, longName);
 }
 
-// Each date is found on its Hebrew day and month in exactly the years that have that day.
-TEST_F(PersonalDateStoreTest, DatesRecurOnTheirHebrewDayAndMonth) {
+// Each date is found once in every year, on its anniversary by its kind: never lost in a year
+// without its day or month.
+TEST_F(PersonalDateStoreTest, DatesRecurOnTheirAnniversaryEveryYear) {
   const HebrewCalendar calendar;
-  const auto monthHas30Days = [&](int month) {
-    return
-        [&calendar, month](int year) { return calendar.MonthLength(Hebrew(1, month, year)) == 30; };
-  };
+  RegistryStore registry(temp / "registry.sqlite3");
+  PersonalDateStore kept(temp.Path(), &registry);
   struct Case {
     std::string name;
     CivilDateTime date;
     int day, month, year;
-    std::function<bool(int)> recursIn;
   };
   const Case cases[] = {
-      {"5 Heshvan", Civil(2023, 10, 20), 5, 2, 5784, [](int) { return true; }},
-      {"30 Heshvan", Civil(2024, 12, 1), 30, 2, 5785, monthHas30Days(2)},
-      {"30 Kislev", Civil(2024, 12, 31), 30, 3, 5785, monthHas30Days(3)},
-      {"30 Adar I", Civil(2024, 3, 10), 30, 6, 5784, IsHebrewLeapYear},
-      {"14 Adar of a common year", Civil(2025, 3, 14), 14, 6, 5785, [](int) { return true; }},
-      {"14 Adar II", Civil(2024, 3, 24), 14, 7, 5784, IsHebrewLeapYear},
+      {"5 Heshvan", Civil(2023, 10, 20), 5, 2, 5784},
+      {"30 Heshvan", Civil(2024, 12, 1), 30, 2, 5785},
+      {"30 Kislev", Civil(2024, 12, 31), 30, 3, 5785},
+      {"30 Adar I", Civil(2024, 3, 10), 30, 6, 5784},
+      {"14 Adar of a common year", Civil(2025, 3, 14), 14, 6, 5785},
+      {"14 Adar II", Civil(2024, 3, 24), 14, 7, 5784},
   };
-  for (const Case& c : cases)
-    ASSERT_TRUE(store.SaveDate(c.date, c.name, "notes of " + c.name)) << c.name;
-  for (const Case& c : cases) {
-    const auto found = std::find_if(store.Dates().begin(), store.Dates().end(),
-                                    [&](const PersonalDate& d) { return d.name == c.name; });
-    ASSERT_NE(found, store.Dates().end()) << c.name;
-    EXPECT_EQ(found->hebrewDay, c.day) << c.name;
-    EXPECT_EQ(found->hebrewMonth, c.month) << c.name;
-    EXPECT_EQ(found->hebrewYear, c.year) << c.name;
-  }
+  for (const DateKind kind : {DateKind::other, DateKind::birthday, DateKind::yahrzeit}) {
+    for (const Case& c : cases) {
+      ASSERT_TRUE(kept.SaveDate(c.date, c.name, "notes of " + c.name)) << c.name;
+      ASSERT_TRUE(kept.SetKind(c.name, kind)) << c.name;
+    }
+    for (const Case& c : cases) {
+      const auto found = std::find_if(kept.Dates().begin(), kept.Dates().end(),
+                                      [&](const PersonalDate& d) { return d.name == c.name; });
+      ASSERT_NE(found, kept.Dates().end()) << c.name;
+      EXPECT_EQ(found->hebrewDay, c.day) << c.name;
+      EXPECT_EQ(found->hebrewMonth, c.month) << c.name;
+      EXPECT_EQ(found->hebrewYear, c.year) << c.name;
+      EXPECT_EQ(found->kind, kind) << c.name;
+    }
 
-  // Every day of Hebrew years 5784-5795: which dates fall on it, and in which years.
-  std::map<std::string, std::vector<int>> yearsFound;
-  const CivilDateTime first = Civil(2023, 9, 16);  // 1 Tishri 5784
-  const CivilDateTime end = Civil(2035, 9, 4);     // 1 Tishri 5796
-  for (CivilDateTime day = first; day < end; day += TimeSpan(1.0)) {
-    const HebrewDate hebrew = calendar.CivilToHebrew(day);
-    std::size_t position = 0;
-    while (const PersonalDate* found = store.FindNextOnDay(hebrew, position)) {
-      EXPECT_EQ(found->hebrewDay, hebrew.day) << found->name;
-      EXPECT_EQ(found->hebrewMonth, hebrew.month) << found->name;
-      EXPECT_EQ(found->notes, "notes of " + found->name);
-      yearsFound[found->name].push_back(hebrew.year);
+    // Every day of Hebrew years 5784-5795 (both lengths of Heshvan and Kislev, common and leap
+    // years): which dates fall on it, and in which years.
+    std::map<std::string, std::vector<int>> yearsFound;
+    const CivilDateTime first = Civil(2023, 9, 16);  // 1 Tishri 5784
+    const CivilDateTime end = Civil(2035, 9, 4);     // 1 Tishri 5796
+    for (CivilDateTime day = first; day < end; day += TimeSpan(1.0)) {
+      const HebrewDate hebrew = calendar.CivilToHebrew(day);
+      std::size_t position = 0;
+      while (const PersonalDate* found = kept.FindNextOnDay(hebrew, position)) {
+        EXPECT_EQ(AnniversaryIn(kind, {found->hebrewMonth, found->hebrewDay}, found->hebrewYear,
+                                hebrew.year),
+                  (HebrewMonthDay{hebrew.month, hebrew.day}))
+            << found->name;
+        EXPECT_EQ(found->notes, "notes of " + found->name);
+        yearsFound[found->name].push_back(hebrew.year);
+      }
     }
+    std::vector<int> everyYear;
+    for (int year = 5784; year <= 5795; ++year)
+      everyYear.push_back(year);
+    for (const Case& c : cases)
+      EXPECT_EQ(yearsFound[c.name], everyYear) << c.name << ' ' << DateKindName(kind);
   }
-  for (const Case& c : cases) {
-    std::vector<int> expected;
-    for (int year = 5784; year <= 5795; ++year) {
-      if (c.recursIn(year)) expected.push_back(year);
-    }
-    EXPECT_EQ(yearsFound[c.name], expected) << c.name;
-  }
-  // The years walked hold both kinds of each month, so every case is tested both ways.
-  EXPECT_LT(yearsFound["30 Heshvan"].size(), 12u);
-  EXPECT_LT(yearsFound["30 Kislev"].size(), 12u);
-  EXPECT_LT(yearsFound["30 Adar I"].size(), 12u);
+}
+
+// The kind lives in the settings database under the file's name: the .hdate file stays as the
+// device writes it, a renamed date takes its kind along and a deleted one leaves none behind.
+TEST_F(PersonalDateStoreTest, KindsAreKeptBesideTheFiles) {
+  RegistryStore registry(temp / "registry.sqlite3");
+  PersonalDateStore kept(temp.Path(), &registry);
+  ASSERT_TRUE(kept.SaveDate(Civil(2023, 10, 20), "Grandfather", "notes"));
+  const std::string bytes = FileBytes(File("Grandfather"));
+  EXPECT_EQ(kept.KindOf("Grandfather"), DateKind::other);
+
+  ASSERT_TRUE(kept.SetKind("Grandfather", DateKind::yahrzeit));
+  EXPECT_EQ(kept.KindOf("Grandfather"), DateKind::yahrzeit);
+  EXPECT_EQ(kept.Dates().at(0).kind, DateKind::yahrzeit);
+  EXPECT_EQ(FileBytes(File("Grandfather")), bytes);
+  EXPECT_EQ(PersonalDateStore(temp.Path(), &registry).KindOf("Grandfather"), DateKind::yahrzeit);
+  // Without the database every date is "other".
+  PersonalDateStore plain(temp.Path());
+  plain.LoadAll();
+  EXPECT_EQ(plain.Dates().at(0).kind, DateKind::other);
+  EXPECT_FALSE(plain.SetKind("Grandfather", DateKind::birthday));
+
+  // A rename as the wizard makes it: save under the new name, move the kind, delete the old.
+  ASSERT_TRUE(kept.SaveDate(Civil(2023, 10, 20), "Grandpa", "notes"));
+  ASSERT_TRUE(kept.RenameKind("Grandfather", "Grandpa"));
+  ASSERT_TRUE(kept.DeleteDateFile(File("Grandfather")));
+  ASSERT_EQ(Names(kept.Dates()), std::vector<std::string>{"Grandpa"});
+  EXPECT_EQ(kept.Dates().at(0).kind, DateKind::yahrzeit);
+  EXPECT_EQ(kept.KindOf("Grandfather"), DateKind::other);
+
+  ASSERT_TRUE(kept.DeleteDateFile(File("Grandpa")));
+  EXPECT_EQ(kept.KindOf("Grandpa"), DateKind::other);
+  const std::string key = SectionKeyPath(PersonalDateStore::kKindSection);
+  EXPECT_FALSE(registry.QueryValue(key, "Grandpa.hdate").has_value());
+  EXPECT_FALSE(registry.QueryValue(key, "Grandfather.hdate").has_value());
+
+  // Setting "other" stores nothing; a stored value that names no kind counts as "other".
+  ASSERT_TRUE(kept.SetKind("Mom", DateKind::other));
+  EXPECT_FALSE(registry.QueryValue(key, "Mom.hdate").has_value());
+  ASSERT_TRUE(registry.WriteInt(PersonalDateStore::kKindSection, "Mom.hdate", 7));
+  EXPECT_EQ(kept.KindOf("Mom"), DateKind::other);
+  EXPECT_FALSE(kept.SetKind("../Mom", DateKind::birthday));
 }
 
 TEST_F(PersonalDateStoreTest, FindNextOnDayWalksTheListInOrder) {

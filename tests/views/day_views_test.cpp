@@ -199,7 +199,9 @@ TEST_F(DayViewsTest, TheDatabaseGivesTheWallClockOfTheCity) {
   const auto wednesday = model.RefreshViews(Day(2025, 3, 26));
   EXPECT_EQ(wednesday.times[1], "Standard Time");
   const DayTimes changeDay = DayTimes(31.78, 35.21, Day(2025, 3, 28), 2.0, true, false, 72, 24);
-  EXPECT_EQ(wednesday.main[2], "Light Candles before " + ClockOf(changeDay.TimeBeforeSunset(18)));
+  EXPECT_EQ(RowStartingWith(wednesday.main, "Light Candles before"),
+            "Light Candles before " + ClockOf(changeDay.TimeBeforeSunset(18)));
+  EXPECT_EQ(wednesday.main[2], "Shabbat HaHodesh");  // under the Parasha row
 }
 
 TEST_F(DayViewsTest, DaysWithoutSunriseOrSunsetShowNoInventedTime) {
@@ -264,7 +266,7 @@ TEST_F(DayViewsTest, ComingEvents) {
   // A Rosh Hodesh during Chanuka shows the holiday alone.
   const auto chanuka = Views(Day(2024, 12, 29)).events;
   EXPECT_EQ(chanuka[2], (EventRow{2, "[  2] Chanuka - day 6"}));
-  EXPECT_EQ(chanuka[3], (EventRow{3, "[  3] Chanuka"}));
+  EXPECT_EQ(chanuka[3], (EventRow{3, "[  3] Chanuka - day 7"}));
 }
 
 TEST_F(DayViewsTest, NotesWithoutAnythingToShow) {
@@ -313,9 +315,9 @@ TEST_F(DayViewsTest, NotesOfAHolidayAndOfPersonalDates) {
 }
 
 TEST_F(DayViewsTest, DescriptionLinesBecomeRows) {
-  // Yom HaZikaron, 4 Iyar 5785: six lines, after the Omer count.
-  const DayViews views = Views(Day(2025, 5, 2));
-  const std::vector<std::string> expected = {"Tonight count Omer 20",   "Dedicated to the memory",
+  // Yom HaZikaron, 2 Iyar 5785 (4 Iyar is a Friday): six lines, after the Omer count.
+  const DayViews views = Views(Day(2025, 4, 30));
+  const std::vector<std::string> expected = {"Tonight count Omer 18",   "Dedicated to the memory",
                                              "of those who gave",       "their lives for the",
                                              "creation and security",   "of the Jewish state",
                                              "If you would like to",    "add a note, click here",

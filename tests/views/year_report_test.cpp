@@ -95,7 +95,7 @@ TEST_F(YearReportTest, RowTextsFollowTheColumnsOfTheMode) {
   // plain Rosh Hodesh.
   EXPECT_EQ(report.RowTexts(0),
             (Texts{"Th 10/03/2024", "Tishri 1", "Vayera PinHas ", "Rosh Hashana - day 1 (R.H.)"}));
-  EXPECT_EQ(report.RowTexts(2), (Texts{"Sa 10/05/2024", "Tishri 3", "Haazinu ", ""}));
+  EXPECT_EQ(report.RowTexts(2), (Texts{"Sa 10/05/2024", "Tishri 3", "Haazinu Shabbat Shuva", ""}));
   EXPECT_EQ(report.RowTexts(30), (Texts{"Sa 11/02/2024", "Heshvan 1", "Noah PinHas ", " (R.H.)"}));
   EXPECT_EQ(report.RowTexts(999), Texts{});
 
@@ -109,7 +109,7 @@ TEST_F(YearReportTest, RowTextsFollowTheColumnsOfTheMode) {
   report.SetParashiotOnly(true);
   EXPECT_EQ(report.RowTexts(0),
             (Texts{"Th 10/03/2024", "Vayera PinHas ", "Rosh Hashana - day 1 (R.H.)", "Tishri 1"}));
-  EXPECT_EQ(report.Rows().size(), 17u);
+  EXPECT_EQ(report.Rows().size(), 19u);  // Shavuot's two days read Yitro and Re-eh
   for (const ReportRow& row : report.Rows()) {
     EXPECT_TRUE(IsListed(row.hebrew)) << row.civilText;
     EXPECT_FALSE(row.parasha.empty()) << row.civilText;
