@@ -58,21 +58,28 @@ void SyncFolder(const fs::path& folder) {
 
 // Writes the bytes to a new file of the same folder and renames it over the target, so that the
 // target is always either the old file or the whole new one, even after a crash or a full disk.
-// The temporary name does not end in .hdate, so no listing ever sees it.
-bool ReplaceFile(const fs::path& target, std::string_view bytes) {
+// The temporary name does not end in .hdate, so no listing ever sees it. Answers why it failed.
+std::error_code ReplaceFile(const fs::path& target, std::string_view bytes) {
   const fs::path folder = target.parent_path();
   std::string temporary = (folder / ".orelin-save-XXXXXX").string();
   const int fd = ::mkostemp(temporary.data(), O_CLOEXEC);
-  if (fd < 0) return false;
+  if (fd < 0) return {errno, std::generic_category()};
   bool done = WriteAll(fd, bytes) && ::fsync(fd) == 0;
-  done = ::close(fd) == 0 && done;
-  done = done && ::rename(temporary.c_str(), target.c_str()) == 0;
+  int failure = done ? 0 : errno;
+  if (::close(fd) != 0 && done) {
+    done = false;
+    failure = errno;
+  }
+  if (done && ::rename(temporary.c_str(), target.c_str()) != 0) {
+    done = false;
+    failure = errno;
+  }
   if (!done) {
     ::unlink(temporary.c_str());
-    return false;
+    return {failure, std::generic_category()};
   }
   SyncFolder(folder);
-  return true;
+  return {};
 }
 
 bool HasDateExtension(const fs::path& path) {
@@ -100,10 +107,7 @@ void PersonalDateStore::EnsureLoaded() {
   if (!isLoaded_) LoadAll();
 }
 
-void PersonalDateStore::LoadAll() {
-  // Set first: the conversions made while loading ask for the store again.
-  isLoaded_ = true;
-  dates_.clear();
+std::vector<fs::path> PersonalDateStore::DateFiles() const {
   std::vector<fs::path> files;
   std::error_code error;
   for (fs::directory_iterator entry(folderPath_, error), end; !error && entry != end;
@@ -114,7 +118,14 @@ void PersonalDateStore::LoadAll() {
     }
   }
   std::sort(files.begin(), files.end());
-  for (const fs::path& file : files) {
+  return files;
+}
+
+void PersonalDateStore::LoadAll() {
+  // Set first: the conversions made while loading ask for the store again.
+  isLoaded_ = true;
+  dates_.clear();
+  for (const fs::path& file : DateFiles()) {
     CivilDateTime date;
     std::string name, notes;
     if (ReadDateFile(file, date, name, notes)) AddToStore(date, std::move(name), std::move(notes));
@@ -140,18 +151,29 @@ void PersonalDateStore::AddToStore(CivilDateTime date, std::string name, std::st
 }
 
 bool PersonalDateStore::SaveDate(CivilDateTime date, const std::string& name,
-                                 const std::string& notes) {
+                                 const std::string& notes, std::error_code* error) {
+  if (error) error->clear();
   const std::optional<fs::path> path = PathOfName(name);
   if (!path || !IsStorableDate(date)) return false;
-  if (!ReplaceFile(*path, EncodeHdate({date, name, notes}))) return false;
+  if (const std::error_code failure = ReplaceFile(*path, EncodeHdate({date, name, notes}))) {
+    if (error) *error = failure;
+    return false;
+  }
   LoadAll();
   return true;
 }
 
-bool PersonalDateStore::DeleteDateFile(const fs::path& path) {
-  std::error_code error;
+bool PersonalDateStore::DeleteDateFile(const fs::path& path, std::error_code* error) {
+  std::error_code failure;
   bool deleted = false;
-  if (!fs::is_directory(fs::symlink_status(path, error))) deleted = fs::remove(path, error);
+  const fs::file_status status = fs::symlink_status(path, failure);
+  if (fs::is_directory(status)) {
+    failure = std::make_error_code(std::errc::is_a_directory);
+  } else if (!failure) {
+    deleted = fs::remove(path, failure);
+    if (!deleted && !failure) failure = std::make_error_code(std::errc::no_such_file_or_directory);
+  }
+  if (error) *error = failure;
   isLoaded_ = false;
   LoadAll();
   return deleted;
@@ -172,6 +194,12 @@ const PersonalDate* PersonalDateStore::FindNextOnDay(const HebrewDate& day, std:
 std::optional<fs::path> PersonalDateStore::PathOfName(std::string_view name) const {
   if (!IsAcceptableDateName(name)) return std::nullopt;
   return folderPath_ / (std::string(name) + std::string(kExtension));
+}
+
+bool PersonalDateStore::HasFileOfName(std::string_view name) const {
+  const std::optional<fs::path> path = PathOfName(name);
+  std::error_code error;
+  return path && fs::exists(fs::symlink_status(*path, error));
 }
 
 ScopedEnsureLoadedHook::ScopedEnsureLoadedHook(PersonalDateStore& store) {

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <system_error>
 #include <vector>
 
 #include "calendar/civil_date_time.h"
@@ -56,13 +57,20 @@ class PersonalDateStore {
   static bool ReadDateFile(const std::filesystem::path& path, CivilDateTime& date,
                            std::string& name, std::string& notes);
 
+  // The .hdate files of the folder itself (not of its subfolders), readable or not, in
+  // file-name order.
+  std::vector<std::filesystem::path> DateFiles() const;
+
   // Writes the file of `name` (replacing one of the same name) and reloads the list. False, with
   // nothing written, for a name or date that cannot be kept or when writing fails; the file
-  // replaced is then left as it was.
-  bool SaveDate(CivilDateTime date, const std::string& name, const std::string& notes);
+  // replaced is then left as it was. `error`, when given, then says why the file could not be
+  // written (it stays clear for a name or date that cannot be kept).
+  bool SaveDate(CivilDateTime date, const std::string& name, const std::string& notes,
+                std::error_code* error = nullptr);
 
-  // Deletes that file (never a folder) and reloads the list; answers whether a file was deleted.
-  bool DeleteDateFile(const std::filesystem::path& path);
+  // Deletes that file (never a folder) and reloads the list; answers whether a file was deleted,
+  // and `error`, when given, why not.
+  bool DeleteDateFile(const std::filesystem::path& path, std::error_code* error = nullptr);
 
   // The first date from list position `position` on that falls on the Hebrew day and month of
   // `day` (its year is not compared); `position` then points past it. Nothing when none is left.
@@ -71,6 +79,9 @@ class PersonalDateStore {
 
   // The file of a name in the folder; nothing for a name that IsAcceptableDateName refuses.
   std::optional<std::filesystem::path> PathOfName(std::string_view name) const;
+  // Whether the file of a name is there, readable or not: saving under the name would replace
+  // it.
+  bool HasFileOfName(std::string_view name) const;
 
  private:
   void AddToStore(CivilDateTime date, std::string name, std::string notes);
