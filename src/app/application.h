@@ -6,6 +6,8 @@
 
 #include "app/app_options.h"
 #include "app/day_view_source.h"
+#include "personal/personal_date_store.h"
+#include "settings/registry_store.h"
 
 namespace orelin {
 
@@ -19,6 +21,10 @@ struct AppServices {
       [](const std::filesystem::path&) {};
   // What the four lists show; without it they stay empty.
   std::shared_ptr<DayViewSource> dayViews;
+  // The settings database and the personal dates, which the dialogs read and change; without
+  // them (tests of the frame alone) the dialogs that need them are not offered.
+  std::shared_ptr<RegistryStore> registry;
+  std::shared_ptr<PersonalDateStore> personalDates;
 };
 
 // The portrait template of the main dialog that the options choose.

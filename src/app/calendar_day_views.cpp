@@ -65,6 +65,10 @@ AppServices CalendarServices(const std::filesystem::path& registryFile,
     views->PersonalDates().LoadAll();
   };
   services.dayViews = views;
+  // The window's dialogs change the very stores the day views read, so that what they save
+  // shows at the next refresh.
+  services.registry = std::shared_ptr<RegistryStore>(views, &views->Registry());
+  services.personalDates = std::shared_ptr<PersonalDateStore>(views, &views->PersonalDates());
   return services;
 }
 

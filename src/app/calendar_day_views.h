@@ -22,7 +22,7 @@ class CalendarDayViews : public DayViewSource {
 
   // Reads the customs again, after they were changed.
   void ReloadMinhag();
-  const RegistryStore& Registry() const { return registry_; }
+  RegistryStore& Registry() { return registry_; }
   PersonalDateStore& PersonalDates() { return personalDates_; }
 
  private:

@@ -7,12 +7,9 @@
 #include "app/app_options.h"
 #include "calendar/civil_date_time.h"
 #include "controls/palette_image.h"
+#include "views/main_screen.h"
 
 namespace orelin {
-
-// The four views of the main window, in the order of the "Select View" menu.
-enum class DayView { main, eventsList, times, notes };
-inline constexpr int kDayViewCount = 4;
 
 struct ViewRow {
   std::string text;

@@ -9,33 +9,31 @@
 #include <cmath>
 
 #include "app/about_dialog.h"
-#include "app/day_navigation.h"
+#include "app/dialog_controls.h"
 #include "app/resource_ids.h"
 #include "app/resources.h"
 #include "controls/bitmap_button.h"
 #include "controls/image_resources.h"
 #include "controls/textured_button.h"
 #include "platform/notifier.h"
+#include "views/day_navigation.h"
 
 namespace orelin {
 namespace {
 
-// Each view with its button, its list and the icon of its button.
+// Each view with its button, its list and the icon of its button, in the order of kDayViews.
 struct ViewControls {
   DayView view;
   int button;
   int list;
   int icon;
-  const char* name;
 };
 
 constexpr std::array<ViewControls, kDayViewCount> kViews = {{
-    {DayView::main, res::kMainViewButton, res::kMainList, res::kMainViewIcon, "Main View"},
-    {DayView::eventsList, res::kEventsViewButton, res::kEventsList, res::kEventsIcon,
-     "Events List View"},
-    {DayView::times, res::kTimesViewButton, res::kTimesList, res::kTimesIcon, "Times View"},
-    {DayView::notes, res::kNotesViewButton, res::kNotesList, res::kNotesIcon,
-     "Events / Notes View"},
+    {DayView::main, res::kMainViewButton, res::kMainList, res::kMainViewIcon},
+    {DayView::eventsList, res::kEventsViewButton, res::kEventsList, res::kEventsIcon},
+    {DayView::times, res::kTimesViewButton, res::kTimesList, res::kTimesIcon},
+    {DayView::notes, res::kNotesViewButton, res::kNotesList, res::kNotesIcon},
 }};
 
 const ViewControls& ViewOf(DayView view) {
@@ -97,21 +95,8 @@ const std::array<Shortcut, 10> kShortcuts = {{
     {res::kCmdExit, Qt::CTRL | Qt::Key_Q},
 }};
 
-QDate ToQDate(CivilDateTime date) {
-  return QDate(date.Year(), date.Month(), date.Day());
-}
-
-CivilDateTime FromQDate(QDate date) {
-  return CivilDateTime::FromParts(date.year(), date.month(), date.day());
-}
-
 QColor ToQColor(Rgb color) {
   return QColor(color.red, color.green, color.blue);
-}
-
-// A list font of tenths of a point on the original screen, scaled as the window is.
-QFont ListFont(int tenthsOfPoint, double scale) {
-  return OrientedDialog::ScreenFont(tenthsOfPoint / 10.0 * 96.0 / 72.0 * scale);
 }
 
 }  // namespace
@@ -119,7 +104,7 @@ QFont ListFont(int tenthsOfPoint, double scale) {
 MainDialog::MainDialog(const AppServices& services, int portraitTemplate, QWidget* parent)
     : OrientedDialog(portraitTemplate, res::kMainLandscape, parent),
       services_(services),
-      shownDate_(CivilDateTime::Now()) {
+      screen_(CivilDateTime::Now()) {
   CreateControls();
   InitDialog();
   resize(QSize(240, 320) * kDefaultScale);
@@ -180,8 +165,9 @@ void MainDialog::InitDialog() {
   for (const ViewControls& view : kViews) {
     if (TexturedButton* button = ViewButton(view.view)) {
       button->SetButtonIcon(view.icon, 32, 32);
-      button->setToolTip(QString::fromUtf8(view.name));
-      button->setAccessibleName(QString::fromUtf8(view.name));
+      const QString name = QString::fromUtf8(NameOf(view.view).name);
+      button->setToolTip(name);
+      button->setAccessibleName(name);
       connect(button, &QAbstractButton::clicked, this,
               [this, id = view.button] { RunCommand(id); });
     }
@@ -258,18 +244,18 @@ bool MainDialog::RunCommand(int command) {
     case res::kPreviousDayButton:
     case res::kCmdPreviousDay:
       TakePickerDate();
-      shownDate_ -= TimeSpan(1.0);
+      screen_.StepDays(-1);
       WriteBackAndRefresh();
       return true;
     case res::kNextDayButton:
     case res::kCmdNextDay:
       TakePickerDate();
-      shownDate_ += TimeSpan(1.0);
+      screen_.StepDays(1);
       WriteBackAndRefresh();
       return true;
     case res::kTodayButton:
     case res::kCmdToday:
-      shownDate_ = CivilDateTime::Now();
+      screen_.GoToToday(CivilDateTime::Now());
       WriteBackAndRefresh();
       return true;
     case res::kNextHagButton:
@@ -280,8 +266,7 @@ bool MainDialog::RunCommand(int command) {
       if (!services_.dayViews) return true;
       const bool forward = command == res::kNextHagButton || command == res::kCmdNextEvent;
       DayViewSource& model = *services_.dayViews;
-      shownDate_ = FindHagDay(shownDate_, forward,
-                              [&model](CivilDateTime day) { return model.StopsHagSearch(day); });
+      screen_.StepToHag(forward, [&model](CivilDateTime day) { return model.StopsHagSearch(day); });
       WriteBackAndRefresh();
       return true;
     }
@@ -306,23 +291,21 @@ bool MainDialog::RunCommand(int command) {
 
 void MainDialog::TakePickerDate() {
   if (QDateEdit* picker = DatePicker()) {
-    const CivilDateTime picked = FromQDate(picker->date());
-    if (picked.IsValid()) shownDate_ = WithTimeOf(picked, shownDate_);
+    screen_.TakePickedDay(FromQDate(picker->date()));
   }
 }
 
 void MainDialog::WriteBackAndRefresh() {
-  shownDate_ = ClampToCoveredDays(shownDate_);
   if (QDateEdit* picker = DatePicker()) {
     const QSignalBlocker quiet(picker);
-    picker->setDate(ToQDate(shownDate_));
+    picker->setDate(ToQDate(screen_.ShownDate()));
   }
   RefreshViews();
 }
 
 void MainDialog::RefreshViews() {
   if (!services_.dayViews) return;
-  const WindowViews views = services_.dayViews->Compose(shownDate_, options_);
+  const WindowViews views = services_.dayViews->Compose(screen_.ShownDate(), options_);
   if (TexturedButton* hebrewDate = HebrewDateButton())
     hebrewDate->setText(QString::fromStdString(views.hebrewDateCaption));
   for (const ViewControls& view : kViews) {
@@ -346,14 +329,14 @@ void MainDialog::RefreshViews() {
 
 void MainDialog::OnListClicked(DayView view, QListWidgetItem* item) {
   if (view != DayView::eventsList || !item) return;
-  shownDate_ += TimeSpan(item->data(Qt::UserRole).toInt());
+  screen_.JumpToEventRow(item->data(Qt::UserRole).toInt());
   WriteBackAndRefresh();
 }
 
 void MainDialog::SelectView(int viewButton) {
   const ViewControls* chosen = ViewOfButton(viewButton);
   if (!chosen) return;
-  selectedView_ = chosen->view;
+  screen_.SelectView(chosen->view);
   for (const ViewControls& view : kViews) {
     const bool selected = view.button == viewButton;
     if (TexturedButton* button = ViewButton(view.view)) {
@@ -382,7 +365,7 @@ void MainDialog::ApplyListFonts() {
     if (!list) continue;
     int tenths = options_.fontSize;
     if (view.view == DayView::main) tenths = options_.fullScreen ? 110 : 83;
-    list->setFont(ListFont(tenths, Scale()));
+    list->setFont(ListFont(QStringLiteral("Tahoma"), tenths, Scale()));
   }
 }
 
@@ -401,7 +384,7 @@ void MainDialog::ApplyChangedOptions(bool fullScreenBefore) {
 
 void MainDialog::AnimationTick() {
   const AnimationStep step =
-      animation_.Tick(IsSameDay(shownDate_, CivilDateTime::Now()), options_.animations);
+      animation_.Tick(screen_.ShowsToday(CivilDateTime::Now()), options_.animations);
   if (BitmapButton* today = PictureButton(res::kTodayButton)) {
     today->SetBitmaps(step.todayPicture);
     if (step.repaintToday) today->update();

@@ -8,6 +8,7 @@
 #include "app/day_view_source.h"
 #include "app/oriented_dialog.h"
 #include "calendar/civil_date_time.h"
+#include "views/main_screen.h"
 
 class QDateEdit;
 class QListWidget;
@@ -28,8 +29,8 @@ class MainDialog : public OrientedDialog {
   MainDialog(const AppServices& services, int portraitTemplate, QWidget* parent = nullptr);
   ~MainDialog() override;
 
-  CivilDateTime ShownDate() const { return shownDate_; }
-  DayView SelectedView() const { return selectedView_; }
+  CivilDateTime ShownDate() const { return screen_.ShownDate(); }
+  DayView SelectedView() const { return screen_.SelectedView(); }
   const AppOptions& Options() const { return options_; }
 
   // Whether a command of the buttons, lists or menu does something yet; the commands whose
@@ -71,8 +72,7 @@ class MainDialog : public OrientedDialog {
 
   AppServices services_;
   AppOptions options_;
-  CivilDateTime shownDate_;
-  DayView selectedView_ = DayView::main;
+  MainScreen screen_;
   ButtonAnimation animation_;
   QTimer animationTimer_;
 };

@@ -1,26 +1,103 @@
 #include "app/oriented_dialog.h"
 
 #include <QApplication>
+#include <QButtonGroup>
+#include <QCheckBox>
 #include <QDateEdit>
+#include <QGroupBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QListWidget>
 #include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QProgressBar>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QResizeEvent>
+#include <QSlider>
+#include <QTreeWidget>
 #include <algorithm>
 #include <cmath>
 
+#include "app/dialog_controls.h"
 #include "controls/hover_button.h"
 #include "controls/image_resources.h"
 
 namespace orelin {
 namespace {
 
-// The dialog font of the original screen: 8 points at 96 dots per inch.
-constexpr double kDialogFontPixels = 8.0 * 96.0 / 72.0;
-
 int Round(double value) {
   return static_cast<int>(std::lround(value));
+}
+
+double PointsToPixels(double points) {
+  return points * 96.0 / 72.0;
+}
+
+// A tree or a report list: a list of rows that keeps its selected row marked, when asked, even
+// while another control has the focus.
+QTreeWidget* NewTree(bool alwaysShowSelection) {
+  auto* tree = new QTreeWidget;
+  tree->setSelectionMode(QAbstractItemView::SingleSelection);
+  if (alwaysShowSelection) {
+    QPalette palette = tree->palette();
+    for (QPalette::ColorRole role : {QPalette::Highlight, QPalette::HighlightedText}) {
+      palette.setColor(QPalette::Inactive, role, palette.color(QPalette::Active, role));
+    }
+    tree->setPalette(palette);
+  }
+  return tree;
+}
+
+QTreeWidget* NewReportList(const TemplateItem& item) {
+  QTreeWidget* list = NewTree(item.alwaysShowSelection);
+  list->setRootIsDecorated(false);
+  list->setItemsExpandable(false);
+  list->setUniformRowHeights(true);
+  list->setAllColumnsShowFocus(true);
+  list->header()->setStretchLastSection(false);
+  list->header()->setSectionsMovable(false);
+  list->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+  if (!item.columns.empty()) {
+    list->setColumnCount(static_cast<int>(item.columns.size()));
+    list->setHeaderLabels(QStringList(item.columns.begin(), item.columns.end()));
+  }
+  return list;
+}
+
+QWidget* NewEditBox(const TemplateItem& item, bool multiLine) {
+  if (item.number || item.kind == ControlKind::numberField) {
+    auto* field = new NumberField;
+    field->SetRule(item.number);
+    return field;
+  }
+  if (multiLine) return new QPlainTextEdit(item.text);
+  auto* edit = new QLineEdit(item.text);
+  if (item.maxLength > 0) edit->setMaxLength(item.maxLength);
+  return edit;
+}
+
+QSlider* NewSlider(const TemplateItem& item) {
+  auto* slider = new QSlider(Qt::Horizontal);
+  if (item.number) slider->setRange(Round(item.number->minimum), Round(item.number->maximum));
+  return slider;
+}
+
+QProgressBar* NewProgressBar() {
+  auto* bar = new QProgressBar;
+  bar->setTextVisible(false);
+  // A range of 0 to 0 would show a busy bar instead of an empty one.
+  bar->setRange(0, 1);
+  bar->setValue(0);
+  return bar;
+}
+
+// Monospaced faces of much the width of "Courier New", for where it is missing.
+const QStringList& MonospacedFaces() {
+  static const QStringList faces = {QStringLiteral("Liberation Mono"),
+                                    QStringLiteral("DejaVu Sans Mono"),
+                                    QStringLiteral("Monospace")};
+  return faces;
 }
 
 }  // namespace
@@ -63,6 +140,7 @@ void OrientedDialog::CreateControls() {
   const DialogTemplate* portrait = Template(portraitTemplate_);
   if (!portrait) return;
   QWidget* previous = nullptr;
+  QButtonGroup* radioGroup = nullptr;
   for (const TemplateItem& item : portrait->items) {
     QWidget* control = CreateControl(item);
     if (!control) continue;
@@ -73,11 +151,28 @@ void OrientedDialog::CreateControls() {
       if (item.toggles) button->setCheckable(true);
       if (button->accessibleName().isEmpty()) button->setAccessibleName(item.text);
     }
+    if (auto* radio = qobject_cast<QRadioButton*>(control)) {
+      if (item.startsGroup || !radioGroup) {
+        radioGroup = new QButtonGroup(this);
+        radioGroup->setExclusive(true);
+      }
+      radioGroup->addButton(radio, item.id);
+    }
+    control->setEnabled(!item.disabled);
+    if (item.hidden) control->hide();
     // Later siblings would cover earlier ones: lowering each in turn leaves the first on top.
     control->lower();
     if (previous) QWidget::setTabOrder(previous, control);
     previous = control;
     controls_[item.id] = control;
+  }
+  // A group box frames the controls within it and must neither cover nor catch them.
+  for (const TemplateItem& item : portrait->items) {
+    if (item.kind != ControlKind::groupBox) continue;
+    if (QWidget* frame = Control(item.id)) {
+      frame->setAttribute(Qt::WA_TransparentForMouseEvents);
+      frame->lower();
+    }
   }
   lastClientSize_ = QSize(0, 0);
   Relayout();
@@ -91,13 +186,36 @@ QWidget* OrientedDialog::CreateControl(const TemplateItem& item) {
       return new QDateEdit;
     case ControlKind::listView:
       return new QListWidget;
-    case ControlKind::staticText:
-      return new QLabel(item.text);
-    case ControlKind::staticBitmap: {
-      auto* label = new QLabel;
-      label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    case ControlKind::staticText: {
+      auto* label = new QLabel(item.text);
+      if (item.centered) label->setAlignment(Qt::AlignCenter);
       return label;
     }
+    case ControlKind::staticBitmap: {
+      auto* label = new QLabel;
+      label->setAlignment(item.centered ? Qt::AlignCenter : Qt::AlignLeft | Qt::AlignTop);
+      return label;
+    }
+    case ControlKind::checkBox:
+      return new QCheckBox(item.text);
+    case ControlKind::radioButton:
+      return new QRadioButton(item.text);
+    case ControlKind::groupBox:
+      return new QGroupBox(item.text);
+    case ControlKind::editBox:
+    case ControlKind::numberField:
+      return NewEditBox(item, false);
+    case ControlKind::slider:
+      return NewSlider(item);
+    case ControlKind::tree: {
+      QTreeWidget* tree = NewTree(item.alwaysShowSelection);
+      tree->setHeaderHidden(true);
+      return tree;
+    }
+    case ControlKind::reportList:
+      return NewReportList(item);
+    case ControlKind::progressBar:
+      return NewProgressBar();
   }
   return nullptr;
 }
@@ -124,6 +242,31 @@ QFont OrientedDialog::ScreenFont(double pixels) {
                     QStringLiteral("Arial"), QApplication::font().family()});
   font.setPixelSize(std::max(1, Round(pixels)));
   return font;
+}
+
+QFont OrientedDialog::DialogFont(const DialogTemplate& dialog, double scale) {
+  const double points = dialog.fontPoints > 0.0 ? dialog.fontPoints : 8.0;
+  const double pixels = PointsToPixels(points) * scale;
+  const bool monospaced = dialog.fontFamily.startsWith(QLatin1String("Courier"));
+  if (!monospaced) {
+    QFont font = ScreenFont(pixels);
+    // "System" is the device's own face, which the screen font stands in for.
+    if (!dialog.fontFamily.isEmpty() && dialog.fontFamily != QLatin1String("System"))
+      font.setFamilies(QStringList{dialog.fontFamily} + font.families());
+    return font;
+  }
+  QFont font = QApplication::font();
+  font.setFamilies(QStringList{dialog.fontFamily} + MonospacedFaces());
+  font.setStyleHint(QFont::Monospace);
+  font.setPixelSize(std::max(1, Round(pixels)));
+  return font;
+}
+
+QFont OrientedDialog::ListFont(const QString& family, int tenthsOfPoint, double scale) {
+  DialogTemplate shape;
+  shape.fontFamily = family;
+  shape.fontPoints = tenthsOfPoint / 10.0;
+  return DialogFont(shape, scale);
 }
 
 QRect OrientedDialog::UnitsToPixels(const QRect& units, double unitWidth, double unitHeight) {
@@ -162,7 +305,7 @@ void OrientedDialog::ApplyTemplate(int templateId) {
   const double unitHeight = static_cast<double>(client.height()) / dialog->size.height();
   scale_ = std::max(0.1, std::min(unitWidth, unitHeight) / kScreenPixelsPerUnit);
 
-  setFont(ScreenFont(kDialogFontPixels * scale_));
+  setFont(DialogFont(*dialog, scale_));
 
   // All controls move at once and the dialog is painted once afterwards.
   setUpdatesEnabled(false);
@@ -181,6 +324,9 @@ void OrientedDialog::ApplyTemplate(int templateId) {
           devicePixelRatioF()));
     } else if (auto* list = qobject_cast<QListWidget*>(control)) {
       if (list->currentItem()) list->scrollToItem(list->currentItem());
+    } else if (auto* tree = qobject_cast<QTreeWidget*>(control)) {
+      if (item.kind == ControlKind::reportList) SizeColumnsToHeadings(*tree);
+      if (tree->currentItem()) tree->scrollToItem(tree->currentItem());
     }
   }
   OnLayoutApplied();

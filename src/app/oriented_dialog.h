@@ -51,6 +51,11 @@ class OrientedDialog : public QDialog {
   // at a size in window pixels.
   static QFont ScreenFont(double pixels);
 
+  // The font a template asks for, "Tahoma" 8 points when it names none, at a scale.
+  static QFont DialogFont(const DialogTemplate& dialog, double scale);
+  // A list font of a face at tenths of a point on the original screen, at a scale.
+  static QFont ListFont(const QString& family, int tenthsOfPoint, double scale);
+
   // A rectangle in dialog units as window pixels, for units of the given size in pixels;
   // neighbouring rectangles stay neighbours.
   static QRect UnitsToPixels(const QRect& units, double unitWidth, double unitHeight);

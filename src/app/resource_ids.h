@@ -11,9 +11,19 @@ inline constexpr int kMainLandscape = 127;
 inline constexpr int kAboutPortrait = 104;
 inline constexpr int kAboutLandscape = 132;
 inline constexpr int kSplash = 110;
+inline constexpr int kProgressPortrait = 107;
+inline constexpr int kProgressLandscape = 130;
+inline constexpr int kDatePickerPortrait = 112;
+inline constexpr int kDatePickerLandscape = 143;
+inline constexpr int kReportPortrait = 103;
+inline constexpr int kReportLandscape = 131;
+inline constexpr int kOmerPortrait = 120;
+inline constexpr int kOmerLandscape = 129;
 
 // Menus.
 inline constexpr int kMainMenu = 136;
+inline constexpr int kLeapYearMonthMenu = 184;    // 13 months, with VeAdar
+inline constexpr int kCommonYearMonthMenu = 185;  // 12 months
 
 // Controls of the main dialog.
 inline constexpr int kDatePicker = 1001;
@@ -36,6 +46,35 @@ inline constexpr int kMainViewButton = 1069;
 inline constexpr int kBackgroundPicture = 1070;
 // The one button of the About box and of the splash.
 inline constexpr int kWholeDialogButton = 1056;
+
+// Controls of "Please Wait...".
+inline constexpr int kProgressBar = 1030;
+inline constexpr int kPleaseWaitText = 1141;
+
+// Controls of "Pick a date". The day cells are 1073-1108 (cells 0-35) and 1112-1117 (36-41).
+inline constexpr int kPickerDateField = 1111;
+inline constexpr int kPickerCaption = 1124;
+inline constexpr int kPickerPreviousMonth = 1062;
+inline constexpr int kPickerMonthButton = 1064;
+inline constexpr int kPickerNextMonth = 1063;
+inline constexpr int kPickerYearField = 1060;
+inline constexpr int kPickerNextYear = 1067;
+inline constexpr int kPickerGoToYear = 1119;
+inline constexpr int kPickerPreviousYear = 1110;
+inline constexpr int kPickerToday = 1006;
+inline constexpr int kPickerCancel = 1120;
+inline constexpr int kPickerDone = 1118;
+inline constexpr int kPickerFirstCells = 1073;  // cells 0-35
+inline constexpr int kPickerLastCells = 1112;   // cells 36-41
+// Weekday headings, Sunday to Saturday.
+inline constexpr int kPickerHeadings[] = {1061, 1068, 1069, 1070, 1071, 1109, 1072};
+
+// Controls of the year report and of the Omer calendar.
+inline constexpr int kReportFindText = 1015;
+inline constexpr int kReportFind = 1016;
+inline constexpr int kReportHagimOnly = 1013;
+inline constexpr int kReportParashiotOnly = 1014;
+inline constexpr int kReportList = 1152;  // the Omer calendar's list too
 
 // Menu commands; the "Select View" items carry the numbers of the view buttons.
 inline constexpr int kCmdSetCity = 32781;
@@ -64,8 +103,13 @@ inline constexpr int kStrScreenSizeChange = 203;
 inline constexpr int kStrKeyDown = 204;
 inline constexpr int kStrKeyUp = 205;
 
+// The month menu of "Pick a date": 32797 Tishri ... 32809 Elul.
+inline constexpr int kCmdFirstMonth = 32797;
+
 // Pictures (see controls/image_resources.h for their sizes).
 inline constexpr int kAppIcon = 128;
+inline constexpr int kPleaseWaitTopPicture = 132;
+inline constexpr int kPleaseWaitPicture = 139;
 inline constexpr int kNextHagBitmap = 149;
 inline constexpr int kPreviousHagBitmap = 151;
 inline constexpr int kNextDayBitmap = 152;
@@ -84,6 +128,11 @@ inline constexpr int kBackgroundBitmap = 178;
 inline constexpr int kNotesIcon = 180;
 inline constexpr int kTimesIcon = 181;
 inline constexpr int kEventsIcon = 182;
+inline constexpr int kDatePickerBackground = 186;
+inline constexpr int kArrowLeftIcon = 187;
+inline constexpr int kArrowRightIcon = 188;
+inline constexpr int kArrowUpIcon = 189;
+inline constexpr int kArrowDownIcon = 190;
 inline constexpr int kNoNotesIcon = 191;
 inline constexpr int kMainViewIcon = 192;
 inline constexpr int kNotTodayBrightBitmap = 195;

@@ -5,6 +5,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <algorithm>
 #include <map>
 
 namespace orelin {
@@ -17,6 +18,15 @@ std::optional<ControlKind> KindFromName(const QString& name) {
       {QStringLiteral("list-view"), ControlKind::listView},
       {QStringLiteral("static-text"), ControlKind::staticText},
       {QStringLiteral("static-bitmap"), ControlKind::staticBitmap},
+      {QStringLiteral("check-box"), ControlKind::checkBox},
+      {QStringLiteral("radio-button"), ControlKind::radioButton},
+      {QStringLiteral("group-box"), ControlKind::groupBox},
+      {QStringLiteral("edit-box"), ControlKind::editBox},
+      {QStringLiteral("number-field"), ControlKind::numberField},
+      {QStringLiteral("slider"), ControlKind::slider},
+      {QStringLiteral("tree"), ControlKind::tree},
+      {QStringLiteral("report-list"), ControlKind::reportList},
+      {QStringLiteral("progress-bar"), ControlKind::progressBar},
   };
   const auto found = kinds.find(name);
   return found != kinds.end() ? std::optional(found->second) : std::nullopt;
@@ -31,10 +41,27 @@ std::optional<TemplateItem> ParseItem(const QJsonObject& object) {
   item.kind = *kind;
   item.text = object.value("text").toString();
   item.rect = QRect(rect[0].toInt(), rect[1].toInt(), rect[2].toInt(), rect[3].toInt());
-  for (const QJsonValue& flag : object.value("flags").toArray()) {
-    item.isDefault |= flag.toString() == QLatin1String("default");
-    item.toggles |= flag.toString() == QLatin1String("toggle");
+  for (const QJsonValue& value : object.value("flags").toArray()) {
+    const QString flag = value.toString();
+    item.isDefault |= flag == QLatin1String("default");
+    item.toggles |= flag == QLatin1String("toggle");
+    item.disabled |= flag == QLatin1String("disabled");
+    item.hidden |= flag == QLatin1String("hidden");
+    item.centered |= flag == QLatin1String("center");
+    item.startsGroup |= flag == QLatin1String("group");
+    item.checkBoxes |= flag == QLatin1String("check-boxes");
+    item.alwaysShowSelection |= flag == QLatin1String("show-selection-always");
   }
+  item.maxLength = std::max(0, object.value("max-length").toInt());
+  // "number": {"integer": true, "range": [0, 240]}
+  const QJsonObject number = object.value("number").toObject();
+  const QJsonArray range = number.value("range").toArray();
+  if (range.size() == 2 && range[0].isDouble() && range[1].isDouble()) {
+    item.number =
+        NumberRule{number.value("integer").toBool(), range[0].toDouble(), range[1].toDouble()};
+  }
+  for (const QJsonValue& heading : object.value("columns").toArray())
+    item.columns.push_back(heading.toString());
   return item;
 }
 
@@ -84,6 +111,9 @@ std::vector<DialogTemplate> ParseDialogTemplates(const QByteArray& json) {
     dialog.id = object.value("id").toInt();
     dialog.caption = object.value("caption").toString();
     dialog.size = QSize(size[0].toInt(), size[1].toInt());
+    const QJsonObject font = object.value("font").toObject();
+    dialog.fontFamily = font.value("family").toString();
+    dialog.fontPoints = std::max(0.0, font.value("points").toDouble());
     for (const QJsonValue& control : object.value("controls").toArray()) {
       if (std::optional<TemplateItem> item = ParseItem(control.toObject()))
         dialog.items.push_back(std::move(*item));

@@ -7,10 +7,28 @@
 #include <optional>
 #include <vector>
 
+#include "views/number_text.h"
+
 namespace orelin {
 
-// The kinds of control a dialog template can hold.
-enum class ControlKind { pushButton, datePicker, listView, staticText, staticBitmap };
+// The kinds of control a dialog template can hold. A picture is a static bitmap whose text is
+// the number of its image.
+enum class ControlKind {
+  pushButton,
+  datePicker,
+  listView,
+  staticText,
+  staticBitmap,
+  checkBox,
+  radioButton,
+  groupBox,
+  editBox,
+  numberField,
+  slider,
+  tree,
+  reportList,
+  progressBar,
+};
 
 // One control of a template: its number, kind, text and rectangle in dialog units.
 struct TemplateItem {
@@ -20,12 +38,30 @@ struct TemplateItem {
   QRect rect;
   bool isDefault = false;  // the dialog's default push button
   bool toggles = false;    // a push button that stays in when clicked
+  bool disabled = false;   // shown greyed; the dialog may enable it
+  bool hidden = false;     // not shown until the dialog shows it
+  bool centered = false;   // static text centred in its rectangle
+  // A radio button that starts a new group; the radio buttons up to the next such one are
+  // exclusive among themselves.
+  bool startsGroup = false;
+  int maxLength = 0;  // of an edit box's text; 0 for no limit
+  // The numbers an edit box, a number field or a slider takes (a slider ignores `integer`).
+  std::optional<NumberRule> number;
+  // A report list's column headings, left to right; blanks at the end of a heading widen its
+  // column, which is sized to the heading.
+  std::vector<QString> columns;
+  bool checkBoxes = false;           // a report list with a check box in front of every row
+  bool alwaysShowSelection = false;  // the selected row stays marked without the focus
 };
 
 struct DialogTemplate {
   int id = 0;
   QString caption;
   QSize size;  // dialog units
+  // The dialog's own font ("Courier New", "System"); empty for the screen font. Faces that are
+  // missing give way to one of much their width.
+  QString fontFamily;
+  double fontPoints = 0.0;  // 0 for the screen font's 8 points
   std::vector<TemplateItem> items;
 };
 

@@ -1,6 +1,7 @@
 #include "calendar/hebrew_calendar.h"
 
 #include <cmath>
+#include <optional>
 #include <utility>
 
 #include "calendar/holiday_table.h"
@@ -46,6 +47,31 @@ bool FillMonthLengths(int length, bool isLeap, std::array<std::uint8_t, kMonthCo
   for (int m = 0; m < kMonthCount; ++m)
     months[m] = static_cast<std::uint8_t>(lengths[m]);
   return true;
+}
+
+// The dates and month lengths of a Hebrew year, before any of its days are placed.
+struct YearFrame {
+  CivilDateTime firstDay;
+  CivilDateTime passover;
+  CivilDateTime nextFirstDay;
+  int length = 0;
+  bool isLeap = false;
+  std::array<std::uint8_t, kMonthCount> monthLengths{};
+};
+
+// Nothing for a year outside the calendar: its Passovers are no dates, or the double-precision
+// formula gives a length no Hebrew year has.
+std::optional<YearFrame> FrameOfYear(int hebrewYear) {
+  const int civilYear = hebrewYear - kCivilToHebrewYear;
+  YearFrame frame;
+  frame.passover = PassoverInCivilYear(civilYear);
+  frame.firstDay = PassoverInCivilYear(civilYear - 1) + kPassoverToNewYear;
+  frame.nextFirstDay = frame.passover + kPassoverToNewYear;
+  if (!frame.passover.IsValid() || !frame.firstDay.IsValid()) return std::nullopt;
+  frame.length = (frame.nextFirstDay - frame.firstDay).WholeDays();
+  frame.isLeap = IsHebrewLeapYear(hebrewYear);
+  if (!FillMonthLengths(frame.length, frame.isLeap, frame.monthLengths)) return std::nullopt;
+  return frame;
 }
 
 }  // namespace
@@ -169,25 +195,20 @@ int HebrewYearTable::ClaimSlot(int hebrewYear) {
 }
 
 int HebrewYearTable::BuildYear(int hebrewYear) {
-  const int civilYear = hebrewYear - kCivilToHebrewYear;
-  const CivilDateTime passover = PassoverInCivilYear(civilYear);
-  const CivilDateTime firstDay = PassoverInCivilYear(civilYear - 1) + kPassoverToNewYear;
-  const CivilDateTime nextFirstDay = passover + kPassoverToNewYear;
   // A year outside the calendar fails before it takes a slot, so that no good year is lost.
-  if (!passover.IsValid() || !firstDay.IsValid()) return kNoSlot;
-  const int length = (nextFirstDay - firstDay).WholeDays();
-  const bool isLeap = IsHebrewLeapYear(hebrewYear);
-  std::array<std::uint8_t, kMonthCount> monthLengths{};
-  if (!FillMonthLengths(length, isLeap, monthLengths)) return kNoSlot;
+  const std::optional<YearFrame> frame = FrameOfYear(hebrewYear);
+  if (!frame) return kNoSlot;
+  const CivilDateTime firstDay = frame->firstDay;
+  const auto& monthLengths = frame->monthLengths;
 
   const int slot = ClaimSlot(hebrewYear);
   HebrewYearRecord& record = records_[slot];
-  record.passover = passover;
+  record.passover = frame->passover;
   record.firstDay = firstDay;
-  record.nextFirstDay = nextFirstDay;
-  record.length = static_cast<std::uint16_t>(length);
+  record.nextFirstDay = frame->nextFirstDay;
+  record.length = static_cast<std::uint16_t>(frame->length);
   record.year = static_cast<std::uint16_t>(hebrewYear);
-  record.isLeap = isLeap;
+  record.isLeap = frame->isLeap;
   record.monthLengths = monthLengths;
   // A record built again over its own year starts with no readings, like a new one.
   record.readingsFilled = false;
@@ -298,6 +319,23 @@ int HebrewCalendar::MonthLength(const HebrewDate& date) const {
   const int slot = YearTable().EnsureYear(date.year);
   return slot == HebrewYearTable::kNoSlot ? 0
                                           : YearTable().Record(slot).monthLengths[date.month - 1];
+}
+
+CoveredDayRange CoveredDays() {
+  static const CoveredDayRange range = [] {
+    // Civil years below 100 are no dates, so no Hebrew year before 3861 can be worked out.
+    int first = kCivilToHebrewYear + 100;
+    while (!FrameOfYear(first))
+      ++first;
+    int last = first;
+    while (FrameOfYear(last + 1))
+      ++last;
+    // CivilToHebrew looks a date up in the Hebrew year that ends in its civil year, or in the
+    // next: a date of the autumn before the first year's civil year has no year to look in.
+    return CoveredDayRange{CivilDateTime::FromParts(first - kCivilToHebrewYear, 1, 1),
+                           FrameOfYear(last)->nextFirstDay - TimeSpan(1.0), first, last};
+  }();
+  return range;
 }
 
 }  // namespace orelin

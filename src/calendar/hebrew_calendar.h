@@ -135,6 +135,16 @@ struct HebrewDateLocation {
 CivilDateTime PassoverInCivilYear(int civilYear);
 bool IsHebrewLeapYear(int hebrewYear);
 
+// The days CivilToHebrew can work out (00:00 of the first and of the last) and the Hebrew years
+// they lie in; the first year starts before the first day.
+struct CoveredDayRange {
+  CivilDateTime first;
+  CivilDateTime last;
+  int firstYear = 0;
+  int lastYear = 0;
+};
+CoveredDayRange CoveredDays();
+
 // Conversions and questions about Hebrew years, all through the process-wide year table.
 class HebrewCalendar {
  public:

@@ -9,24 +9,10 @@
 #include "settings/registry_store.h"
 #include "settings/settings_records.h"
 #include "views/day_views.h"
+#include "views/main_screen.h"
 
 namespace orelin::cli {
 namespace {
-
-enum class View { main, events, times, notes };
-
-struct ViewName {
-  View view;
-  std::string_view option;   // the value of --view
-  std::string_view heading;  // the view's name in the window's menu
-};
-
-constexpr std::array<ViewName, 4> kViews = {{
-    {View::main, "main", "Main View"},
-    {View::events, "events", "Events List View"},
-    {View::times, "times", "Times View"},
-    {View::notes, "notes", "Events / Notes View"},
-}};
 
 // A button shows a doubled ampersand as one.
 std::string Shown(std::string_view caption) {
@@ -67,15 +53,15 @@ std::string Json(std::string_view text) {
   return json + '"';
 }
 
-std::vector<std::string> RowsOf(const DayViews& views, View view) {
+std::vector<std::string> RowsOf(const DayViews& views, DayView view) {
   switch (view) {
-    case View::main:
+    case DayView::main:
       return views.main;
-    case View::times:
+    case DayView::times:
       return views.times;
-    case View::notes:
+    case DayView::notes:
       return views.notes;
-    case View::events:
+    case DayView::eventsList:
       break;
   }
   std::vector<std::string> rows;
@@ -85,13 +71,13 @@ std::vector<std::string> RowsOf(const DayViews& views, View view) {
 }
 
 void PrintJson(std::ostream& out, CivilDateTime date, const DayViews& views,
-               const std::vector<View>& shown) {
+               const std::vector<DayView>& shown) {
   out << "{\"date\": " << Json(date.ShortDateText())
       << ", \"caption\": " << Json(Shown(views.caption));
-  for (const ViewName& name : kViews) {
+  for (const DayViewName& name : kDayViews) {
     if (std::find(shown.begin(), shown.end(), name.view) == shown.end()) continue;
     out << ", \"" << name.option << "\": [";
-    if (name.view == View::events) {
+    if (name.view == DayView::eventsList) {
       for (std::size_t i = 0; i < views.events.size(); ++i) {
         out << (i ? ", " : "") << "{\"days\": " << views.events[i].days
             << ", \"text\": " << Json(views.events[i].text) << '}';
@@ -112,8 +98,8 @@ int RunDay(Arguments& args, CliContext& context) {
   const std::optional<std::string> dateText = args.TakePositional();
   args.RequireNoneLeft();
 
-  std::vector<View> shown;
-  for (const ViewName& name : kViews) {
+  std::vector<DayView> shown;
+  for (const DayViewName& name : kDayViews) {
     if (viewOption == "all" || viewOption == name.option) shown.push_back(name.view);
   }
   if (shown.empty()) {
@@ -142,9 +128,9 @@ int RunDay(Arguments& args, CliContext& context) {
   }
   const bool headings = shown.size() > 1;
   if (headings) out << Shown(views.caption) << '\n';
-  for (const ViewName& name : kViews) {
+  for (const DayViewName& name : kDayViews) {
     if (std::find(shown.begin(), shown.end(), name.view) == shown.end()) continue;
-    if (headings) out << "\n== " << name.heading << '\n';
+    if (headings) out << "\n== " << name.name << '\n';
     for (const std::string& row : RowsOf(views, name.view))
       out << row << '\n';
   }

@@ -57,8 +57,10 @@ TEST(ApplicationTest, StartsWithTheSplashWhenTheOptionsAskForIt) {
     int mainTemplate = 0;
     WatchModalWindows([&](QWidget* modal) {
       if (qobject_cast<SplashDialog*>(modal)) {
+        // The splash closes itself. Closing it from here could come while it is still being
+        // shown (a splash window lets events through then), before its loop runs, and the
+        // loop would then wait for ever.
         opened.push_back("splash");
-        static_cast<QDialog*>(modal)->done(1);
         return true;
       }
       if (auto* main = qobject_cast<MainDialog*>(modal)) {

@@ -255,14 +255,20 @@ TEST_F(MainDialogTest, SelectingAViewShowsItsListAndItsButtonSelected) {
             (TextureLook{BumpTexture, 8, 10, 50, {230, 130, 0}}));
 }
 
-TEST_F(MainDialogTest, TurningToLandscapeHidesTheNavigationAndStacksTheViewButtons) {
+TEST_F(MainDialogTest, TurningToLandscapeKeepsTheNavigationAndStacksTheViewButtons) {
   for (int portraitTemplate : {res::kMainFullScreen, res::kMainPortrait}) {
     const auto dialog = Open(portraitTemplate);
     dialog->resize(640, 480);
     EXPECT_EQ(dialog->AppliedTemplate(), res::kMainLandscape);
-    const QRect window = dialog->rect();
-    for (int id : kNavigationButtons)
-      EXPECT_FALSE(dialog->Control(id)->geometry().intersects(window)) << id;
+    const QRect lists = dialog->List(DayView::main)->geometry();
+    for (int id : kNavigationButtons) {
+      const QRect button = dialog->Control(id)->geometry();
+      EXPECT_TRUE(dialog->ClientRect().contains(button)) << id;
+      EXPECT_FALSE(button.intersects(lists)) << id;
+    }
+    // A click on a navigation button in landscape moves the day.
+    Click(*dialog, res::kNextDayButton);
+    EXPECT_EQ(dialog->ShownDate().ShortDateText(), "2024-11-01");
     const int listRight = dialog->List(DayView::main)->geometry().right();
     int previousBottom = -1;
     for (const ViewCase& c : kViewCases) {

@@ -29,7 +29,11 @@ TEST(ResourcesTest, EveryTemplatePairHoldsTheSameControls) {
   const int pairs[][2] = {{res::kMainPortrait, res::kMainLandscape},
                           {res::kMainFullScreen, res::kMainLandscape},
                           {res::kAboutPortrait, res::kAboutLandscape},
-                          {res::kSplash, res::kSplash}};
+                          {res::kSplash, res::kSplash},
+                          {res::kProgressPortrait, res::kProgressLandscape},
+                          {res::kDatePickerPortrait, res::kDatePickerLandscape},
+                          {res::kReportPortrait, res::kReportLandscape},
+                          {res::kOmerPortrait, res::kOmerLandscape}};
   for (const auto& pair : pairs) {
     const std::optional<DialogTemplate> portrait = LoadDialogTemplate(pair[0]);
     const std::optional<DialogTemplate> landscape = LoadDialogTemplate(pair[1]);
@@ -44,13 +48,18 @@ TEST(ResourcesTest, EveryTemplatePairHoldsTheSameControls) {
   EXPECT_FALSE(LoadDialogTemplate(9999));
 }
 
-TEST(ResourcesTest, LandscapeMainTemplateHidesTheNavigationAndStacksTheViews) {
+TEST(ResourcesTest, LandscapeMainTemplateKeepsTheNavigationAndStacksTheViews) {
   const DialogTemplate landscape = *LoadDialogTemplate(res::kMainLandscape);
   const QRect dialog(QPoint(0, 0), landscape.size);
+  EXPECT_FALSE(Item(landscape, res::kBackgroundPicture).rect.intersects(dialog));
+  // A maximised window on a desktop is wider than tall: it must still move between days.
+  const QRect lists = Item(landscape, res::kMainList).rect;
   for (int id :
        {res::kPreviousHagButton, res::kPreviousDayButton, res::kTodayButton, res::kNextDayButton,
-        res::kNextHagButton, res::kReportButton, res::kJewishDateButton, res::kBackgroundPicture}) {
-    EXPECT_FALSE(Item(landscape, id).rect.intersects(dialog)) << id;
+        res::kNextHagButton, res::kReportButton, res::kJewishDateButton}) {
+    const QRect rect = Item(landscape, id).rect;
+    EXPECT_TRUE(dialog.contains(rect)) << id;
+    EXPECT_FALSE(rect.intersects(lists)) << id;
   }
   int top = -1;
   for (int id : {res::kMainViewButton, res::kEventsViewButton, res::kTimesViewButton,
@@ -99,6 +108,43 @@ TEST(ResourcesTest, MainMenuHasTwoPopupsOfCommands) {
   EXPECT_FALSE(LoadMenu(1));
 }
 
+TEST(ResourcesTest, EveryPictureOfATemplateExistsAndEveryOtherControlIsInItsDialog) {
+  for (int id : {res::kProgressPortrait, res::kProgressLandscape, res::kDatePickerPortrait,
+                 res::kDatePickerLandscape, res::kReportPortrait, res::kReportLandscape,
+                 res::kOmerPortrait, res::kOmerLandscape}) {
+    const DialogTemplate dialog = *LoadDialogTemplate(id);
+    const QRect area(QPoint(0, 0), dialog.size);
+    for (const TemplateItem& item : dialog.items) {
+      if (item.kind == ControlKind::staticBitmap) {
+        // A template without the picture puts it out of sight.
+        EXPECT_NE(FindImageResource(item.text.toInt()), nullptr) << id << ": " << item.id;
+      } else {
+        EXPECT_TRUE(area.contains(item.rect)) << id << ": " << item.id;
+      }
+    }
+  }
+  // The report and the Omer calendar list in "Courier New" 8.
+  for (int id : {res::kReportPortrait, res::kOmerLandscape}) {
+    EXPECT_EQ(LoadDialogTemplate(id)->fontFamily, "Courier New");
+    EXPECT_EQ(LoadDialogTemplate(id)->fontPoints, 8.0);
+  }
+}
+
+TEST(ResourcesTest, MonthMenusHaveVeAdarOnlyInALeapYear) {
+  const std::optional<MenuResource> leap = LoadMenu(res::kLeapYearMonthMenu);
+  const std::optional<MenuResource> common = LoadMenu(res::kCommonYearMonthMenu);
+  ASSERT_TRUE(leap && common);
+  ASSERT_EQ(leap->items.size(), 13u);
+  ASSERT_EQ(common->items.size(), 12u);
+  for (std::size_t i = 0; i < 13; ++i) {
+    EXPECT_EQ(leap->items[i].command, res::kCmdFirstMonth + static_cast<int>(i));
+  }
+  EXPECT_EQ(leap->items[6].text, "VeAdar");
+  EXPECT_EQ(common->items[5].text, "Adar");
+  EXPECT_EQ(common->items[6].text, "Nisan");
+  EXPECT_EQ(common->items[6].command, 32804);
+}
+
 TEST(ResourcesTest, StringTableHoldsTheMessagesOfTheWindow) {
   EXPECT_EQ(ResourceString(res::kStrAppName), "Orelin");
   EXPECT_EQ(ResourceString(res::kStrScreenSizeChange),
@@ -125,6 +171,41 @@ TEST(ResourcesTest, ParserLeavesOutWhatItCannotRead) {
   EXPECT_TRUE(item.isDefault);
   EXPECT_FALSE(item.toggles);
   EXPECT_TRUE(ParseDialogTemplates("not json").empty());
+
+  // The control kinds and styles of the later dialogs.
+  const QByteArray kinds = R"({"templates": [
+      {"id": 3, "size": [10, 20], "font": {"family": "Courier New", "points": 8}, "controls": [
+        {"id": 1, "kind": "check-box", "text": "Hagim Only", "rect": [0, 0, 5, 5],
+         "flags": ["disabled"]},
+        {"id": 2, "kind": "radio-button", "rect": [0, 0, 5, 5], "flags": ["group"]},
+        {"id": 3, "kind": "edit-box", "rect": [0, 0, 5, 5], "max-length": 256},
+        {"id": 4, "kind": "edit-box", "rect": [0, 0, 5, 5],
+         "number": {"integer": true, "range": [0, 240]}},
+        {"id": 5, "kind": "report-list", "rect": [0, 0, 5, 5], "columns": ["Date  ", "Hag"],
+         "flags": ["check-boxes", "show-selection-always", "hidden"]},
+        {"id": 6, "kind": "static-text", "rect": [0, 0, 5, 5], "flags": ["center"]},
+        {"id": 7, "kind": "slider", "rect": [0, 0, 5, 5], "number": {"range": [40, 200]}},
+        {"id": 8, "kind": "number-field", "rect": [0, 0, 5, 5], "number": {"range": [1]}}]}]})";
+  const std::vector<DialogTemplate> parsed = ParseDialogTemplates(kinds);
+  ASSERT_EQ(parsed.size(), 1u);
+  const DialogTemplate& dialog = parsed[0];
+  EXPECT_EQ(dialog.fontFamily, "Courier New");
+  EXPECT_EQ(dialog.fontPoints, 8.0);
+  ASSERT_EQ(dialog.items.size(), 8u);
+  EXPECT_EQ(dialog.items[0].kind, ControlKind::checkBox);
+  EXPECT_TRUE(dialog.items[0].disabled);
+  EXPECT_TRUE(dialog.items[1].startsGroup);
+  EXPECT_EQ(dialog.items[2].maxLength, 256);
+  EXPECT_FALSE(dialog.items[2].number);
+  ASSERT_TRUE(dialog.items[3].number);
+  EXPECT_TRUE(dialog.items[3].number->integer);
+  EXPECT_EQ(dialog.items[3].number->maximum, 240.0);
+  EXPECT_EQ(dialog.items[4].columns, (std::vector<QString>{"Date  ", "Hag"}));
+  EXPECT_TRUE(dialog.items[4].checkBoxes && dialog.items[4].alwaysShowSelection);
+  EXPECT_TRUE(dialog.items[4].hidden);
+  EXPECT_TRUE(dialog.items[5].centered);
+  EXPECT_EQ(dialog.items[6].number->minimum, 40.0);
+  EXPECT_FALSE(dialog.items[7].number) << "a range needs both bounds";
   EXPECT_FALSE(ParseMenu("[]"));
 }
 

@@ -1,15 +1,15 @@
-#include "app/day_navigation.h"
+#include "views/day_navigation.h"
 
-#include <cmath>
+#include "calendar/hebrew_calendar.h"
 
 namespace orelin {
 
 CivilDateTime FirstCoveredDay() {
-  return CivilDateTime::FromParts(101, 1, 1);
+  return CoveredDays().first;
 }
 
 CivilDateTime LastCoveredDay() {
-  return CivilDateTime::FromParts(3429, 9, 20);
+  return CoveredDays().last;
 }
 
 CivilDateTime ClampToCoveredDays(CivilDateTime date) {

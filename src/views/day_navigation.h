@@ -6,8 +6,8 @@
 
 namespace orelin {
 
-// The days the calendar covers: 1 January 101 to 20 September 3429, the eve of the first
-// Hebrew year it cannot work out.
+// The days the calendar covers (00:00): from 1 January 101 to the eve of the first Hebrew year
+// it cannot work out.
 CivilDateTime FirstCoveredDay();
 CivilDateTime LastCoveredDay();
 // The date moved into the covered days, keeping its time of day where it stays.

@@ -1,4 +1,4 @@
-#include "app/day_navigation.h"
+#include "views/day_navigation.h"
 
 #include <gtest/gtest.h>
 
@@ -60,6 +60,11 @@ TEST(DayNavigationTest, HagSearchThatFindsNothingStaysOnTheShownDate) {
 TEST(DayNavigationTest, CoveredDaysAreThoseTheCalendarWorksOut) {
   YearTable().Reset();
   const HebrewCalendar calendar;
+  EXPECT_EQ(FirstCoveredDay().ShortDateText(), "0101-01-01");
+  EXPECT_EQ(LastCoveredDay().ShortDateText(), "3429-09-20");
+  EXPECT_EQ(calendar.CivilToHebrew(FirstCoveredDay() - TimeSpan(1.0)).year, 0);
+  EXPECT_EQ(calendar.CivilToHebrew(FirstCoveredDay()).year, CoveredDays().firstYear);
+  EXPECT_EQ(calendar.CivilToHebrew(LastCoveredDay()).year, CoveredDays().lastYear);
   EXPECT_NE(calendar.CivilToHebrew(FirstCoveredDay()).year, 0);
   EXPECT_NE(calendar.CivilToHebrew(LastCoveredDay()).year, 0);
   EXPECT_EQ(calendar.CivilToHebrew(LastCoveredDay() + TimeSpan(1.0)).year, 0);

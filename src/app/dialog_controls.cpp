@@ -1,0 +1,68 @@
+#include "app/dialog_controls.h"
+
+#include <QHeaderView>
+#include <QLocale>
+#include <QTreeWidget>
+
+#include "platform/notifier.h"
+
+namespace orelin {
+
+NumberField::NumberField(QWidget* parent) : QLineEdit(parent) {
+  setInputMethodHints(Qt::ImhFormattedNumbersOnly);
+}
+
+QDate ToQDate(CivilDateTime date) {
+  return QDate(date.Year(), date.Month(), date.Day());
+}
+
+CivilDateTime FromQDate(QDate date) {
+  if (!date.isValid()) return CivilDateTime(0.0, CivilDateTime::Status::invalid);
+  return CivilDateTime::FromParts(date.year(), date.month(), date.day());
+}
+
+QString LocaleShortDate(CivilDateTime date) {
+  return QLocale().toString(ToQDate(date), QLocale::ShortFormat);
+}
+
+std::string LocaleDecimalSeparator() {
+  return QLocale().decimalPoint().toStdString();
+}
+
+void NumberField::SetValue(double value) {
+  setText(QString::fromStdString(NumberText(value, LocaleDecimalSeparator())));
+}
+
+NumberEntry NumberField::Entry() const {
+  return ReadNumberText(text().toStdString(), LocaleDecimalSeparator(), rule_);
+}
+
+std::optional<double> NumberField::Value() const {
+  return Entry().value;
+}
+
+std::optional<double> NumberField::Read() {
+  const NumberEntry entry = Entry();
+  if (!entry.value) {
+    Notify(entry.error, window()->windowTitle().toStdString());
+    setFocus(Qt::OtherFocusReason);
+    selectAll();
+  }
+  return entry.value;
+}
+
+void SizeColumnsToHeadings(QTreeWidget& list) {
+  const QFontMetrics metrics(list.header()->font());
+  // The header draws a margin on either side of the text.
+  const int margin = 2 * list.style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, &list);
+  for (int column = 0; column < list.columnCount(); ++column) {
+    const QString heading = list.headerItem()->text(column);
+    int width = metrics.horizontalAdvance(heading) + margin;
+    // The column of the row check boxes holds at least the box.
+    if (column == 0 && heading.trimmed().isEmpty())
+      width = std::max(width, list.style()->pixelMetric(QStyle::PM_IndicatorWidth) + margin * 2);
+    list.header()->resizeSection(column, width);
+  }
+}
+
+}  // namespace orelin

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <QDate>
+#include <QLineEdit>
+#include <optional>
+
+#include "calendar/civil_date_time.h"
+#include "views/number_text.h"
+
+class QTreeWidget;
+
+namespace orelin {
+
+// A field for a number. It shows numbers with the user's decimal separator and takes "." as
+// well; reading it refuses empty text, what is no number, NaN, infinities and values outside
+// its rule, telling the user why and giving the field the focus.
+class NumberField : public QLineEdit {
+  Q_OBJECT
+
+ public:
+  explicit NumberField(QWidget* parent = nullptr);
+
+  void SetRule(const std::optional<NumberRule>& rule) { rule_ = rule; }
+  const std::optional<NumberRule>& Rule() const { return rule_; }
+
+  void SetValue(double value);
+  // The value typed, without a word to the user; nothing when it is refused.
+  std::optional<double> Value() const;
+  // The value typed; when it is refused, the message box says why and the field takes the
+  // focus with its text selected.
+  std::optional<double> Read();
+
+ private:
+  NumberEntry Entry() const;
+
+  std::optional<NumberRule> rule_;
+};
+
+// A date as the user's locale writes it briefly, for the window's texts (the command line
+// keeps ISO dates).
+QString LocaleShortDate(CivilDateTime date);
+
+QDate ToQDate(CivilDateTime date);
+// 00:00 of the day; invalid for an invalid date.
+CivilDateTime FromQDate(QDate date);
+
+// The decimal separator of the user's locale, as UTF-8.
+std::string LocaleDecimalSeparator();
+
+// Sizes every column of a report list to its heading, blanks included, in the list's font.
+void SizeColumnsToHeadings(QTreeWidget& list);
+
+}  // namespace orelin
