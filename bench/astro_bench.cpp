@@ -6,6 +6,8 @@
 #include "astro/numerics.h"
 #include "astro/time_scales.h"
 #include "cli/cli.h"
+#include "places/cities.h"
+#include "views/place_times.h"
 
 namespace orelin {
 namespace {
@@ -35,6 +37,19 @@ void BM_DayTimes(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_DayTimes);
+
+// The same record on the wall clock of the time-zone database: each of the six times looks up
+// the offset of its own instant in the zone's worked-out year.
+void BM_DayTimesOnTheZoneClock(benchmark::State& state) {
+  const CityRecord jerusalem{kLatitude, kLongitude, 135, "Jerusalem", "Israel", "Asia/Jerusalem"};
+  DaysOfAYear days;
+  for (auto _ : state) {
+    const CivilDateTime date = days.Next();
+    benchmark::DoNotOptimize(
+        DayTimesOfPlace(PlaceOfCity(jerusalem, date, ZoneRules::database), date, false, 72, 24));
+  }
+}
+BENCHMARK(BM_DayTimesOnTheZoneClock);
 
 // With civil dawn and dusk: the civil twilight is searched as well.
 void BM_DayTimesWithCivilTwilight(benchmark::State& state) {

@@ -5,6 +5,7 @@
 
 #include "places/cities.h"
 #include "places/time_zones.h"
+#include "places/zone_database.h"
 
 namespace orelin {
 namespace {
@@ -19,6 +20,30 @@ void BM_IsDaylightTime(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_IsDaylightTime);
+
+// The offset of the time-zone database at an instant, a year of the zone already worked out:
+// what each time of a day view costs on top of its astronomy.
+void BM_ZoneOffsetAt(benchmark::State& state) {
+  const ZoneClock zone = *ZoneClock::Find("America/New_York");
+  const std::int64_t first = UnixSecondsOfUniversal(CivilDateTime::FromParts(2025, 1, 1));
+  std::int64_t step = 0;
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(zone.OffsetAt(first + step));
+    step = (step + 7919) % (365 * 86400);
+  }
+}
+BENCHMARK(BM_ZoneOffsetAt);
+
+// Working out one year of a zone from the database, as the first day shown in a year does.
+void BM_ZoneYearWorkedOut(benchmark::State& state) {
+  const ZoneClock zone = *ZoneClock::Find("Europe/London");
+  const std::int64_t instant = UnixSecondsOfUniversal(CivilDateTime::FromParts(2025, 6, 1));
+  for (auto _ : state) {
+    ForgetZoneYears();
+    benchmark::DoNotOptimize(zone.OffsetAt(instant));
+  }
+}
+BENCHMARK(BM_ZoneYearWorkedOut);
 
 // The current place as the main window asks for it on every change of the shown date: a read of
 // the registry, a city lookup and the zone's daylight test. Measured on a user city, the path

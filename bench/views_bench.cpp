@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "views/day_views.h"
+#include "views/year_report.h"
 
 namespace orelin {
 namespace {
@@ -31,6 +32,19 @@ void BM_RefreshViewsOfAYear(benchmark::State& state) {
   std::filesystem::remove_all(folder);
 }
 BENCHMARK(BM_RefreshViewsOfAYear)->Unit(benchmark::kMillisecond);
+
+// The year report of a leap year with every day listed, the years already in the table: what
+// each click on a check box costs.
+void BM_BuildYearReport(benchmark::State& state) {
+  YearReportModel report(HebrewDate{1, 1, kNoHoliday, true, 0, 5784});
+  report.SetParashiotOnly(false);
+  for (auto _ : state) {
+    report.Build();
+    benchmark::DoNotOptimize(report.Rows().data());
+  }
+  state.SetItemsProcessed(state.iterations() * report.DayCount());
+}
+BENCHMARK(BM_BuildYearReport)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace orelin

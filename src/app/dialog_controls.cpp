@@ -51,18 +51,9 @@ std::optional<double> NumberField::Read() {
   return entry.value;
 }
 
-void SizeColumnsToHeadings(QTreeWidget& list) {
-  const QFontMetrics metrics(list.header()->font());
-  // The header draws a margin on either side of the text.
-  const int margin = 2 * list.style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, &list);
-  for (int column = 0; column < list.columnCount(); ++column) {
-    const QString heading = list.headerItem()->text(column);
-    int width = metrics.horizontalAdvance(heading) + margin;
-    // The column of the row check boxes holds at least the box.
-    if (column == 0 && heading.trimmed().isEmpty())
-      width = std::max(width, list.style()->pixelMetric(QStyle::PM_IndicatorWidth) + margin * 2);
-    list.header()->resizeSection(column, width);
-  }
+void SizeColumns(QTreeWidget& list) {
+  for (int column = 0; column < list.columnCount(); ++column)
+    list.resizeColumnToContents(column);
 }
 
 }  // namespace orelin

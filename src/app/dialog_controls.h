@@ -47,7 +47,8 @@ CivilDateTime FromQDate(QDate date);
 // The decimal separator of the user's locale, as UTF-8.
 std::string LocaleDecimalSeparator();
 
-// Sizes every column of a report list to its heading, blanks included, in the list's font.
-void SizeColumnsToHeadings(QTreeWidget& list);
+// Sizes every column of a report list to its heading, whose blanks give it its width, or to the
+// widest of its texts when that is wider: a text is never cut short.
+void SizeColumns(QTreeWidget& list);
 
 }  // namespace orelin

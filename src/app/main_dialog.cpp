@@ -9,7 +9,10 @@
 #include <cmath>
 
 #include "app/about_dialog.h"
+#include "app/date_picker_dialog.h"
 #include "app/dialog_controls.h"
+#include "app/omer_dialog.h"
+#include "app/report_dialog.h"
 #include "app/resource_ids.h"
 #include "app/resources.h"
 #include "controls/bitmap_button.h"
@@ -73,8 +76,11 @@ constexpr std::array kAvailableCommands = {
     res::kNextHagButton,   res::kPreviousHagButton, res::kMainViewButton,   res::kEventsViewButton,
     res::kTimesViewButton, res::kNotesViewButton,   res::kCmdPreviousDay,   res::kCmdNextDay,
     res::kCmdToday,        res::kCmdNextEvent,      res::kCmdPreviousEvent, res::kCmdAbout,
-    res::kCmdExit,
+    res::kCmdExit,         res::kHebrewDateButton,  res::kJewishDateButton, res::kCmdJewishDate,
+    res::kReportButton,    res::kCmdReport,         res::kCmdOmer,
 };
+// The commands that change a store, offered only when the window has one.
+constexpr std::array kStoreCommands = {res::kCmdOmer};
 
 // The desktop's usual keys for the menu commands.
 struct Shortcut {
@@ -230,9 +236,12 @@ void MainDialog::BuildMenuBar() {
   SetFootMenuBar(bar);
 }
 
-bool MainDialog::IsCommandAvailable(int command) {
-  return std::find(kAvailableCommands.begin(), kAvailableCommands.end(), command) !=
-         kAvailableCommands.end();
+bool MainDialog::IsCommandAvailable(int command) const {
+  const auto has = [command](const auto& commands) {
+    return std::find(commands.begin(), commands.end(), command) != commands.end();
+  };
+  if (has(kStoreCommands) && !services_.registry) return false;
+  return has(kAvailableCommands);
 }
 
 bool MainDialog::RunCommand(int command) {
@@ -276,6 +285,18 @@ bool MainDialog::RunCommand(int command) {
     case res::kNotesViewButton:
       SelectView(command);
       return true;
+    case res::kHebrewDateButton:
+    case res::kJewishDateButton:
+    case res::kCmdJewishDate:
+      OpenDatePicker();
+      return true;
+    case res::kReportButton:
+    case res::kCmdReport:
+      OpenReport();
+      return true;
+    case res::kCmdOmer:
+      OpenOmerCalendar();
+      return true;
     case res::kCmdAbout: {
       AboutDialog about(this);
       about.exec();
@@ -287,6 +308,30 @@ bool MainDialog::RunCommand(int command) {
     default:
       return false;
   }
+}
+
+void MainDialog::OpenDatePicker() {
+  // The picker starts from the shown date as it stands; the date field is not read first.
+  DatePickerDialog picker(screen_.ShownDate(), this);
+  if (picker.exec() == QDialog::Accepted) screen_.SetShownDate(picker.SelectedDate());
+  WriteBackAndRefresh();
+}
+
+void MainDialog::OpenReport() {
+  TakePickerDate();
+  ReportDialog report(HebrewCalendar().CivilToHebrew(screen_.ShownDate()), options_.fontSize, this);
+  report.exec();
+  // However the report closes, the window goes to the year it listed.
+  screen_.SetShownDate(report.ResultDate());
+  WriteBackAndRefresh();
+}
+
+void MainDialog::OpenOmerCalendar() {
+  if (!services_.registry) return;
+  TakePickerDate();
+  OmerDialog omer(*services_.registry, HebrewCalendar().CivilToHebrew(screen_.ShownDate()),
+                  options_.fontSize, this);
+  omer.exec();
 }
 
 void MainDialog::TakePickerDate() {

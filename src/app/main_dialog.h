@@ -34,8 +34,9 @@ class MainDialog : public OrientedDialog {
   const AppOptions& Options() const { return options_; }
 
   // Whether a command of the buttons, lists or menu does something yet; the commands whose
-  // dialogs are still to come do not, and their menu items stay disabled.
-  static bool IsCommandAvailable(int command);
+  // dialogs are still to come do not, nor those that need a store the window was not given,
+  // and their menu items stay disabled.
+  bool IsCommandAvailable(int command) const;
   // Runs a command; false when it has no action.
   bool RunCommand(int command);
 
@@ -66,6 +67,9 @@ class MainDialog : public OrientedDialog {
   void ApplyOptions();
   void ApplyListFonts();
   void SelectView(int viewButton);
+  void OpenDatePicker();
+  void OpenReport();
+  void OpenOmerCalendar();
   void TakePickerDate();
   void WriteBackAndRefresh();
   void OnListClicked(DayView view, QListWidgetItem* item);

@@ -325,7 +325,7 @@ void OrientedDialog::ApplyTemplate(int templateId) {
     } else if (auto* list = qobject_cast<QListWidget*>(control)) {
       if (list->currentItem()) list->scrollToItem(list->currentItem());
     } else if (auto* tree = qobject_cast<QTreeWidget*>(control)) {
-      if (item.kind == ControlKind::reportList) SizeColumnsToHeadings(*tree);
+      if (item.kind == ControlKind::reportList) SizeColumns(*tree);
       if (tree->currentItem()) tree->scrollToItem(tree->currentItem());
     }
   }

@@ -10,10 +10,15 @@
 #include "app/about_dialog.h"
 #include "app/application.h"
 #include "app/calendar_day_views.h"
+#include "app/date_picker_dialog.h"
 #include "app/main_dialog.h"
+#include "app/omer_dialog.h"
+#include "app/progress_dialog.h"
+#include "app/report_dialog.h"
 #include "app/resource_ids.h"
 #include "app/splash_dialog.h"
 #include "calendar/civil_date_time.h"
+#include "calendar/hebrew_calendar.h"
 #include "controls/image_resources.h"
 #include "places/cities.h"
 #include "platform/clock.h"
@@ -114,6 +119,37 @@ int main(int argc, char** argv) {
   orelin::SplashDialog splash;
   splash.show();
   saved &= Save(splash, folder, QStringLiteral("splash"));
+
+  // The screens the window opens, each in both shapes, on the shown date.
+  const orelin::HebrewDate shown = orelin::HebrewCalendar().CivilToHebrew(dialog.ShownDate());
+  const auto both = [&](QWidget& screen, const QString& name, QSize portrait) {
+    screen.show();
+    screen.resize(portrait);
+    saved &= Save(screen, folder, name + QStringLiteral("-portrait"));
+    screen.resize(portrait.transposed());
+    saved &= Save(screen, folder, name + QStringLiteral("-landscape"));
+  };
+  {
+    orelin::DatePickerDialog picker(dialog.ShownDate(), &dialog);
+    both(picker, QStringLiteral("date-picker"), {480, 640});
+  }
+  {
+    orelin::ReportDialog report(shown, options.fontSize, &dialog);
+    both(report, QStringLiteral("report"), {480, 640});
+  }
+  {
+    orelin::OmerDialog omer(*services.registry, shown, options.fontSize, &dialog);
+    both(omer, QStringLiteral("omer"), {480, 640});
+    omer.reject();
+  }
+  {
+    orelin::ProgressDialog progress(&dialog);
+    progress.Begin(10);
+    for (int i = 0; i < 6; ++i)
+      progress.Step();
+    both(progress, QStringLiteral("progress"), {240, 300});
+    progress.End();
+  }
   orelin::SetClockSource({});
   std::error_code ignored;
   std::filesystem::remove_all(sample, ignored);

@@ -13,8 +13,6 @@ constexpr double kMjdOfDayZero = 15018.0;
 constexpr double kFirstGregorianDay =
     static_cast<double>(DaysFromCivil(1582, 10, 15) - kCivilEpochFromUnix);
 
-constexpr TimeSpan kDaylightSavingHour = TimeSpan::FromParts(0, 1, 0, 0);
-
 // Civil dates are proleptic Gregorian, while ModifiedJulianDate reads a date up to 4 October
 // 1582 as a Julian one; the days before the reform are counted from their day number instead.
 double ModifiedJulianDateOf(CivilDateTime midnight) {
@@ -25,13 +23,25 @@ double ModifiedJulianDateOf(CivilDateTime midnight) {
 struct Crossings {
   double riseHour = 0.0;
   double setHour = 0.0;
+  bool rises = false;
+  bool sets = false;
 };
 
-// The rise and set hours of a day, or 0.0 for both unless the body both rises and sets.
+// The rise and set hours of a day; an hour that is not found reads 0.0.
 Crossings CrossingsOfDay(AltitudeEvent event, HourlyAltitudes& altitudes) {
   const RiseSetResult found = SearchRiseAndSet(event, altitudes);
-  if (!found.rises || !found.sets) return {};
-  return {found.riseHour, found.setHour};
+  return {found.rises ? found.riseHour : 0.0, found.sets ? found.setHour : 0.0, found.rises,
+          found.sets};
+}
+
+// The fields of the six times, in the order of DayEvent.
+constexpr std::array<CivilDateTime DayTimes::*, kDayEventCount> kEventFields = {
+    &DayTimes::sunrise, &DayTimes::sunset,   &DayTimes::dawn,
+    &DayTimes::dusk,    &DayTimes::moonrise, &DayTimes::moonset};
+
+// The offset of a clock as a span, to the nearest second.
+TimeSpan OffsetSpan(double hours) {
+  return TimeSpan::FromParts(0, 0, 0, static_cast<int>(std::lround(hours * 3600)));
 }
 
 long WholeSeconds(TimeSpan span) {
@@ -46,7 +56,15 @@ TimeSpan SecondsSpan(long seconds) {
 
 DayTimes::DayTimes(double latitudeDegrees, double longitudeDegrees, CivilDateTime date,
                    double zoneOffsetHours, bool daylightSaving, bool hebrewHourFromDawn,
-                   int dawnMinutes, int duskMinutes) {
+                   int dawnMinutes, int duskMinutes)
+    : DayTimes(
+          latitudeDegrees, longitudeDegrees, date, zoneOffsetHours,
+          [clock = zoneOffsetHours + (daylightSaving ? 1.0 : 0.0)](double) { return clock; },
+          hebrewHourFromDawn, dawnMinutes, duskMinutes) {}
+
+DayTimes::DayTimes(double latitudeDegrees, double longitudeDegrees, CivilDateTime date,
+                   double zoneOffsetHours, const ClockOffsetAt& clockOffsetAt,
+                   bool hebrewHourFromDawn, int dawnMinutes, int duskMinutes) {
   longitude = kRadiansPerDegree * longitudeDegrees;
   latitude = kRadiansPerDegree * latitudeDegrees;
   zoneOffsetDays = zoneOffsetHours * (1.0 / 24.0);
@@ -56,29 +74,49 @@ DayTimes::DayTimes(double latitudeDegrees, double longitudeDegrees, CivilDateTim
   // The sunrise and the twilight searches sample the same positions of the sun.
   HourlyAltitudes sunAltitudes(AltitudeEvent::sunRiseSet, midnightMjd, longitude, latitude);
   const Crossings sun = CrossingsOfDay(AltitudeEvent::sunRiseSet, sunAltitudes);
-  sunrise = ClockTimeOnDate(day, sun.riseHour);
-  sunset = ClockTimeOnDate(day, sun.setHour);
   HourlyAltitudes moonAltitudes(AltitudeEvent::moonRiseSet, midnightMjd, longitude, latitude);
   const Crossings moon = CrossingsOfDay(AltitudeEvent::moonRiseSet, moonAltitudes);
-  moonrise = ClockTimeOnDate(day, moon.riseHour);
-  moonset = ClockTimeOnDate(day, moon.setHour);
   // The twilight is only searched when dawn or dusk is the civil one.
   const Crossings twilight = dawnMinutes == 0 || duskMinutes == 0
                                  ? CrossingsOfDay(twilightEvent, sunAltitudes)
                                  : Crossings{};
+
+  sunrise = ClockTimeOnDate(day, sun.riseHour);
+  sunset = ClockTimeOnDate(day, sun.setHour);
+  moonrise = ClockTimeOnDate(day, moon.riseHour);
+  moonset = ClockTimeOnDate(day, moon.setHour);
   dawn = dawnMinutes == 0 ? ClockTimeOnDate(day, twilight.riseHour)
                           : sunrise - MinutesSpan(dawnMinutes);
   dusk =
       duskMinutes == 0 ? ClockTimeOnDate(day, twilight.setHour) : sunset + MinutesSpan(duskMinutes);
+  happens_ = {sun.rises,
+              sun.sets,
+              dawnMinutes == 0 ? twilight.rises : sun.rises,
+              duskMinutes == 0 ? twilight.sets : sun.sets,
+              moon.rises,
+              moon.sets};
 
-  if (daylightSaving) {
-    for (CivilDateTime* time : {&sunrise, &sunset, &dawn, &dusk, &moonrise, &moonset}) {
-      *time += kDaylightSavingHour;
-    }
+  // Each time onto the clock in force at its own instant.
+  for (std::size_t i = 0; i < kDayEventCount; ++i) {
+    CivilDateTime& time = this->*kEventFields[i];
+    const double instant = midnightMjd + (time - day).Days();
+    utcOffsetHours_[i] = clockOffsetAt(instant);
+    const double shift = utcOffsetHours_[i] - zoneOffsetHours;
+    if (shift != 0.0) time += OffsetSpan(shift);
   }
 
-  dayLength = hebrewHourFromDawn ? dusk - dawn : sunset - sunrise;
-  hebrewHour = SecondsSpan(WholeSeconds(dayLength) / 12);
+  const bool sunDay = Happens(DayEvent::sunrise) && Happens(DayEvent::sunset);
+  hasHebrewHours_ =
+      sunDay && (!hebrewHourFromDawn || (Happens(DayEvent::dawn) && Happens(DayEvent::dusk)));
+  if (hasHebrewHours_) {
+    dayLength = hebrewHourFromDawn ? dusk - dawn : sunset - sunrise;
+    hebrewHour = SecondsSpan(WholeSeconds(dayLength) / 12);
+  }
+}
+
+std::optional<CivilDateTime> DayTimes::Time(DayEvent event) const {
+  if (!Happens(event)) return std::nullopt;
+  return this->*kEventFields[Index(event)];
 }
 
 CivilDateTime DayTimes::TimeAtHebrewHour(double hours) const {

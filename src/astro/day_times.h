@@ -1,5 +1,10 @@
 #pragma once
 
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <optional>
+
 #include "astro/rise_set.h"
 #include "calendar/civil_date_time.h"
 
@@ -9,12 +14,23 @@ namespace orelin {
 // does not fall just short of it.
 inline constexpr double kWholeSecondNudge = 5.787037037037037e-6;
 
+// The offset of the local clock from universal time, in hours east, in force at an instant
+// given as a modified Julian date of universal time.
+using ClockOffsetAt = std::function<double(double mjd)>;
+
+// The six times of a day, in the order of the fields of DayTimes.
+enum class DayEvent : std::uint8_t { sunrise, sunset, dawn, dusk, moonrise, moonset };
+inline constexpr std::size_t kDayEventCount = 6;
+
 // The astronomical times of one civil date at one place, as local clock times: sunrise,
 // sunset, dawn, dusk, moon rise and moon set, the length of the day and the Hebrew hour (one
 // twelfth of it). A time that the sun or the moon does not reach that day (polar day or night,
-// a moon that only rises or only sets) reads 00:00:00 of the date, 01:00:00 in daylight saving
-// time. Dawn and dusk taken as minutes from sunrise and sunset, and the daylight-saving hour, can
-// carry a time into the day before or after.
+// a moon that only rises or only sets) does not happen: Happens() says so and its field reads
+// 00:00:00 of the date (01:00:00 in daylight saving time), a placeholder to show nowhere. A
+// dawn or dusk taken as minutes from a sunrise or sunset that does not happen does not happen
+// either, and the day length and the Hebrew hour are then zero. Dawn and dusk taken as minutes
+// from sunrise and sunset, and the clock's offset, can carry a time into the day before or
+// after.
 class DayTimes {
  public:
   // Latitude and longitude in degrees (north and east positive); the date's time of day is
@@ -26,6 +42,23 @@ class DayTimes {
   DayTimes(double latitudeDegrees, double longitudeDegrees, CivilDateTime date,
            double zoneOffsetHours, bool daylightSaving, bool hebrewHourFromDawn, int dawnMinutes,
            int duskMinutes);
+  // The same on a clock whose offset changes with the instant (a zone of the time-zone
+  // database): the day is searched from 0h at zoneOffsetHours, the zone's standard offset that
+  // day, and each time is then put on the clock at its own instant, so a time before a change
+  // of the clocks and a time after it each get their own offset.
+  DayTimes(double latitudeDegrees, double longitudeDegrees, CivilDateTime date,
+           double zoneOffsetHours, const ClockOffsetAt& clockOffsetAt, bool hebrewHourFromDawn,
+           int dawnMinutes, int duskMinutes);
+
+  // Whether the sun or the moon reaches the event that day.
+  bool Happens(DayEvent event) const { return happens_[Index(event)]; }
+  // The time of the event, or nothing when it does not happen.
+  std::optional<CivilDateTime> Time(DayEvent event) const;
+  // The offset from universal time, hours east, of the clock the event's time is written on.
+  double UtcOffsetHours(DayEvent event) const { return utcOffsetHours_[Index(event)]; }
+  // Whether the Hebrew hours can be counted: the day has its sunrise and sunset (and its dawn
+  // and dusk when the Hebrew hour is taken from them).
+  bool HasHebrewHours() const { return hasHebrewHours_; }
 
   // The time a number of Hebrew hours after sunrise (always sunrise, also when the Hebrew hour
   // is taken from dawn to dusk); exactly 12 is sunset itself.
@@ -46,6 +79,13 @@ class DayTimes {
   CivilDateTime moonset;
   TimeSpan hebrewHour;  // a whole number of seconds
   TimeSpan dayLength;   // negative when the sun sets before it rises within the day
+
+ private:
+  static constexpr std::size_t Index(DayEvent event) { return static_cast<std::size_t>(event); }
+
+  std::array<bool, kDayEventCount> happens_{};
+  std::array<double, kDayEventCount> utcOffsetHours_{};
+  bool hasHebrewHours_ = false;
 };
 
 // The date at a decimal hour of its day (0-24), rounded to the nearest second; an hour that

@@ -38,7 +38,8 @@ std::string FormatClockTime(CivilDateTime time, bool showSeconds, bool use24Hour
   if (use24Hour) {
     AppendTwoDigits(text, hour);
   } else {
-    text = std::to_string(hour <= 12 ? hour : hour - 12);
+    // Midnight's hour is 12 on a 12-hour clock face, as noon's is.
+    text = std::to_string(hour == 0 ? 12 : hour <= 12 ? hour : hour - 12);
   }
   text += ':';
   AppendMinutesAndSeconds(text, second, showSeconds);

@@ -7,7 +7,8 @@
 namespace orelin {
 
 // A time of day: "05:33:56" or "05:34" in the 24-hour form, "5:33:56a" or "5:34a" in the
-// 12-hour form (hour 0 shows as 0, 12 as 12p). Without seconds the time is rounded to the
+// 12-hour form (the hour after midnight shows as 12a, after noon as 12p). Without seconds the
+// time is rounded to the
 // nearest minute, 23:59:30 giving 00:00.
 std::string FormatClockTime(CivilDateTime time, bool showSeconds, bool use24Hour);
 

@@ -113,6 +113,15 @@ bool IsHebrewLeapYear(int hebrewYear) {
   }
 }
 
+bool CanWorkOutYear(int hebrewYear) {
+  return FrameOfYear(hebrewYear).has_value();
+}
+
+bool IsCoveredDay(CivilDateTime date) {
+  const CoveredDayRange covered = CoveredDays();
+  return date.IsValid() && date.Date() >= covered.first && date.Date() <= covered.last;
+}
+
 HebrewYearTable::HebrewYearTable(PlaceHolidayHook placeHoliday)
     : placeHoliday_(std::move(placeHoliday)) {
   const CivilDateTime start = CivilDateTime::Now();

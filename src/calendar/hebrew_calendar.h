@@ -124,6 +124,12 @@ HebrewYearTable& YearTable();
 
 void SetEnsureLoadedHook(EnsureLoadedHook hook);
 
+// Whether year H can be worked out (its Passovers are dates and its length is one of the six a
+// Hebrew year has); nothing is built.
+bool CanWorkOutYear(int hebrewYear);
+// Whether the day of a valid date lies within CoveredDays().
+bool IsCoveredDay(CivilDateTime date);
+
 // Where a Hebrew date lies in the year table.
 struct HebrewDateLocation {
   int slot = HebrewYearTable::kNoSlot;

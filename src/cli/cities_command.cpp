@@ -13,7 +13,7 @@ int RunCities(Arguments& args, CliContext& context) {
   for (const auto& [listIndex, city] : ListCities(store)) {
     context.out << listIndex << '\t' << city.name << '\t' << city.country << '\t'
                 << NumberText(city.latitude) << '\t' << NumberText(city.longitude) << '\t'
-                << city.zoneIndex << '\n';
+                << city.zoneIndex << '\t' << CityZoneName(city) << '\n';
   }
   return kExitOk;
 }
@@ -27,9 +27,10 @@ const Command kCitiesCommand = {
     "\n"
     "Prints every city that the city list offers, the built-in ones first (list indices 1 to\n"
     "491), then the ones you added (492 on), one line each, tab-separated:\n"
-    "  list-index  name  country  latitude  longitude  zone\n"
-    "Degrees north and east are positive; zone is the index of the city's time zone\n"
-    "(orelin-cli city --help lists the zones).\n"
+    "  list-index  name  country  latitude  longitude  zone  time-zone\n"
+    "Degrees north and east are positive; zone is the index of the city's zone in the\n"
+    "built-in table (orelin-cli city --help lists them), time-zone its zone in the system's\n"
+    "time-zone database (Asia/Jerusalem), whose clock the day times follow.\n"
     "\n"
     "Example: orelin-cli cities | grep Israel\n",
     RunCities,

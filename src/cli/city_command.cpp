@@ -1,10 +1,12 @@
 #include <algorithm>
+#include <cmath>
 #include <ostream>
 
 #include "cli/cli.h"
 #include "cli/commands.h"
 #include "places/cities.h"
 #include "places/time_zones.h"
+#include "places/zone_database.h"
 #include "platform/utf.h"
 
 namespace orelin::cli {
@@ -45,14 +47,43 @@ double RequireDegrees(Arguments& args, std::string_view option, double limit) {
   return *value;
 }
 
-std::int32_t RequireZone(Arguments& args) {
+std::optional<std::int32_t> TakeZone(Arguments& args) {
   const auto zone = args.TakeIntegerOption("--zone");
-  if (!zone) throw UsageError("missing --zone");
+  if (!zone) return std::nullopt;
   if (*zone <= 0 || *zone > INT32_MAX || !FindTimeZone(static_cast<std::int32_t>(*zone))) {
     throw UsageError("--zone: no time zone has index " + std::to_string(*zone) +
                      " (orelin-cli city --help lists them)");
   }
   return static_cast<std::int32_t>(*zone);
+}
+
+std::optional<std::string> TakeZoneName(Arguments& args) {
+  auto name = args.TakeOption("--tz");
+  if (name && !IsKnownZoneName(*name)) {
+    throw UsageError("--tz: the time-zone database has no zone '" + *name +
+                     "' (names look like Asia/Jerusalem or America/New_York)");
+  }
+  return name;
+}
+
+// The zone of the table to store beside a zone of the database, for readers that know only
+// the table: the one it stands for, else one with the same standard offset today, else the
+// nearest offset.
+std::int32_t TableZoneFor(std::string_view zoneName) {
+  const TimeZoneRule* nearest = nullptr;
+  double nearestGap = 0.0;
+  const auto now =
+      ZoneClock::Find(zoneName)->OffsetAt(UnixSecondsOfUniversal(CivilDateTime::Now()));
+  for (const TimeZoneRule& zone : TimeZoneTable()) {
+    if (zone.index == 0) break;
+    if (RepresentativeZoneName(zone.index) == zoneName) return zone.index;
+    const double gap = std::fabs(UtcOffsetHours(zone) - now.StandardOffsetHours());
+    if (!nearest || gap < nearestGap) {
+      nearest = &zone;
+      nearestGap = gap;
+    }
+  }
+  return nearest->index;
 }
 
 int ShowCurrentCity(Arguments& args, CliContext& context) {
@@ -86,7 +117,11 @@ int AddCity(Arguments& args, CliContext& context) {
   city.country = RequireText(args, "--country");
   city.latitude = RequireDegrees(args, "--lat", 90);
   city.longitude = RequireDegrees(args, "--lon", 180);
-  city.zoneIndex = RequireZone(args);
+  const std::optional<std::int32_t> zone = TakeZone(args);
+  const std::optional<std::string> zoneName = TakeZoneName(args);
+  if (!zone && !zoneName) throw UsageError("missing --zone or --tz");
+  city.zoneName = zoneName.value_or("");
+  city.zoneIndex = zone ? *zone : TableZoneFor(city.zoneName);
   args.RequireNoneLeft();
 
   RegistryStore store(context.registryFile);
@@ -138,7 +173,7 @@ std::string CityHelp() {
       "Usage: orelin-cli city\n"
       "       orelin-cli city set INDEX\n"
       "       orelin-cli city add --name NAME --country COUNTRY --lat DEGREES --lon DEGREES\n"
-      "                           --zone ZONE\n"
+      "                           (--zone ZONE | --tz NAME | --zone ZONE --tz NAME)\n"
       "       orelin-cli city delete INDEX\n"
       "\n"
       "Without an action, prints the current city: its list index and name, tab-separated\n"
@@ -151,17 +186,23 @@ std::string CityHelp() {
       "\n"
       "add stores a city of your own and makes it current; it prints the new list index and\n"
       "name. NAME and COUNTRY: up to 256 characters. Latitude -90 to 90 (north positive),\n"
-      "longitude -180 to 180 (east positive). ZONE is one of these time zones:\n";
+      "longitude -180 to 180 (east positive). --tz NAME is the city's zone in the system's\n"
+      "time-zone database (Australia/Lord_Howe), whose clock its times then follow; without it\n"
+      "they follow a zone that stands for ZONE. Without --zone, the table zone of the same\n"
+      "standard offset is stored for older readers. ZONE is one of these time zones:\n";
   for (const TimeZoneRule& zone : TimeZoneTable()) {
     if (zone.index == 0) break;
     help += "  " + std::to_string(zone.index) + "\t" + std::string(zone.standardName);
     const std::string label = OffsetLabel(zone);
     help += " (" + (label.empty() ? std::string("GMT") : label) +
-            (zone.hasDaylightTime ? ", with daylight saving time)\n" : ")\n");
+            (zone.hasDaylightTime ? ", with daylight saving time" : "") + "; " +
+            std::string(RepresentativeZoneName(zone.index)) + ")\n";
   }
   help +=
       "\nExample: orelin-cli city add --name \"Bnei Brak\" --country Israel --lat 32.08 "
-      "--lon 34.83 --zone 135\n";
+      "--lon 34.83 --zone 135\n"
+      "         orelin-cli city add --name \"Lord Howe Island\" --country Australia --lat -31.55 "
+      "--lon 159.08 --tz Australia/Lord_Howe\n";
   return help;
 }
 

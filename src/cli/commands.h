@@ -31,5 +31,8 @@ extern const Command kDatesCommand;
 extern const Command kCitiesCommand;
 extern const Command kCityCommand;
 extern const Command kSettingsCommand;
+extern const Command kConvertCommand;
+extern const Command kReportCommand;
+extern const Command kOmerCommand;
 
 }  // namespace orelin::cli

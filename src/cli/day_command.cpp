@@ -92,9 +92,28 @@ void PrintJson(std::ostream& out, CivilDateTime date, const DayViews& views,
   out << ", \"notesIcon\": " << views.notesIcon << "}\n";
 }
 
+void PrintText(std::ostream& out, const DayViews& views, const std::vector<DayView>& shown) {
+  const bool headings = shown.size() > 1;
+  if (headings) out << Shown(views.caption) << '\n';
+  for (const DayViewName& name : kDayViews) {
+    if (std::find(shown.begin(), shown.end(), name.view) == shown.end()) continue;
+    if (headings) out << "\n== " << name.name << '\n';
+    for (const std::string& row : RowsOf(views, name.view))
+      out << row << '\n';
+  }
+}
+
+CivilDateTime RequireCoveredDay(CivilDateTime date) {
+  if (!IsCoveredDay(date)) {
+    throw UsageError(date.ShortDateText() + " is outside the years the calendar covers");
+  }
+  return date;
+}
+
 int RunDay(Arguments& args, CliContext& context) {
   const std::string viewOption = args.TakeOption("--view").value_or("all");
   const bool json = args.TakeFlag("--json");
+  const std::optional<std::string> toText = args.TakeOption("--to");
   const std::optional<std::string> dateText = args.TakePositional();
   args.RequireNoneLeft();
 
@@ -105,9 +124,11 @@ int RunDay(Arguments& args, CliContext& context) {
   if (shown.empty()) {
     throw UsageError("--view must be main, events, times, notes or all, not '" + viewOption + "'");
   }
-  const CivilDateTime date = dateText ? RequireIsoDate(*dateText) : CivilDateTime::Now().Date();
-  if (HebrewCalendar().CivilToHebrew(date).year == 0) {
-    throw UsageError(date.ShortDateText() + " is outside the years the calendar covers");
+  const CivilDateTime from =
+      RequireCoveredDay(dateText ? RequireIsoDate(*dateText) : CivilDateTime::Now().Date());
+  const CivilDateTime to = toText ? RequireCoveredDay(RequireIsoDate(*toText)) : from;
+  if (to < from) {
+    throw UsageError("DATE " + from.ShortDateText() + " is after --to " + to.ShortDateText());
   }
 
   const RegistryStore registry(context.registryFile);
@@ -119,20 +140,19 @@ int RunDay(Arguments& args, CliContext& context) {
   options.Load(registry);
   model.SetMinhag(minhag);
   model.SetDisplayOptions(options);
-  const DayViews views = model.RefreshViews(date);
 
   std::ostream& out = context.out;
-  if (json) {
-    PrintJson(out, date, views, shown);
-    return kExitOk;
-  }
-  const bool headings = shown.size() > 1;
-  if (headings) out << Shown(views.caption) << '\n';
-  for (const DayViewName& name : kDayViews) {
-    if (std::find(shown.begin(), shown.end(), name.view) == shown.end()) continue;
-    if (headings) out << "\n== " << name.name << '\n';
-    for (const std::string& row : RowsOf(views, name.view))
-      out << row << '\n';
+  const long dayCount = (to - from).WholeDays() + 1L;
+  for (long i = 0; i < dayCount; ++i) {
+    const CivilDateTime date = from + TimeSpan(static_cast<double>(i));
+    const DayViews views = model.RefreshViews(date);
+    if (json) {
+      PrintJson(out, date, views, shown);
+    } else {
+      // Each day of a range is told by a line of its own before the day's usual output.
+      if (toText) out << "=== " << date.ShortDateText() << '\n';
+      PrintText(out, views, shown);
+    }
   }
   return kExitOk;
 }
@@ -142,7 +162,7 @@ int RunDay(Arguments& args, CliContext& context) {
 const Command kDayCommand = {
     "day",
     "what the main screen shows for a date: caption, Shabbat, events, times, notes",
-    "Usage: orelin-cli day [DATE] [--view main|events|times|notes|all] [--json]\n"
+    "Usage: orelin-cli day [DATE] [--to DATE2] [--view main|events|times|notes|all] [--json]\n"
     "\n"
     "Prints what the main screen shows for DATE (YYYY-MM-DD; default today) in the current city\n"
     "with the settings and the personal dates: the caption of the Hebrew date, then each view\n"
@@ -155,6 +175,8 @@ const Command kDayCommand = {
     "--json prints one object instead: {\"date\", \"caption\", \"main\": [..],\n"
     "\"events\": [{\"days\", \"text\"}], \"times\": [..], \"notes\": [..], \"notesIcon\"}\n"
     "(with --view, only that view's list); notesIcon is 180 when the day has notes, else 191.\n"
+    "With --to DATE2, every day from DATE to DATE2 in turn, each as above: in text preceded by\n"
+    "a line \"=== YYYY-MM-DD\", in JSON one object per line.\n"
     "\n"
     "Example: orelin-cli day 2024-10-25 --view times\n",
     RunDay,

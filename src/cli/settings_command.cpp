@@ -158,6 +158,8 @@ std::string SettingsHelp() {
   DescribeFields(help, DisplayOptions{}, kDisplayOptionFields);
   help +=
       "FontSize is in tenths of a point; Europe writes clock times in 24-hour form.\n"
+      "ZoneRules 1 takes clock times from the system's time-zone database; 0 from the built-in\n"
+      "table of 72 zones (summer time as the pocket device kept it).\n"
       "\n"
       "Minhag settings:       default\n";
   DescribeFields(help, MinhagSettings{}, kMinhagFields);

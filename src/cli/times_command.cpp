@@ -1,5 +1,7 @@
 #include <array>
+#include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <functional>
 #include <ostream>
 #include <string>
@@ -9,19 +11,19 @@
 #include "cli/cli.h"
 #include "cli/commands.h"
 #include "places/cities.h"
+#include "places/zone_database.h"
 #include "settings/registry_store.h"
 #include "settings/settings_records.h"
+#include "views/place_times.h"
 
 namespace orelin::cli {
 namespace {
 
-// Where the times are computed and whether daylight saving time is in force on a date.
+// Where the times are computed: the place on each date, with its zone's offset and clock.
 struct Place {
-  std::string cityName;     // empty for a place given by its coordinates
-  double latitude = 0.0;    // degrees, north positive
-  double longitude = 0.0;   // degrees, east positive
-  double zoneOffset = 0.0;  // standard offset from universal time, hours, east positive
-  std::function<bool(CivilDateTime)> isDaylightTime;
+  std::string cityName;  // empty for a place given by its coordinates
+  std::string zoneName;  // the city's zone in the time-zone database
+  std::function<CurrentPlace(CivilDateTime)> on;
 };
 
 // How the day times are computed and written; the defaults are those of the settings.
@@ -48,32 +50,47 @@ double RequireNumberIn(Arguments& args, std::string_view option, std::string_vie
   return *value;
 }
 
-// A place given by its coordinates, its zone and, with --dst, daylight saving time on every day.
+// A place given by its coordinates and either a zone of the time-zone database (--tz) or a
+// standard offset with, when --dst is given, daylight saving time on every day.
 Place TakeCoordinates(Arguments& args) {
-  Place place;
-  place.latitude = RequireNumberIn(args, "--lat", "DEG", -90.0, 90.0);
-  place.longitude = RequireNumberIn(args, "--lon", "DEG", -180.0, 180.0);
-  place.zoneOffset = RequireNumberIn(args, "--zone", "HOURS", -12.0, 14.0);
-  place.isDaylightTime = [dst = args.TakeFlag("--dst")](CivilDateTime) { return dst; };
-  return place;
+  const double latitude = RequireNumberIn(args, "--lat", "DEG", -90.0, 90.0);
+  const double longitude = RequireNumberIn(args, "--lon", "DEG", -180.0, 180.0);
+  const std::optional<std::string> zoneName = args.TakeOption("--tz");
+  if (zoneName) {
+    if (args.Has("--zone") || args.Has("--dst")) {
+      throw UsageError("--tz excludes --zone and --dst: the zone's own rules say both");
+    }
+    if (!IsKnownZoneName(*zoneName)) {
+      throw UsageError("--tz: the time-zone database has no zone '" + *zoneName +
+                       "' (names look like Asia/Jerusalem or America/New_York)");
+    }
+    const CityRecord spot{latitude, longitude, 0, "", "", *zoneName};
+    return {"", *zoneName,
+            [spot](CivilDateTime date) { return PlaceOfCity(spot, date, ZoneRules::database); }};
+  }
+  const double zone = RequireNumberIn(args, "--zone", "HOURS", -12.0, 14.0);
+  const CurrentPlace fixed{latitude, longitude, "", zone, args.TakeFlag("--dst"), ""};
+  return {"", "", [fixed](CivilDateTime) { return fixed; }};
 }
 
-// A city of the list, in its own zone with that zone's daylight saving rule.
-Place CityPlace(const CityRecord& city) {
-  return {city.name, city.latitude, city.longitude, CityUtcOffsetHours(city),
-          [city](CivilDateTime date) { return CityIsDaylight(city, date); }};
+// A city of the list, on the clock of the rules in use.
+Place CityPlace(const CityRecord& city, ZoneRules rules) {
+  return {city.name, CityZoneName(city),
+          [city, rules](CivilDateTime date) { return PlaceOfCity(city, date, rules); }};
 }
 
-// The place of the times: coordinates when --lat, --lon or --zone is given, else the city of
-// --city INDEX, else the current city of the settings.
+// The place of the times: coordinates when --lat, --lon, --zone or --tz is given, else the city
+// of --city INDEX, else the current city of the settings.
 Place TakePlace(Arguments& args, const RegistryStore& registry) {
   const std::optional<long> index = args.TakeIntegerOption("--city");
-  const bool hasCoordinates = args.Has("--lat") || args.Has("--lon") || args.Has("--zone");
+  const bool hasCoordinates =
+      args.Has("--lat") || args.Has("--lon") || args.Has("--zone") || args.Has("--tz");
   if (hasCoordinates) {
-    if (index) throw UsageError("--city and --lat/--lon/--zone exclude each other");
+    if (index) throw UsageError("--city and --lat/--lon/--zone/--tz exclude each other");
     return TakeCoordinates(args);
   }
   if (args.TakeFlag("--dst")) throw UsageError("--dst goes with --lat, --lon and --zone");
+  const ZoneRules rules = LoadZoneRules(registry);
   if (index) {
     const auto city = *index > 0 && *index <= UINT32_MAX
                           ? GetCity(registry, static_cast<std::uint32_t>(*index))
@@ -82,15 +99,14 @@ Place TakePlace(Arguments& args, const RegistryStore& registry) {
       throw UsageError("--city: no city has index " + std::to_string(*index) +
                        " (orelin-cli cities lists them)");
     }
-    return CityPlace(*city);
+    return CityPlace(*city, rules);
   }
   if (const auto city = GetCity(registry, std::max(LoadLastCityIndex(registry), 1u))) {
-    return CityPlace(*city);
+    return CityPlace(*city, rules);
   }
   // A stored index that names no city leaves the place at its defaults.
   const CurrentPlace defaults;
-  return {defaults.cityName, defaults.latitude, defaults.longitude, defaults.utcOffsetHours,
-          [dst = defaults.isDaylightTime](CivilDateTime) { return dst; }};
+  return {defaults.cityName, "", [defaults](CivilDateTime) { return defaults; }};
 }
 
 // One of two opposite flags, or the default when neither is given.
@@ -128,24 +144,48 @@ TimesOptions TakeTimesOptions(Arguments& args, const MinhagSettings& minhag) {
   return options;
 }
 
+// "+03:00", "-04:00", "+05:45": an offset east of universal time as RFC 3339 writes it.
+std::string OffsetText(double hours) {
+  const long minutes = std::lround(hours * 60);
+  char text[32];
+  std::snprintf(text, sizeof text, "%c%02ld:%02ld", minutes < 0 ? '-' : '+',
+                std::labs(minutes) / 60, std::labs(minutes) % 60);
+  return text;
+}
+
+// What stands for a time the day does not have: an empty field in --iso, a word otherwise.
+std::string Missing(const TimesOptions& options) {
+  return options.iso ? "" : "none";
+}
+
 // The values of the columns, in their order.
 std::array<std::string, kColumns.size()> DayValues(CivilDateTime date, const Place& place,
                                                    const TimesOptions& options) {
-  const DayTimes times(place.latitude, place.longitude, date, place.zoneOffset,
-                       place.isDaylightTime(date), options.hebrewHourFromDawn, options.dawnMinutes,
-                       options.duskMinutes);
-  const auto clock = [&](CivilDateTime time) {
-    if (options.iso) return time.ShortDateText() + 'T' + FormatClockTime(time, true, true);
-    return FormatClockTime(time, options.showSeconds, options.use24Hour);
+  const DayTimes times = DayTimesOfPlace(place.on(date), date, options.hebrewHourFromDawn,
+                                         options.dawnMinutes, options.duskMinutes);
+  const auto clock = [&](DayEvent event) {
+    const std::optional<CivilDateTime> time = times.Time(event);
+    if (!time) return Missing(options);
+    if (options.iso) {
+      return time->ShortDateText() + 'T' + FormatClockTime(*time, true, true) +
+             OffsetText(times.UtcOffsetHours(event));
+    }
+    return FormatClockTime(*time, options.showSeconds, options.use24Hour);
   };
-  return {clock(times.sunrise),
-          clock(times.sunset),
-          clock(times.dawn),
-          clock(times.dusk),
-          clock(times.moonrise),
-          clock(times.moonset),
-          FormatSpanTime(times.hebrewHour, options.showSeconds),
-          FormatSpanTime(times.dayLength, options.showSeconds)};
+  const auto span = [&](TimeSpan value) {
+    return times.HasHebrewHours() ? FormatSpanTime(value, options.showSeconds) : Missing(options);
+  };
+  return {clock(DayEvent::sunrise), clock(DayEvent::sunset),   clock(DayEvent::dawn),
+          clock(DayEvent::dusk),    clock(DayEvent::moonrise), clock(DayEvent::moonset),
+          span(times.hebrewHour),   span(times.dayLength)};
+}
+
+// The offset of the place's clock at noon of the date, hours east.
+double NoonOffsetHours(const CurrentPlace& place, CivilDateTime date) {
+  if (const auto clock = place.zoneName.empty() ? std::nullopt : ZoneClock::Find(place.zoneName)) {
+    return clock->OffsetAtLocal(date.Date() + TimeSpan(0.5)).UtcOffsetHours();
+  }
+  return place.utcOffsetHours + (place.isDaylightTime ? 1.0 : 0.0);
 }
 
 int RunTimes(Arguments& args, CliContext& context) {
@@ -162,8 +202,10 @@ int RunTimes(Arguments& args, CliContext& context) {
   std::ostream& out = context.out;
   if (!toText) {
     if (!place.cityName.empty()) {
-      out << "city\t" << place.cityName << "\nzone-offset\t" << NumberText(place.zoneOffset)
-          << "\ndst\t" << (place.isDaylightTime(from) ? 1 : 0) << '\n';
+      const CurrentPlace there = place.on(from);
+      out << "city\t" << place.cityName << "\nzone\t" << place.zoneName << "\nzone-offset\t"
+          << NumberText(there.utcOffsetHours) << "\ndst\t" << (there.isDaylightTime ? 1 : 0)
+          << "\nutc-offset\t" << NumberText(NoonOffsetHours(there, from)) << '\n';
     }
     const auto values = DayValues(from, place, options);
     for (std::size_t i = 0; i < kColumns.size(); ++i) {
@@ -196,25 +238,32 @@ int RunTimes(Arguments& args, CliContext& context) {
 const Command kTimesCommand = {
     "times",
     "sunrise, sunset, dawn, dusk, moon rise and set, and the Hebrew hour of a place",
-    "Usage: orelin-cli times DATE [--city INDEX | --lat DEG --lon DEG --zone HOURS [--dst]]\n"
+    "Usage: orelin-cli times DATE [--city INDEX | --lat DEG --lon DEG\n"
+    "                              (--tz NAME | --zone HOURS [--dst])]\n"
     "                        [--to DATE2] [--seconds|--no-seconds] [--24h|--12h] [--iso]\n"
     "                        [--dawn-minutes N] [--dusk-minutes N] [--hebrew-hour-from-dawn]\n"
     "\n"
     "Prints the day times of DATE (YYYY-MM-DD) at a place, one \"name<TAB>value\" line each:\n"
     "  sunrise  sunset  dawn  dusk  moonrise  moonset  hebrew-hour  day-length\n"
-    "For a city, three lines come first: city (its name), zone-offset (hours east of universal\n"
-    "time) and dst (1 when daylight saving time is in force that day, else 0).\n"
+    "For a city, five lines come first: city (its name), zone (its zone in the time-zone\n"
+    "database), zone-offset (the standard offset, hours east of universal time), dst (1 when\n"
+    "summer time is in force at noon that day, else 0) and utc-offset (the offset in force at\n"
+    "noon, hours east). The settings' ZoneRules chooses the clock: 1 (the default) the\n"
+    "system's time-zone database, 0 the built-in table of 72 zones.\n"
     "With --to DATE2, a tab-separated table instead: a header line, then one line per day\n"
     "from DATE to DATE2, starting with the date.\n"
     "\n"
     "The place (without any of these, the current city of the settings):\n"
-    "  --city INDEX        the city of that list index (orelin-cli cities lists them), in its\n"
-    "                      zone with the zone's daylight saving rule\n"
+    "  --city INDEX        the city of that list index (orelin-cli cities lists them), on its\n"
+    "                      zone's clock\n"
     "  --lat DEG           latitude, -90 to 90, north positive\n"
     "  --lon DEG           longitude, -180 to 180, east positive\n"
     "  --zone HOURS        standard offset of the time zone from universal time, -12 to 14,\n"
     "                      east positive (2 for Jerusalem, -5 for New York)\n"
     "  --dst               daylight saving time is in force: every time one hour later\n"
+    "  --tz NAME           instead of --zone and --dst: the clock of a zone of the time-zone\n"
+    "                      database (Asia/Jerusalem, America/New_York), each time at its own\n"
+    "                      instant\n"
     "The customs (for a city, from the settings; else these defaults):\n"
     "  --dawn-minutes N    dawn N minutes before sunrise, 0 to 240 (default 72; 0 is civil\n"
     "                      dawn, the sun 6 degrees below the horizon)\n"
@@ -226,12 +275,16 @@ const Command kTimesCommand = {
     "  --seconds, --no-seconds\n"
     "                      with seconds (the default) or rounded to the nearest minute\n"
     "  --12h, --24h        5:33:56a (the default) or 05:33:56\n"
-    "  --iso               the six times as local date-times, 2000-06-21T05:33:56\n"
+    "  --iso               the six times as RFC 3339 local date-times with their offset,\n"
+    "                      2025-06-20T19:29:37+03:00\n"
     "\n"
     "A time the sun or the moon does not reach that day (midnight sun, polar night, a moon\n"
-    "that only rises or only sets) reads 00:00:00 of the day (01:00:00 with --dst).\n"
+    "that only rises or only sets) reads none (an empty field with --iso), and so do the\n"
+    "times taken from it: a dawn or dusk counted from a missing sunrise or sunset, and the\n"
+    "Hebrew hour and day length of a day without both.\n"
     "\n"
-    "Example: orelin-cli times 2000-06-21 --lat 31.7683 --lon 35.2137 --zone 2 --dst\n",
+    "Examples: orelin-cli times 2000-06-21 --lat 31.7683 --lon 35.2137 --zone 2 --dst\n"
+    "          orelin-cli times 2025-06-20 --lat 31.7683 --lon 35.2137 --tz Asia/Jerusalem\n",
     RunTimes,
 };
 

@@ -5,6 +5,8 @@
 
 #include "places/city_table.h"
 #include "places/time_zones.h"
+#include "places/zone_database.h"
+#include "settings/settings_records.h"
 
 namespace orelin {
 namespace {
@@ -30,6 +32,17 @@ constexpr bool EveryPlaceIsOnTheGlobe() {
 }
 static_assert(EveryPlaceIsOnTheGlobe());
 
+constexpr bool EveryCityHasAZoneName() {
+  for (std::uint32_t i = 0; i < kCityCount; ++i) {
+    if (kCityTable[i].zoneName.empty()) return false;
+  }
+  return true;
+}
+static_assert(EveryCityHasAZoneName());
+
+constexpr std::string_view kZoneNameValue = "TZ Name";
+constexpr TimeSpan kNoon(0.5);
+
 const std::string kLastCityIndexKey = std::string(kCitiesKey) + "\\LastCityIndex";
 const std::string kNewCityIndexKey = std::string(kCitiesKey) + "\\NewCityIndex";
 constexpr std::string_view kIndexValue = "index";
@@ -46,7 +59,18 @@ bool WriteUserCity(RegistryStore& store, std::uint32_t number, const CityRecord&
          SetDouble(store, key, "Longitude", city.longitude) &&
          store.SetValue(key, "Name", TextBytes(city.name)) &&
          store.SetValue(key, "Country", TextBytes(city.country)) &&
-         SetInt(store, key, "TZ Index", city.zoneIndex);
+         SetInt(store, key, "TZ Index", city.zoneIndex) &&
+         (city.zoneName.empty() || store.SetValue(key, kZoneNameValue, TextBytes(city.zoneName)));
+}
+
+// The table's rules: the zone's standard offset and its daylight-saving state for the day.
+CurrentPlace TablePlace(const CityRecord& city, CivilDateTime date) {
+  return {city.latitude,
+          city.longitude,
+          city.name,
+          CityUtcOffsetHours(city),
+          CityIsDaylight(city, date),
+          ""};
 }
 
 }  // namespace
@@ -65,8 +89,12 @@ std::optional<CityRecord> GetCity(const RegistryStore& store, std::uint32_t list
   // Unsigned on purpose: list index 0 wraps past the built-in rows like any other stranger.
   if (listIndex - 1 < kCityCount) {
     const CityRow& row = kCityTable[listIndex - 1];
-    return CityRecord{row.latitude, row.longitude, row.zoneIndex, std::string(row.name),
-                      std::string(row.country)};
+    return CityRecord{row.latitude,
+                      row.longitude,
+                      row.zoneIndex,
+                      std::string(row.name),
+                      std::string(row.country),
+                      std::string(row.zoneName)};
   }
   return ReadUserCity(store, listIndex - kCityCount + 4999);
 }
@@ -89,6 +117,9 @@ std::optional<CityRecord> ReadUserCity(const RegistryStore& store, std::uint32_t
   if (auto name = store.QueryValue(key, "Name")) city.name = TextFromBytes(*name);
   if (auto country = store.QueryValue(key, "Country")) city.country = TextFromBytes(*country);
   if (!QueryInt(store, key, "TZ Index", city.zoneIndex)) return std::nullopt;
+  if (auto zoneName = store.QueryValue(key, kZoneNameValue)) {
+    city.zoneName = TextFromBytes(*zoneName);
+  }
   return city;
 }
 
@@ -167,15 +198,61 @@ double CityUtcOffsetHours(const CityRecord& city) {
   return zone ? UtcOffsetHours(*zone) : 0.0;
 }
 
-CurrentPlace PlaceOfCity(const CityRecord& city, CivilDateTime date) {
-  return {city.latitude, city.longitude, city.name, CityUtcOffsetHours(city),
-          CityIsDaylight(city, date)};
+std::string CityZoneName(const CityRecord& city) {
+  if (!city.zoneName.empty()) return city.zoneName;
+  return std::string(RepresentativeZoneName(city.zoneIndex));
+}
+
+ZoneRules LoadZoneRules(const RegistryStore& store) {
+  DisplayOptions options;
+  options.Load(store);
+  return options.zoneRules == 0 ? ZoneRules::builtInTable : ZoneRules::database;
+}
+
+CurrentPlace PlaceOfCity(const CityRecord& city, CivilDateTime date, ZoneRules rules) {
+  if (rules == ZoneRules::builtInTable) return TablePlace(city, date);
+  const auto clock = ZoneClock::Find(CityZoneName(city));
+  if (!clock) return TablePlace(city, date);
+  const ZoneOffset noon = clock->OffsetAtLocal(date.Date() + kNoon);
+  return {city.latitude,         city.longitude, city.name, noon.StandardOffsetHours(),
+          noon.IsDaylightTime(), clock->Name()};
+}
+
+CityZoneTexts ZoneTextsOfCity(const CityRecord& city, CivilDateTime date, ZoneRules rules) {
+  auto zone = FindTimeZone(city.zoneIndex);
+  const auto clock =
+      rules == ZoneRules::database ? ZoneClock::Find(CityZoneName(city)) : std::nullopt;
+  CityZoneTexts texts;
+  if (!clock) {
+    if (!zone) return texts;
+    texts.caption = ZoneCaption(*zone, date);
+    if (!zone->hasDaylightTime) {
+      texts.changes.emplace_back("No DST period");
+      return texts;
+    }
+    texts.changes.push_back(TransitionDateText(zone->standardName, zone->standardStart.date));
+    texts.changes.push_back(TransitionDateText(zone->daylightName, zone->daylightStart.date));
+    return texts;
+  }
+  const auto nameOf = [&](const ZoneOffset& offset) {
+    if (!zone) return offset.abbreviation;
+    return std::string(offset.IsDaylightTime() ? zone->daylightName : zone->standardName);
+  };
+  const ZoneOffset noon = clock->OffsetAtLocal(date.Date() + kNoon);
+  texts.caption = OffsetLabelOfHours(noon.StandardOffsetHours()) + " " + nameOf(noon);
+  for (const ZoneClock::Change& change : clock->ChangesInYear(date.Year())) {
+    texts.changes.push_back(TransitionDateText(nameOf(change.offset), change.localTime));
+  }
+  if (texts.changes.empty()) texts.changes.emplace_back("No DST period");
+  return texts;
 }
 
 CurrentCity LoadCurrentCity(const RegistryStore& store, CivilDateTime date) {
   CurrentCity current;
   current.listIndex = std::max(LoadLastCityIndex(store), 1u);
-  if (const auto city = GetCity(store, current.listIndex)) current.place = PlaceOfCity(*city, date);
+  if (const auto city = GetCity(store, current.listIndex)) {
+    current.place = PlaceOfCity(*city, date, LoadZoneRules(store));
+  }
   return current;
 }
 

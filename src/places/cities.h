@@ -18,6 +18,9 @@ struct CityRecord {
   std::int32_t zoneIndex = 0;  // a TimeZoneRule index
   std::string name;            // "Palo Alto, CA"
   std::string country;         // "USA"
+  // The zone of the time-zone database ("America/Los_Angeles"); empty for a user city made
+  // with a zone of the table only (CityZoneName then gives the table zone's representative).
+  std::string zoneName = {};
   friend bool operator==(const CityRecord&, const CityRecord&) = default;
 };
 
@@ -28,6 +31,7 @@ struct CityRow {
   std::int32_t zoneIndex;
   std::string_view name;
   std::string_view country;
+  std::string_view zoneName;  // the time-zone database's name of the city's zone
 };
 
 // The current city as the day times need it for one date. The defaults stand when the city
@@ -38,7 +42,16 @@ struct CurrentPlace {
   std::string cityName = "Palo Alto, California";
   double utcOffsetHours = -8.0;  // standard time, east positive
   bool isDaylightTime = false;
+  // The zone of the time-zone database whose clock the times follow; empty when they follow
+  // the built-in zone table (its offset and the daylight-saving flag above).
+  std::string zoneName = {};
   friend bool operator==(const CurrentPlace&, const CurrentPlace&) = default;
+};
+
+// Where the clock times of a place come from: the "ZoneRules" setting of the options.
+enum class ZoneRules : std::uint8_t {
+  builtInTable = 0,  // the table's standard offset, plus one hour on daylight-saving days
+  database = 1,      // the system's time-zone database, at each time's own instant
 };
 
 // The registry keys of the city list.
@@ -66,7 +79,8 @@ std::vector<ListedCity> ListCities(const RegistryStore& store);
 
 // User city number n (5000, 5001, ...) from its key "City_%4.4u"; nothing when the key is
 // missing or its "TZ Index" cannot be read. Another value that cannot be read stays at the
-// record's default; a stored name or country of any length is read whole.
+// record's default; a stored name or country of any length is read whole. The zone name is
+// the optional "TZ Name" value, which readers that know only "TZ Index" pass over.
 std::optional<CityRecord> ReadUserCity(const RegistryStore& store, std::uint32_t number);
 
 // Hands out the next user city number (5000 for the first) and records it; 0 when that cannot
@@ -89,6 +103,13 @@ bool DeleteUserCity(RegistryStore& store, std::uint32_t listIndex);
 std::uint32_t LoadLastCityIndex(const RegistryStore& store);
 bool SaveLastCityIndex(RegistryStore& store, std::uint32_t listIndex);
 
+// The city's zone in the time-zone database: its own name, else the representative of its
+// table zone; empty when it has neither.
+std::string CityZoneName(const CityRecord& city);
+
+// The clock rules chosen in the settings (the time-zone database unless "ZoneRules" is 0).
+ZoneRules LoadZoneRules(const RegistryStore& store);
+
 // Whether daylight time is in force in the city's zone on the date; false for a zone that is
 // not in the table.
 bool CityIsDaylight(const CityRecord& city, CivilDateTime date);
@@ -98,15 +119,30 @@ bool CityIsDaylight(const CityRecord& city, CivilDateTime date);
 double CityUtcOffsetHours(const CityRecord& city);
 
 // A city evaluated for a date: its place, its zone's offset and its daylight state that day.
-CurrentPlace PlaceOfCity(const CityRecord& city, CivilDateTime date);
+// Under the database's rules these are the standard offset and the daylight-saving state in
+// force at local noon; a city whose zone the database lacks keeps the table's rules.
+CurrentPlace PlaceOfCity(const CityRecord& city, CivilDateTime date,
+                         ZoneRules rules = ZoneRules::database);
+
+// The texts of a city's zone on a date, as the location dialogs show them, under the rules in
+// use. Under the database's rules they say what the database says: the offset label of the
+// standard offset in force that day, the table zone's daylight or standard name by the
+// database's summer time (the database's abbreviation for a city without a table zone), and
+// the changes of the clock in the date's year ("Israel Daylight Time starts 3/28/2025"), or "No
+// DST period" for a zone that keeps one offset all year.
+struct CityZoneTexts {
+  std::string caption;               // "GMT+2.0 Israel Daylight Time"
+  std::vector<std::string> changes;  // one line per change of the clock, or "No DST period"
+};
+CityZoneTexts ZoneTextsOfCity(const CityRecord& city, CivilDateTime date, ZoneRules rules);
 
 struct CurrentCity {
   CurrentPlace place;
   std::uint32_t listIndex = 1;
 };
 
-// The current city (list index 1 when none is stored) evaluated for the date; the place keeps
-// its defaults when the stored index names no city.
+// The current city (list index 1 when none is stored) evaluated for the date under the stored
+// "ZoneRules"; the place keeps its defaults when the stored index names no city.
 CurrentCity LoadCurrentCity(const RegistryStore& store, CivilDateTime date);
 
 // "Software\Quenvale\Orelin\Cities\City_5000" for user city 5000.

@@ -136,6 +136,47 @@ static_assert(kTimeZones.back().index == 0, "the table ends with index 0");
 static_assert(IndicesAreDistinct());
 static_assert(kTimeZones[kTimeZoneCount - 1].index == 290);
 
+// For each zone of the table, in its order, the zone of the time-zone database whose law the
+// places of that zone keep today (after the Unicode CLDR mapping of these zone names).
+struct ZoneNameRow {
+  std::int32_t index;
+  std::string_view name;
+};
+constexpr std::array<ZoneNameRow, kTimeZoneCount> kRepresentativeZoneNames = {{
+    {1, "Pacific/Pago_Pago"},     {2, "Pacific/Honolulu"},     {3, "America/Anchorage"},
+    {4, "America/Los_Angeles"},   {10, "America/Denver"},      {15, "America/Phoenix"},
+    {20, "America/Chicago"},      {25, "America/Regina"},      {30, "America/Mexico_City"},
+    {33, "America/Guatemala"},    {35, "America/New_York"},    {40, "America/Indiana/Indianapolis"},
+    {45, "America/Bogota"},       {50, "America/Halifax"},     {55, "America/La_Paz"},
+    {56, "America/Santiago"},     {60, "America/St_Johns"},    {65, "America/Sao_Paulo"},
+    {70, "America/Cayenne"},      {73, "America/Nuuk"},        {75, "Atlantic/South_Georgia"},
+    {80, "Atlantic/Azores"},      {83, "Atlantic/Cape_Verde"}, {85, "Europe/London"},
+    {90, "Atlantic/Reykjavik"},   {95, "Europe/Budapest"},     {100, "Europe/Warsaw"},
+    {105, "Europe/Paris"},        {110, "Europe/Berlin"},      {113, "Africa/Lagos"},
+    {115, "Europe/Bucharest"},    {120, "Africa/Cairo"},       {125, "Europe/Helsinki"},
+    {130, "Europe/Athens"},       {135, "Asia/Jerusalem"},     {140, "Africa/Johannesburg"},
+    {145, "Europe/Moscow"},       {150, "Asia/Riyadh"},        {155, "Africa/Nairobi"},
+    {158, "Asia/Baghdad"},        {160, "Asia/Tehran"},        {165, "Asia/Dubai"},
+    {170, "Asia/Yerevan"},        {175, "Asia/Kabul"},         {180, "Asia/Yekaterinburg"},
+    {185, "Asia/Tashkent"},       {190, "Asia/Kolkata"},       {193, "Asia/Kathmandu"},
+    {195, "Asia/Dhaka"},          {200, "Asia/Colombo"},       {201, "Asia/Novosibirsk"},
+    {203, "Asia/Yangon"},         {205, "Asia/Bangkok"},       {207, "Asia/Krasnoyarsk"},
+    {210, "Asia/Shanghai"},       {215, "Asia/Singapore"},     {220, "Asia/Taipei"},
+    {225, "Australia/Perth"},     {227, "Asia/Irkutsk"},       {230, "Asia/Seoul"},
+    {235, "Asia/Tokyo"},          {240, "Asia/Yakutsk"},       {245, "Australia/Darwin"},
+    {250, "Australia/Adelaide"},  {255, "Australia/Sydney"},   {260, "Australia/Brisbane"},
+    {265, "Australia/Hobart"},    {270, "Asia/Vladivostok"},   {275, "Pacific/Port_Moresby"},
+    {280, "Pacific/Guadalcanal"}, {285, "Pacific/Fiji"},       {290, "Pacific/Auckland"},
+}};
+
+constexpr bool NamesFollowTheTable() {
+  for (std::size_t i = 0; i < kTimeZoneCount; ++i) {
+    if (kRepresentativeZoneNames[i].index != kTimeZones[i].index) return false;
+  }
+  return true;
+}
+static_assert(NamesFollowTheTable());
+
 constexpr std::array<std::string_view, 7> kDayAbbreviations = {"Su., ", "Mo., ", "Tu., ", "We., ",
                                                                "Th., ", "Fr., ", "Sa., "};
 constexpr std::uint32_t kAllWeekdays = 0x7F;
@@ -165,6 +206,13 @@ std::optional<TimeZoneRule> FindTimeZone(std::int32_t index) {
   return std::nullopt;
 }
 
+std::string_view RepresentativeZoneName(std::int32_t index) {
+  for (const ZoneNameRow& row : kRepresentativeZoneNames) {
+    if (row.index == index) return row.name;
+  }
+  return {};
+}
+
 double UtcOffsetHours(const TimeZoneRule& zone) {
   return zone.utcOffsetMinutes * 0.016666666666666666;
 }
@@ -173,9 +221,14 @@ CivilDateTime TransitionDate(const TransitionRule& rule, int year) {
   CivilDateTime day = CivilDateTime::FromParts(year, static_cast<int>(rule.month), 1);
   std::uint32_t left = rule.occurrence;
   if (left == 0 || (rule.weekdayMask & kAllWeekdays) == 0 || !day.IsValid()) return day;
+  CivilDateTime lastCounted = day;
   for (;;) {
+    // "The fifth Sunday" of the rules means the last one: a count that runs out of the month
+    // stays on the last counted day in it.
+    if (day.Month() != static_cast<int>(rule.month)) return lastCounted;
     if (Counts(rule, day.DayOfWeek())) {
       if (--left == 0) return day;
+      lastCounted = day;
       day += TimeSpan(6);
     } else {
       day += TimeSpan(1);
@@ -198,7 +251,10 @@ bool IsDaylightTime(TimeZoneRule& zone, CivilDateTime date) {
 }
 
 std::string OffsetLabel(const TimeZoneRule& zone) {
-  const double hours = UtcOffsetHours(zone);
+  return OffsetLabelOfHours(UtcOffsetHours(zone));
+}
+
+std::string OffsetLabelOfHours(double hours) {
   if (hours > 0) return Format("GMT+%.1f", hours);
   if (hours < 0) return Format("GMT%.1f", hours);
   return "";

@@ -37,13 +37,18 @@ const std::array<TimeZoneRule, kTimeZoneCount + 1>& TimeZoneTable();
 // A copy of the zone with this index; nothing for 0 or an index no zone carries.
 std::optional<TimeZoneRule> FindTimeZone(std::int32_t index);
 
+// The zone of the time-zone database that stands for a zone of the table ("Asia/Jerusalem" for
+// 135); empty for an index the table does not have.
+std::string_view RepresentativeZoneName(std::int32_t index);
+
 // The standard offset in hours east of UTC.
 double UtcOffsetHours(const TimeZoneRule& zone);
 
 // The day the rule gives in a civil year (100-9999), at 00:00. Counting starts on the first of
-// the month; after each counted day it jumps six days and steps on to the next counted day, so
-// occurrence 5 may fall in the following month. Occurrence 0, or a mask with no weekday, gives
-// the first of the month.
+// the month; after each counted day it jumps six days and steps on to the next counted day. A
+// count that would leave the month gives the last counted day in it, so occurrence 5 is the
+// last such weekday of the month. Occurrence 0, or a mask with no weekday, gives the first of
+// the month.
 CivilDateTime TransitionDate(const TransitionRule& rule, int year);
 
 // Whether daylight time is in force on the date (the whole transition day counts as switched).
@@ -53,6 +58,8 @@ bool IsDaylightTime(TimeZoneRule& zone, CivilDateTime date);
 
 // "GMT+5.8", "GMT-3.5"; empty for an offset of 0.
 std::string OffsetLabel(const TimeZoneRule& zone);
+// The same label of an offset in hours east of UTC.
+std::string OffsetLabelOfHours(double hours);
 
 // The offset label, a blank and the zone's name in force on the date:
 // "GMT-8.0 Pacific Daylight Time".

@@ -76,23 +76,26 @@ struct DisplayOptions {
   std::int32_t fullScreen = 1;
   std::int32_t europe = 0;  // clock times in 24-hour form
   std::int32_t seconds = 1;
+  // 1: clock times from the system's time-zone database; 0: from the built-in zone table.
+  std::int32_t zoneRules = 1;
 
   // Defaults, then every stored value over its default.
   void Load(const RegistryStore& store);
-  // Writes all six values; true when every one was written.
+  // Writes every value; true when every one was written.
   bool Save(RegistryStore& store) const;
   void RestoreDefaults() { *this = DisplayOptions{}; }
 
   friend bool operator==(const DisplayOptions&, const DisplayOptions&) = default;
 };
 
-inline constexpr std::array<SettingField<DisplayOptions>, 6> kDisplayOptionFields = {{
+inline constexpr std::array<SettingField<DisplayOptions>, 7> kDisplayOptionFields = {{
     {"FontSize", &DisplayOptions::fontSize, FieldKind::integer, 40, 200},
     {"Animations", &DisplayOptions::animations, FieldKind::flag},
     {"SplashScreen", &DisplayOptions::splashScreen, FieldKind::flag},
     {"FullScreen", &DisplayOptions::fullScreen, FieldKind::readOnly},
     {"Europe", &DisplayOptions::europe, FieldKind::flag},
     {"Seconds", &DisplayOptions::seconds, FieldKind::flag},
+    {"ZoneRules", &DisplayOptions::zoneRules, FieldKind::flag},
 }};
 
 // The customs that shape the day times. Minutes are counted before or after sunrise or sunset

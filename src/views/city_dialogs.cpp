@@ -98,7 +98,11 @@ std::vector<DetailLine> ZoneTransitionLines(std::int32_t zoneIndex, CivilDateTim
 
 SetCityModel::SetCityModel(RegistryStore& store, CivilDateTime date, const MinhagSettings& minhag,
                            ShortDateFormat shortDate)
-    : store_(store), date_(date), minhag_(minhag), shortDate_(std::move(shortDate)) {
+    : store_(store),
+      date_(date),
+      minhag_(minhag),
+      shortDate_(std::move(shortDate)),
+      rules_(LoadZoneRules(store)) {
   ReloadCurrent();
 }
 
@@ -143,7 +147,7 @@ std::optional<std::vector<DetailLine>> SetCityModel::SelectCity(std::uint32_t li
   const std::optional<CityRecord> city = GetCity(store_, listIndex);
   if (!city) return std::nullopt;
   selectedIndex_ = listIndex;
-  place_ = PlaceOfCity(*city, date_);
+  place_ = PlaceOfCity(*city, date_, rules_);
   return CityDetails(*city);
 }
 
@@ -152,18 +156,23 @@ std::vector<DetailLine> SetCityModel::CityDetails(const CityRecord& city) const 
       {Formatted("Latitude: %.2f", city.latitude), {}},
       {Formatted("Longitude: %.2f", city.longitude), {}},
   };
-  if (std::optional<TimeZoneRule> zone = FindTimeZone(city.zoneIndex)) {
-    lines.push_back({ZoneCaption(*zone, date_), ZoneTransitionLines(city.zoneIndex, date_)});
-  } else {
+  const CityZoneTexts zone = ZoneTextsOfCity(city, date_, rules_);
+  if (zone.caption.empty()) {
     // Such a city keeps universal time wherever it is shown (CityUtcOffsetHours).
     lines.push_back({"Time zone " + std::to_string(city.zoneIndex) +
                          " is unknown: times are in universal time (GMT)",
                      {}});
+  } else if (rules_ == ZoneRules::builtInTable) {
+    // The table's own rules are shown with each transition.
+    lines.push_back({zone.caption, ZoneTransitionLines(city.zoneIndex, date_)});
+  } else {
+    DetailLine caption{zone.caption, {}};
+    for (const std::string& change : zone.changes)
+      caption.children.push_back({change, {}});
+    lines.push_back(std::move(caption));
   }
 
-  const CurrentPlace place = PlaceOfCity(city, date_);
-  const DayTimes times(city.latitude, city.longitude, date_, place.utcOffsetHours,
-                       place.isDaylightTime, true, 1, 1);
+  const DayTimes times = DayTimesOfPlace(PlaceOfCity(city, date_, rules_), date_, true, 1, 1);
   const std::string day = shortDate_ ? shortDate_(date_) : date_.ShortDateText();
   for (const auto& [label, time] :
        {std::pair{"Sunrise", times.sunrise}, std::pair{"Sunset", times.sunset},
@@ -241,6 +250,12 @@ EnterLocationModel::EnterLocationModel(const RegistryStore& store, CityRecord in
   });
   std::stable_sort(countries_.begin(), countries_.end(),
                    [](const std::string& a, const std::string& b) { return TreeOrder(a, b); });
+}
+
+void EnterLocationModel::SelectZone(std::int32_t zoneIndex) {
+  if (zoneIndex == city_.zoneIndex) return;
+  city_.zoneIndex = zoneIndex;
+  city_.zoneName.clear();
 }
 
 std::string EnterLocationModel::LatitudeText() const {

@@ -11,6 +11,7 @@
 #include "settings/registry_store.h"
 #include "settings/settings_records.h"
 #include "views/date_wizard.h"
+#include "views/place_times.h"
 #include "views/settings_dialogs.h"
 
 namespace orelin {
@@ -89,6 +90,7 @@ class SetCityModel {
   ShortDateFormat shortDate_;
   std::uint32_t currentIndex_ = 1;
   std::uint32_t selectedIndex_ = 1;
+  ZoneRules rules_;
   CurrentPlace place_;
 };
 
@@ -122,7 +124,8 @@ class EnterLocationModel {
   std::string LatitudeText() const;
   std::string LongitudeText() const;
 
-  void SelectZone(std::int32_t zoneIndex) { city_.zoneIndex = zoneIndex; }
+  // A zone of the table; the city then follows the database zone that stands for it.
+  void SelectZone(std::int32_t zoneIndex);
   void SelectCountry(std::string country) { city_.country = std::move(country); }
 
   // OK: checks and takes the name (not blank, at most 256 characters) and the coordinates

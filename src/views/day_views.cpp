@@ -11,6 +11,7 @@
 #include "calendar/calendar_names.h"
 #include "calendar/holiday_table.h"
 #include "calendar/torah_readings.h"
+#include "views/place_times.h"
 
 namespace orelin {
 namespace {
@@ -35,6 +36,17 @@ std::string Format(const char* format, Args... args) {
 }
 
 const TimeSpan kOneDay(1.0);
+
+// What stands in a row for a sunrise, sunset or moon event that does not happen that day, and
+// for a time that would be derived from one.
+constexpr std::string_view kNoEvent = "none today";
+constexpr std::string_view kNoTime = "no time today";
+
+// "Label: time", or "Label: " and what stands for a missing time.
+std::string Row(std::string_view label, const std::optional<std::string>& clock,
+                std::string_view missing) {
+  return std::string(label) + ": " + (clock ? *clock : std::string(missing));
+}
 
 }  // namespace
 
@@ -66,22 +78,28 @@ DayViewModel::DayViewModel(CurrentCitySource currentCity, PersonalDateStore& per
     : currentCity_(std::move(currentCity)), personalDates_(personalDates) {}
 
 CurrentPlace DayViewModel::PlaceOn(CivilDateTime date) const {
-  return city_ ? PlaceOfCity(*city_, date) : CurrentPlace{};
+  return city_ ? PlaceOfCity(*city_, date, zoneRules_) : CurrentPlace{};
 }
 
 void DayViewModel::SetDisplayOptions(const DisplayOptions& options) {
   europe_ = options.europe != 0;
   seconds_ = options.seconds != 0;
+  zoneRules_ = options.zoneRules == 0 ? ZoneRules::builtInTable : ZoneRules::database;
 }
 
-DayTimes DayViewModel::TimesOn(CivilDateTime date, bool daylightSaving) const {
-  return DayTimes(place_.latitude, place_.longitude, date, place_.utcOffsetHours, daylightSaving,
-                  minhag_.hebrewHourFromDawn != 0, minhag_.useCivilDawn ? 0 : minhag_.dawnBegin,
-                  minhag_.useCivilDusk ? 0 : minhag_.duskBegin);
+DayTimes DayViewModel::TimesOn(const CurrentPlace& place, CivilDateTime date) const {
+  return DayTimesOfPlace(place, date, minhag_.hebrewHourFromDawn != 0,
+                         minhag_.useCivilDawn ? 0 : minhag_.dawnBegin,
+                         minhag_.useCivilDusk ? 0 : minhag_.duskBegin);
 }
 
 std::string DayViewModel::Clock(CivilDateTime time) const {
   return FormatClockTime(time, seconds_, europe_);
+}
+
+std::optional<std::string> DayViewModel::Clock(std::optional<CivilDateTime> time) const {
+  if (!time) return std::nullopt;
+  return Clock(*time);
 }
 
 DayViews DayViewModel::RefreshViews(CivilDateTime shownDate) {
@@ -194,8 +212,11 @@ FoundEvent DayViewModel::FindNextEvent(CivilDateTime& cursor, CivilDateTime refe
 
 std::vector<std::string> DayViewModel::ComposeTimes(CivilDateTime shownDate,
                                                     const HebrewDate& day) {
-  const DayTimes times = TimesOn(shownDate, place_.isDaylightTime);
-  const auto hour = [&](double hours) { return Clock(times.TimeAtHebrewHour(hours)); };
+  const DayTimes times = TimesOn(place_, shownDate);
+  // Times counted in Hebrew hours need both the sunrise and the sunset of the day.
+  const bool hours = times.HasHebrewHours();
+  const bool hasSunset = times.Happens(DayEvent::sunset);
+  const auto hour = [&](double count) { return Clock(times.TimeAtHebrewHour(count)); };
   const bool isYomTov = IsYomTov(day);
   const bool isShabbat = day.weekday == kShabbat;
   const bool isFriday = day.weekday == kFriday;
@@ -205,31 +226,49 @@ std::vector<std::string> DayViewModel::ComposeTimes(CivilDateTime shownDate,
   rows.push_back(place_.cityName);
   rows.emplace_back(place_.isDaylightTime ? "Day Light Saving Time" : "Standard Time");
   if (std::string readings; ReadingsText(day, readings)) rows.push_back("Parasha " + readings);
-  const std::string morning = Clock(times.sunrise - MinutesSpan(minhag_.shemaBegin));
-  rows.push_back(Format("Shema: %s to %s", morning.c_str(), hour(minhag_.shemaEnd).c_str()));
-  rows.push_back(Format("Shaharit: %s to %s", morning.c_str(), hour(minhag_.shaharitEnd).c_str()));
-  if (isYomTov || day.isRoshHodesh || isShabbat) {
-    if (isYomTov) {
-      rows.push_back(Format("Yom Tov ends at %s", Clock(afterSunset).c_str()));
-    } else if (isShabbat) {
-      rows.push_back(Format("Shabbat ends at %s", Clock(afterSunset).c_str()));
-    }
-    rows.push_back(Format("Musaf: before %s", hour(minhag_.musafEnd).c_str()));
+  if (hours) {
+    const std::string morning = Clock(times.sunrise - MinutesSpan(minhag_.shemaBegin));
+    rows.push_back(Format("Shema: %s to %s", morning.c_str(), hour(minhag_.shemaEnd).c_str()));
+    rows.push_back(
+        Format("Shaharit: %s to %s", morning.c_str(), hour(minhag_.shaharitEnd).c_str()));
+  } else {
+    rows.push_back(Row("Shema", std::nullopt, kNoTime));
+    rows.push_back(Row("Shaharit", std::nullopt, kNoTime));
   }
-  rows.push_back(
-      Format("Minha: %s to %s", hour(minhag_.minhaBegin).c_str(), hour(minhag_.minhaEnd).c_str()));
+  if (isYomTov || day.isRoshHodesh || isShabbat) {
+    if (isYomTov || isShabbat) {
+      const char* label = isYomTov ? "Yom Tov ends" : "Shabbat ends";
+      rows.push_back(hasSunset ? Format("%s at %s", label, Clock(afterSunset).c_str())
+                               : Row(label, std::nullopt, kNoTime));
+    }
+    rows.push_back(hours ? Format("Musaf: before %s", hour(minhag_.musafEnd).c_str())
+                         : Row("Musaf", std::nullopt, kNoTime));
+  }
+  rows.push_back(hours ? Format("Minha: %s to %s", hour(minhag_.minhaBegin).c_str(),
+                                hour(minhag_.minhaEnd).c_str())
+                       : Row("Minha", std::nullopt, kNoTime));
   if (IsCandleLightingDay(day) || isFriday) {
     // Candles for a second day of Yom Tov are lit from an existing flame, after nightfall.
     const CivilDateTime candles =
         isYomTov && !isFriday ? afterSunset : times.TimeBeforeSunset(minhag_.candleLighting);
-    rows.push_back(Format("Light Candles at %s", Clock(candles).c_str()));
+    rows.push_back(hasSunset ? Format("Light Candles at %s", Clock(candles).c_str())
+                             : Row("Light Candles", std::nullopt, kNoTime));
   }
-  rows.push_back(Format("Sunrise: %s", Clock(times.sunrise).c_str()));
-  rows.push_back(Format("Sunset: %s", Clock(times.sunset).c_str()));
-  rows.push_back(
-      Format("Twilights: %s & %s", Clock(times.dawn).c_str(), Clock(times.dusk).c_str()));
-  rows.push_back(Format("Moon rise: %s", Clock(times.moonrise).c_str()));
-  rows.push_back(Format("Moon set: %s", Clock(times.moonset).c_str()));
+  rows.push_back(Row("Sunrise", Clock(times.Time(DayEvent::sunrise)), kNoEvent));
+  rows.push_back(Row("Sunset", Clock(times.Time(DayEvent::sunset)), kNoEvent));
+  const auto dawn = Clock(times.Time(DayEvent::dawn));
+  const auto dusk = Clock(times.Time(DayEvent::dusk));
+  rows.push_back(dawn || dusk ? Format("Twilights: %s & %s", dawn.value_or("none").c_str(),
+                                       dusk.value_or("none").c_str())
+                              : Row("Twilights", std::nullopt, kNoEvent));
+  rows.push_back(Row("Moon rise", Clock(times.Time(DayEvent::moonrise)), kNoEvent));
+  rows.push_back(Row("Moon set", Clock(times.Time(DayEvent::moonset)), kNoEvent));
+  if (!hours) {
+    rows.push_back(Row("Mid-day", std::nullopt, kNoTime));
+    rows.push_back(Row("Hebrew hour length", std::nullopt, kNoEvent));
+    rows.push_back(Row("Day Length", std::nullopt, kNoEvent));
+    return rows;
+  }
   rows.push_back(Format("Mid-day: %s", hour(6.0).c_str()));
   const double hourMinutes = std::trunc(times.hebrewHour.Days() * 1440 + kWholeSecondNudge);
   rows.push_back(Format("Hebrew hour length: %.0fmn", hourMinutes));
@@ -247,24 +286,29 @@ std::vector<std::string> DayViewModel::ComposeMain(CivilDateTime shownDate) {
   const CivilDateTime friday = shabbat - kOneDay;
   const HebrewDate shabbatDay = calendar_.CivilToHebrew(shabbat);
 
-  // Each of the two days keeps its own daylight saving state, so a change of the clocks between
-  // the shown date and the Shabbat moves these times with it.
-  const auto timesOn = [&](CivilDateTime date) {
-    return TimesOn(date, PlaceOn(date).isDaylightTime);
-  };
+  // Each of the two days keeps its own clock, so a change of the clocks between the shown date
+  // and the Shabbat moves these times with it.
+  const auto timesOn = [&](CivilDateTime date) { return TimesOn(PlaceOn(date), date); };
 
   std::vector<std::string> rows;
   const unsigned first = static_cast<unsigned>(europe_ ? shabbat.Day() : shabbat.Month());
   const unsigned second = static_cast<unsigned>(europe_ ? shabbat.Month() : shabbat.Day());
   rows.push_back(Format("This Week's Shabbat (%2.2u/%2.2u/%u):", first, second,
                         static_cast<unsigned>(shabbat.Year())));
-  if (std::string readings; ReadingsText(shabbatDay, readings)) {
+  // The Shabbat after the calendar's last day has no Hebrew date and so no readings.
+  if (std::string readings; shabbatDay.year != 0 && ReadingsText(shabbatDay, readings)) {
     rows.push_back("Parasha " + readings);
   }
-  rows.push_back(Format("Light Candles before %s",
-                        Clock(timesOn(friday).TimeBeforeSunset(minhag_.candleLighting)).c_str()));
-  rows.push_back(Format("Shabbat ends after %s",
-                        Clock(timesOn(shabbat).sunset + MinutesSpan(minhag_.yomTovEnd)).c_str()));
+  const DayTimes fridayTimes = timesOn(friday);
+  rows.push_back(fridayTimes.Happens(DayEvent::sunset)
+                     ? Format("Light Candles before %s",
+                              Clock(fridayTimes.TimeBeforeSunset(minhag_.candleLighting)).c_str())
+                     : std::string("Light Candles: no sunset on Friday"));
+  const DayTimes shabbatTimes = timesOn(shabbat);
+  rows.push_back(shabbatTimes.Happens(DayEvent::sunset)
+                     ? Format("Shabbat ends after %s",
+                              Clock(shabbatTimes.sunset + MinutesSpan(minhag_.yomTovEnd)).c_str())
+                     : std::string("Shabbat ends: no sunset on Shabbat"));
   return rows;
 }
 

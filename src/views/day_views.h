@@ -59,7 +59,8 @@ class DayViewModel {
   DayViewModel(CurrentCitySource currentCity, PersonalDateStore& personalDates);
 
   void SetMinhag(const MinhagSettings& minhag) { minhag_ = minhag; }
-  // Takes the two options that shape the texts: 24-hour times and day-first dates, and seconds.
+  // Takes the options that shape the texts (24-hour times and day-first dates, and seconds) and
+  // the rules of the clock ("ZoneRules": the time-zone database, or the zone table).
   void SetDisplayOptions(const DisplayOptions& options);
 
   // Rebuilds everything shown about the date (its time of day does not matter).
@@ -81,11 +82,13 @@ class DayViewModel {
   std::vector<EventRow> ComposeEvents(CivilDateTime shownDate);
   std::vector<std::string> ComposeTimes(CivilDateTime shownDate, const HebrewDate& day);
   std::vector<std::string> ComposeMain(CivilDateTime shownDate);
-  // The current city on a date.
+  // The current city on a date, under the chosen clock rules.
   CurrentPlace PlaceOn(CivilDateTime date) const;
-  // The day times of the stored place on a date, shaped by the customs.
-  DayTimes TimesOn(CivilDateTime date, bool daylightSaving) const;
+  // The day times of a place on a date, shaped by the customs.
+  DayTimes TimesOn(const CurrentPlace& place, CivilDateTime date) const;
   std::string Clock(CivilDateTime time) const;
+  // The text of a time that may not happen; nothing when it does not.
+  std::optional<std::string> Clock(std::optional<CivilDateTime> time) const;
 
   CurrentCitySource currentCity_;
   std::optional<CityRecord> city_;
@@ -93,6 +96,7 @@ class DayViewModel {
   MinhagSettings minhag_;
   bool europe_ = false;
   bool seconds_ = true;
+  ZoneRules zoneRules_ = ZoneRules::database;
   CurrentPlace place_{37.442, -122.142, "", -8.0, true};
   HebrewCalendar calendar_;
 };

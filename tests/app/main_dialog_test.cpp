@@ -82,6 +82,7 @@ class MainDialogTest : public ::testing::Test {
     SetClockSource(std::ref(clock));
     services.dayViews = model;
     services.readOptions = [this] { return options; };
+    services.registry = std::make_shared<RegistryStore>(folder / "registry.sqlite3");
   }
   ~MainDialogTest() override { SetClockSource({}); }
 
@@ -95,6 +96,7 @@ class MainDialogTest : public ::testing::Test {
     QTest::mouseClick(dialog.Control(button), Qt::LeftButton);
   }
 
+  TempFolder folder;
   ManualClock clock{LocalTimePoint(local_days{2024y / October / 31} + 15h + 30min)};
   AppOptions options;
   std::shared_ptr<FakeDayViews> model = std::make_shared<FakeDayViews>();
@@ -341,16 +343,13 @@ TEST_F(MainDialogTest, WithAnimationsOnTheButtonsMove) {
 
 TEST_F(MainDialogTest, MenuOffersOnlyTheCommandsThatWorkYet) {
   const auto dialog = Open();
-  const char* enabled[] = {"Today",      "Next Day",       "Previous Day",
-                           "Next Event", "Previous Event", "Main View",
-                           "Times View", "About",          "Exit Orelin"};
-  const char* disabled[] = {"Jewish Date",
-                            "Add Event (Birthday, Yartzeit...)",
+  const char* enabled[] = {"Today",           "Next Day",      "Previous Day", "Next Event",
+                           "Previous Event",  "Main View",     "Times View",   "Jewish Date",
+                           "All Year Report", "Omer Calendar", "About",        "Exit Orelin"};
+  const char* disabled[] = {"Add Event (Birthday, Yartzeit...)",
                             "Edit Event (Birthday, Yartzeit...)",
                             "Delete Event (Birthday, Yartzeit...)",
-                            "All Year Report",
                             "Export to Pocket Outlook",
-                            "Omer Calendar",
                             "Set City",
                             "Set Minhagim",
                             "Options"};
@@ -364,6 +363,12 @@ TEST_F(MainDialogTest, MenuOffersOnlyTheCommandsThatWorkYet) {
   }
   // The menu stands at the foot of the window.
   EXPECT_EQ(dialog->MenuBar()->geometry().bottom(), dialog->height() - 1);
+
+  // Without a settings database there is nowhere to keep the Omer ticks.
+  services.registry.reset();
+  const auto withoutStore = Open();
+  EXPECT_FALSE(MenuAction(*withoutStore, "Omer Calendar")->isEnabled());
+  EXPECT_TRUE(MenuAction(*withoutStore, "All Year Report")->isEnabled());
 }
 
 TEST_F(MainDialogTest, EscapeKeepsTheWindowAndExitClosesIt) {

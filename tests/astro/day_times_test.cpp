@@ -128,6 +128,12 @@ TEST(DayTimes, PolarNightAndMidnightSunGiveMidnightAndZeroSpans) {
     const CivilDateTime midnight = c.date + TimeSpan::FromParts(0, c.daylightSaving ? 1 : 0, 0, 0);
     EXPECT_EQ(times.sunrise, midnight);
     EXPECT_EQ(times.sunset, midnight);
+    // None of the placeholders happens, nor anything taken from them.
+    for (const DayEvent event :
+         {DayEvent::sunrise, DayEvent::sunset, DayEvent::dawn, DayEvent::dusk}) {
+      EXPECT_FALSE(times.Happens(event)) << static_cast<int>(event);
+    }
+    EXPECT_FALSE(times.HasHebrewHours());
     EXPECT_EQ(times.dayLength, TimeSpan());
     EXPECT_EQ(times.hebrewHour, TimeSpan());
     EXPECT_EQ(times.TimeAtHebrewHour(5.0), times.sunrise);
@@ -141,15 +147,67 @@ TEST(DayTimes, PolarNightAndMidnightSunGiveMidnightAndZeroSpans) {
   const DayTimes white(69.65, 18.96, At(2000, 6, 21), 1.0, false, true, 0, 0);
   EXPECT_EQ(white.dawn, At(2000, 6, 21));
   EXPECT_EQ(white.dusk, At(2000, 6, 21));
+  EXPECT_FALSE(white.Happens(DayEvent::dawn));
+  EXPECT_FALSE(white.Happens(DayEvent::dusk));
   EXPECT_EQ(white.dayLength, TimeSpan());
 }
 
-TEST(DayTimes, AMoonThatOnlyRisesOrOnlySetsReadsMidnight) {
-  for (const int day : {8, 25}) {
-    const DayTimes times(kJerusalemLatitude, kJerusalemLongitude, At(2000, 6, day), 2.0, true,
+TEST(DayTimes, AMoonThatOnlyRisesOrOnlySetsShowsTheEventItHas) {
+  // In Jerusalem the moon does not set on 8 June 2000 and does not rise on 25 June 2000.
+  struct Case {
+    int day;
+    DayEvent missing;
+    DayEvent present;
+  };
+  for (const Case c : {Case{8, DayEvent::moonset, DayEvent::moonrise},
+                       Case{25, DayEvent::moonrise, DayEvent::moonset}}) {
+    SCOPED_TRACE(c.day);
+    const DayTimes times(kJerusalemLatitude, kJerusalemLongitude, At(2000, 6, c.day), 2.0, true,
                          false, 72, 24);
-    EXPECT_EQ(times.moonrise, At(2000, 6, day, 1, 0, 0)) << day;
-    EXPECT_EQ(times.moonset, At(2000, 6, day, 1, 0, 0)) << day;
+    EXPECT_FALSE(times.Happens(c.missing));
+    EXPECT_FALSE(times.Time(c.missing).has_value());
+    ASSERT_TRUE(times.Time(c.present).has_value());
+    EXPECT_NE(*times.Time(c.present), At(2000, 6, c.day, 1, 0, 0));
+    EXPECT_EQ(times.Time(c.present)->Day(), c.day);
+    // The sun's day is untouched by the moon's.
+    EXPECT_TRUE(times.HasHebrewHours());
+  }
+}
+
+TEST(DayTimes, EachTimeTakesTheClockOfItsOwnInstant) {
+  // Jerusalem on 28 March 2025, with the clocks moved from +2 to +3 half an hour before
+  // sunrise: dawn (72 minutes before sunrise) is on the old clock, every later time on the new.
+  const CivilDateTime date = At(2025, 3, 28);
+  const DayTimes fixed(kJerusalemLatitude, kJerusalemLongitude, date, 2.0, false, false, 72, 24);
+  const double sunriseInstant = fixed.midnightMjd + (fixed.sunrise - date).Days();
+  const double change = sunriseInstant - 30.0 / 1440;
+  const ClockOffsetAt clock = [change](double mjd) { return mjd < change ? 2.0 : 3.0; };
+  const DayTimes moved(kJerusalemLatitude, kJerusalemLongitude, date, 2.0, clock, false, 72, 24);
+
+  EXPECT_EQ(moved.dawn, fixed.dawn);
+  EXPECT_EQ(moved.UtcOffsetHours(DayEvent::dawn), 2.0);
+  EXPECT_NEAR(SecondsBetween(moved.sunrise, fixed.sunrise), 3600, kBits);
+  EXPECT_NEAR(SecondsBetween(moved.sunset, fixed.sunset), 3600, kBits);
+  EXPECT_EQ(moved.UtcOffsetHours(DayEvent::sunrise), 3.0);
+  EXPECT_EQ(moved.UtcOffsetHours(DayEvent::sunset), 3.0);
+  // The day is as long as it was; only the clock moved.
+  EXPECT_EQ(moved.dayLength, fixed.dayLength);
+  EXPECT_EQ(moved.hebrewHour, fixed.hebrewHour);
+}
+
+TEST(DayTimes, AConstantClockIsTheDaylightSavingFlag) {
+  for (const bool daylightSaving : {false, true}) {
+    const DayTimes flagged = DayTimes(kJerusalemLatitude, kJerusalemLongitude, At(2000, 6, 21), 2.0,
+                                      daylightSaving, false, 72, 24);
+    const double offset = daylightSaving ? 3.0 : 2.0;
+    const DayTimes clocked(
+        kJerusalemLatitude, kJerusalemLongitude, At(2000, 6, 21), 2.0,
+        [offset](double) { return offset; }, false, 72, 24);
+    for (std::size_t i = 0; i < kDayEventCount; ++i) {
+      const auto event = static_cast<DayEvent>(i);
+      EXPECT_EQ(clocked.Time(event), flagged.Time(event)) << i;
+      EXPECT_EQ(flagged.UtcOffsetHours(event), offset) << i;
+    }
   }
 }
 

@@ -162,5 +162,21 @@ TEST_F(HebrewCalendarTest, YearsOutsideTheCalendar) {
   EXPECT_EQ(calendar.CivilToHebrew(CivilDateTime::FromParts(101, 1, 1)).year, 3861);
 }
 
+TEST_F(HebrewCalendarTest, YearsThatCanBeWorkedOutAndCoveredDays) {
+  const CoveredDayRange covered = CoveredDays();
+  for (int year = covered.firstYear; year <= covered.lastYear; year += 97)
+    EXPECT_TRUE(CanWorkOutYear(year)) << year;
+  EXPECT_TRUE(CanWorkOutYear(covered.lastYear));
+  EXPECT_FALSE(CanWorkOutYear(covered.firstYear - 1));
+  EXPECT_FALSE(CanWorkOutYear(covered.lastYear + 1));
+
+  EXPECT_TRUE(IsCoveredDay(covered.first));
+  EXPECT_FALSE(IsCoveredDay(covered.first - TimeSpan(0.5)));
+  EXPECT_TRUE(IsCoveredDay(covered.last + TimeSpan(0.75)));
+  EXPECT_FALSE(IsCoveredDay(covered.last + TimeSpan(1.0)));
+  EXPECT_FALSE(IsCoveredDay(CivilDateTime(45000.0, CivilDateTime::Status::invalid)));
+  EXPECT_TRUE(notifier.messages.empty());
+}
+
 }  // namespace
 }  // namespace orelin

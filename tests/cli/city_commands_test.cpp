@@ -19,10 +19,10 @@ TEST_F(CityCommandsTest, CitiesListsEveryBuiltInCity) {
   ASSERT_EQ(result.code, kExitOk) << result.err;
   const auto lines = Lines(result.out);
   ASSERT_EQ(lines.size(), 491u);
-  EXPECT_EQ(lines[0], "1\tPalo Alto, CA\tUSA\t37.442\t-122.142\t4");
-  EXPECT_EQ(lines[190], "191\tJerusalem\tIsrael\t31.78\t35.21\t135");
-  EXPECT_EQ(lines[298], "299\tNuku'alofa\tTonga\t-21.13\t-175.2\t300");
-  EXPECT_EQ(lines[490], "491\tMontmorency\tFrance\t49\t2.333\t105");
+  EXPECT_EQ(lines[0], "1\tPalo Alto, CA\tUSA\t37.442\t-122.142\t4\tAmerica/Los_Angeles");
+  EXPECT_EQ(lines[190], "191\tJerusalem\tIsrael\t31.78\t35.21\t135\tAsia/Jerusalem");
+  EXPECT_EQ(lines[298], "299\tNuku'alofa\tTonga\t-21.13\t-175.2\t300\tPacific/Tongatapu");
+  EXPECT_EQ(lines[490], "491\tMontmorency\tFrance\t49\t2.333\t105\tEurope/Paris");
   // Listing reads only: no database is made for it.
   EXPECT_FALSE(std::filesystem::exists(registry));
 }
@@ -45,8 +45,8 @@ TEST_F(CityCommandsTest, AddedCitiesJoinTheListAndBecomeCurrent) {
 
   const auto lines = Lines(Run({"cities"}).out);
   ASSERT_EQ(lines.size(), 494u);
-  EXPECT_EQ(lines[491], "492\tBnei Brak\tIsrael\t32.08\t34.83\t135");
-  EXPECT_EQ(lines[493], "494\tSouth Pole\tIsrael\t-90\t180\t90");
+  EXPECT_EQ(lines[491], "492\tBnei Brak\tIsrael\t32.08\t34.83\t135\tAsia/Jerusalem");
+  EXPECT_EQ(lines[493], "494\tSouth Pole\tIsrael\t-90\t180\t90\tAtlantic/Reykjavik");
   ASSERT_EQ(Run({"city", "set", "492"}).code, kExitOk);
   EXPECT_EQ(Run({"city"}).out, "492\tBnei Brak\n");
 }
@@ -56,8 +56,8 @@ TEST_F(CityCommandsTest, LongAndAccentedNamesComeBackWhole) {
   ASSERT_EQ(Add(longest, "1", "2", "135").code, kExitOk);
   ASSERT_EQ(Add("Reykjavík-Yaoundé", "1", "2", "135").code, kExitOk);
   const auto lines = Lines(Run({"cities"}).out);
-  EXPECT_EQ(lines[491], "492\t" + longest + "\tIsrael\t1\t2\t135");
-  EXPECT_EQ(lines[492], "493\tReykjavík-Yaoundé\tIsrael\t1\t2\t135");
+  EXPECT_EQ(lines[491], "492\t" + longest + "\tIsrael\t1\t2\t135\tAsia/Jerusalem");
+  EXPECT_EQ(lines[492], "493\tReykjavík-Yaoundé\tIsrael\t1\t2\t135\tAsia/Jerusalem");
 }
 
 TEST_F(CityCommandsTest, DeleteRemovesAUserCityAndTheCurrentFallsBack) {
@@ -147,13 +147,46 @@ TEST_F(CityCommandsTest, ACorruptDatabaseFailsToStoreAndStaysAsItWas) {
   EXPECT_EQ(FileBytes(registry), before);
 }
 
+TEST_F(CityCommandsTest, ACityInAZoneOfTheDatabase) {
+  // Lord Howe Island keeps half an hour of summer time.
+  const std::vector<std::string> lordHowe = {"city",      "add",       "--name", "Lord Howe",
+                                             "--country", "Australia", "--lat",  "-31.55",
+                                             "--lon",     "159.08"};
+  auto withTz = lordHowe;
+  withTz.insert(withTz.end(), {"--tz", "Australia/Lord_Howe"});
+  const CliResult added = Run(withTz);
+  ASSERT_EQ(added.code, kExitOk) << added.err;
+  // The nearest table zone by standard offset is stored for readers that know only the table.
+  EXPECT_EQ(Lines(Run({"cities"}).out)[491],
+            "492\tLord Howe\tAustralia\t-31.55\t159.08\t255\tAustralia/Lord_Howe");
+  const auto summer = Lines(Run({"times", "2025-01-10"}).out);
+  EXPECT_EQ(summer[1], "zone\tAustralia/Lord_Howe");
+  EXPECT_EQ(summer[2], "zone-offset\t10.5");
+  EXPECT_EQ(summer[3], "dst\t1");
+  EXPECT_EQ(summer[4], "utc-offset\t11");
+  EXPECT_EQ(Lines(Run({"times", "2025-07-10"}).out)[4], "utc-offset\t10.5");
+
+  for (const std::vector<std::string>& bad :
+       {std::vector<std::string>{"--tz", "Australia/Nowhere"}, {"--tz", ""}, {}}) {
+    auto args = lordHowe;
+    args.insert(args.end(), bad.begin(), bad.end());
+    const CliResult refused = Run(args);
+    EXPECT_EQ(refused.code, kExitUsage) << refused.out;
+    EXPECT_EQ(Lines(refused.err).size(), 1u) << refused.err;
+  }
+  EXPECT_EQ(Lines(Run({"cities"}).out).size(), 492u);
+}
+
 TEST_F(CityCommandsTest, HelpListsTheZones) {
   const CliResult result = Run({"city", "--help"});
   EXPECT_EQ(result.code, kExitOk);
-  EXPECT_NE(result.out.find("  135\tIsrael Standard Time (GMT+2.0)\n"), std::string::npos);
-  EXPECT_NE(result.out.find("  4\tPacific Standard Time (GMT-8.0, with daylight saving time)\n"),
+  EXPECT_NE(result.out.find("  135\tIsrael Standard Time (GMT+2.0; Asia/Jerusalem)\n"),
             std::string::npos);
-  EXPECT_NE(result.out.find("  90\tGMT Standard Time (GMT)\n"), std::string::npos);
+  EXPECT_NE(result.out.find("  4\tPacific Standard Time (GMT-8.0, with daylight saving time; "
+                            "America/Los_Angeles)\n"),
+            std::string::npos);
+  EXPECT_NE(result.out.find("  90\tGMT Standard Time (GMT; Atlantic/Reykjavik)\n"),
+            std::string::npos);
 }
 
 }  // namespace

@@ -11,6 +11,8 @@ namespace {
 // The whole main screen of chosen dates, in Jerusalem with the default settings and two
 // personal dates on 10 Heshvan, compared with files under golden/day. With
 // ORELIN_UPDATE_GOLDEN=1 the files are written instead (read them before committing them).
+// The screens are those of the zone table's rules ("ZoneRules" 0), which keep the times of the
+// pocket device.
 class DayCommandTest : public CliWithOwnFiles {
  protected:
   void SetUp() override {
@@ -30,6 +32,7 @@ TEST_F(DayCommandTest, WholeScreensOfChosenDates) {
       {"2024-11-11", "two personal dates of different years"},
       {"2025-05-02", "a holiday of many lines"},
   };
+  ASSERT_EQ(Run({"settings", "set", "ZoneRules", "0"}).code, kExitOk);
   const bool update = std::getenv("ORELIN_UPDATE_GOLDEN") != nullptr;
   for (const auto& [date, what] : cases) {
     const CliResult result = Run({"day", date});
@@ -66,11 +69,39 @@ TEST_F(DayCommandTest, JsonHoldsEveryViewWithTheEventDays) {
                       "{\"days\": 1, \"text\": \"[  1] Rosh Hashana - day 2\"}"),
             std::string::npos)
       << json;
-  EXPECT_NE(json.find("\"times\": [\"Jerusalem\", \"Standard Time\", \"Parasha Vayera PinHas \""),
+  // Israel keeps summer time until the end of October.
+  EXPECT_NE(json.find("\"times\": [\"Jerusalem\", \"Day Light Saving Time\", "
+                      "\"Parasha Vayera PinHas \""),
             std::string::npos);
   EXPECT_NE(json.find("\"notes\": [\"Birthday of the creation of the world\""), std::string::npos);
   EXPECT_TRUE(json.ends_with(", \"notesIcon\": 180}\n")) << json;
   EXPECT_EQ(std::count(json.begin(), json.end(), '\n'), 1);
+}
+
+TEST_F(DayCommandTest, ARangeGivesEachDayAsASingleRunDoes) {
+  const std::vector<std::string> dates = {"2024-10-02", "2024-10-03", "2024-10-04"};
+  for (const std::vector<std::string>& options :
+       std::vector<std::vector<std::string>>{{}, {"--view", "events"}, {"--json"}}) {
+    std::vector<std::string> range = {"day", dates.front(), "--to", dates.back()};
+    range.insert(range.end(), options.begin(), options.end());
+    const CliResult result = Run(range);
+    ASSERT_EQ(result.code, kExitOk) << result.err;
+    std::string expected;
+    for (const std::string& date : dates) {
+      std::vector<std::string> single = {"day", date};
+      single.insert(single.end(), options.begin(), options.end());
+      if (options.empty() || options[0] != "--json") expected += "=== " + date + "\n";
+      expected += Run(single).out;
+    }
+    EXPECT_EQ(result.out, expected);
+  }
+}
+
+TEST_F(DayCommandTest, TheLastCoveredDayIsADayLikeAnyOther) {
+  const CliResult result = Run({"day", "3429-09-20"});
+  EXPECT_EQ(result.code, kExitOk);
+  EXPECT_EQ(result.err, "");
+  EXPECT_EQ(Lines(result.out)[0], "Yom Rishon, Elul 29, 7189");
 }
 
 TEST_F(DayCommandTest, RejectsBadInput) {
@@ -78,7 +109,10 @@ TEST_F(DayCommandTest, RejectsBadInput) {
        std::vector<std::vector<std::string>>{{"day", "2024-13-01"},
                                              {"day", "2024-11-12", "--view", "week"},
                                              {"day", "0100-06-01"},
-                                             {"day", "2024-11-12", "2024-11-13"}}) {
+                                             {"day", "2024-11-12", "2024-11-13"},
+                                             {"day", "2024-11-13", "--to", "2024-11-12"},
+                                             {"day", "3429-09-19", "--to", "3429-09-21"},
+                                             {"day", "2024-11-12", "--to", "tomorrow"}}) {
     const CliResult result = Run(args);
     EXPECT_EQ(result.code, kExitUsage) << args[1];
     EXPECT_EQ(Lines(result.err).size(), 1u) << result.err;

@@ -34,8 +34,8 @@ TEST(TimesCommand, FormsOfTheTexts) {
       {{"--no-seconds"}, "5:34a", "14:14"},
       {{"--24h", "--no-seconds"}, "05:34", "14:14"},
       {{"--12h", "--seconds"}, "5:33:56a", "14:13:43"},
-      {{"--iso"}, "2000-06-21T05:33:56", "14:13:43"},
-      {{"--iso", "--no-seconds"}, "2000-06-21T05:33:56", "14:14"},
+      {{"--iso"}, "2000-06-21T05:33:56+03:00", "14:13:43"},
+      {{"--iso", "--no-seconds"}, "2000-06-21T05:33:56+03:00", "14:14"},
   };
   for (const Case& c : cases) {
     const CliResult result = RunCommand(Jerusalem(c.options));
@@ -72,10 +72,11 @@ TEST(TimesCommand, ARangeIsATableWithAHeader) {
   EXPECT_EQ(lines[0],
             "date\tsunrise\tsunset\tdawn\tdusk\tmoonrise\tmoonset\thebrew-hour\tday-length");
   EXPECT_EQ(lines[1],
-            "2000-06-21\t2000-06-21T05:33:56\t2000-06-21T19:47:39\t2000-06-21T04:21:56\t"
-            "2000-06-21T20:11:39\t2000-06-21T23:08:17\t2000-06-21T09:14:58\t01:11:08\t14:13:43");
+            "2000-06-21\t2000-06-21T05:33:56+03:00\t2000-06-21T19:47:39+03:00\t"
+            "2000-06-21T04:21:56+03:00\t2000-06-21T20:11:39+03:00\t2000-06-21T23:08:17+03:00\t"
+            "2000-06-21T09:14:58+03:00\t01:11:08\t14:13:43");
   // The moon rises after 23:00 standard time, past midnight in daylight saving time.
-  EXPECT_NE(lines[3].find("\t2000-06-24T00:17:57\t"), std::string::npos) << lines[3];
+  EXPECT_NE(lines[3].find("\t2000-06-24T00:17:57+03:00\t"), std::string::npos) << lines[3];
 
   const CliResult oneDay = RunCommand(Jerusalem({"--to", "2000-06-21"}));
   EXPECT_EQ(Lines(oneDay.out).size(), 2u);
@@ -84,19 +85,59 @@ TEST(TimesCommand, ARangeIsATableWithAHeader) {
 }
 
 TEST(TimesCommand, PolarDaysAndNegativeDaysAreWrittenToo) {
+  // Nothing is taken from a sunrise or sunset that does not happen: not the dawn 72 minutes
+  // before it, nor the Hebrew hour.
   const CliResult night =
       RunCommand({"times", "2000-12-21", "--lat", "69.65", "--lon", "18.96", "--zone", "1"});
   ASSERT_EQ(night.code, kExitOk) << night.err;
-  EXPECT_EQ(Lines(night.out)[0], "sunrise\t0:00:00a");
-  EXPECT_EQ(Lines(night.out)[2], "dawn\t10:48:00p");
-  EXPECT_EQ(Lines(night.out)[7], "day-length\t00:00:00");
+  const std::vector<std::string> lines = Lines(night.out);
+  EXPECT_EQ(lines[0], "sunrise\tnone");
+  EXPECT_EQ(lines[1], "sunset\tnone");
+  EXPECT_EQ(lines[2], "dawn\tnone");
+  EXPECT_EQ(lines[6], "hebrew-hour\tnone");
+  EXPECT_EQ(lines[7], "day-length\tnone");
+  const CliResult iso = RunCommand(
+      {"times", "2000-12-21", "--lat", "69.65", "--lon", "18.96", "--zone", "1", "--iso"});
+  EXPECT_EQ(Lines(iso.out)[0], "sunrise\t");
+  EXPECT_EQ(Lines(iso.out)[7], "day-length\t");
 
   const CliResult white = RunCommand(
       {"times", "2000-06-21", "--lat", "64.13", "--lon", "-21.9", "--zone", "0", "--no-seconds"});
   ASSERT_EQ(white.code, kExitOk) << white.err;
   EXPECT_EQ(Lines(white.out)[0], "sunrise\t2:55a");
-  EXPECT_EQ(Lines(white.out)[1], "sunset\t0:03a");
+  EXPECT_EQ(Lines(white.out)[1], "sunset\t12:03a");
   EXPECT_EQ(Lines(white.out)[7], "day-length\t-02:52");
+}
+
+TEST(TimesCommand, AZoneOfTheDatabaseGivesEachTimeItsOwnOffset) {
+  // Jerusalem on 28 March 2025: the clocks went forward at 02:00, before every time of the day
+  // but the moon set; in Iran there has been no summer time since 2022.
+  const CliResult israel = RunCommand({"times", "2025-03-28", "--lat", "31.7683", "--lon",
+                                       "35.2137", "--tz", "Asia/Jerusalem", "--iso"});
+  ASSERT_EQ(israel.code, kExitOk) << israel.err;
+  const std::vector<std::string> lines = Lines(israel.out);
+  EXPECT_TRUE(lines[0].starts_with("sunrise\t2025-03-28T06:")) << lines[0];
+  EXPECT_TRUE(lines[0].ends_with("+03:00")) << lines[0];
+  EXPECT_TRUE(lines[1].ends_with("+03:00")) << lines[1];
+  const CliResult before = RunCommand({"times", "2025-03-27", "--lat", "31.7683", "--lon",
+                                       "35.2137", "--tz", "Asia/Jerusalem", "--iso"});
+  EXPECT_TRUE(Lines(before.out)[0].ends_with("+02:00")) << before.out;
+
+  const CliResult tehran = RunCommand(
+      {"times", "2025-06-20", "--lat", "35.69", "--lon", "51.42", "--tz", "Asia/Tehran", "--iso"});
+  ASSERT_EQ(tehran.code, kExitOk) << tehran.err;
+  EXPECT_TRUE(Lines(tehran.out)[0].ends_with("+03:30")) << tehran.out;
+
+  for (const std::vector<std::string>& bad : {std::vector<std::string>{"--tz", "Middle/Earth"},
+                                              {"--tz", "Asia/Jerusalem", "--dst"},
+                                              {"--tz", "Asia/Jerusalem", "--zone", "2"},
+                                              {"--tz"}}) {
+    std::vector<std::string> args = {"times", "2025-06-20", "--lat", "31", "--lon", "35"};
+    args.insert(args.end(), bad.begin(), bad.end());
+    const CliResult result = RunCommand(args);
+    EXPECT_EQ(result.code, kExitUsage) << bad[0] << " " << bad.back();
+    EXPECT_FALSE(result.err.empty());
+  }
 }
 
 TEST(TimesCommand, RejectsBadInput) {
@@ -155,25 +196,55 @@ int SecondsOf(const std::string& line) {
          std::stoi(time.substr(6, 2));
 }
 
-TEST_F(TimesOfACityTest, ACityBringsItsZoneAndDaylightTime) {
+TEST_F(TimesOfACityTest, ACityBringsItsZoneAndItsClock) {
   struct Case {
+    const char* zoneRules;
     const char* date;
     const char* index;
     std::vector<std::string> head;
   };
   const Case cases[] = {
-      // Israel's zone has no daylight saving rule.
-      {"2000-06-21", "191", {"city\tJerusalem", "zone-offset\t2", "dst\t0", "sunrise\t4:34a"}},
-      {"2000-06-21", "1", {"city\tPalo Alto, CA", "zone-offset\t-8", "dst\t1", "sunrise\t5:48a"}},
-      {"2000-12-21", "1", {"city\tPalo Alto, CA", "zone-offset\t-8", "dst\t0", "sunrise\t7:20a"}},
+      {"1",
+       "2000-06-21",
+       "191",
+       {"city\tJerusalem", "zone\tAsia/Jerusalem", "zone-offset\t2", "dst\t1", "utc-offset\t3",
+        "sunrise\t5:34a"}},
+      {"1",
+       "2000-06-21",
+       "1",
+       {"city\tPalo Alto, CA", "zone\tAmerica/Los_Angeles", "zone-offset\t-8", "dst\t1",
+        "utc-offset\t-7", "sunrise\t5:48a"}},
+      {"1",
+       "2000-12-21",
+       "1",
+       {"city\tPalo Alto, CA", "zone\tAmerica/Los_Angeles", "zone-offset\t-8", "dst\t0",
+        "utc-offset\t-8", "sunrise\t7:20a"}},
+      // Samoa moved west of the date line at the end of 2011.
+      {"1",
+       "2025-06-20",
+       "28",
+       {"city\tApia", "zone\tPacific/Apia", "zone-offset\t13", "dst\t0", "utc-offset\t13",
+        "sunrise\t6:49a"}},
+      // The zone table knows no summer time in Israel and an Apia eleven hours behind.
+      {"0",
+       "2000-06-21",
+       "191",
+       {"city\tJerusalem", "zone\tAsia/Jerusalem", "zone-offset\t2", "dst\t0", "utc-offset\t2",
+        "sunrise\t4:34a"}},
+      {"0",
+       "2025-06-20",
+       "28",
+       {"city\tApia", "zone\tPacific/Apia", "zone-offset\t-11", "dst\t0", "utc-offset\t-11",
+        "sunrise\t6:49a"}},
   };
   for (const Case& c : cases) {
+    ASSERT_EQ(Run({"settings", "set", "ZoneRules", c.zoneRules}).code, kExitOk);
     const CliResult result = Run({"times", c.date, "--city", c.index, "--no-seconds"});
     ASSERT_EQ(result.code, kExitOk) << result.err;
     auto lines = Lines(result.out);
-    ASSERT_EQ(lines.size(), 11u);
-    lines.resize(4);
-    EXPECT_EQ(lines, c.head) << c.date << ' ' << c.index;
+    ASSERT_EQ(lines.size(), 13u);
+    lines.resize(6);
+    EXPECT_EQ(lines, c.head) << c.zoneRules << ' ' << c.date << ' ' << c.index;
   }
 }
 
@@ -188,10 +259,10 @@ TEST_F(TimesOfACityTest, WithoutAPlaceTheCurrentCityAndItsCustomsServe) {
   ASSERT_EQ(current.code, kExitOk) << current.err;
   const auto lines = Lines(current.out);
   EXPECT_EQ(lines[0], "city\tJerusalem");
-  EXPECT_EQ(SecondsOf(lines[3]) - SecondsOf(lines[5]), 90 * 60) << lines[3] << ' ' << lines[5];
+  EXPECT_EQ(SecondsOf(lines[5]) - SecondsOf(lines[7]), 90 * 60) << lines[5] << ' ' << lines[7];
   // An option still wins over the settings.
   const auto own = Lines(Run({"times", "2000-06-21", "--24h", "--dawn-minutes", "72"}).out);
-  EXPECT_EQ(SecondsOf(own[3]) - SecondsOf(own[5]), 72 * 60);
+  EXPECT_EQ(SecondsOf(own[5]) - SecondsOf(own[7]), 72 * 60);
 }
 
 TEST_F(TimesOfACityTest, RejectsACityThatIsNotInTheList) {
@@ -207,8 +278,8 @@ TEST(TimesCommand, HelpNamesEveryOption) {
   const CliResult result = RunCommand({"times", "--help"});
   EXPECT_EQ(result.code, kExitOk);
   for (const char* option :
-       {"--city", "--lat", "--lon", "--zone", "--dst", "--to", "--seconds", "--no-seconds", "--24h",
-        "--12h", "--iso", "--dawn-minutes", "--dusk-minutes", "--hebrew-hour-from-dawn"}) {
+       {"--city", "--lat", "--lon", "--zone", "--dst", "--tz", "--to", "--seconds", "--no-seconds",
+        "--24h", "--12h", "--iso", "--dawn-minutes", "--dusk-minutes", "--hebrew-hour-from-dawn"}) {
     EXPECT_NE(result.out.find(option), std::string::npos) << option;
   }
 }

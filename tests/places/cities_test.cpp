@@ -6,6 +6,7 @@
 #include <set>
 
 #include "places/time_zones.h"
+#include "settings/settings_records.h"
 #include "support/child_processes.h"
 #include "support/registry_dump.h"
 #include "support/temp_folder.h"
@@ -29,7 +30,8 @@ CityRecord City(std::uint32_t listIndex) {
 
 TEST(BuiltInCities, CountAndEnds) {
   EXPECT_EQ(CityCount(), 491u);
-  EXPECT_EQ(City(1), (CityRecord{37.442, -122.142, 4, "Palo Alto, CA", "USA"}));
+  EXPECT_EQ(City(1),
+            (CityRecord{37.442, -122.142, 4, "Palo Alto, CA", "USA", "America/Los_Angeles"}));
   EXPECT_EQ(City(2).name, "Aberdeen");
   EXPECT_EQ(City(473).name, "Zurich");
   EXPECT_EQ(City(491).name, "Montmorency");
@@ -37,10 +39,14 @@ TEST(BuiltInCities, CountAndEnds) {
 
 TEST(BuiltInCities, RowsWhoseValuesAreFixed) {
   const CityRecord expected[] = {
-      {37.442, -122.142, 4, "Palo Alto, CA", "USA"}, {31.78, 35.21, 135, "Jerusalem", "Israel"},
-      {-21.13, -175.2, 300, "Nuku'alofa", "Tonga"},  {32.07, 34.76, 135, "Tel Aviv", "Israel"},
-      {32.334, 34.858, 135, "Netanya", "Israel"},    {31.78, 35.21, 135, "Gan Eden", "Israel"},
-      {49.0, 2.383, 105, "Sarcelles", "France"},     {49.0, 2.333, 105, "Montmorency", "France"},
+      {37.442, -122.142, 4, "Palo Alto, CA", "USA", "America/Los_Angeles"},
+      {31.78, 35.21, 135, "Jerusalem", "Israel", "Asia/Jerusalem"},
+      {-21.13, -175.2, 300, "Nuku'alofa", "Tonga", "Pacific/Tongatapu"},
+      {32.07, 34.76, 135, "Tel Aviv", "Israel", "Asia/Jerusalem"},
+      {32.334, 34.858, 135, "Netanya", "Israel", "Asia/Jerusalem"},
+      {31.78, 35.21, 135, "Gan Eden", "Israel", "Asia/Jerusalem"},
+      {49.0, 2.383, 105, "Sarcelles", "France", "Europe/Paris"},
+      {49.0, 2.333, 105, "Montmorency", "France", "Europe/Paris"},
   };
   const std::uint32_t indices[] = {1, 191, 299, 424, 486, 489, 490, 491};
   for (std::size_t i = 0; i < std::size(indices); ++i) {
@@ -162,6 +168,25 @@ TEST_F(UserCitiesTest, KeepTheRegistryLayout) {
   EXPECT_EQ(UserCityKey(7), base + "City_0007");
 }
 
+TEST_F(UserCitiesTest, AZoneNameIsStoredBesideTheTableZone) {
+  // Lord Howe Island: half an hour of summer time, which no zone of the table has.
+  const CityRecord lordHowe = {
+      -31.55, 159.08, 255, "Lord Howe Island", "Australia", "Australia/Lord_Howe"};
+  const std::uint32_t listIndex = Add(lordHowe);
+  EXPECT_EQ(GetCity(store, listIndex), lordHowe);
+  const std::string key = UserCityKey(5000);
+  EXPECT_EQ(store.QueryValue(key, "TZ Name"), TextBytes("Australia/Lord_Howe"));
+  // Older readers still find every value they know.
+  EXPECT_EQ(store.QueryValue(key, "TZ Index"), Stored(IntBytes(255)));
+  EXPECT_EQ(CityZoneName(lordHowe), "Australia/Lord_Howe");
+
+  // A city made with a table zone only stores no name and stands for the zone's representative.
+  const std::uint32_t kiryat = Add(kKiryat);
+  EXPECT_FALSE(store.QueryValue(UserCityKey(5001), "TZ Name").has_value());
+  EXPECT_EQ(GetCity(store, kiryat)->zoneName, "");
+  EXPECT_EQ(CityZoneName(*GetCity(store, kiryat)), "Asia/Jerusalem");
+}
+
 TEST_F(UserCitiesTest, TheListStopsAtTheFirstGap) {
   Add(kKiryat);
   Add(kHilo);
@@ -258,6 +283,12 @@ TEST_F(UserCitiesTest, TwoProcessesAddingAtOnceGetDistinctNumbers) {
 
 class CurrentCityTest : public UserCitiesTest {
  protected:
+  void UseTableRules() {
+    DisplayOptions options;
+    options.zoneRules = 0;
+    ASSERT_TRUE(options.Save(store));
+  }
+
   CivilDateTime july = CivilDateTime::FromParts(2004, 7, 1);
   CivilDateTime january = CivilDateTime::FromParts(2004, 1, 15);
 };
@@ -265,24 +296,39 @@ class CurrentCityTest : public UserCitiesTest {
 TEST_F(CurrentCityTest, WithoutAStoredCityItIsPaloAlto) {
   const CurrentCity current = LoadCurrentCity(store, july);
   EXPECT_EQ(current.listIndex, 1u);
-  EXPECT_EQ(current.place, (CurrentPlace{37.442, -122.142, "Palo Alto, CA", -8.0, true}));
+  EXPECT_EQ(current.place,
+            (CurrentPlace{37.442, -122.142, "Palo Alto, CA", -8.0, true, "America/Los_Angeles"}));
   EXPECT_FALSE(LoadCurrentCity(store, january).place.isDaylightTime);
   ASSERT_TRUE(SaveLastCityIndex(store, 0));
   EXPECT_EQ(LoadCurrentCity(store, july).listIndex, 1u);
+  UseTableRules();
+  EXPECT_EQ(LoadCurrentCity(store, july).place,
+            (CurrentPlace{37.442, -122.142, "Palo Alto, CA", -8.0, true, ""}));
 }
 
 TEST_F(CurrentCityTest, FollowsTheStoredIndex) {
   ASSERT_TRUE(SaveLastCityIndex(store, 191));
   EXPECT_EQ(LoadLastCityIndex(store), 191u);
-  for (const CivilDateTime date : {july, january}) {
-    const CurrentCity current = LoadCurrentCity(store, date);
-    EXPECT_EQ(current.listIndex, 191u);
-    EXPECT_EQ(current.place, (CurrentPlace{31.78, 35.21, "Jerusalem", 2.0, false}));
-  }
+  // Israel keeps summer time, which the zone table does not know.
+  EXPECT_EQ(LoadCurrentCity(store, july).place,
+            (CurrentPlace{31.78, 35.21, "Jerusalem", 2.0, true, "Asia/Jerusalem"}));
+  EXPECT_EQ(LoadCurrentCity(store, january).place,
+            (CurrentPlace{31.78, 35.21, "Jerusalem", 2.0, false, "Asia/Jerusalem"}));
+  // A user city made with a zone of the table follows that zone's representative.
   const std::uint32_t hilo = Add(kHilo);
   ASSERT_TRUE(SaveLastCityIndex(store, hilo));
   EXPECT_EQ(LoadCurrentCity(store, july).place,
-            (CurrentPlace{19.72, -155.08, "Hilo, HI", -10.0, false}));
+            (CurrentPlace{19.72, -155.08, "Hilo, HI", -10.0, false, "Pacific/Honolulu"}));
+}
+
+TEST_F(CurrentCityTest, TheTableRulesAreThoseOfTheZoneTable) {
+  UseTableRules();
+  ASSERT_TRUE(SaveLastCityIndex(store, 191));
+  for (const CivilDateTime date : {july, january}) {
+    const CurrentCity current = LoadCurrentCity(store, date);
+    EXPECT_EQ(current.listIndex, 191u);
+    EXPECT_EQ(current.place, (CurrentPlace{31.78, 35.21, "Jerusalem", 2.0, false, ""}));
+  }
 }
 
 TEST_F(CurrentCityTest, AnIndexThatNamesNoCityKeepsTheDefaults) {
@@ -293,14 +339,48 @@ TEST_F(CurrentCityTest, AnIndexThatNamesNoCityKeepsTheDefaults) {
   EXPECT_EQ(current.place.cityName, "Palo Alto, California");
 }
 
-TEST_F(CurrentCityTest, ACityOutsideTheZoneTableKeepsUniversalTime) {
+TEST_F(CurrentCityTest, NukualofaKeepsTongaTimeOrUniversalTimeByTheTable) {
   ASSERT_TRUE(SaveLastCityIndex(store, 299));
   const CurrentPlace place = LoadCurrentCity(store, july).place;
   EXPECT_EQ(place.cityName, "Nuku'alofa");
-  EXPECT_EQ(place.utcOffsetHours, 0.0);
-  EXPECT_FALSE(place.isDaylightTime);
+  EXPECT_EQ(place.utcOffsetHours, 13.0);
+  EXPECT_EQ(place.zoneName, "Pacific/Tongatapu");
+  UseTableRules();
+  // Its zone 300 is not in the table.
+  const CurrentPlace table = LoadCurrentCity(store, july).place;
+  EXPECT_EQ(table.utcOffsetHours, 0.0);
+  EXPECT_FALSE(table.isDaylightTime);
   EXPECT_FALSE(CityIsDaylight(City(299), january));
   EXPECT_EQ(CityUtcOffsetHours(City(299)), 0.0);
+}
+
+TEST(ZoneTextsOfCity, SayWhatTheRulesInUseSay) {
+  const CivilDateTime july = CivilDateTime::FromParts(2025, 7, 1);
+  struct Case {
+    std::uint32_t city;
+    ZoneRules rules;
+    CityZoneTexts texts;
+  };
+  const Case cases[] = {
+      {191,
+       ZoneRules::database,
+       {"GMT+2.0 Israel Daylight Time",
+        {"Israel Daylight Time starts 3/28/2025", "Israel Standard Time starts 10/26/2025"}}},
+      {191, ZoneRules::builtInTable, {"GMT+2.0 Israel Standard Time", {"No DST period"}}},
+      {278, ZoneRules::database, {"GMT+3.0 Russian Standard Time", {"No DST period"}}},
+      {278,
+       ZoneRules::builtInTable,
+       {"GMT+3.0 Russian Daylight Time",
+        {"Russian Standard Time starts 10/26/2025", "Russian Daylight Time starts 3/30/2025"}}},
+      // Tonga's zone is not in the table: the database's own abbreviation names it.
+      {299, ZoneRules::database, {"GMT+13.0 +13", {"No DST period"}}},
+      {299, ZoneRules::builtInTable, {"", {}}},
+  };
+  for (const Case& c : cases) {
+    const CityZoneTexts texts = ZoneTextsOfCity(City(c.city), july, c.rules);
+    EXPECT_EQ(texts.caption, c.texts.caption) << c.city;
+    EXPECT_EQ(texts.changes, c.texts.changes) << c.city;
+  }
 }
 
 TEST_F(CurrentCityTest, SouthernZonesAreInDaylightTimeAroundNewYear) {

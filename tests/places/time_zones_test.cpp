@@ -84,12 +84,17 @@ TEST(TransitionDate, CountsFromTheFirstOfTheMonth) {
       {4, true, 2004, Date(2004, 4, 4)},
       {4, false, 2004, Date(2004, 10, 31)},
       {4, true, 2007, Date(2007, 4, 1)},
-      // October 2007 has four Sundays: the fifth lies in November.
-      {4, false, 2007, Date(2007, 11, 4)},
+      // October 2007 has four Sundays: occurrence 5 is the last of them, not a November day.
+      {4, false, 2007, Date(2007, 10, 28)},
+      // Europe in 2025 and 2026: the last Sundays of March and October.
+      {110, true, 2025, Date(2025, 3, 30)},
+      {110, false, 2025, Date(2025, 10, 26)},
+      {85, true, 2026, Date(2026, 3, 29)},
+      {85, false, 2026, Date(2026, 10, 25)},
       {65, false, 2004, Date(2004, 2, 8)},
       {65, true, 2004, Date(2004, 10, 17)},
-      // Fifth Wednesday counted from 1 September.
-      {120, false, 2005, Date(2005, 10, 5)},
+      // Occurrence 5: the last Wednesday of September.
+      {120, false, 2005, Date(2005, 9, 28)},
       // First Tuesday or Thursday of May.
       {120, true, 2005, Date(2005, 5, 3)},
       // 3 March is the first Wednesday-or-Friday; counting jumps over Friday 5 March.
@@ -115,8 +120,14 @@ TEST(TransitionDate, SingleWeekdayRulesGiveTheNthSuchDayEveryYear) {
         const CivilDateTime date = TransitionDate(rule, year);
         const double offset = (date - first).Days();
         EXPECT_EQ(rule.weekdayMask, 1u << (date.DayOfWeek() - 1)) << zone.index << " " << year;
-        EXPECT_GE(offset, 7.0 * (rule.occurrence - 1)) << zone.index << " " << year;
-        EXPECT_LT(offset, 7.0 * rule.occurrence) << zone.index << " " << year;
+        EXPECT_EQ(date.Month(), static_cast<int>(rule.month)) << zone.index << " " << year;
+        if (rule.occurrence == 5) {
+          // The last such weekday: a week later is the next month.
+          EXPECT_NE((date + TimeSpan(7)).Month(), date.Month()) << zone.index << " " << year;
+        } else {
+          EXPECT_GE(offset, 7.0 * (rule.occurrence - 1)) << zone.index << " " << year;
+          EXPECT_LT(offset, 7.0 * rule.occurrence) << zone.index << " " << year;
+        }
       }
     }
   }
@@ -159,7 +170,7 @@ TEST(IsDaylightTime, StoresTheTransitionDatesOnlyForZonesWithDaylightTime) {
   EXPECT_EQ(pacific.standardStart.date, Date(2004, 10, 31));
   EXPECT_EQ(pacific.daylightStart.date, Date(2004, 4, 4));
   IsDaylightTime(pacific, Date(2007, 1, 1));
-  EXPECT_EQ(pacific.standardStart.date, Date(2007, 11, 4));
+  EXPECT_EQ(pacific.standardStart.date, Date(2007, 10, 28));
 
   TimeZoneRule israel = Zone(135);
   israel.standardStart.date = Date(1999, 1, 1);

@@ -110,6 +110,8 @@ TEST_F(CityDialogsTest, SearchIgnoresAccentsAndCase) {
 }
 
 TEST_F(CityDialogsTest, JerusalemDetailLines) {
+  // The built-in zone table keeps Israel on standard time all year.
+  ASSERT_TRUE(store.WriteInt("Options", "ZoneRules", 0));
   SetCityModel friday = Open(Day(2024, 11, 8));
   const auto lines = friday.SelectCity(191);
   ASSERT_TRUE(lines);
@@ -132,7 +134,17 @@ TEST_F(CityDialogsTest, JerusalemDetailLines) {
   EXPECT_TRUE(saturday[7].starts_with("Shabbat ends at "));
 }
 
+TEST_F(CityDialogsTest, JerusalemUnderTheTimeZoneDatabase) {
+  SetCityModel model = Open(Day(2024, 11, 8));
+  const std::vector<DetailLine> lines = *model.SelectCity(191);
+  EXPECT_EQ(lines[2].text, "GMT+2.0 Israel Standard Time");
+  EXPECT_EQ(Texts(lines[2].children),
+            (std::vector<std::string>{"Israel Daylight Time starts 3/29/2024",
+                                      "Israel Standard Time starts 10/27/2024"}));
+}
+
 TEST_F(CityDialogsTest, AZoneOutsideTheTableIsSaidPlainly) {
+  ASSERT_TRUE(store.WriteInt("Options", "ZoneRules", 0));
   SetCityModel model = Open();
   const std::vector<std::string> texts = Texts(*model.SelectCity(299));
   EXPECT_EQ(texts[2], "Time zone 300 is unknown: times are in universal time (GMT)");
@@ -182,7 +194,9 @@ TEST_F(CityDialogsTest, OnlyAnAcceptedChangedFormAddsACity) {
   EXPECT_EQ(model.AddCity(form), "");
   EXPECT_EQ(model.CurrentIndex(), 492u);
   EXPECT_EQ(model.SelectedIndex(), 492u);
+  // It follows the database zone that stands for its table zone, not Palo Alto's own.
   EXPECT_EQ(GetCity(store, 492), (CityRecord{37.442, -122.142, 35, "Palo Alto, CA", "USA"}));
+  EXPECT_EQ(CityZoneName(*GetCity(store, 492)), "America/New_York");
   EXPECT_EQ(LoadLastCityIndex(store), 492u);
 }
 

@@ -6,12 +6,13 @@
 
 #include "astro/day_times.h"
 #include "astro/time_texts.h"
+#include "platform/notifier.h"
 #include "support/temp_folder.h"
 
 namespace orelin {
 namespace {
 
-// Jerusalem, whose zone keeps standard time all year.
+// Jerusalem, whose zone in the zone table keeps standard time all year.
 std::optional<CityRecord> Jerusalem() {
   return CityRecord{31.78, 35.21, 135, "Jerusalem", "Israel"};
 }
@@ -33,6 +34,13 @@ std::string RowStartingWith(const std::vector<std::string>& rows, std::string_vi
 
 class DayViewsTest : public ::testing::Test {
  protected:
+  // These cases follow the zone table's rules, which the "ZoneRules" setting 0 keeps.
+  DayViewsTest() {
+    DisplayOptions options;
+    options.zoneRules = 0;
+    model.SetDisplayOptions(options);
+  }
+
   DayViews Views(CivilDateTime date) { return model.RefreshViews(date); }
   // The clock text of the shown date's day times in Jerusalem, with the default customs.
   static std::string ClockOf(CivilDateTime time) { return FormatClockTime(time, true, false); }
@@ -160,12 +168,80 @@ TEST_F(DayViewsTest, TheShabbatTimesTakeTheDaylightStateOfTheirOwnDays) {
     return std::optional<CityRecord>({30.06, 31.25, 120, "Cairo", "Egypt"});
   };
   DayViewModel model(cairo, dates);
+  DisplayOptions table;
+  table.zoneRules = 0;
+  model.SetDisplayOptions(table);
   const auto monday = model.RefreshViews(Day(2004, 5, 3));
   EXPECT_EQ(monday.times[1], "Standard Time");
   const auto friday = model.RefreshViews(Day(2004, 5, 7));
   EXPECT_EQ(friday.times[1], "Day Light Saving Time");
   EXPECT_EQ(monday.main[2],
             "Light Candles before " + RowStartingWith(friday.times, "Light Candles at").substr(17));
+}
+
+TEST_F(DayViewsTest, TheDatabaseGivesTheWallClockOfTheCity) {
+  // Israel's summer time of 2025 ran from Friday 28 March to Sunday 26 October.
+  const auto jerusalem = [] {
+    return std::optional<CityRecord>({31.78, 35.21, 135, "Jerusalem", "Israel", "Asia/Jerusalem"});
+  };
+  DayViewModel model(jerusalem, dates);
+  const auto friday = model.RefreshViews(Day(2025, 6, 20));
+  EXPECT_EQ(friday.times[1], "Day Light Saving Time");
+  const DayTimes summer = DayTimes(31.78, 35.21, Day(2025, 6, 20), 2.0, true, false, 72, 24);
+  EXPECT_EQ(RowStartingWith(friday.times, "Light Candles at"),
+            "Light Candles at " + ClockOf(summer.TimeBeforeSunset(18)));
+  EXPECT_EQ(RowStartingWith(friday.times, "Sunset: "), "Sunset: " + ClockOf(summer.sunset));
+  EXPECT_EQ(model.Place().zoneName, "Asia/Jerusalem");
+  EXPECT_EQ(model.RefreshViews(Day(2025, 12, 19)).times[1], "Standard Time");
+
+  // Shown on the Wednesday before the change, the Friday's candles are on summer time already
+  // (the change is at 02:00 that Friday), and so is the end of Shabbat.
+  const auto wednesday = model.RefreshViews(Day(2025, 3, 26));
+  EXPECT_EQ(wednesday.times[1], "Standard Time");
+  const DayTimes changeDay = DayTimes(31.78, 35.21, Day(2025, 3, 28), 2.0, true, false, 72, 24);
+  EXPECT_EQ(wednesday.main[2], "Light Candles before " + ClockOf(changeDay.TimeBeforeSunset(18)));
+}
+
+TEST_F(DayViewsTest, DaysWithoutSunriseOrSunsetShowNoInventedTime) {
+  struct Case {
+    const char* what;
+    CityRecord city;
+    CivilDateTime friday;
+  };
+  const Case cases[] = {
+      {"midnight sun",
+       {68.97, 33.08, 145, "Murmansk", "Russia", "Europe/Moscow"},
+       Day(2025, 6, 20)},
+      {"polar night",
+       {68.97, 33.08, 145, "Murmansk", "Russia", "Europe/Moscow"},
+       Day(2025, 12, 19)},
+      {"Tromso's midnight sun",
+       {69.65, 18.96, 110, "Tromso", "Norway", "Europe/Oslo"},
+       Day(2025, 6, 20)},
+      {"the South Pole's polar night",
+       {-89.99, 0.0, 290, "South Pole", "Antarctica", "Antarctica/McMurdo"},
+       Day(2025, 6, 20)},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    DayViewModel model([&] { return std::optional<CityRecord>(c.city); }, dates);
+    for (const CivilDateTime date : {c.friday, c.friday + TimeSpan(1)}) {
+      const DayViews views = model.RefreshViews(date);
+      EXPECT_TRUE(Has(views.times, "Sunrise: none today"));
+      EXPECT_TRUE(Has(views.times, "Sunset: none today"));
+      EXPECT_TRUE(Has(views.times, "Shema: no time today"));
+      EXPECT_TRUE(Has(views.times, "Minha: no time today"));
+      EXPECT_TRUE(Has(views.times, "Day Length: none today"));
+      EXPECT_FALSE(Has(views.times, "Hebrew Hour "));
+      EXPECT_FALSE(Has(views.times, "Light Candles at"));
+      EXPECT_FALSE(Has(views.times, "Shabbat ends at"));
+      EXPECT_EQ(views.main[2], "Light Candles: no sunset on Friday");
+      EXPECT_EQ(views.main[3], "Shabbat ends: no sunset on Shabbat");
+    }
+    EXPECT_TRUE(Has(model.RefreshViews(c.friday).times, "Light Candles: no time today"));
+    EXPECT_TRUE(
+        Has(model.RefreshViews(c.friday + TimeSpan(1)).times, "Shabbat ends: no time today"));
+  }
 }
 
 TEST_F(DayViewsTest, ComingEvents) {
@@ -262,6 +338,18 @@ TEST_F(DayViewsTest, FindNextEventSearchesBothWays) {
   cursor = Day(101, 1, 1);
   found = model.FindNextEvent(cursor, cursor, false, false, false);
   EXPECT_EQ(found.day.year, 0);
+}
+
+TEST_F(DayViewsTest, TheLastCoveredDayIsADayLikeAnyOther) {
+  // Its coming Shabbat lies past the calendar's end: it has times but no Hebrew date.
+  RecordingNotifier notifier;
+  const ScopedNotifier scoped(notifier);
+  const DayViews views = Views(CoveredDays().last);
+  EXPECT_TRUE(views.caption.starts_with("Yom Rishon, Elul 29, 7189")) << views.caption;
+  EXPECT_EQ(views.events.size(), 1u);  // the heading: no event lies ahead
+  EXPECT_TRUE(Has(views.main, "Light Candles before "));
+  EXPECT_FALSE(Has(views.main, "Parasha "));
+  EXPECT_TRUE(notifier.messages.empty());
 }
 
 }  // namespace

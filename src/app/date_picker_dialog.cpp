@@ -1,0 +1,291 @@
+#include "app/date_picker_dialog.h"
+
+#include <QDateEdit>
+#include <QLocale>
+#include <QMenu>
+
+#include "app/dialog_controls.h"
+#include "app/resource_ids.h"
+#include "app/resources.h"
+#include "controls/bitmap_button.h"
+#include "controls/textured_button.h"
+#include "views/day_navigation.h"
+
+namespace orelin {
+namespace {
+
+constexpr Rgb kNoColour{0, 0, 0};
+constexpr Rgb kCaptionYellow{250, 250, 0};
+constexpr Rgb kDoneGreen{0, 250, 0};
+constexpr Rgb kCancelRed{250, 0, 0};
+
+Rgb ToRgb(RgbColour colour) {
+  return Rgb{colour.red, colour.green, colour.blue};
+}
+
+// The buttons with a texture of their own, and their icons (at pixels of the original screen).
+struct ButtonLook {
+  int id;
+  int texture;
+  std::uint8_t tint;
+  Rgb colour;
+  int icon;
+  int iconWidth;
+  int iconHeight;
+};
+
+constexpr std::array<ButtonLook, 9> kButtonLooks = {{
+    {res::kPickerPreviousMonth, BumpTexture, 0, kNoColour, res::kArrowLeftIcon, 16, 16},
+    {res::kPickerNextMonth, BumpTexture, 0, kNoColour, res::kArrowRightIcon, 16, 16},
+    {res::kPickerMonthButton, BumpTexture, 0, kNoColour, 0, 0, 0},
+    {res::kPickerNextYear, BumpTexture, 0, kNoColour, res::kArrowUpIcon, 10, 5},
+    {res::kPickerPreviousYear, BumpTexture, 0, kNoColour, res::kArrowDownIcon, 10, 5},
+    {res::kPickerGoToYear, BumpTexture, 0, kNoColour, res::kArrowLeftIcon, 5, 4},
+    {res::kPickerCaption, MetalTexture, 17, kCaptionYellow, 0, 0, 0},
+    {res::kPickerDone, BumpTexture, 17, kDoneGreen, res::kArrowRightIcon, 16, 16},
+    {res::kPickerCancel, BumpTexture, 17, kCancelRed, res::kArrowLeftIcon, 16, 16},
+}};
+
+// The index of a control that is no day cell.
+constexpr int kNoCell = -1;
+
+int CellIndexOf(int id) {
+  if (id >= res::kPickerFirstCells && id < res::kPickerFirstCells + 36)
+    return id - res::kPickerFirstCells;
+  if (id >= res::kPickerLastCells && id < res::kPickerLastCells + 6)
+    return 36 + id - res::kPickerLastCells;
+  return kNoCell;
+}
+
+}  // namespace
+
+int PickerCellId(int index) {
+  return index < 36 ? res::kPickerFirstCells + index : res::kPickerLastCells + index - 36;
+}
+
+DatePickerDialog::DatePickerDialog(CivilDateTime selected, QWidget* parent)
+    : OrientedDialog(res::kDatePickerPortrait, res::kDatePickerLandscape, parent),
+      model_(selected) {
+  CreateControls();
+  InitDialog();
+}
+
+QWidget* DatePickerDialog::CreateControl(const TemplateItem& item) {
+  if (item.id == res::kPickerToday) {
+    auto* today = new BitmapButton;
+    today->setToolTip(item.text);
+    today->setAccessibleName(item.text);
+    return today;
+  }
+  if (item.kind == ControlKind::pushButton) {
+    auto* button = new TexturedButton;
+    // The arrows show a picture and carry their role as a name; a cell shows its day.
+    const bool iconOnly = std::any_of(kButtonLooks.begin(), kButtonLooks.end(), [&](auto& look) {
+      return look.id == item.id && look.icon && look.id != res::kPickerDone &&
+             look.id != res::kPickerCancel;
+    });
+    button->setText(iconOnly ? QString() : item.text);
+    if (iconOnly) {
+      button->setToolTip(item.text);
+      button->setAccessibleName(item.text);
+    }
+    return button;
+  }
+  if (item.kind == ControlKind::datePicker) {
+    auto* field = new QDateEdit;
+    field->setCalendarPopup(true);
+    field->setDisplayFormat(QLocale().dateFormat(QLocale::LongFormat));
+    field->setDateRange(ToQDate(DatePickerModel::FirstDay()), ToQDate(DatePickerModel::LastDay()));
+    return field;
+  }
+  return OrientedDialog::CreateControl(item);
+}
+
+TexturedButton* DatePickerDialog::Cell(int index) const {
+  return Button(PickerCellId(index));
+}
+
+TexturedButton* DatePickerDialog::Button(int id) const {
+  return ControlAs<TexturedButton>(id);
+}
+
+QDateEdit* DatePickerDialog::DateField() const {
+  return ControlAs<QDateEdit>(res::kPickerDateField);
+}
+
+NumberField* DatePickerDialog::YearField() const {
+  return ControlAs<NumberField>(res::kPickerYearField);
+}
+
+BitmapButton* DatePickerDialog::TodayButton() const {
+  return ControlAs<BitmapButton>(res::kPickerToday);
+}
+
+void DatePickerDialog::InitDialog() {
+  for (const ButtonLook& look : kButtonLooks) {
+    TexturedButton* button = Button(look.id);
+    if (!button) continue;
+    button->SetTexture(look.texture, 8, 10, look.tint, look.colour);
+    if (look.icon) button->SetButtonIcon(look.icon, look.iconWidth, look.iconHeight);
+  }
+  if (TexturedButton* done = Button(res::kPickerDone))
+    done->SetIconPlacement(HoverButton::IconRight, false);
+  for (int heading : res::kPickerHeadings) {
+    if (TexturedButton* button = Button(heading)) {
+      button->SetTexture(MetalTexture, 8, 10, 0, kNoColour);
+      // The headings name the columns; a tap on one does nothing.
+      button->setFocusPolicy(Qt::NoFocus);
+      button->setAttribute(Qt::WA_TransparentForMouseEvents);
+    }
+  }
+  if (BitmapButton* today = TodayButton()) {
+    today->SetBitmaps(res::kTodayFirstFrame);
+    connect(today, &QAbstractButton::clicked, this, [this] { RunCommand(res::kPickerToday); });
+  }
+  for (int id :
+       {res::kPickerCaption, res::kPickerPreviousMonth, res::kPickerNextMonth, res::kPickerNextYear,
+        res::kPickerGoToYear, res::kPickerPreviousYear, res::kPickerDone, res::kPickerCancel}) {
+    if (TexturedButton* button = Button(id))
+      connect(button, &QAbstractButton::clicked, this, [this, id] { RunCommand(id); });
+  }
+  for (int i = 0; i < kPickerCellCount; ++i) {
+    if (TexturedButton* cell = Cell(i)) {
+      cell->SetTexture(BumpTexture, 8, 10, 17, ToRgb(kInMonthWeekday));
+      connect(cell, &QAbstractButton::clicked, this, [this, i] { RunCommand(PickerCellId(i)); });
+    }
+  }
+  if (QDateEdit* field = DateField()) {
+    connect(field, &QDateEdit::dateChanged, this, [this] { RunCommand(res::kPickerDateField); });
+  }
+  if (NumberField* year = YearField()) {
+    const CoveredDayRange covered = CoveredDays();
+    year->SetRule(NumberRule{true, static_cast<double>(covered.firstYear),
+                             static_cast<double>(covered.lastYear)});
+    year->setMaxLength(5);
+    // Enter in the year field goes to the typed year rather than closing the dialog.
+    connect(year, &QLineEdit::returnPressed, this, [this] { RunCommand(res::kPickerGoToYear); });
+  }
+  DrawMonth(true);
+  connect(&blinkTimer_, &QTimer::timeout, this, &DatePickerDialog::BlinkTick);
+  blinkTimer_.start(500);
+}
+
+void DatePickerDialog::RunCommand(int command) {
+  if (const int cell = CellIndexOf(command); cell != kNoCell) {
+    DrawMonth(model_.SelectCell(cell));
+    return;
+  }
+  if (command >= res::kCmdFirstMonth && command < res::kCmdFirstMonth + kMonthCount) {
+    DrawMonth(model_.MenuCommand(command));
+    return;
+  }
+  switch (command) {
+    case res::kPickerPreviousMonth:
+      DrawMonth(model_.StepMonth(-1));
+      break;
+    case res::kPickerNextMonth:
+      DrawMonth(model_.StepMonth(1));
+      break;
+    case res::kPickerNextYear:
+      DrawMonth(model_.StepYear(1));
+      break;
+    case res::kPickerPreviousYear:
+      DrawMonth(model_.StepYear(-1));
+      break;
+    case res::kPickerGoToYear: {
+      // The field's rule holds the covered years; a refused year leaves the month as it was.
+      NumberField* year = YearField();
+      if (const std::optional<double> typed = year ? year->Read() : std::nullopt) {
+        model_.GoToYear(static_cast<int>(*typed));
+        DrawMonth(true);
+      }
+      break;
+    }
+    case res::kPickerDateField:
+      if (QDateEdit* field = DateField()) DrawMonth(model_.SelectDate(FromQDate(field->date())));
+      break;
+    case res::kPickerToday:
+      DrawMonth(model_.SelectDate(CivilDateTime::Now()));
+      break;
+    case res::kPickerDone:
+    case res::kPickerCaption:
+      accept();
+      break;
+    case res::kPickerCancel:
+      reject();
+      break;
+    default:
+      break;
+  }
+}
+
+void DatePickerDialog::DrawMonth(bool monthChanged) {
+  if (TexturedButton* caption = Button(res::kPickerCaption))
+    caption->setText(QString::fromStdString(model_.Caption()));
+  if (TexturedButton* month = Button(res::kPickerMonthButton))
+    month->setText(QString::fromStdString(std::string(model_.MonthName())));
+  SetMonthMenu();
+  for (int i = 0; i < kPickerCellCount; ++i) {
+    TexturedButton* cell = Cell(i);
+    if (!cell) continue;
+    if (monthChanged) {
+      const bool shown = i < model_.ShownCellCount();
+      cell->setVisible(shown);
+      cell->setText(QString::fromStdString(model_.Cell(i).caption));
+      cell->setEnabled(model_.Cell(i).covered);
+    }
+    DrawCell(i);
+  }
+  WriteControls();
+}
+
+void DatePickerDialog::DrawCell(int index) {
+  TexturedButton* cell = Cell(index);
+  if (!cell) return;
+  const PickerCellLook look = model_.LookOf(index);
+  const int texture = look.texture == CellTexture::metal ? MetalTexture : BumpTexture;
+  const TextureLook wanted{texture, 8, 10, 17, ToRgb(look.colour)};
+  // Making a texture costs; a cell keeps its images while its look stays.
+  if (!(cell->Look() == wanted)) cell->SetTexture(texture, 8, 10, 17, ToRgb(look.colour));
+  if (cell->IsFlat() != look.flat) cell->SetFlatLook(look.flat, true);
+}
+
+void DatePickerDialog::WriteControls() {
+  if (QDateEdit* field = DateField()) {
+    const QSignalBlocker quiet(field);
+    field->setDate(ToQDate(model_.Selected()));
+  }
+  if (NumberField* year = YearField()) year->setText(QString::number(model_.Year()));
+}
+
+void DatePickerDialog::SetMonthMenu() {
+  TexturedButton* month = Button(res::kPickerMonthButton);
+  if (!month) return;
+  const bool leap = IsHebrewLeapYear(model_.Year());
+  if (menuYearIsLeap_ == static_cast<int>(leap)) return;
+  menuYearIsLeap_ = leap;
+  const std::optional<MenuResource> resource =
+      LoadMenu(leap ? res::kLeapYearMonthMenu : res::kCommonYearMonthMenu);
+  if (!resource) return;
+  auto menu = std::make_unique<QMenu>();
+  for (const MenuItem& entry : resource->items) {
+    QAction* action = menu->addAction(entry.text);
+    connect(action, &QAction::triggered, this,
+            [this, command = entry.command] { RunCommand(command); });
+  }
+  month->SetDropMenu(std::move(menu), true);
+}
+
+void DatePickerDialog::BlinkTick() {
+  const int old = model_.SelectedCell();
+  model_.Tick();
+  DrawCell(old);
+  if (BitmapButton* today = TodayButton()) {
+    const AnimationStep step =
+        todayAnimation_.Tick(IsSameDay(model_.Selected(), CivilDateTime::Now()), true);
+    today->SetBitmaps(step.todayPicture);
+    today->update();
+  }
+}
+
+}  // namespace orelin

@@ -1,0 +1,84 @@
+#include "app/omer_dialog.h"
+
+#include <QTreeWidget>
+
+#include "app/dialog_controls.h"
+#include "app/progress_dialog.h"
+#include "app/resource_ids.h"
+#include "platform/notifier.h"
+
+namespace orelin {
+namespace {
+
+QColor ToQColor(RgbColour colour) {
+  return QColor(colour.red, colour.green, colour.blue);
+}
+
+}  // namespace
+
+OmerDialog::OmerDialog(RegistryStore& store, const HebrewDate& given, int fontTenths,
+                       QWidget* parent)
+    : OrientedDialog(res::kOmerPortrait, res::kOmerLandscape, parent),
+      model_(store, given),
+      fontTenths_(fontTenths),
+      progress_(new ProgressDialog(parent ? parent : this)) {
+  CreateControls();
+  model_.Fill(progress_);
+  Fill();
+  if (QTreeWidget* list = List()) {
+    connect(list, &QTreeWidget::itemChanged, this, [this, list](QTreeWidgetItem* item, int column) {
+      if (column == 0)
+        model_.SetTicked(list->indexOfTopLevelItem(item), item->checkState(0) == Qt::Checked);
+    });
+  }
+}
+
+OmerDialog::~OmerDialog() {
+  delete progress_;
+}
+
+QTreeWidget* OmerDialog::List() const {
+  return ControlAs<QTreeWidget>(res::kReportList);
+}
+
+void OmerDialog::Fill() {
+  QTreeWidget* list = List();
+  if (!list) return;
+  const QSignalBlocker quiet(list);
+  list->clear();
+  QPalette palette = list->palette();
+  palette.setColor(QPalette::Base, ToQColor(kOmerBackground));
+  palette.setColor(QPalette::Text, ToQColor(kOmerText));
+  list->setPalette(palette);
+  QList<QTreeWidgetItem*> items;
+  for (const OmerRow& row : model_.Rows()) {
+    auto* item = new QTreeWidgetItem(QStringList{
+        QString(), QString::fromStdString(row.dateText), QString::fromStdString(row.nightText),
+        QString::fromStdString(row.dayText), QString::fromStdString(row.notes)});
+    item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
+    item->setCheckState(0, row.ticked ? Qt::Checked : Qt::Unchecked);
+    items << item;
+  }
+  list->addTopLevelItems(items);
+  SizeColumns(*list);
+  if (!items.isEmpty()) list->setCurrentItem(items.front());
+}
+
+void OmerDialog::done(int result) {
+  // However the dialog closes, the ticks are kept, once.
+  if (!saved_) {
+    saved_ = true;
+    if (const std::optional<std::string> error = model_.Save())
+      Notify(*error, windowTitle().toStdString());
+  }
+  OrientedDialog::done(result);
+}
+
+void OmerDialog::OnLayoutApplied() {
+  if (QTreeWidget* list = List()) {
+    list->setFont(ListFont(QStringLiteral("Courier New"), fontTenths_, Scale()));
+    SizeColumns(*list);
+  }
+}
+
+}  // namespace orelin

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "app/oriented_dialog.h"
+#include "views/omer_calendar.h"
+
+class QTreeWidget;
+
+namespace orelin {
+
+class ProgressDialog;
+
+// "Omer Calendar": the 50 days from 15 Nisan to the eve of Shavuot of one Hebrew year, with the
+// count of each night and day and a tick per counted night. The ticks are saved when the
+// dialog closes, however it closes; a failed save is told to the user.
+class OmerDialog : public OrientedDialog {
+  Q_OBJECT
+
+ public:
+  OmerDialog(RegistryStore& store, const HebrewDate& given, int fontTenths,
+             QWidget* parent = nullptr);
+  ~OmerDialog() override;
+
+  const OmerCalendarModel& Model() const { return model_; }
+  QTreeWidget* List() const;
+
+  void done(int result) override;
+
+ protected:
+  void OnLayoutApplied() override;
+
+ private:
+  void Fill();
+
+  OmerCalendarModel model_;
+  int fontTenths_;
+  ProgressDialog* progress_;
+  bool saved_ = false;
+};
+
+}  // namespace orelin

@@ -1,0 +1,143 @@
+#include "app/report_dialog.h"
+
+#include <QCheckBox>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTreeWidget>
+
+#include "app/dialog_controls.h"
+#include "app/progress_dialog.h"
+#include "app/resource_ids.h"
+#include "views/text_search.h"
+
+namespace orelin {
+namespace {
+
+QColor ToQColor(RgbColour colour) {
+  return QColor(colour.red, colour.green, colour.blue);
+}
+
+QString ToQString(std::string_view text) {
+  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+}  // namespace
+
+ReportDialog::ReportDialog(const HebrewDate& given, int fontTenths, QWidget* parent)
+    : OrientedDialog(res::kReportPortrait, res::kReportLandscape, parent),
+      model_(given),
+      fontTenths_(fontTenths),
+      progress_(new ProgressDialog(parent ? parent : this)) {
+  CreateControls();
+  const auto bind = [this](int id) {
+    if (auto* box = ControlAs<QCheckBox>(id)) {
+      connect(box, &QCheckBox::clicked, this,
+              [this, id](bool checked) { OnFilterClicked(id, checked); });
+    }
+  };
+  bind(res::kReportHagimOnly);
+  bind(res::kReportParashiotOnly);
+  if (QTreeWidget* list = List()) {
+    connect(list, &QTreeWidget::currentItemChanged, this, [this, list](QTreeWidgetItem* item) {
+      if (item) model_.SelectRow(list->indexOfTopLevelItem(item));
+    });
+  }
+  if (auto* find = ControlAs<QPushButton>(res::kReportFind))
+    connect(find, &QPushButton::clicked, this, &ReportDialog::FindNext);
+  if (auto* text = ControlAs<QLineEdit>(res::kReportFindText))
+    connect(text, &QLineEdit::returnPressed, this, &ReportDialog::FindNext);
+  Build();
+}
+
+ReportDialog::~ReportDialog() {
+  // The progress window may belong to the opener; it goes with the report.
+  delete progress_;
+}
+
+QTreeWidget* ReportDialog::List() const {
+  return ControlAs<QTreeWidget>(res::kReportList);
+}
+
+QCheckBox* ReportDialog::HagimOnlyBox() const {
+  return ControlAs<QCheckBox>(res::kReportHagimOnly);
+}
+
+QCheckBox* ReportDialog::ParashiotOnlyBox() const {
+  return ControlAs<QCheckBox>(res::kReportParashiotOnly);
+}
+
+void ReportDialog::Build() {
+  model_.Build(progress_);
+  Fill();
+}
+
+void ReportDialog::OnFilterClicked(int box, bool checked) {
+  const bool rebuilt = box == res::kReportHagimOnly ? model_.SetHagimOnly(checked, progress_)
+                                                    : model_.SetParashiotOnly(checked, progress_);
+  if (rebuilt) Fill();
+}
+
+void ReportDialog::Fill() {
+  if (QCheckBox* hagim = HagimOnlyBox()) hagim->setChecked(model_.HagimOnly());
+  if (QCheckBox* parashiot = ParashiotOnlyBox()) parashiot->setChecked(model_.ParashiotOnly());
+  QTreeWidget* list = List();
+  if (!list) return;
+  const QSignalBlocker quiet(list);
+  list->clear();
+  const ReportLayout& layout = model_.Layout();
+  QStringList headings;
+  for (std::string_view heading : layout.headings)
+    headings << ToQString(heading);
+  list->setColumnCount(static_cast<int>(headings.size()));
+  list->setHeaderLabels(headings);
+  QPalette palette = list->palette();
+  palette.setColor(QPalette::Base, ToQColor(layout.background));
+  palette.setColor(QPalette::AlternateBase, ToQColor(layout.background));
+  palette.setColor(QPalette::Text, ToQColor(layout.text));
+  list->setPalette(palette);
+  QList<QTreeWidgetItem*> items;
+  items.reserve(static_cast<qsizetype>(model_.Rows().size()));
+  for (std::size_t row = 0; row < model_.Rows().size(); ++row) {
+    QStringList texts;
+    for (const std::string& text : model_.RowTexts(row))
+      texts << QString::fromStdString(text);
+    items << new QTreeWidgetItem(texts);
+  }
+  list->addTopLevelItems(items);
+  SizeColumns(*list);
+  if (QTreeWidgetItem* selected = list->topLevelItem(model_.SelectedRow())) {
+    list->setCurrentItem(selected);
+    list->scrollToItem(selected, QAbstractItemView::PositionAtCenter);
+  }
+}
+
+void ReportDialog::FindNext() {
+  auto* text = ControlAs<QLineEdit>(res::kReportFindText);
+  QTreeWidget* list = List();
+  if (!text || !list || text->text().trimmed().isEmpty()) return;
+  const auto textOf = [this](std::size_t row) {
+    std::string joined;
+    for (const std::string& text : model_.RowTexts(row))
+      joined += text + '\t';
+    return joined;
+  };
+  const std::optional<std::size_t> found =
+      FindNextRow(model_.Rows().size(), static_cast<std::size_t>(model_.SelectedRow() + 1), textOf,
+                  text->text().trimmed().toStdString());
+  if (!found) return;
+  model_.SelectRow(static_cast<int>(*found));
+  if (QTreeWidgetItem* item = list->topLevelItem(static_cast<int>(*found))) {
+    list->setCurrentItem(item);
+    list->scrollToItem(item);
+  }
+}
+
+void ReportDialog::OnLayoutApplied() {
+  if (QTreeWidget* list = List()) {
+    list->setFont(ListFont(QStringLiteral("Courier New"), fontTenths_, Scale()));
+    SizeColumns(*list);
+  }
+}
+
+}  // namespace orelin

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <string_view>
+
+#include "calendar/hebrew_calendar.h"
+
+namespace orelin::cli {
+
+// A Hebrew year of the calendar (3861-7189), else a UsageError naming the years.
+int RequireHebrewYear(std::string_view text);
+
+// A Hebrew date that exists and lies within the days the calendar covers, from its year, month
+// (1 Tishri ... 13 Elul) and day; else a UsageError that says what is wrong with it.
+HebrewDate RequireHebrewDate(std::string_view year, std::string_view month, std::string_view day);
+
+}  // namespace orelin::cli

@@ -1,0 +1,71 @@
+#include <ostream>
+#include <string>
+
+#include "cli/cli.h"
+#include "cli/commands.h"
+#include "cli/hebrew_input.h"
+#include "settings/registry_store.h"
+#include "views/omer_calendar.h"
+
+namespace orelin::cli {
+namespace {
+
+// The row of --tick or --untick, 1-50 as listed.
+int RequireOmerRow(const std::string& text) {
+  const std::optional<long> row = ParseInteger(text);
+  if (!row || *row < 1 || *row > kOmerRowCount) {
+    throw UsageError("not a row of the Omer calendar: '" + text + "' (expected 1 to " +
+                     std::to_string(kOmerRowCount) + ")");
+  }
+  return static_cast<int>(*row);
+}
+
+int RunOmer(Arguments& args, CliContext& context) {
+  const std::optional<std::string> tick = args.TakeOption("--tick");
+  const std::optional<std::string> untick = args.TakeOption("--untick");
+  const int year = RequireHebrewYear(args.RequirePositional("YEAR"));
+  args.RequireNoneLeft();
+  if (tick && untick) throw UsageError("give --tick or --untick, not both");
+  std::optional<int> row;
+  if (tick) row = RequireOmerRow(*tick);
+  if (untick) row = RequireOmerRow(*untick);
+
+  RegistryStore store(context.registryFile);
+  OmerCalendarModel omer(store,
+                         HebrewDate{1, 1, kNoHoliday, true, 0, static_cast<std::uint16_t>(year)});
+  omer.Fill();
+  if (row) {
+    omer.SetTicked(*row - 1, tick.has_value());
+    if (const std::optional<std::string> error = omer.Save()) {
+      context.err << "orelin-cli: " << *error << '\n';
+      return kExitFailure;
+    }
+  }
+  for (const OmerRow& r : omer.Rows()) {
+    context.out << r.date.ShortDateText() << '\t' << r.nightText << '\t' << r.dayText << '\t'
+                << r.notes << '\t' << (r.ticked ? 1 : 0) << '\n';
+  }
+  return kExitOk;
+}
+
+}  // namespace
+
+const Command kOmerCommand = {
+    "omer",
+    "the Omer calendar of a Hebrew year, with the nights ticked off",
+    "Usage: orelin-cli omer YEAR [--tick N | --untick N]\n"
+    "\n"
+    "Prints the 50 days from 15 Nisan (Pessah) to the eve of Shavuot of Hebrew year YEAR, one\n"
+    "line each, tab-separated:\n"
+    "  date (YYYY-MM-DD)  the count said on the evening after the day  the count during the\n"
+    "  day  the holiday  1 when ticked, else 0\n"
+    "Counts read \"N day\" below a week and \"N day & W week\" with whole weeks; \"Nothing\" when\n"
+    "there is none.\n"
+    "--tick N and --untick N tick or untick row N (1-50; row N counts night N on its evening)\n"
+    "before printing. The ticks are kept per year in the settings, as the window keeps them.\n"
+    "\n"
+    "Example: orelin-cli omer 5785 --tick 1\n",
+    RunOmer,
+};
+
+}  // namespace orelin::cli

@@ -1,0 +1,214 @@
+#include "views/date_picker.h"
+
+#include <charconv>
+
+#include "calendar/calendar_names.h"
+#include "calendar/holiday_table.h"
+#include "views/day_navigation.h"
+#include "views/day_views.h"
+
+namespace orelin {
+namespace {
+
+constexpr int kShabbat = 7;
+constexpr int kAdar = 6;
+constexpr int kVeAdar = 7;
+constexpr int kNisan = 8;
+constexpr int kDaysInWeek = 7;
+
+constexpr std::array<PickerMonth, kMonthCount> kMonthMenu = {{
+    {1, "Tishri", 32797},
+    {2, "Heshvan", 32798},
+    {3, "Kislev", 32799},
+    {4, "Tevet", 32800},
+    {5, "Shevat", 32801},
+    {6, "Adar", 32802},
+    {7, "VeAdar", 32803},
+    {8, "Nisan", 32804},
+    {9, "Iyar", 32805},
+    {10, "Sivan", 32806},
+    {11, "Tammuz", 32807},
+    {12, "Av", 32808},
+    {13, "Elul", 32809},
+}};
+
+const PickerCell kNoCell{};
+
+bool IsHolyDay(const HebrewDate& day) {
+  return IsYomTov(day) || day.weekday == kShabbat;
+}
+
+std::string_view Trimmed(std::string_view text) {
+  while (!text.empty() && (text.front() == ' ' || text.front() == '\t'))
+    text.remove_prefix(1);
+  while (!text.empty() && (text.back() == ' ' || text.back() == '\t'))
+    text.remove_suffix(1);
+  return text;
+}
+
+}  // namespace
+
+bool IsSameHebrewMonth(const HebrewDate& a, const HebrewDate& b) {
+  return a.month == b.month && a.year == b.year;
+}
+
+DatePickerModel::DatePickerModel(CivilDateTime selected) {
+  selected_ = ClampToCoveredDays(selected);
+  hebrew_ = calendar_.CivilToHebrew(selected_);
+  DrawMonth();
+}
+
+std::string DatePickerModel::Caption() const {
+  return HebrewDateCaption(hebrew_);
+}
+
+std::string_view DatePickerModel::MonthName() const {
+  return HebrewMonthNames[hebrew_.month - 1];
+}
+
+std::vector<PickerMonth> DatePickerModel::MonthMenu() const {
+  const bool leap = IsHebrewLeapYear(hebrew_.year);
+  std::vector<PickerMonth> menu;
+  for (const PickerMonth& month : kMonthMenu) {
+    if (month.month != kVeAdar || leap) menu.push_back(month);
+  }
+  return menu;
+}
+
+const PickerCell& DatePickerModel::Cell(int index) const {
+  if (index < 0 || index >= kPickerCellCount) return kNoCell;
+  return cells_[static_cast<std::size_t>(index)];
+}
+
+std::optional<int> DatePickerModel::CellOf(CivilDateTime date) const {
+  const double offset = (date.Date() - gridStart_).Days();
+  if (!date.IsValid() || offset < 0 || offset >= shownCells_) return std::nullopt;
+  return static_cast<int>(offset + 0.5);
+}
+
+int DatePickerModel::SelectedCell() const {
+  return CellOf(selected_).value_or(0);
+}
+
+PickerCellLook DatePickerModel::LookOf(int index) const {
+  const PickerCell& cell = Cell(index);
+  if (index == SelectedCell()) {
+    const bool holy = IsHolyDay(hebrew_);
+    if (blink_ % 2 == 1) return {CellTexture::bump, holy ? kBlinkHolyDay : kBlinkWeekday, true};
+    return {CellTexture::metal, holy ? kInMonthHolyDay : kInMonthWeekday, true};
+  }
+  if (cell.inMonth) {
+    return {CellTexture::bump, cell.holyDay ? kInMonthHolyDay : kInMonthWeekday, false};
+  }
+  return {CellTexture::bump, cell.holyDay ? kOtherMonthHolyDay : kOtherMonthWeekday, false};
+}
+
+void DatePickerModel::DrawMonth() {
+  const CivilDateTime first = selected_.Date() - TimeSpan(hebrew_.day - 1);
+  const int offset = first.DayOfWeek() - 1;  // [0, 6]
+  gridStart_ = first - TimeSpan(offset);
+  const int length = calendar_.MonthLength(hebrew_);
+  shownCells_ = offset + length <= kPickerShortCellCount ? kPickerShortCellCount : kPickerCellCount;
+  for (int i = 0; i < kPickerCellCount; ++i) {
+    PickerCell& cell = cells_[static_cast<std::size_t>(i)];
+    cell = PickerCell{};
+    cell.date = gridStart_ + TimeSpan(i);
+    cell.covered = IsCoveredDay(cell.date);
+    if (!cell.covered) continue;
+    cell.hebrew = calendar_.CivilToHebrew(cell.date);
+    cell.caption = std::to_string(cell.hebrew.day);
+    cell.inMonth = IsSameHebrewMonth(cell.hebrew, hebrew_);
+    cell.holyDay = IsHolyDay(cell.hebrew);
+  }
+}
+
+bool DatePickerModel::Select(CivilDateTime date) {
+  const HebrewDate previous = hebrew_;
+  selected_ = ClampToCoveredDays(date);
+  hebrew_ = calendar_.CivilToHebrew(selected_);
+  if (IsSameHebrewMonth(previous, hebrew_)) return false;
+  DrawMonth();
+  return true;
+}
+
+bool DatePickerModel::SelectCell(int index) {
+  if (index < 0 || index >= shownCells_) return false;
+  const PickerCell& cell = Cell(index);
+  if (!cell.covered) return false;
+  return Select(cell.date);
+}
+
+bool DatePickerModel::SelectDate(CivilDateTime date) {
+  return Select(date);
+}
+
+bool DatePickerModel::MoveTo(int year, int month, int day) {
+  const CoveredDayRange coverage = CoveredDays();
+  if (year < coverage.firstYear || year > coverage.lastYear) return false;
+  HebrewDate target{
+      static_cast<std::uint8_t>(day),  static_cast<std::uint8_t>(month), kNoHoliday, false, 0,
+      static_cast<std::uint16_t>(year)};
+  const int length = calendar_.MonthLength(target);
+  if (length == 0) return false;
+  if (day > length) target.day = static_cast<std::uint8_t>(length);
+  // The first year of the calendar is covered only from its first day; a step into the part
+  // before it lands on that day.
+  return Select(calendar_.HebrewToCivil(target));
+}
+
+bool DatePickerModel::StepMonth(int step) {
+  int year = hebrew_.year;
+  int month = hebrew_.month + step;
+  if (month < 1) {
+    month = kMonthCount;
+    --year;
+  } else if (month > kMonthCount) {
+    month = 1;
+    ++year;
+  }
+  return ShowMonth(year, month, step);
+}
+
+bool DatePickerModel::GoToMonth(int month) {
+  if (month < 1 || month > kMonthCount) return false;
+  return ShowMonth(hebrew_.year, month, 0);
+}
+
+bool DatePickerModel::ShowMonth(int year, int month, int step) {
+  // A common year has no VeAdar: a step back goes on to Adar, anything else to Nisan.
+  if (month == kVeAdar && !IsHebrewLeapYear(year)) month = step < 0 ? kAdar : kNisan;
+  return MoveTo(year, month, hebrew_.day);
+}
+
+bool DatePickerModel::MenuCommand(int command) {
+  for (const PickerMonth& month : kMonthMenu) {
+    if (month.command == command) return GoToMonth(month.month);
+  }
+  return false;
+}
+
+bool DatePickerModel::GoToYear(int year) {
+  // VeAdar does not exist in a common year; its days belong to Adar there.
+  const int month = hebrew_.month == kVeAdar && !IsHebrewLeapYear(year) ? kAdar : hebrew_.month;
+  return MoveTo(year, month, hebrew_.day);
+}
+
+bool DatePickerModel::StepYear(int step) {
+  return GoToYear(hebrew_.year + step);
+}
+
+std::optional<std::string> DatePickerModel::GoToYear(std::string_view typed) {
+  const CoveredDayRange coverage = CoveredDays();
+  const std::string_view text = Trimmed(typed);
+  int year = 0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), year);
+  if (text.empty() || error != std::errc() || end != text.data() + text.size() ||
+      year < coverage.firstYear || year > coverage.lastYear) {
+    return "Type a Hebrew year from " + std::to_string(coverage.firstYear) + " to " +
+           std::to_string(coverage.lastYear) + ".";
+  }
+  GoToYear(year);
+  return std::nullopt;
+}
+
+}  // namespace orelin

@@ -1,0 +1,81 @@
+#include "views/omer_calendar.h"
+
+#include <cstdio>
+
+#include "calendar/calendar_names.h"
+#include "calendar/holiday_table.h"
+
+namespace orelin {
+namespace {
+
+constexpr int kDaysInWeek = 7;
+constexpr int kLastCount = kOmerRowCount - 1;  // 49 nights
+
+std::string DateText(CivilDateTime date) {
+  char text[16];
+  std::snprintf(text, sizeof text, "%s %2.2u/%2.2u",
+                WeekdayAbbreviations[date.DayOfWeek() - 1].data(),
+                static_cast<unsigned>(date.Month()), static_cast<unsigned>(date.Day()));
+  return text;
+}
+
+}  // namespace
+
+std::string OmerValueName(int hebrewYear) {
+  return "Omer For Year " + std::to_string(static_cast<unsigned>(hebrewYear));
+}
+
+std::string OmerCountText(int count) {
+  if (count < 1 || count > kLastCount) return "Nothing";
+  const unsigned weeks = static_cast<unsigned>(count / kDaysInWeek);
+  char text[32];
+  if (weeks >= 1) {
+    std::snprintf(text, sizeof text, "%u day & %u week", static_cast<unsigned>(count), weeks);
+  } else {
+    std::snprintf(text, sizeof text, "%u day", static_cast<unsigned>(count));
+  }
+  return text;
+}
+
+OmerCalendarModel::OmerCalendarModel(RegistryStore& store, const HebrewDate& given)
+    : store_(store), year_(given.year) {}
+
+void OmerCalendarModel::Fill(ProgressSink* progress) {
+  rows_.clear();
+  if (!CanWorkOutYear(year_)) return;
+  const HebrewCalendar calendar;
+  start_ = calendar.PassoverOfYear(HebrewDate{1, 1, 0, true, 0, static_cast<std::uint16_t>(year_)});
+
+  std::array<std::byte, kOmerRowCount> ticks{};
+  store_.ReadValue(kOmerSection, OmerValueName(year_), ticks);
+
+  ProgressScope scope(progress, kOmerRowCount);
+  for (int i = 0; i < kOmerRowCount; ++i) {
+    const CivilDateTime date = start_ + TimeSpan(i);
+    const HebrewDate day = calendar.CivilToHebrew(date);
+    rows_.push_back({date, DateText(date), OmerCountText(i + 1), OmerCountText(i),
+                     std::string(HolidayTitle(day)), ticks[i] != std::byte{0}});
+    scope.Step();
+  }
+}
+
+void OmerCalendarModel::SetTicked(int row, bool ticked) {
+  if (row >= 0 && row < static_cast<int>(rows_.size())) rows_[row].ticked = ticked;
+}
+
+std::array<std::byte, kOmerRowCount> OmerCalendarModel::TickBytes() const {
+  std::array<std::byte, kOmerRowCount> bytes{};
+  for (std::size_t i = 0; i < rows_.size() && i < bytes.size(); ++i)
+    bytes[i] = rows_[i].ticked ? std::byte{1} : std::byte{0};
+  return bytes;
+}
+
+std::optional<std::string> OmerCalendarModel::Save() {
+  // A year that was never filled has no ticks to keep, and must not wipe stored ones.
+  if (rows_.empty()) return std::nullopt;
+  if (store_.WriteValue(kOmerSection, OmerValueName(year_), TickBytes())) return std::nullopt;
+  return "The Omer ticks of " + std::to_string(year_) + " could not be saved in " +
+         store_.File().string() + ".";
+}
+
+}  // namespace orelin

@@ -1,0 +1,158 @@
+#include "views/year_report.h"
+
+#include <cstdio>
+
+#include "calendar/calendar_names.h"
+#include "calendar/holiday_table.h"
+#include "calendar/torah_readings.h"
+
+namespace orelin {
+namespace {
+
+constexpr int kShabbat = 7;
+
+// The three layouts, in the order: "Parashiot Only", "Hagim Only" alone, neither.
+constexpr std::array<ReportLayout, 3> kLayouts = {{
+    {{ReportColumn::date, ReportColumn::parasha, ReportColumn::hag, ReportColumn::hebrewDate},
+     {"Date          ", "Parasha       ", "Hag                  ", "Hebrew Date   "},
+     {230, 230, 255},
+     {0, 0, 255}},
+    {{ReportColumn::date, ReportColumn::hag, ReportColumn::parasha, ReportColumn::hebrewDate},
+     {"Date          ", "Hag                  ", "Parasha       ", "Hebrew Date   "},
+     {250, 250, 220},
+     {10, 10, 10}},
+    {{ReportColumn::date, ReportColumn::hebrewDate, ReportColumn::parasha, ReportColumn::hag},
+     {"Date          ", "Hebrew Date   ", "Parasha       ", "Hag               "},
+     {255, 230, 150},
+     {10, 10, 20}},
+}};
+
+// The Parasha column of a day: its readings, each followed by a blank. Every text of this
+// column is composed here.
+std::string ParashaText(const HebrewDate& day) {
+  std::string text;
+  ReadingsText(day, text);
+  return text;
+}
+
+std::string HagText(const HebrewDate& day) {
+  std::string text(HolidayTitle(day));
+  if (day.isRoshHodesh) text += " (R.H.)";
+  return text;
+}
+
+std::string CivilText(CivilDateTime date) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%s %2.2u/%2.2u/%4.4u",
+                WeekdayAbbreviations[date.DayOfWeek() - 1].data(),
+                static_cast<unsigned>(date.Month()), static_cast<unsigned>(date.Day()),
+                static_cast<unsigned>(date.Year()));
+  return text;
+}
+
+std::string HebrewText(const HebrewDate& day) {
+  return std::string(HebrewMonthNames[day.month - 1]) + ' ' + std::to_string(day.day);
+}
+
+}  // namespace
+
+const ReportLayout& ReportLayoutFor(bool hagimOnly, bool parashiotOnly) {
+  if (parashiotOnly) return kLayouts[0];
+  return hagimOnly ? kLayouts[1] : kLayouts[2];
+}
+
+const std::string& ReportRow::Text(ReportColumn column) const {
+  switch (column) {
+    case ReportColumn::date:
+      return civilText;
+    case ReportColumn::hebrewDate:
+      return hebrewText;
+    case ReportColumn::parasha:
+      return parasha;
+    case ReportColumn::hag:
+      break;
+  }
+  return hag;
+}
+
+ReportRow ReportRowOf(CivilDateTime date, const HebrewDate& day) {
+  return {date, day, CivilText(date), HebrewText(day), ParashaText(day), HagText(day)};
+}
+
+bool PassesReportFilter(const ReportRow& row, bool hagimOnly, bool parashiotOnly) {
+  const bool listed = IsListed(row.hebrew);
+  const bool hasParasha = !row.parasha.empty();
+  if (hagimOnly && parashiotOnly) return listed && hasParasha;
+  if (hagimOnly) return listed;
+  if (parashiotOnly) return row.hebrew.weekday == kShabbat && hasParasha;
+  return true;
+}
+
+YearReportModel::YearReportModel(const HebrewDate& given) : given_(given), year_(given.year) {
+  if (!CanWorkOutYear(year_)) return;
+  const CivilDateTime start =
+      HebrewCalendar().HebrewToCivil(HebrewDate{1, 1, kNoHoliday, true, 0, given.year});
+  resultDate_ = IsCoveredDay(start) ? start : CoveredDays().first;
+}
+
+void YearReportModel::Build(ProgressSink* progress) {
+  if (building_) return;
+  building_ = true;
+  rows_.clear();
+  selectedRow_ = -1;
+
+  const HebrewCalendar calendar;
+  dayCount_ = CanWorkOutYear(year_) ? calendar.YearLength(given_) : 0;
+  ProgressScope scope(progress, dayCount_);
+  if (dayCount_ > 0) {
+    const CivilDateTime start =
+        calendar.HebrewToCivil(HebrewDate{1, 1, kNoHoliday, true, 0, given_.year});
+    int givenRow = -1;
+    for (int i = 0; i < dayCount_; ++i) {
+      const CivilDateTime date = start + TimeSpan(i);
+      // The first year of the calendar begins before the first day it can convert.
+      if (IsCoveredDay(date)) {
+        ReportRow row = ReportRowOf(date, calendar.CivilToHebrew(date));
+        if (PassesReportFilter(row, hagimOnly_, parashiotOnly_)) {
+          if (row.hebrew.day == given_.day && row.hebrew.month == given_.month) {
+            givenRow = static_cast<int>(rows_.size());
+          }
+          rows_.push_back(std::move(row));
+        }
+      }
+      scope.Step();
+    }
+    selectedRow_ = rows_.empty() ? -1 : std::max(givenRow, 0);
+  }
+  building_ = false;
+}
+
+bool YearReportModel::Rebuild(bool& flag, bool checked, ProgressSink* progress) {
+  if (building_) return false;
+  flag = checked;
+  Build(progress);
+  return true;
+}
+
+bool YearReportModel::SetHagimOnly(bool checked, ProgressSink* progress) {
+  return Rebuild(hagimOnly_, checked, progress);
+}
+
+bool YearReportModel::SetParashiotOnly(bool checked, ProgressSink* progress) {
+  return Rebuild(parashiotOnly_, checked, progress);
+}
+
+std::array<std::string, kReportColumnCount> YearReportModel::RowTexts(std::size_t row) const {
+  std::array<std::string, kReportColumnCount> texts;
+  if (row >= rows_.size()) return texts;
+  const ReportLayout& layout = Layout();
+  for (std::size_t c = 0; c < kReportColumnCount; ++c)
+    texts[c] = rows_[row].Text(layout.columns[c]);
+  return texts;
+}
+
+void YearReportModel::SelectRow(int row) {
+  if (row >= 0 && row < static_cast<int>(rows_.size())) selectedRow_ = row;
+}
+
+}  // namespace orelin

@@ -1,0 +1,106 @@
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "calendar/civil_date_time.h"
+#include "calendar/hebrew_calendar.h"
+#include "views/progress.h"
+#include "views/rgb_colour.h"
+
+namespace orelin {
+
+enum class ReportColumn { date, hebrewDate, parasha, hag };
+inline constexpr std::size_t kReportColumnCount = 4;
+
+// The columns and colours of one filter mode. The headings are padded with blanks: each column
+// is as wide as its heading.
+struct ReportLayout {
+  std::array<ReportColumn, kReportColumnCount> columns;
+  std::array<std::string_view, kReportColumnCount> headings;
+  RgbColour background;  // of the list and of its texts
+  RgbColour text;
+};
+
+// The layout of the report for the two check boxes: "Parashiot Only" (with or without "Hagim
+// Only"), "Hagim Only" alone, or neither.
+const ReportLayout& ReportLayoutFor(bool hagimOnly, bool parashiotOnly);
+
+// One day of the report.
+struct ReportRow {
+  CivilDateTime date;      // 00:00
+  HebrewDate hebrew;       // the day as CivilToHebrew gives it
+  std::string civilText;   // "Fr 10/04/2024": weekday, month/day/year
+  std::string hebrewText;  // "Tishri 2"
+  std::string parasha;     // the readings, each followed by a blank; empty when none
+  std::string hag;         // the holiday title, then " (R.H.)" on Rosh Hodesh; may be empty
+
+  // The text of a column.
+  const std::string& Text(ReportColumn column) const;
+};
+
+// The "Hebrew Calendar - Report" screen: the days of one Hebrew year, from 1 Tishri to the last
+// of Elul, filtered by "Hagim Only" and "Parashiot Only". Opened with the Hebrew date of the
+// main screen's date; the year listed is that date's year. On close the main screen goes to the
+// result date.
+class YearReportModel {
+ public:
+  // Reads the day, month and year of `given`. Nothing is built until Build.
+  explicit YearReportModel(const HebrewDate& given);
+
+  // Builds the table for the current check boxes, stepping the progress once per day of the
+  // year. Does nothing when called while a build runs (from the progress display).
+  void Build(ProgressSink* progress = nullptr);
+
+  bool HagimOnly() const { return hagimOnly_; }
+  bool ParashiotOnly() const { return parashiotOnly_; }
+  // The check boxes: take the new state and build again. Ignored while a build runs; answers
+  // whether the table was built again.
+  bool SetHagimOnly(bool checked, ProgressSink* progress = nullptr);
+  bool SetParashiotOnly(bool checked, ProgressSink* progress = nullptr);
+
+  const ReportLayout& Layout() const { return ReportLayoutFor(hagimOnly_, parashiotOnly_); }
+  const std::vector<ReportRow>& Rows() const { return rows_; }
+  // The texts of a row in the layout's column order; empty texts for a row that is not there.
+  std::array<std::string, kReportColumnCount> RowTexts(std::size_t row) const;
+
+  // The row of the given date, else row 0 (-1 while the table is empty).
+  int SelectedRow() const { return selectedRow_; }
+  // Selects a row the user taps; a row that is not there is ignored.
+  void SelectRow(int row);
+
+  // The listed Hebrew year.
+  int Year() const { return year_; }
+  // The number of days of the listed year (353-385); 0 when the year cannot be worked out.
+  int DayCount() const { return dayCount_; }
+  bool IsBuilding() const { return building_; }
+
+  // Where the main screen goes when the report closes: 1 Tishri of the listed year, or the
+  // first covered day when that lies before it; an invalid date when the year cannot be worked
+  // out, and the opener then keeps its own date.
+  CivilDateTime ResultDate() const { return resultDate_; }
+
+ private:
+  bool Rebuild(bool& flag, bool checked, ProgressSink* progress);
+
+  HebrewDate given_;
+  int year_ = 0;
+  int dayCount_ = 0;
+  bool hagimOnly_ = false;
+  bool parashiotOnly_ = true;
+  bool building_ = false;
+  std::vector<ReportRow> rows_;
+  int selectedRow_ = -1;
+  CivilDateTime resultDate_{0.0, CivilDateTime::Status::invalid};
+};
+
+// Whether a day passes the filter of the check boxes.
+bool PassesReportFilter(const ReportRow& row, bool hagimOnly, bool parashiotOnly);
+
+// The texts of one day of the report.
+ReportRow ReportRowOf(CivilDateTime date, const HebrewDate& day);
+
+}  // namespace orelin

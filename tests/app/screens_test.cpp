@@ -1,0 +1,232 @@
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QDateEdit>
+#include <QMenuBar>
+#include <QPointer>
+#include <QProgressBar>
+#include <QTest>
+#include <QTimer>
+#include <QTreeWidget>
+
+#include "app/date_picker_dialog.h"
+#include "app/dialog_controls.h"
+#include "app/main_dialog.h"
+#include "app/omer_dialog.h"
+#include "app/progress_dialog.h"
+#include "app/report_dialog.h"
+#include "app/resource_ids.h"
+#include "calendar/hebrew_calendar.h"
+#include "controls/textured_button.h"
+#include "platform/clock.h"
+#include "platform/notifier.h"
+#include "support/temp_folder.h"
+#include "views/day_navigation.h"
+
+namespace orelin {
+namespace {
+
+using namespace std::chrono;
+
+// Waits for a modal dialog of type T (other windows, such as "Please Wait...", may come first),
+// acts on it once, and stops.
+template <class T>
+void OnModal(std::function<void(T&)> act) {
+  auto* timer = new QTimer;
+  QObject::connect(timer, &QTimer::timeout, timer, [timer, act] {
+    auto* dialog = qobject_cast<T*>(QApplication::activeModalWidget());
+    if (!dialog || !dialog->isVisible()) return;
+    timer->stop();
+    timer->deleteLater();
+    act(*dialog);
+  });
+  timer->start(10);
+}
+
+QAction* MenuAction(const MainDialog& dialog, const QString& text) {
+  for (QAction* action : dialog.MenuBar()->findChildren<QAction*>()) {
+    if (action->text() == text && !action->menu()) return action;
+  }
+  return nullptr;
+}
+
+class ScreensTest : public ::testing::Test {
+ protected:
+  ScreensTest() {
+    SetClockSource(std::ref(clock));
+    YearTable().Reset();
+    services.registry = registry;
+  }
+  ~ScreensTest() override { SetClockSource({}); }
+
+  std::unique_ptr<MainDialog> Open() {
+    auto dialog = std::make_unique<MainDialog>(services, res::kMainPortrait);
+    dialog->show();
+    return dialog;
+  }
+
+  // 31 October 2024 is 29 Tishri 5785.
+  ManualClock clock{LocalTimePoint(local_days{2024y / October / 31} + 15h + 30min)};
+  TempFolder folder;
+  std::shared_ptr<RegistryStore> registry =
+      std::make_shared<RegistryStore>(folder / "registry.sqlite3");
+  AppServices services;
+  RecordingNotifier notifier;
+  ScopedNotifier scopedNotifier{notifier};
+};
+
+TEST_F(ScreensTest, ProgressKeepsInputOutWhileItRunsAndNeverEndsByItself) {
+  QWidget owner;
+  auto* box = new QCheckBox("Hagim Only", &owner);
+  owner.show();
+  ProgressDialog progress(&owner);
+  EXPECT_EQ(progress.windowTitle(), "Please Wait...");
+
+  progress.Begin(3);
+  EXPECT_TRUE(progress.isVisible());
+  EXPECT_EQ(progress.Bar()->value(), 0);
+  QTest::mouseClick(box, Qt::LeftButton);
+  QTest::keyClick(box, Qt::Key_Space);
+  EXPECT_FALSE(box->isChecked()) << "a click during the loop must not reach the window";
+  for (int i = 0; i < 5; ++i)
+    progress.Step();
+  EXPECT_EQ(progress.Bar()->value(), progress.Bar()->maximum()) << "extra steps leave it full";
+  progress.close();
+  EXPECT_TRUE(progress.isVisible()) << "it closes when the loop ends, not before";
+  progress.End();
+  EXPECT_FALSE(progress.isVisible());
+  QTest::mouseClick(box, Qt::LeftButton);
+  EXPECT_TRUE(box->isChecked()) << "input comes in again after the loop";
+
+  // Zero steps show an empty bar, not a busy one.
+  progress.Begin(0);
+  EXPECT_EQ(progress.Bar()->value(), 0);
+  EXPECT_GT(progress.Bar()->maximum(), 0);
+  progress.End();
+}
+
+TEST_F(ScreensTest, DatePickerOpensFromTheCaptionTheButtonAndTheMenu) {
+  const auto dialog = Open();
+  struct Way {
+    const char* name;
+    std::function<void()> open;
+  };
+  const Way ways[] = {
+      {"caption",
+       [&] { QTest::mouseClick(dialog->Control(res::kHebrewDateButton), Qt::LeftButton); }},
+      {"button",
+       [&] { QTest::mouseClick(dialog->Control(res::kJewishDateButton), Qt::LeftButton); }},
+      {"menu", [&] { MenuAction(*dialog, "Jewish Date")->trigger(); }},
+  };
+  for (const Way& way : ways) {
+    const CivilDateTime before = dialog->ShownDate();
+    // Next month, then "Done": the window shows the day a Hebrew month later.
+    bool seen = false;
+    OnModal<DatePickerDialog>([&](DatePickerDialog& picker) {
+      seen = true;
+      EXPECT_EQ(picker.windowTitle(), "Pick a date");
+      EXPECT_TRUE(IsSameDay(picker.SelectedDate(), before));
+      picker.RunCommand(res::kPickerNextMonth);
+      QTest::mouseClick(picker.Button(res::kPickerDone), Qt::LeftButton);
+    });
+    way.open();
+    EXPECT_TRUE(seen) << way.name;
+    const HebrewDate shown = HebrewCalendar().CivilToHebrew(dialog->ShownDate());
+    const HebrewDate old = HebrewCalendar().CivilToHebrew(before);
+    // From 29 Tishri 5785: 29 Heshvan, 29 Kislev, 29 Tevet.
+    EXPECT_EQ(shown.month, old.month + 1) << way.name;
+    EXPECT_EQ(shown.day, 29) << way.name;
+    EXPECT_EQ(dialog->DatePicker()->date(), ToQDate(dialog->ShownDate())) << way.name;
+  }
+  // "Cancel" after moving keeps the shown date.
+  const CivilDateTime before = dialog->ShownDate();
+  OnModal<DatePickerDialog>([](DatePickerDialog& picker) {
+    picker.RunCommand(res::kPickerNextYear);
+    picker.RunCommand(res::kPickerCancel);
+  });
+  MenuAction(*dialog, "Jewish Date")->trigger();
+  EXPECT_EQ(dialog->ShownDate(), before);
+}
+
+TEST_F(ScreensTest, DatePickerTypedYearOutsideTheCalendarIsRefusedWithAMessage) {
+  DatePickerDialog picker(CivilDateTime::FromParts(2024, 10, 31));
+  picker.show();
+  picker.YearField()->setText("9000");
+  picker.RunCommand(res::kPickerGoToYear);
+  ASSERT_EQ(notifier.messages.size(), 1u);
+  EXPECT_NE(notifier.messages[0].text.find("between"), std::string::npos);
+  EXPECT_EQ(picker.Model().Year(), 5785);
+  picker.YearField()->setText("5790");
+  picker.RunCommand(res::kPickerGoToYear);
+  EXPECT_EQ(picker.Model().Year(), 5790);
+  EXPECT_EQ(picker.YearField()->text(), "5790");
+}
+
+TEST_F(ScreensTest, ReportOpensFromItsButtonAndTheMenuAndEndsOnItsFirstDay) {
+  const auto dialog = Open();
+  for (bool byMenu : {false, true}) {
+    dialog->RunCommand(res::kTodayButton);
+    int rows = 0;
+    QString firstHeading;
+    OnModal<ReportDialog>([&](ReportDialog& report) {
+      EXPECT_EQ(report.windowTitle(), "Hebrew Calendar - Report");
+      EXPECT_FALSE(report.Progress().isVisible());
+      EXPECT_TRUE(report.ParashiotOnlyBox()->isChecked());
+      rows = report.List()->topLevelItemCount();
+      firstHeading = report.List()->headerItem()->text(1);
+      // Neither box: every day of the year, after a build behind "Please Wait...".
+      QTest::mouseClick(report.ParashiotOnlyBox(), Qt::LeftButton);
+      EXPECT_EQ(report.List()->topLevelItemCount(), 355);  // 5785 is a full common year
+      EXPECT_EQ(report.List()->columnCount(), 4);
+      report.reject();
+    });
+    if (byMenu) {
+      MenuAction(*dialog, "All Year Report")->trigger();
+    } else {
+      QTest::mouseClick(dialog->Control(res::kReportButton), Qt::LeftButton);
+    }
+    EXPECT_GE(rows, 47);  // the Shabbatot with a reading
+    EXPECT_EQ(firstHeading.trimmed(), "Parasha");
+    // 1 Tishri 5785 fell on 3 October 2024.
+    EXPECT_EQ(dialog->ShownDate().ShortDateText(), "2024-10-03");
+    EXPECT_EQ(dialog->DatePicker()->date(), QDate(2024, 10, 3));
+  }
+}
+
+TEST_F(ScreensTest, OmerCalendarOpensFromTheMenuAndKeepsItsTicks) {
+  const auto dialog = Open();
+  for (int round = 0; round < 2; ++round) {
+    Qt::CheckState third = Qt::Unchecked;
+    OnModal<OmerDialog>([&](OmerDialog& omer) {
+      EXPECT_EQ(omer.windowTitle(), "Omer Calendar");
+      ASSERT_EQ(omer.List()->topLevelItemCount(), 50);
+      QTreeWidgetItem* row = omer.List()->topLevelItem(2);
+      third = row->checkState(0);
+      row->setCheckState(0, Qt::Checked);
+      omer.reject();  // the ticks are kept however the dialog closes
+    });
+    MenuAction(*dialog, "Omer Calendar")->trigger();
+    EXPECT_EQ(third, round == 0 ? Qt::Unchecked : Qt::Checked);
+  }
+  EXPECT_TRUE(notifier.messages.empty());
+}
+
+TEST_F(ScreensTest, OmerCalendarTellsWhenItsTicksCannotBeSaved) {
+  // A settings file in a folder that cannot be made: nothing can be written.
+  const std::filesystem::path blocked = folder / "file";
+  WriteBytes(blocked, "not a folder");
+  RegistryStore unwritable(blocked / "registry.sqlite3");
+  {
+    OmerDialog omer(unwritable, HebrewCalendar().CivilToHebrew(CivilDateTime::Now()), 80);
+    omer.show();
+    omer.List()->topLevelItem(0)->setCheckState(0, Qt::Checked);
+    omer.accept();
+  }
+  ASSERT_EQ(notifier.messages.size(), 1u);
+  EXPECT_EQ(notifier.messages[0].caption, "Omer Calendar");
+}
+
+}  // namespace
+}  // namespace orelin

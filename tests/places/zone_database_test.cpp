@@ -1,0 +1,144 @@
+#include "places/zone_database.h"
+
+#include <gtest/gtest.h>
+
+#include "places/cities.h"
+#include "places/time_zones.h"
+
+namespace orelin {
+namespace {
+
+std::int64_t Utc(int year, int month, int day, int hour, int minute = 0) {
+  return UnixSecondsOfUniversal(CivilDateTime::FromParts(year, month, day, hour, minute));
+}
+
+// Offsets around the changes of the clocks of 2024-2026, one minute before and at each change,
+// as the IANA tz database (2024-2026 releases) and the laws behind it give them.
+TEST(ZoneClock, OffsetsAroundTheChangesOfTheClocks) {
+  struct Case {
+    const char* zone;
+    std::int64_t instant;  // universal time
+    int offsetMinutes;
+    bool daylight;
+  };
+  const Case cases[] = {
+      // Israel: the Friday before the last Sunday of March at 02:00, the last Sunday of
+      // October at 02:00.
+      {"Asia/Jerusalem", Utc(2025, 3, 27, 23, 59), 120, false},
+      {"Asia/Jerusalem", Utc(2025, 3, 28, 0, 0), 180, true},
+      {"Asia/Jerusalem", Utc(2025, 10, 25, 22, 59), 180, true},
+      {"Asia/Jerusalem", Utc(2025, 10, 25, 23, 0), 120, false},
+      {"Asia/Jerusalem", Utc(2024, 3, 29, 0, 0), 180, true},
+      {"Asia/Jerusalem", Utc(2026, 3, 27, 0, 0), 180, true},
+      // United States: the second Sunday of March and the first of November, at 02:00.
+      {"America/New_York", Utc(2025, 3, 9, 6, 59), -300, false},
+      {"America/New_York", Utc(2025, 3, 9, 7, 0), -240, true},
+      {"America/New_York", Utc(2025, 11, 2, 5, 59), -240, true},
+      {"America/New_York", Utc(2025, 11, 2, 6, 0), -300, false},
+      {"America/New_York", Utc(2024, 3, 10, 7, 0), -240, true},
+      // The European Union: the last Sundays of March and October at 01:00 UTC.
+      {"Europe/London", Utc(2025, 3, 30, 0, 59), 0, false},
+      {"Europe/London", Utc(2025, 3, 30, 1, 0), 60, true},
+      {"Europe/London", Utc(2025, 10, 26, 0, 59), 60, true},
+      {"Europe/London", Utc(2025, 10, 26, 1, 0), 0, false},
+      {"Europe/London", Utc(2026, 10, 25, 1, 0), 0, false},
+      // New South Wales: the first Sunday of April and of October.
+      {"Australia/Sydney", Utc(2025, 4, 5, 15, 59), 660, true},
+      {"Australia/Sydney", Utc(2025, 4, 5, 16, 0), 600, false},
+      {"Australia/Sydney", Utc(2025, 10, 4, 15, 59), 600, false},
+      {"Australia/Sydney", Utc(2025, 10, 4, 16, 0), 660, true},
+      // Lord Howe Island moves its clocks by half an hour.
+      {"Australia/Lord_Howe", Utc(2025, 4, 5, 14, 59), 660, true},
+      {"Australia/Lord_Howe", Utc(2025, 4, 5, 15, 0), 630, false},
+      {"Australia/Lord_Howe", Utc(2025, 10, 4, 15, 29), 630, false},
+      {"Australia/Lord_Howe", Utc(2025, 10, 4, 15, 30), 660, true},
+      // No summer time any more: Brazil since 2019, Russia since 2014, Iran since 2022.
+      {"America/Sao_Paulo", Utc(2025, 1, 15, 12), -180, false},
+      {"America/Sao_Paulo", Utc(2024, 11, 15, 12), -180, false},
+      {"Europe/Moscow", Utc(2025, 7, 1, 12), 180, false},
+      {"Europe/Moscow", Utc(2026, 1, 1, 12), 180, false},
+      {"Asia/Tehran", Utc(2024, 6, 1, 12), 210, false},
+      {"Asia/Tehran", Utc(2026, 1, 1, 12), 210, false},
+      // West of the date line no more: Samoa since 2011, Tonga always.
+      {"Pacific/Apia", Utc(2025, 1, 1, 12), 780, false},
+      {"Pacific/Apia", Utc(2025, 7, 1, 12), 780, false},
+      {"Pacific/Tongatapu", Utc(2025, 1, 1, 12), 780, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.zone) + " " + UniversalOfUnixSeconds(c.instant).ShortDateText());
+    const auto clock = ZoneClock::Find(c.zone);
+    ASSERT_TRUE(clock.has_value());
+    const ZoneOffset offset = clock->OffsetAt(c.instant);
+    EXPECT_EQ(offset.utcOffsetSeconds, c.offsetMinutes * 60);
+    EXPECT_EQ(offset.IsDaylightTime(), c.daylight);
+    EXPECT_EQ(ZoneOffsetAt(c.zone, c.instant), offset);
+  }
+}
+
+TEST(ZoneClock, LocalTimesOfAChangeTakeTheOffsetBeforeIt) {
+  const auto newYork = ZoneClock::Find("America/New_York");
+  ASSERT_TRUE(newYork.has_value());
+  const auto local = [](int month, int day, int hour, int minute) {
+    return CivilDateTime::FromParts(2025, month, day, hour, minute);
+  };
+  EXPECT_EQ(newYork->OffsetAtLocal(local(3, 9, 1, 59)).UtcOffsetHours(), -5.0);
+  // 02:30 on 9 March does not exist; 01:30 on 2 November comes twice.
+  EXPECT_EQ(newYork->OffsetAtLocal(local(3, 9, 2, 30)).UtcOffsetHours(), -5.0);
+  EXPECT_EQ(newYork->OffsetAtLocal(local(3, 9, 3, 0)).UtcOffsetHours(), -4.0);
+  EXPECT_EQ(newYork->OffsetAtLocal(local(11, 2, 1, 30)).UtcOffsetHours(), -4.0);
+  EXPECT_EQ(newYork->OffsetAtLocal(local(11, 2, 2, 0)).UtcOffsetHours(), -5.0);
+}
+
+TEST(ZoneClock, UnknownNamesAreNotZones) {
+  for (const char* name : {"", "Mars/Olympus_Mons", "asia/jerusalem", "../etc/passwd"}) {
+    EXPECT_FALSE(IsKnownZoneName(name)) << name;
+    EXPECT_FALSE(ZoneOffsetAt(name, 0).has_value()) << name;
+  }
+  EXPECT_TRUE(IsKnownZoneName("Asia/Jerusalem"));
+  // An old name that the database keeps as a link.
+  EXPECT_TRUE(IsKnownZoneName("Asia/Calcutta"));
+}
+
+TEST(ZoneClock, CachedYearsAnswerAsFreshOnes) {
+  const auto clock = ZoneClock::Find("Europe/Paris");
+  ASSERT_TRUE(clock.has_value());
+  std::vector<ZoneOffset> cached;
+  for (std::int64_t t = Utc(2024, 12, 31, 0); t < Utc(2026, 1, 2, 0); t += 3 * 3600) {
+    cached.push_back(clock->OffsetAt(t));
+  }
+  ForgetZoneYears();
+  std::size_t i = 0;
+  for (std::int64_t t = Utc(2024, 12, 31, 0); t < Utc(2026, 1, 2, 0); t += 3 * 3600) {
+    EXPECT_EQ(clock->OffsetAt(t), cached[i++]) << t;
+  }
+}
+
+TEST(ZoneClock, UniversalTimeAndUnixSecondsRoundTrip) {
+  EXPECT_EQ(UnixSecondsOfUniversal(CivilDateTime::FromParts(1970, 1, 1)), 0);
+  EXPECT_EQ(UnixSecondsOfUniversal(CivilDateTime::FromParts(2025, 6, 20, 16, 29, 37)), 1750436977);
+  EXPECT_EQ(UniversalOfUnixSeconds(1750436977), CivilDateTime::FromParts(2025, 6, 20, 16, 29, 37));
+}
+
+TEST(RepresentativeZoneNames, EveryTableZoneHasAKnownOne) {
+  for (const TimeZoneRule& zone : TimeZoneTable()) {
+    if (zone.index == 0) break;
+    const std::string_view name = RepresentativeZoneName(zone.index);
+    EXPECT_TRUE(IsKnownZoneName(name)) << zone.index << " " << name;
+  }
+  EXPECT_EQ(RepresentativeZoneName(135), "Asia/Jerusalem");
+  EXPECT_EQ(RepresentativeZoneName(300), "");
+}
+
+// Each built-in city's zone is one the database knows (tools/check_city_zones.py checks the
+// offsets of every day).
+TEST(BuiltInCities, EveryZoneNameIsKnown) {
+  const RegistryStore none("/nonexistent/registry.sqlite3");
+  for (std::uint32_t index = 1; index <= CityCount(); ++index) {
+    const auto city = GetCity(none, index);
+    ASSERT_TRUE(city.has_value());
+    EXPECT_TRUE(IsKnownZoneName(city->zoneName)) << index << " " << city->zoneName;
+  }
+}
+
+}  // namespace
+}  // namespace orelin
