@@ -13,8 +13,10 @@
 #include "app/date_picker_dialog.h"
 #include "app/date_wizard_dialog.h"
 #include "app/dialog_controls.h"
+#include "app/export_dialog.h"
 #include "app/form_replies.h"
 #include "app/omer_dialog.h"
+#include "app/progress_dialog.h"
 #include "app/report_dialog.h"
 #include "app/resource_ids.h"
 #include "app/resources.h"
@@ -22,6 +24,7 @@
 #include "controls/bitmap_button.h"
 #include "controls/image_resources.h"
 #include "controls/textured_button.h"
+#include "export/ics_calendar_store.h"
 #include "platform/notifier.h"
 #include "views/day_navigation.h"
 
@@ -81,16 +84,18 @@ constexpr std::array kAvailableCommands = {
     res::kTimesViewButton, res::kNotesViewButton,   res::kCmdPreviousDay,   res::kCmdNextDay,
     res::kCmdToday,        res::kCmdNextEvent,      res::kCmdPreviousEvent, res::kCmdAbout,
     res::kCmdExit,         res::kHebrewDateButton,  res::kJewishDateButton, res::kCmdJewishDate,
-    res::kReportButton,    res::kCmdReport,         res::kCmdOmer,          res::kCmdSetCity,
-    res::kCmdSetMinhagim,  res::kCmdOptions,        res::kCmdAddEvent,      res::kCmdEditEvent,
-    res::kCmdDeleteEvent,
+    res::kReportButton,    res::kCmdReport,         res::kCmdOmer,          res::kCmdExport,
+    res::kCmdSetCity,      res::kCmdSetMinhagim,    res::kCmdOptions,       res::kCmdAddEvent,
+    res::kCmdEditEvent,    res::kCmdDeleteEvent,
 };
 // The commands that change a store, offered only when the window has one.
-constexpr std::array kStoreCommands = {res::kCmdOmer,       res::kCmdSetCity,  res::kCmdSetMinhagim,
-                                       res::kCmdOptions,    res::kCmdAddEvent, res::kCmdEditEvent,
-                                       res::kCmdDeleteEvent};
-// The commands that change the personal dates, offered only when the window has their store.
-constexpr std::array kDateCommands = {res::kCmdAddEvent, res::kCmdEditEvent, res::kCmdDeleteEvent};
+constexpr std::array kStoreCommands = {res::kCmdOmer,        res::kCmdExport,     res::kCmdSetCity,
+                                       res::kCmdSetMinhagim, res::kCmdOptions,    res::kCmdAddEvent,
+                                       res::kCmdEditEvent,   res::kCmdDeleteEvent};
+// The commands that read or change the personal dates (the export writes beside them), offered
+// only when the window has their store.
+constexpr std::array kDateCommands = {res::kCmdExport, res::kCmdAddEvent, res::kCmdEditEvent,
+                                      res::kCmdDeleteEvent};
 
 // The desktop's usual keys for the menu commands.
 struct Shortcut {
@@ -337,9 +342,24 @@ bool MainDialog::RunCommand(int command) {
     case res::kCmdExit:
       accept();
       return true;
+    case res::kCmdExport:
+      ExportToCalendar();
+      return true;
     default:
       return false;
   }
+}
+
+void MainDialog::ExportToCalendar() {
+  if (!services_.registry || !services_.personalDates) return;
+  ExportDialogModel model(CivilDateTime::Now());
+  ExportDialog dialog(model, this);
+  if (dialog.exec() != QDialog::Accepted) return;
+  IcsCalendarStore store(services_.personalDates->FolderPath() / kCalendarFileName);
+  ProgressDialog progress(this);
+  const ExportCommandResult result = RunExportCommand(model, ExportSourceOf(*services_.registry),
+                                                      *services_.personalDates, store, &progress);
+  Notify(result.message, result.ok ? std::string() : std::string(kExportErrorCaption));
 }
 
 void MainDialog::OpenDatePicker() {

@@ -81,6 +81,8 @@ class MainDialog : public OrientedDialog {
   void TakePickerDate();
   void WriteBackAndRefresh();
   void OnListClicked(DayView view, QListWidgetItem* item);
+  // "Export to Calendar": the export dialog, then the export or removal it asked for.
+  void ExportToCalendar();
 
   AppServices services_;
   AppOptions options_;

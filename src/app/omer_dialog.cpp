@@ -6,6 +6,7 @@
 #include "app/progress_dialog.h"
 #include "app/resource_ids.h"
 #include "platform/notifier.h"
+#include "views/day_navigation.h"
 
 namespace orelin {
 namespace {
@@ -25,6 +26,7 @@ OmerDialog::OmerDialog(RegistryStore& store, const HebrewDate& given, int fontTe
   CreateControls();
   model_.Fill(progress_);
   Fill();
+  SelectDay(HebrewCalendar().HebrewToCivil(given));
   if (QTreeWidget* list = List()) {
     connect(list, &QTreeWidget::itemChanged, this, [this, list](QTreeWidgetItem* item, int column) {
       if (column == 0)
@@ -62,6 +64,18 @@ void OmerDialog::Fill() {
   list->addTopLevelItems(items);
   SizeColumns(*list);
   if (!items.isEmpty()) list->setCurrentItem(items.front());
+}
+
+void OmerDialog::SelectDay(CivilDateTime day) {
+  QTreeWidget* list = List();
+  if (!list) return;
+  const std::vector<OmerRow>& rows = model_.Rows();
+  for (std::size_t row = 0; row < rows.size(); ++row) {
+    if (!IsSameDay(rows[row].date, day)) continue;
+    QTreeWidgetItem* item = list->topLevelItem(static_cast<int>(row));
+    list->setCurrentItem(item);
+    list->scrollToItem(item, QAbstractItemView::PositionAtCenter);
+  }
 }
 
 void OmerDialog::done(int result) {

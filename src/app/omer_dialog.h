@@ -30,6 +30,8 @@ class OmerDialog : public OrientedDialog {
 
  private:
   void Fill();
+  // The row of the day the window shows, when it is one of the 50; else the first stays.
+  void SelectDay(CivilDateTime day);
 
   OmerCalendarModel model_;
   int fontTenths_;

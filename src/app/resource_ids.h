@@ -10,6 +10,8 @@ inline constexpr int kMainFullScreen = 121;
 inline constexpr int kMainLandscape = 127;
 inline constexpr int kAboutPortrait = 104;
 inline constexpr int kAboutLandscape = 132;
+inline constexpr int kExportPortrait = 118;
+inline constexpr int kExportLandscape = 135;
 inline constexpr int kSplash = 110;
 inline constexpr int kProgressPortrait = 107;
 inline constexpr int kProgressLandscape = 130;
@@ -66,6 +68,22 @@ inline constexpr int kNotesViewButton = 1067;
 inline constexpr int kTimesViewButton = 1068;
 inline constexpr int kMainViewButton = 1069;
 inline constexpr int kBackgroundPicture = 1070;
+// Controls of the export dialog.
+inline constexpr int kExportCancel = 1120;
+inline constexpr int kExportPersonalDates = 1134;
+inline constexpr int kExportHolidays = 1135;
+inline constexpr int kExportShabbats = 1136;
+inline constexpr int kExportFullLengthYomTov = 1137;
+inline constexpr int kExportEndDate = 1138;
+inline constexpr int kExportButton = 1139;
+inline constexpr int kExportStartDate = 1140;
+inline constexpr int kExportUndoButton = 1143;
+inline constexpr int kExportReminder = 1145;
+inline constexpr int kExportAllDays = 1167;
+inline constexpr int kExportNote = 1168;
+inline constexpr int kExportFromLabel = 1171;
+inline constexpr int kExportToLabel = 1172;
+
 // The one button of the About box and of the splash.
 inline constexpr int kWholeDialogButton = 1056;
 

@@ -14,6 +14,7 @@
 #include "app/date_picker_dialog.h"
 #include "app/date_wizard_dialog.h"
 #include "app/dialog_controls.h"
+#include "app/export_dialog.h"
 #include "app/main_dialog.h"
 #include "app/omer_dialog.h"
 #include "app/progress_dialog.h"
@@ -119,6 +120,13 @@ int main(int argc, char** argv) {
     about.show();
     about.resize(orientation.size);
     saved &= Save(about, folder, QStringLiteral("about-%1").arg(orientation.name));
+  }
+  for (const Orientation& orientation : kOrientations) {
+    orelin::ExportDialogModel model(orelin::CivilDateTime::Now());
+    orelin::ExportDialog exportDialog(model);
+    exportDialog.show();
+    exportDialog.resize(orientation.size);
+    saved &= Save(exportDialog, folder, QStringLiteral("export-%1").arg(orientation.name));
   }
   orelin::SplashDialog splash;
   splash.show();

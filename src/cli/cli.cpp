@@ -9,9 +9,9 @@
 namespace orelin::cli {
 namespace {
 
-const std::array kCommands = {&kCalendarCommand, &kConvertCommand, &kDayCommand,   &kReportCommand,
-                              &kOmerCommand,     &kTimesCommand,   &kDatesCommand, &kCitiesCommand,
-                              &kCityCommand,     &kSettingsCommand};
+const std::array kCommands = {&kCalendarCommand, &kConvertCommand,  &kDayCommand,   &kReportCommand,
+                              &kOmerCommand,     &kTimesCommand,    &kDatesCommand, &kCitiesCommand,
+                              &kCityCommand,     &kSettingsCommand, &kExportCommand};
 
 constexpr std::string_view kOverview =
     "Usage: orelin-cli [GLOBAL OPTIONS] COMMAND [ARGUMENTS]\n"

@@ -34,5 +34,6 @@ extern const Command kSettingsCommand;
 extern const Command kConvertCommand;
 extern const Command kReportCommand;
 extern const Command kOmerCommand;
+extern const Command kExportCommand;
 
 }  // namespace orelin::cli

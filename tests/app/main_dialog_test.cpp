@@ -350,7 +350,7 @@ TEST_F(MainDialogTest, MenuOffersOnlyTheCommandsThatWorkYet) {
   // The personal-date commands need the store of the dates, which this window lacks.
   const char* disabled[] = {"Add Event (Birthday, Yartzeit...)",
                             "Edit Event (Birthday, Yartzeit...)",
-                            "Delete Event (Birthday, Yartzeit...)", "Export to Pocket Outlook"};
+                            "Delete Event (Birthday, Yartzeit...)", "Export to Calendar"};
   for (const char* text : enabled) {
     ASSERT_TRUE(MenuAction(*dialog, text)) << text;
     EXPECT_TRUE(MenuAction(*dialog, text)->isEnabled()) << text;
@@ -367,6 +367,7 @@ TEST_F(MainDialogTest, MenuOffersOnlyTheCommandsThatWorkYet) {
   const auto withoutStore = Open();
   EXPECT_FALSE(MenuAction(*withoutStore, "Omer Calendar")->isEnabled());
   EXPECT_FALSE(MenuAction(*withoutStore, "Set City")->isEnabled());
+  EXPECT_FALSE(MenuAction(*withoutStore, "Export to Calendar")->isEnabled());
   EXPECT_TRUE(MenuAction(*withoutStore, "All Year Report")->isEnabled());
 }
 

@@ -212,6 +212,8 @@ TEST_F(ScreensTest, OmerCalendarOpensFromTheMenuAndKeepsItsTicks) {
     OnModal<OmerDialog>([&](OmerDialog& omer) {
       EXPECT_EQ(omer.windowTitle(), "Omer Calendar");
       ASSERT_EQ(omer.List()->topLevelItemCount(), 50);
+      // 31 October is no day of the Omer: the first row is selected.
+      EXPECT_EQ(omer.List()->currentItem(), omer.List()->topLevelItem(0));
       QTreeWidgetItem* row = omer.List()->topLevelItem(2);
       third = row->checkState(0);
       row->setCheckState(0, Qt::Checked);
@@ -221,6 +223,13 @@ TEST_F(ScreensTest, OmerCalendarOpensFromTheMenuAndKeepsItsTicks) {
     EXPECT_EQ(third, round == 0 ? Qt::Unchecked : Qt::Checked);
   }
   EXPECT_TRUE(notifier.messages.empty());
+}
+
+TEST_F(ScreensTest, OmerCalendarSelectsTheShownDay) {
+  // 18 April 2025 is 20 Nisan 5785, the sixth day from 15 Nisan.
+  const CivilDateTime day = CivilDateTime::FromParts(2025, 4, 18);
+  OmerDialog omer(*registry, HebrewCalendar().CivilToHebrew(day), 80);
+  EXPECT_EQ(omer.List()->indexOfTopLevelItem(omer.List()->currentItem()), 5);
 }
 
 TEST_F(ScreensTest, OmerCalendarTellsWhenItsTicksCannotBeSaved) {

@@ -1,0 +1,107 @@
+#include <ostream>
+#include <string>
+
+#include "cli/cli.h"
+#include "cli/commands.h"
+#include "export/ics_calendar_store.h"
+#include "personal/personal_date_store.h"
+#include "settings/registry_store.h"
+#include "views/day_navigation.h"
+#include "views/export_dialog.h"
+
+namespace orelin::cli {
+namespace {
+
+CivilDateTime RequireCoveredDate(std::string_view text) {
+  const CivilDateTime date = RequireIsoDate(text);
+  if (date < FirstCoveredDay() || date > LastCoveredDay()) {
+    throw UsageError(date.ShortDateText() + " is outside the days the calendar covers (" +
+                     FirstCoveredDay().ShortDateText() + " to " + LastCoveredDay().ShortDateText() +
+                     ")");
+  }
+  return date;
+}
+
+// A flag that turns off an option the dialog has on.
+bool TakeOff(Arguments& args, std::string_view flag, bool value) {
+  return args.TakeFlag(flag) ? false : value;
+}
+
+int RunExportCommandLine(Arguments& args, CliContext& context) {
+  const bool undo = args.TakeFlag("--undo");
+  const std::optional<std::string> icsOption = args.TakeOption("--ics");
+  if (icsOption && icsOption->empty()) throw UsageError("--ics needs a file name");
+  ExportDialogModel model(CivilDateTime::Now());
+  model.removeExported = undo;
+  if (!undo) {
+    ExportOptions& options = model.options;
+    options.exportPersonalDates = TakeOff(args, "--no-personal", options.exportPersonalDates);
+    options.exportShabbats = TakeOff(args, "--no-shabbat", options.exportShabbats);
+    options.exportHolidays = TakeOff(args, "--no-holidays", options.exportHolidays);
+    options.fullLengthYomTov = TakeOff(args, "--no-full-yomtov", options.fullLengthYomTov);
+    options.setReminder = args.TakeFlag("--reminder") || options.setReminder;
+    options.exportAllDays = args.TakeFlag("--all-days") || options.exportAllDays;
+    const std::string from = args.RequirePositional("FROM date");
+    const std::string to = args.RequirePositional("TO date");
+    model.SetStartDate(RequireCoveredDate(from));
+    model.SetEndDate(RequireCoveredDate(to));
+  }
+  args.RequireNoneLeft();
+
+  const RegistryStore registry(context.registryFile);
+  PersonalDateStore personalDates(context.documentsFolder);
+  IcsCalendarStore store(icsOption ? std::filesystem::path(*icsOption)
+                                   : context.documentsFolder / kCalendarFileName);
+  const ExportCommandResult result =
+      RunExportCommand(model, ExportSourceOf(registry), personalDates, store);
+  if (!result.ok) {
+    context.err << "orelin-cli: " << result.message << '\n';
+    return kExitFailure;
+  }
+  const StoreOutcome& outcome = result.summary.store;
+  if (!undo) {
+    for (std::size_t kind = 0; kind < kAppointmentKindCount; ++kind) {
+      context.out << KindName(static_cast<AppointmentKind>(kind)) << '\t'
+                  << result.summary.planned[kind] << '\n';
+    }
+    context.out << "written\t" << outcome.written << "\nunchanged\t" << outcome.unchanged << '\n';
+  }
+  context.out << "removed\t" << outcome.removed << '\n';
+  return kExitOk;
+}
+
+}  // namespace
+
+const Command kExportCommand = {
+    "export",
+    "holidays, Shabbatot and personal dates into a calendar file, or out of it again",
+    "Usage: orelin-cli export FROM TO [--no-personal] [--no-shabbat] [--no-holidays]\n"
+    "                         [--no-full-yomtov] [--reminder] [--all-days] [--ics FILE]\n"
+    "       orelin-cli export --undo [--ics FILE]\n"
+    "\n"
+    "Writes the days FROM to TO (YYYY-MM-DD, either order) as appointments into an iCalendar\n"
+    "file that calendar programs can import or subscribe to: FILE, by default Orelin.ics in the\n"
+    "documents folder. Every item carries the category Orelin. The day times are those of the\n"
+    "current city with the settings, as the window shows them, and carry the city's time zone\n"
+    "(floating local times under the zone table's rules, ZoneRules 0).\n"
+    "  holidays            each holiday; Yom Tov busy from midnight to its end, its eve from\n"
+    "                      candle lighting to midnight (all-day items with --no-full-yomtov)\n"
+    "  Shabbat             Friday busy from candle lighting, Shabbat until it ends\n"
+    "  personal dates      all-day, with how many years ago each fell\n"
+    "--no-personal, --no-shabbat and --no-holidays leave those out; --reminder sets a reminder\n"
+    "15 minutes before candle lighting and the personal dates; --all-days adds an all-day item\n"
+    "naming every day's Hebrew date.\n"
+    "Exporting days again replaces Orelin's items of those days; items that have not changed\n"
+    "stay as they are. Everything else in the file is kept as it is, and a file that is not a\n"
+    "calendar is never written.\n"
+    "Prints one line per kind of item with how many the days gave (hebrew-date, holiday,\n"
+    "yom-tov, holiday-eve, shabbat-eve, shabbat, personal), then how many items were written,\n"
+    "already there unchanged, and removed.\n"
+    "\n"
+    "--undo removes every item Orelin wrote, whatever its day, and prints how many.\n"
+    "\n"
+    "Example: orelin-cli export 2025-01-01 2025-12-31 --reminder\n",
+    RunExportCommandLine,
+};
+
+}  // namespace orelin::cli

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "export/export_plan.h"
+
+namespace orelin {
+
+// What a change of the calendar did. When it failed, nothing was changed and `error` says why
+// in words for the user.
+struct StoreOutcome {
+  bool ok = false;
+  std::string error;
+  int written = 0;    // items added, or replaced because they had changed
+  int unchanged = 0;  // items that were already there as they are
+  int removed = 0;    // items taken out and not written again
+};
+
+// The user's calendar as the export sees it: the appointments Orelin wrote, among the user's own
+// items, which it leaves alone.
+class CalendarStore {
+ public:
+  virtual ~CalendarStore() = default;
+
+  // Replaces Orelin's items of the days first..last (00:00 of each) by `items`; an item that is
+  // already there unchanged stays as it is. Timed items are in the IANA zone `zoneName`, or in
+  // floating local time without one.
+  virtual StoreOutcome ReplaceDays(CivilDateTime first, CivilDateTime last,
+                                   const std::vector<Appointment>& items,
+                                   const std::optional<std::string>& zoneName) = 0;
+  // Removes every item Orelin wrote, whatever its day.
+  virtual StoreOutcome RemoveAll() = 0;
+};
+
+}  // namespace orelin

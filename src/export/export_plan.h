@@ -1,0 +1,119 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "astro/day_times.h"
+#include "calendar/civil_date_time.h"
+#include "calendar/hebrew_calendar.h"
+#include "personal/personal_date_store.h"
+#include "settings/settings_records.h"
+
+namespace orelin {
+
+// What an export writes; the defaults are those the export dialog opens with.
+struct ExportOptions {
+  bool exportPersonalDates = true;
+  bool exportShabbats = true;
+  bool exportHolidays = true;
+  bool fullLengthYomTov = true;  // Yom Tov and its eve as busy blocks instead of all-day items
+  bool setReminder = false;
+  bool exportAllDays = false;  // an all-day item naming every day's Hebrew date
+  friend bool operator==(const ExportOptions&, const ExportOptions&) = default;
+};
+
+// What an appointment stands for; with its day and subject it names the appointment for good.
+enum class AppointmentKind : std::uint8_t {
+  hebrewDate,  // all-day: the day's Hebrew date
+  holiday,     // all-day: a holiday that is neither Yom Tov nor the eve of one
+  yomTov,      // a day of Yom Tov: midnight to its end, or all-day
+  holidayEve,  // the evening candles are lit for a holiday: candle lighting to midnight, or all-day
+  shabbatEve,  // Friday: candle lighting to midnight
+  shabbatDay,  // Shabbat: midnight to its end
+  personal,    // all-day: a personal date on its anniversary
+};
+inline constexpr std::size_t kAppointmentKindCount = 7;
+
+// A short name of the kind, for identifiers and the command line ("yom-tov").
+std::string_view KindName(AppointmentKind kind);
+
+// One appointment as the calendar gets it. Times are local clock times of the current city,
+// whole seconds. A timed item always ends after it starts; it may end after midnight.
+struct Appointment {
+  CivilDateTime day;  // 00:00 of the civil day it belongs to
+  AppointmentKind kind = AppointmentKind::holiday;
+  std::string subject;
+  CivilDateTime start;  // for an all-day item, the time of day the day's order gives it
+  CivilDateTime end;    // timed items only
+  bool allDay = true;
+  bool reminder = false;
+  friend bool operator==(const Appointment&, const Appointment&) = default;
+};
+
+// The whole civil days of a range, counted on dates from midnight to midnight whatever the
+// times of day; the ends are swapped when given the wrong way round.
+struct DayRange {
+  CivilDateTime first;  // 00:00
+  CivilDateTime last;   // 00:00
+  int Count() const;    // at least 1
+};
+DayRange WholeDays(CivilDateTime from, CivilDateTime to);
+
+// The day times of a civil day at the place of the export, on its clock.
+using DayTimesSource = std::function<DayTimes(CivilDateTime day)>;
+
+// Where the day times come from (the current city with the clock rules and customs of the
+// settings) and the customs of candle lighting and of the end of Yom Tov and Shabbat.
+struct ExportPlace {
+  DayTimesSource dayTimes;
+  MinhagSettings minhag;
+};
+
+// The instant the sun sets on the evening of a civil day, as a local clock time, which can fall
+// after midnight; nothing when the sun does not set between that day's sunrise and the next.
+std::optional<CivilDateTime> EveningSunset(const ExportPlace& place, CivilDateTime day);
+
+// Which appointments the days of an export yield.
+class ExportPlanner {
+ public:
+  // The personal dates are read only when the options ask for them.
+  ExportPlanner(ExportPlace place, ExportOptions options, PersonalDateStore& personalDates);
+
+  // The appointments of one civil day (its time of day does not matter), in the order they are
+  // written; none for a day outside the years the calendar covers.
+  std::vector<Appointment> PlanDay(CivilDateTime day);
+
+ private:
+  // The spans of the day that the holiday's own busy blocks cover.
+  struct Covered {
+    bool evening = false;  // candle lighting to midnight
+    bool day = false;      // midnight to the end of the day
+  };
+  Covered PlanHoliday(const HebrewDate& hebrew, CivilDateTime day, std::vector<Appointment>& out);
+  void PlanShabbat(const HebrewDate& hebrew, CivilDateTime day, Covered covered,
+                   std::vector<Appointment>& out);
+  void PlanPersonalDates(const HebrewDate& hebrew, CivilDateTime day,
+                         std::vector<Appointment>& out);
+  // Candle lighting to midnight; nothing without a sunset, or when candles are lit after midnight.
+  std::optional<Appointment> EveningBlock(CivilDateTime day, AppointmentKind kind,
+                                          std::string_view subject, bool reminder) const;
+  // Midnight to the end of Yom Tov or Shabbat; nothing without a sunset.
+  std::optional<Appointment> DayBlock(CivilDateTime day, AppointmentKind kind,
+                                      std::string_view subject) const;
+
+  ExportPlace place_;
+  ExportOptions options_;
+  PersonalDateStore& personalDates_;
+  HebrewCalendar calendar_;
+};
+
+// The subject of a personal date's appointment in a Hebrew year: how long ago it fell, its name,
+// a blank and its notes.
+std::string PersonalDateSubject(const PersonalDate& date, int hebrewYear);
+
+}  // namespace orelin

@@ -1,0 +1,80 @@
+#include "views/export_dialog.h"
+
+#include "views/day_navigation.h"
+#include "views/day_views.h"
+#include "views/place_times.h"
+
+namespace orelin {
+namespace {
+
+std::string Items(int count) {
+  return std::to_string(count) + (count == 1 ? " item" : " items");
+}
+
+}  // namespace
+
+ExportSource ExportSourceOf(const RegistryStore& registry) {
+  return ExportSourceOfCity(CurrentCityOf(registry)(), LoadZoneRules(registry), [&registry] {
+    MinhagSettings minhag;
+    minhag.Load(registry);
+    return minhag;
+  }());
+}
+
+ExportSource ExportSourceOfCity(const std::optional<CityRecord>& city, ZoneRules rules,
+                                const MinhagSettings& minhag) {
+  ExportSource source;
+  source.place.minhag = minhag;
+  source.place.dayTimes = [city, rules, minhag](CivilDateTime day) {
+    const CurrentPlace place = city ? PlaceOfCity(*city, day, rules) : CurrentPlace{};
+    return DayTimesOfPlace(place, day, minhag.hebrewHourFromDawn != 0,
+                           minhag.useCivilDawn ? 0 : minhag.dawnBegin,
+                           minhag.useCivilDusk ? 0 : minhag.duskBegin);
+  };
+  // Times on the database's clock carry its zone; those of the zone table float.
+  const std::string zone = city ? CityZoneName(*city) : std::string();
+  if (rules == ZoneRules::database && !zone.empty()) source.zoneName = zone;
+  return source;
+}
+
+ExportDialogModel::ExportDialogModel(CivilDateTime now)
+    : start_(ClampToCoveredDays(now)), end_(ClampToCoveredDays(now + TimeSpan(kDefaultSpanDays))) {}
+
+void ExportDialogModel::SetStartDate(CivilDateTime date) {
+  start_ = ClampToCoveredDays(date);
+}
+
+void ExportDialogModel::SetEndDate(CivilDateTime date) {
+  end_ = ClampToCoveredDays(date);
+}
+
+ExportRequest ExportDialogModel::Request(const ExportSource& source) const {
+  return {start_, end_, options, source.place, source.zoneName};
+}
+
+ExportCommandResult RunExportCommand(const ExportDialogModel& model, const ExportSource& source,
+                                     PersonalDateStore& personalDates, CalendarStore& store,
+                                     ProgressSink* progress) {
+  const ExportRequest request = model.Request(source);
+  // The bar counts the whole days from the start to the end; the steps are one more than that.
+  ProgressScope scope(progress, WholeDays(request.from, request.to).Count() - 1);
+  ExportCommandResult result;
+  if (model.removeExported) {
+    scope.Step();
+    const StoreOutcome outcome = store.RemoveAll();
+    result.summary.store = outcome;
+    result.ok = outcome.ok;
+    result.message = outcome.ok ? Items(outcome.removed) + " of Orelin removed." : outcome.error;
+    return result;
+  }
+  result.summary = RunExport(request, personalDates, store, [&] { scope.Step(); });
+  const StoreOutcome& outcome = result.summary.store;
+  result.ok = outcome.ok;
+  result.message =
+      outcome.ok ? Items(outcome.written) + " written, " + std::to_string(outcome.unchanged) +
+                       " already there unchanged, " + std::to_string(outcome.removed) + " removed."
+                 : outcome.error;
+  return result;
+}
+
+}  // namespace orelin

@@ -1,0 +1,85 @@
+#include <gtest/gtest.h>
+
+#include "cli/cli_test_support.h"
+#include "support/temp_folder.h"
+
+namespace orelin::cli {
+namespace {
+
+class ExportCommandTest : public CliWithOwnFiles {
+ protected:
+  void SetUp() override { ASSERT_EQ(Run({"city", "set", "191"}).code, kExitOk); }
+  std::filesystem::path Ics() const { return documents / "Orelin.ics"; }
+};
+
+TEST_F(ExportCommandTest, ExportsIntoTheDocumentsFolderAndUndoes) {
+  ASSERT_EQ(Run({"dates", "add", "2000-11-08", "Avi", "born"}).code, kExitOk);
+  // November 2024 in Jerusalem: five Fridays and five Shabbatot, no holiday, and Avi's date.
+  const CliResult exported = Run({"export", "2024-11-30", "2024-11-01"});
+  ASSERT_EQ(exported.code, kExitOk) << exported.err;
+  const std::vector<std::string> expected = {
+      "hebrew-date\t0", "holiday\t0",  "yom-tov\t0",  "holiday-eve\t0", "shabbat-eve\t5",
+      "shabbat\t5",     "personal\t1", "written\t11", "unchanged\t0",   "removed\t0"};
+  EXPECT_EQ(Lines(exported.out), expected);
+  const std::string file = FileBytes(Ics());
+  EXPECT_NE(file.find("SUMMARY:24 years ago this day (in 5761): Avi born"), std::string::npos);
+
+  const CliResult again = Run({"export", "2024-11-01", "2024-11-30"});
+  EXPECT_EQ(Lines(again.out)[7], "written\t0");
+  EXPECT_EQ(Lines(again.out)[8], "unchanged\t11");
+  EXPECT_EQ(FileBytes(Ics()), file);
+
+  const CliResult undone = Run({"export", "--undo"});
+  ASSERT_EQ(undone.code, kExitOk) << undone.err;
+  EXPECT_EQ(undone.out, "removed\t11\n");
+  EXPECT_EQ(FileBytes(Ics()).find("BEGIN:VEVENT"), std::string::npos);
+}
+
+TEST_F(ExportCommandTest, OptionsChooseTheKindsAndTheFile) {
+  const std::string other = (folder / "other.ics").string();
+  const CliResult exported = Run({"export", "2024-11-01", "2024-11-03", "--no-shabbat",
+                                  "--no-personal", "--all-days", "--reminder", "--ics", other});
+  ASSERT_EQ(exported.code, kExitOk) << exported.err;
+  EXPECT_EQ(Lines(exported.out)[0], "hebrew-date\t3");
+  EXPECT_EQ(Lines(exported.out)[4], "shabbat-eve\t0");
+  EXPECT_TRUE(std::filesystem::exists(other));
+  EXPECT_FALSE(std::filesystem::exists(Ics()));
+}
+
+TEST_F(ExportCommandTest, BadArgumentsAreRefused) {
+  const std::vector<std::vector<std::string>> cases = {
+      {"export"},
+      {"export", "2024-11-01"},
+      {"export", "2024-11-01", "2024-02-30"},
+      {"export", "2024-11-01", "3500-01-01"},
+      {"export", "2024-11-01", "2024-11-02", "--reminders"},
+      {"export", "--undo", "2024-11-01"},
+      {"export", "2024-11-01", "2024-11-02", "--ics"},
+  };
+  for (const auto& args : cases) {
+    const CliResult result = Run(args);
+    EXPECT_EQ(result.code, kExitUsage) << args.back();
+    EXPECT_EQ(Lines(result.err).size(), 1u) << result.err;
+  }
+  EXPECT_FALSE(std::filesystem::exists(Ics()));
+}
+
+TEST_F(ExportCommandTest, AFailedWriteOrAFileThatIsNoCalendarFails) {
+  const CliResult missing =
+      Run({"export", "2024-11-01", "2024-11-02", "--ics", (folder / "none" / "x.ics").string()});
+  EXPECT_EQ(missing.code, kExitFailure);
+  EXPECT_NE(missing.err.find("Could not write the calendar file"), std::string::npos);
+
+  WriteBytes(Ics(), "not a calendar\n");
+  for (const std::vector<std::string>& args :
+       {std::vector<std::string>{"export", "2024-11-01", "2024-11-02"},
+        std::vector<std::string>{"export", "--undo"}}) {
+    const CliResult result = Run(args);
+    EXPECT_EQ(result.code, kExitFailure);
+    EXPECT_NE(result.err.find("cannot be read as a calendar"), std::string::npos) << result.err;
+  }
+  EXPECT_EQ(FileBytes(Ics()), "not a calendar\n");
+}
+
+}  // namespace
+}  // namespace orelin::cli

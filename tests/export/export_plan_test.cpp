@@ -1,0 +1,321 @@
+#include "export/export_plan.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "astro/day_times.h"
+#include "calendar/calendar_names.h"
+#include "support/temp_folder.h"
+#include "views/export_dialog.h"
+#include "views/place_times.h"
+
+namespace orelin {
+namespace {
+
+CivilDateTime Day(int year, int month, int day, int hour = 0, int minute = 0) {
+  return CivilDateTime::FromParts(year, month, day, hour, minute);
+}
+
+const TimeSpan kOneDay(1.0);
+
+// Jerusalem, whose zone keeps standard time all year in the built-in table.
+const CityRecord kJerusalem{31.78, 35.21, 135, "Jerusalem", "Israel", "Asia/Jerusalem"};
+// Reykjavik keeps universal time all year; around midsummer the sun sets just after midnight.
+const CityRecord kReykjavik{64.15, -21.94, 90, "Reykjavik", "Iceland", "Atlantic/Reykjavik"};
+// Longyearbyen, where the sun does not set from late April to late August.
+const CityRecord kLongyearbyen{78.22, 15.65, 110, "Longyearbyen", "Norway", "Arctic/Longyearbyen"};
+
+// The sunset of a date straight from the day times, as the day view reads it.
+CivilDateTime SunsetOf(const CityRecord& city, CivilDateTime date) {
+  const CurrentPlace place = PlaceOfCity(city, date);
+  return DayTimes(place.latitude, place.longitude, date, place.utcOffsetHours, place.isDaylightTime,
+                  false, 72, 24)
+      .sunset;
+}
+
+// Equal to the second.
+void ExpectSameSecond(CivilDateTime actual, CivilDateTime expected) {
+  EXPECT_NEAR(actual.Days() * 86400, expected.Days() * 86400, 0.5)
+      << actual.ShortDateText() << ' ' << actual.Hour() << ':' << actual.Minute() << ':'
+      << actual.Second();
+}
+
+class ExportPlanTest : public ::testing::Test {
+ protected:
+  std::vector<Appointment> Plan(CivilDateTime day, ExportOptions options = {},
+                                const CityRecord& city = kJerusalem) {
+    ExportPlanner planner(ExportSourceOfCity(city, ZoneRules::database, minhag).place, options,
+                          dates);
+    return planner.PlanDay(day);
+  }
+  std::vector<Appointment> PlanRange(CivilDateTime from, CivilDateTime to, ExportOptions options,
+                                     const CityRecord& city) {
+    ExportPlanner planner(ExportSourceOfCity(city, ZoneRules::database, minhag).place, options,
+                          dates);
+    std::vector<Appointment> all;
+    const DayRange range = WholeDays(from, to);
+    for (int i = 0; i < range.Count(); ++i) {
+      auto day = planner.PlanDay(range.first + TimeSpan(i));
+      all.insert(all.end(), day.begin(), day.end());
+    }
+    return all;
+  }
+  static std::vector<AppointmentKind> Kinds(const std::vector<Appointment>& items) {
+    std::vector<AppointmentKind> kinds;
+    for (const Appointment& item : items)
+      kinds.push_back(item.kind);
+    return kinds;
+  }
+
+  MinhagSettings minhag;
+  TempFolder documents;
+  PersonalDateStore dates{documents.Path()};
+};
+
+TEST_F(ExportPlanTest, FridayAndShabbatUnderTheDefaultsAreBusyFromCandlesToTheEndOfShabbat) {
+  const CivilDateTime friday = Day(2024, 11, 8);
+  const CivilDateTime shabbat = Day(2024, 11, 9);
+
+  const auto eve = Plan(friday);
+  ASSERT_EQ(eve.size(), 1u);
+  EXPECT_EQ(eve[0].kind, AppointmentKind::shabbatEve);
+  EXPECT_EQ(eve[0].subject, "Shabbat ");
+  EXPECT_FALSE(eve[0].allDay);
+  EXPECT_FALSE(eve[0].reminder);
+  ExpectSameSecond(eve[0].start, SunsetOf(kJerusalem, friday) - MinutesSpan(18));
+  ExpectSameSecond(eve[0].end, shabbat);
+
+  const auto day = Plan(shabbat);
+  ASSERT_EQ(day.size(), 1u);
+  EXPECT_EQ(day[0].kind, AppointmentKind::shabbatDay);
+  EXPECT_EQ(day[0].subject, "Shabbat ");
+  EXPECT_FALSE(day[0].allDay);
+  ExpectSameSecond(day[0].start, shabbat);
+  ExpectSameSecond(day[0].end, SunsetOf(kJerusalem, shabbat) + MinutesSpan(45));
+
+  // The reminder is asked for candle lighting only.
+  ExportOptions reminders;
+  reminders.setReminder = true;
+  EXPECT_TRUE(Plan(friday, reminders)[0].reminder);
+  EXPECT_FALSE(Plan(shabbat, reminders)[0].reminder);
+}
+
+TEST_F(ExportPlanTest, TheCustomsMoveCandleLightingAndTheEnd) {
+  minhag.candleLighting = 40;
+  minhag.yomTovEnd = 72;
+  ExpectSameSecond(Plan(Day(2024, 11, 8))[0].start,
+                   SunsetOf(kJerusalem, Day(2024, 11, 8)) - MinutesSpan(40));
+  ExpectSameSecond(Plan(Day(2024, 11, 9))[0].end,
+                   SunsetOf(kJerusalem, Day(2024, 11, 9)) + MinutesSpan(72));
+}
+
+// Erev Pesach 5782 fell on a Friday and its first day on Shabbat.
+TEST_F(ExportPlanTest, ShabbatIsSkippedOnlyWhereAHolidayBlockCoversIt) {
+  const CivilDateTime friday = Day(2022, 4, 15);
+  const CivilDateTime shabbat = Day(2022, 4, 16);
+  using K = AppointmentKind;
+  struct Case {
+    const char* name;
+    bool holidays;
+    bool fullLength;
+    std::vector<K> friday;
+    std::vector<K> shabbat;
+  };
+  const Case cases[] = {
+      {"holiday blocks stand for Shabbat", true, true, {K::holidayEve}, {K::yomTov, K::holidayEve}},
+      {"all-day holidays leave Shabbat its blocks",
+       true,
+       false,
+       {K::holidayEve, K::shabbatEve},
+       {K::yomTov, K::holidayEve, K::shabbatDay}},
+      {"without holidays Shabbat is still busy", false, true, {K::shabbatEve}, {K::shabbatDay}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ExportOptions options;
+    options.exportHolidays = c.holidays;
+    options.fullLengthYomTov = c.fullLength;
+    const auto eve = Plan(friday, options);
+    const auto day = Plan(shabbat, options);
+    EXPECT_EQ(Kinds(eve), c.friday);
+    EXPECT_EQ(Kinds(day), c.shabbat);
+    for (const Appointment& item : eve) {
+      EXPECT_EQ(item.allDay, c.holidays && !c.fullLength && item.kind == K::holidayEve);
+    }
+  }
+  // The holiday's blocks are the times Shabbat would have had.
+  const auto eve = Plan(friday);
+  EXPECT_EQ(eve[0].subject, "Fast of the first born");  // 14 Nisan
+  ExpectSameSecond(eve[0].start, SunsetOf(kJerusalem, friday) - MinutesSpan(18));
+  ExpectSameSecond(eve[0].end, shabbat);
+  const auto day = Plan(shabbat);
+  ExpectSameSecond(day[0].start, shabbat);
+  ExpectSameSecond(day[0].end, SunsetOf(kJerusalem, shabbat) + MinutesSpan(45));
+}
+
+TEST_F(ExportPlanTest, OtherHolidaysArePlainAllDayItems) {
+  const auto items = Plan(Day(2024, 12, 31));  // Chanuka, Rosh Hodesh, a Tuesday
+  ASSERT_EQ(items.size(), 1u);
+  EXPECT_EQ(items[0].kind, AppointmentKind::holiday);
+  EXPECT_EQ(items[0].subject, "Chanuka - day 6");
+  EXPECT_TRUE(items[0].allDay);
+  EXPECT_EQ(items[0].start, Day(2024, 12, 31, 8));
+}
+
+TEST_F(ExportPlanTest, PersonalDatesTellHowLongAgoTheyFell) {
+  // 10 Tevet 5760 and 10 Tevet of the years after it.
+  ASSERT_TRUE(dates.SaveDate(Day(1999, 12, 19), "Grandfather", "yahrzeit"));
+  ASSERT_EQ(dates.Dates()[0].hebrewYear, 5760);
+  struct Case {
+    CivilDateTime day;
+    const char* subject;
+  };
+  const Case cases[] = {
+      {Day(1999, 12, 19), "Grandfather yahrzeit"},
+      {Day(2001, 1, 5), "Last year this day: Grandfather yahrzeit"},
+      {Day(2004, 12, 22), "5 years ago this day (in 5760): Grandfather yahrzeit"},
+  };
+  ExportOptions options;
+  options.exportHolidays = false;
+  options.exportShabbats = false;
+  for (const Case& c : cases) {
+    const auto items = Plan(c.day, options);
+    ASSERT_EQ(items.size(), 1u) << c.subject;
+    EXPECT_EQ(items[0].kind, AppointmentKind::personal);
+    EXPECT_EQ(items[0].subject, c.subject);
+    EXPECT_TRUE(items[0].allDay);
+  }
+}
+
+TEST_F(ExportPlanTest, TwoPersonalDatesOfADayFollowHalfAnHourApartAndRemindOffShabbat) {
+  // 18 Heshvan of 5781 and 5782, exported on 18 Heshvan 5785, a Tuesday.
+  HebrewCalendar calendar;
+  const auto heshvan18 = [&](int year) {
+    HebrewDate date;
+    date.day = 18;
+    date.month = 2;
+    date.year = static_cast<std::uint16_t>(year);
+    return calendar.HebrewToCivil(date);
+  };
+  ASSERT_TRUE(dates.SaveDate(heshvan18(5781), "Avi", ""));
+  ASSERT_TRUE(dates.SaveDate(heshvan18(5782), "Batya", "born in the morning"));
+  const CivilDateTime tuesday = heshvan18(5785);
+  ASSERT_EQ(tuesday.DayOfWeek(), 3);
+  ExportOptions options;
+  options.setReminder = true;
+  const auto items = Plan(tuesday, options);
+  ASSERT_EQ(items.size(), 2u);
+  EXPECT_EQ(items[0].subject, "4 years ago this day (in 5781): Avi ");
+  EXPECT_EQ(items[0].start, tuesday + TimeSpan::FromParts(0, 8, 0, 0));
+  EXPECT_EQ(items[1].subject, "3 years ago this day (in 5782): Batya born in the morning");
+  EXPECT_EQ(items[1].start, tuesday + TimeSpan::FromParts(0, 8, 30, 0));
+  for (const Appointment& item : items) {
+    EXPECT_TRUE(item.allDay);
+    EXPECT_TRUE(item.reminder);
+  }
+  // On Shabbat the dates come without a reminder.
+  const CivilDateTime shabbat = heshvan18(5785) - TimeSpan(3);
+  ASSERT_TRUE(dates.SaveDate(shabbat, "Shabbat birthday", ""));
+  const auto onShabbat = Plan(shabbat, options);
+  ASSERT_FALSE(onShabbat.empty());
+  EXPECT_EQ(onShabbat.back().kind, AppointmentKind::personal);
+  EXPECT_FALSE(onShabbat.back().reminder);
+}
+
+TEST_F(ExportPlanTest, AllRegularDaysNameTheirHebrewDate) {
+  ExportOptions options;
+  options.exportAllDays = true;
+  const auto items = PlanRange(Day(2024, 11, 11), Day(2024, 11, 13), options, kJerusalem);
+  ASSERT_EQ(items.size(), 3u);
+  HebrewCalendar calendar;
+  for (int i = 0; i < 3; ++i) {
+    const CivilDateTime day = Day(2024, 11, 11) + TimeSpan(i);
+    EXPECT_EQ(items[i].kind, AppointmentKind::hebrewDate);
+    EXPECT_EQ(items[i].subject, HebrewDateText(calendar.CivilToHebrew(day)));
+    EXPECT_TRUE(items[i].allDay);
+    EXPECT_EQ(items[i].day, day);
+  }
+}
+
+TEST_F(ExportPlanTest, DaysAreCountedOnDatesWhateverTheTimesAndTheOrder) {
+  struct Case {
+    const char* name;
+    CivilDateTime from;
+    CivilDateTime to;
+    int count;
+  };
+  const Case cases[] = {
+      {"a later time of day on the first day", Day(2024, 11, 8, 20), Day(2024, 11, 10, 6), 3},
+      {"swapped", Day(2024, 11, 10, 6), Day(2024, 11, 8, 20), 3},
+      {"a single day", Day(2024, 11, 8, 23, 59), Day(2024, 11, 8), 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const DayRange range = WholeDays(c.from, c.to);
+    EXPECT_EQ(range.first, c.from < c.to ? c.from.Date() : c.to.Date());
+    EXPECT_EQ(range.Count(), c.count);
+  }
+  // The Friday of a range that starts late in its day is exported.
+  const auto items =
+      PlanRange(Day(2024, 11, 8, 20), Day(2024, 11, 10, 6), ExportOptions{}, kJerusalem);
+  EXPECT_EQ(Kinds(items), (std::vector<AppointmentKind>{AppointmentKind::shabbatEve,
+                                                        AppointmentKind::shabbatDay}));
+}
+
+TEST_F(ExportPlanTest, AnEndAfterMidnightStaysALongBlock) {
+  // Midsummer Shabbat in Reykjavik: the sun sets after midnight, Shabbat ends near 01:00.
+  const CivilDateTime shabbat = Day(2025, 6, 21);
+  const CivilDateTime sunday = shabbat + kOneDay;
+  ASSERT_LT(SunsetOf(kReykjavik, sunday), sunday + TimeSpan::FromParts(0, 1, 0, 0));
+  const auto items = Plan(shabbat, ExportOptions{}, kReykjavik);
+  ASSERT_EQ(items.size(), 1u);
+  ExpectSameSecond(items[0].start, shabbat);
+  ExpectSameSecond(items[0].end, SunsetOf(kReykjavik, sunday) + MinutesSpan(45));
+  EXPECT_GT((items[0].end - items[0].start).Days(), 1.0);
+
+  // The Friday before: candles 18 minutes before that late sunset, still on Friday.
+  const auto eve = Plan(shabbat - kOneDay, ExportOptions{}, kReykjavik);
+  ASSERT_EQ(eve.size(), 1u);
+  ExpectSameSecond(eve[0].start, SunsetOf(kReykjavik, shabbat) - MinutesSpan(18));
+  EXPECT_LT(eve[0].start, eve[0].end);
+}
+
+TEST_F(ExportPlanTest, ADayWithoutSunsetGetsNoInventedTime) {
+  // Shavuot 5785 and the Shabbat after it under the midnight sun.
+  const auto shabbat = Plan(Day(2025, 6, 7), ExportOptions{}, kLongyearbyen);
+  EXPECT_TRUE(shabbat.empty());
+  const auto shavuot = Plan(Day(2025, 6, 2), ExportOptions{}, kLongyearbyen);
+  ASSERT_FALSE(shavuot.empty());
+  EXPECT_EQ(Kinds(shavuot),
+            (std::vector<AppointmentKind>{AppointmentKind::yomTov, AppointmentKind::holidayEve}));
+  for (const Appointment& item : shavuot)
+    EXPECT_TRUE(item.allDay);
+}
+
+TEST_F(ExportPlanTest, TimedItemsAlwaysEndAfterTheyStartAndKeepTheirDay) {
+  for (const CityRecord& city : {kJerusalem, kReykjavik, kLongyearbyen}) {
+    SCOPED_TRACE(city.name);
+    const auto items = PlanRange(Day(2025, 1, 1), Day(2025, 12, 31), ExportOptions{}, city);
+    for (const Appointment& item : items) {
+      const bool block =
+          item.kind == AppointmentKind::shabbatEve || item.kind == AppointmentKind::shabbatDay;
+      if (block) {
+        EXPECT_FALSE(item.allDay) << item.day.ShortDateText();
+      }
+      if (item.allDay) continue;
+      EXPECT_LT(item.start, item.end) << item.day.ShortDateText();
+      EXPECT_GE(item.start, item.day) << item.day.ShortDateText();
+      EXPECT_LE(item.start, item.day + kOneDay) << item.day.ShortDateText();
+    }
+  }
+}
+
+TEST_F(ExportPlanTest, DaysOutsideTheCalendarYieldNothing) {
+  const ExportOptions options{false, false, false, false, false, true};
+  EXPECT_TRUE(Plan(Day(100, 12, 31), options).empty());
+  EXPECT_EQ(Plan(Day(101, 1, 1), options).size(), 1u);
+}
+
+}  // namespace
+}  // namespace orelin

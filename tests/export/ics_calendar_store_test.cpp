@@ -1,0 +1,339 @@
+#include "export/ics_calendar_store.h"
+
+#include <gtest/gtest.h>
+#include <libical/ical.h>
+
+#include <cstdio>
+#include <memory>
+
+#include "export/export_run.h"
+#include "support/temp_folder.h"
+#include "views/export_dialog.h"
+
+namespace orelin {
+namespace {
+
+using namespace std::chrono_literals;
+
+CivilDateTime Day(int year, int month, int day, int hour = 0, int minute = 0) {
+  return CivilDateTime::FromParts(year, month, day, hour, minute);
+}
+
+// A calendar as a calendar program leaves it: its own time zone, events with folded lines, an
+// event the user tagged "Orelin" by hand, a to-do and blank lines between components.
+constexpr std::string_view kForeignCalendar =
+    "BEGIN:VCALENDAR\r\n"
+    "VERSION:2.0\r\n"
+    "PRODID:-//Example Corp.//Calendar 9.1//EN\r\n"
+    "BEGIN:VTIMEZONE\r\n"
+    "TZID:America/New_York\r\n"
+    "BEGIN:STANDARD\r\n"
+    "DTSTART:19701101T020000\r\n"
+    "RRULE:FREQ=YEARLY;BYMONTH=11;BYDAY=1SU\r\n"
+    "TZOFFSETFROM:-0400\r\n"
+    "TZOFFSETTO:-0500\r\n"
+    "END:STANDARD\r\n"
+    "BEGIN:DAYLIGHT\r\n"
+    "DTSTART:19700308T020000\r\n"
+    "RRULE:FREQ=YEARLY;BYMONTH=3;BYDAY=2SU\r\n"
+    "TZOFFSETFROM:-0500\r\n"
+    "TZOFFSETTO:-0400\r\n"
+    "END:DAYLIGHT\r\n"
+    "END:VTIMEZONE\r\n"
+    "BEGIN:VEVENT\r\n"
+    "DTSTAMP:20240101T120000Z\r\n"
+    "UID:dentist-1@example.com\r\n"
+    "SUMMARY:Dentist\\, with a description long enough to be folded over more than o\r\n"
+    " ne line of the file\r\n"
+    "DTSTART;TZID=America/New_York:20241108T090000\r\n"
+    "DURATION:PT1H\r\n"
+    "END:VEVENT\r\n"
+    "\r\n"
+    "BEGIN:VEVENT\r\n"
+    "UID:hand-tagged@example.com\r\n"
+    "DTSTAMP:20240101T120000Z\r\n"
+    "SUMMARY:Study group\r\n"
+    "CATEGORIES:Orelin\r\n"
+    "DTSTART;VALUE=DATE:20241109\r\n"
+    "END:VEVENT\r\n"
+    "BEGIN:VTODO\r\n"
+    "UID:todo-7@example.com\r\n"
+    "DTSTAMP:20240101T120000Z\r\n"
+    "SUMMARY:Buy candles\r\n"
+    "END:VTODO\r\n"
+    "END:VCALENDAR\r\n";
+
+std::string WithLineFeeds(std::string_view text) {
+  std::string converted;
+  for (const char c : text) {
+    if (c != '\r') converted += c;
+  }
+  return converted;
+}
+
+int Count(const std::string& text, std::string_view what) {
+  int count = 0;
+  for (std::size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1))
+    ++count;
+  return count;
+}
+
+// Output of a command, with its exit status.
+std::pair<int, std::string> Capture(const std::string& command) {
+  std::string output;
+  FILE* pipe = ::popen(command.c_str(), "r");
+  if (!pipe) return {-1, output};
+  char buffer[4096];
+  while (const std::size_t count = std::fread(buffer, 1, sizeof buffer, pipe))
+    output.append(buffer, count);
+  return {::pclose(pipe), output};
+}
+
+class IcsStoreTest : public ::testing::Test {
+ protected:
+  ExportSummary Export(CivilDateTime from, CivilDateTime to, ExportOptions options = {},
+                       std::optional<std::string> zone = std::nullopt) {
+    ExportRequest request{from, to, options, Jerusalem().place, std::move(zone)};
+    return RunExport(request, dates, store);
+  }
+  std::string File() const { return FileBytes(file); }
+
+  static ExportSource Jerusalem() {
+    return ExportSourceOfCity(
+        CityRecord{31.78, 35.21, 135, "Jerusalem", "Israel", "Asia/Jerusalem"}, ZoneRules::database,
+        MinhagSettings{});
+  }
+  TempFolder folder;
+  TempFolder documents;
+  PersonalDateStore dates{documents.Path()};
+  std::filesystem::path file = folder / "Orelin.ics";
+  std::chrono::system_clock::time_point stamp =
+      std::chrono::sys_days{std::chrono::year{2026} / 12 / 15} + 10h;
+  IcsCalendarStore store{file, [this] { return stamp; }};
+};
+
+TEST_F(IcsStoreTest, ExportThenUndoGivesBackTheUsersFileByteForByte) {
+  struct Case {
+    const char* name;
+    std::string calendar;
+    std::optional<std::string> zone;
+  };
+  const Case cases[] = {
+      {"line ends CR LF, floating times", std::string(kForeignCalendar), std::nullopt},
+      {"line ends CR LF, the city's zone", std::string(kForeignCalendar), "Asia/Jerusalem"},
+      {"line feeds alone, the city's zone", WithLineFeeds(kForeignCalendar), "Asia/Jerusalem"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    WriteBytes(file, c.calendar);
+    const ExportSummary summary = Export(Day(2024, 11, 1), Day(2024, 11, 30), {}, c.zone);
+    ASSERT_TRUE(summary.store.ok) << summary.store.error;
+    EXPECT_GT(summary.store.written, 8);
+    const std::string exported = File();
+    EXPECT_EQ(Count(exported, "BEGIN:VEVENT"), 2 + summary.store.written);
+    EXPECT_EQ(Count(exported, "BEGIN:VTIMEZONE"), c.zone ? 2 : 1);
+    // Our lines follow the file's own line ends.
+    EXPECT_EQ(Count(exported, "\r\n") > 0, c.calendar.find('\r') != std::string::npos);
+
+    const StoreOutcome undone = store.RemoveAll();
+    ASSERT_TRUE(undone.ok) << undone.error;
+    EXPECT_EQ(undone.removed, summary.store.written);
+    EXPECT_EQ(File(), c.calendar);
+  }
+}
+
+TEST_F(IcsStoreTest, ExportingTheSameRangeTwiceGivesTheSameFile) {
+  WriteBytes(file, kForeignCalendar);
+  const ExportSummary first = Export(Day(2024, 9, 1), Day(2024, 10, 31), {}, "Asia/Jerusalem");
+  ASSERT_TRUE(first.store.ok);
+  const std::string once = File();
+  stamp += 24h;  // a day later: the unchanged items keep their DTSTAMP
+  const ExportSummary second = Export(Day(2024, 10, 31), Day(2024, 9, 1), {}, "Asia/Jerusalem");
+  ASSERT_TRUE(second.store.ok);
+  EXPECT_EQ(second.store.written, 0);
+  EXPECT_EQ(second.store.removed, 0);
+  EXPECT_EQ(second.store.unchanged, first.store.written);
+  EXPECT_EQ(File(), once);
+}
+
+TEST_F(IcsStoreTest, ExportingAgainReplacesChangedItemsOfItsDaysOnly) {
+  ASSERT_TRUE(Export(Day(2024, 11, 1), Day(2024, 11, 30)).store.ok);
+  const std::string before = File();
+  const int events = Count(before, "BEGIN:VEVENT");
+  stamp += 1h;
+
+  // Reminders change the Fridays of the middle of the month and nothing else.
+  ExportOptions reminders;
+  reminders.setReminder = true;
+  const StoreOutcome again = Export(Day(2024, 11, 10), Day(2024, 11, 20), reminders).store;
+  ASSERT_TRUE(again.ok);
+  EXPECT_EQ(again.written, 1);  // Friday 15 November
+  EXPECT_EQ(again.removed, 0);
+  const std::string after = File();
+  EXPECT_EQ(Count(after, "BEGIN:VEVENT"), events);
+  EXPECT_EQ(Count(after, "BEGIN:VALARM"), 1);
+  EXPECT_EQ(Count(after, "DTSTAMP:20261215T110000Z"), 1);
+
+  // Turning Shabbat off takes the Shabbat items of those days out.
+  ExportOptions noShabbat;
+  noShabbat.exportShabbats = false;
+  const StoreOutcome without = Export(Day(2024, 11, 10), Day(2024, 11, 20), noShabbat).store;
+  EXPECT_EQ(without.removed, 2);  // Friday 15 and Shabbat 16
+  EXPECT_EQ(Count(File(), "BEGIN:VEVENT"), events - without.removed);
+}
+
+TEST_F(IcsStoreTest, UndoRemovesOnlyWhatOrelinWroteInAndOutOfTheRange) {
+  // An event with a UID that looks like ours but no category of ours is the user's.
+  const std::string lookalike =
+      "BEGIN:VEVENT\r\nUID:20241108-shabbat-eve-0@orelin.quenvale.com\r\n"
+      "DTSTAMP:20240101T120000Z\r\nSUMMARY:Copied\r\nDTSTART;VALUE=DATE:20241108\r\n"
+      "END:VEVENT\r\n";
+  std::string calendar(kForeignCalendar);
+  calendar.insert(calendar.find("END:VCALENDAR"), lookalike);
+  WriteBytes(file, calendar);
+  ASSERT_TRUE(Export(Day(2024, 1, 1), Day(2024, 3, 31)).store.ok);
+  ASSERT_TRUE(Export(Day(2024, 11, 1), Day(2024, 11, 30)).store.ok);
+  const StoreOutcome undone = store.RemoveAll();
+  ASSERT_TRUE(undone.ok);
+  EXPECT_GT(undone.removed, 30);
+  EXPECT_EQ(File(), calendar);
+  // Nothing of ours is left to remove, and nothing is written.
+  EXPECT_EQ(store.RemoveAll().removed, 0);
+}
+
+TEST_F(IcsStoreTest, AFileThatIsNoCalendarIsLeftAsItWas) {
+  const std::string foreign(kForeignCalendar);
+  struct Case {
+    const char* name;
+    std::string bytes;
+  };
+  const Case cases[] = {
+      {"plain text", "Shopping list\nmilk\n"},
+      {"cut off", foreign.substr(0, foreign.find("END:VTODO"))},
+      {"components crossed", "BEGIN:VCALENDAR\r\nBEGIN:VEVENT\r\nEND:VTODO\r\nEND:VCALENDAR\r\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    WriteBytes(file, c.bytes);
+    const StoreOutcome exported = Export(Day(2024, 11, 1), Day(2024, 11, 30)).store;
+    EXPECT_FALSE(exported.ok);
+    EXPECT_EQ(exported.error, "The calendar file " + file.string() +
+                                  " cannot be read as a calendar, so Orelin left it as it is.");
+    EXPECT_FALSE(store.RemoveAll().ok);
+    EXPECT_EQ(File(), c.bytes);
+    EXPECT_EQ(FolderContents(folder.Path()), std::set<std::string>{"Orelin.ics"});
+  }
+}
+
+TEST_F(IcsStoreTest, FailuresToReadOrWriteAreReported) {
+  IcsCalendarStore missingFolder(folder / "no such folder" / "Orelin.ics");
+  ExportRequest request{Day(2024, 11, 8), Day(2024, 11, 9), {}, Jerusalem().place, std::nullopt};
+  const StoreOutcome written = RunExport(request, dates, missingFolder).store;
+  EXPECT_FALSE(written.ok);
+  EXPECT_EQ(written.error, "Could not write the calendar file " +
+                               (folder / "no such folder" / "Orelin.ics").string() +
+                               ": no such file or directory");
+
+  std::filesystem::create_directory(file);
+  const StoreOutcome read = Export(Day(2024, 11, 8), Day(2024, 11, 9)).store;
+  EXPECT_FALSE(read.ok);
+  EXPECT_EQ(read.error, "Could not open the calendar file " + file.string() + ": is a directory");
+  EXPECT_TRUE(std::filesystem::is_directory(file));
+}
+
+TEST_F(IcsStoreTest, MessagesNameAFileUnderTheHomeFolderFromTilde) {
+  const char* home = std::getenv("HOME");
+  const std::string saved = home ? home : "";
+  ::setenv("HOME", folder.Path().c_str(), 1);
+  IcsCalendarStore missingFolder(folder / "Documents" / "Orelin.ics");
+  const StoreOutcome written =
+      missingFolder.ReplaceDays(Day(2024, 11, 8), Day(2024, 11, 8), {}, std::nullopt);
+  home ? ::setenv("HOME", saved.c_str(), 1) : ::unsetenv("HOME");
+  EXPECT_EQ(written.error,
+            "Could not write the calendar file ~/Documents/Orelin.ics: no such file or directory");
+}
+
+TEST_F(IcsStoreTest, AnAbsentFileIsCreatedByExportAndNotByUndo) {
+  const StoreOutcome undone = store.RemoveAll();
+  EXPECT_TRUE(undone.ok);
+  EXPECT_FALSE(std::filesystem::exists(file));
+  ASSERT_TRUE(Export(Day(2024, 11, 8), Day(2024, 11, 9)).store.ok);
+  EXPECT_TRUE(File().starts_with("BEGIN:VCALENDAR\r\nVERSION:2.0\r\n"));
+  EXPECT_EQ(FolderContents(folder.Path()), std::set<std::string>{"Orelin.ics"});
+}
+
+TEST_F(IcsStoreTest, ItemsCarryTheirZoneOrFloat) {
+  ASSERT_TRUE(Export(Day(2024, 11, 8), Day(2024, 11, 8), {}, "Asia/Jerusalem").store.ok);
+  EXPECT_NE(File().find("DTSTART;TZID=Asia/Jerusalem:20241108T16"), std::string::npos);
+  EXPECT_NE(File().find("BEGIN:VTIMEZONE\r\nTZID:Asia/Jerusalem\r\n"), std::string::npos);
+
+  // The same day in floating time replaces the item and takes the zone out with it.
+  const StoreOutcome floating = Export(Day(2024, 11, 8), Day(2024, 11, 8)).store;
+  EXPECT_EQ(floating.written, 1);
+  EXPECT_EQ(floating.removed, 0);
+  EXPECT_NE(File().find("DTSTART:20241108T16"), std::string::npos);
+  EXPECT_EQ(File().find("VTIMEZONE"), std::string::npos);
+}
+
+TEST_F(IcsStoreTest, ABlockOverAChangeOfTheClocksLastsItsRealTime) {
+  // Israel moved its clocks forward at 02:00 on 29 March 2024.
+  const Appointment block{Day(2024, 3, 29),
+                          AppointmentKind::yomTov,
+                          "Test",
+                          Day(2024, 3, 29),
+                          Day(2024, 3, 29, 20),
+                          false,
+                          false};
+  ASSERT_TRUE(store.ReplaceDays(Day(2024, 3, 29), Day(2024, 3, 29), {block}, "Asia/Jerusalem").ok);
+  EXPECT_NE(File().find("DURATION:PT19H\r\n"), std::string::npos);
+  ASSERT_TRUE(store.ReplaceDays(Day(2024, 3, 29), Day(2024, 3, 29), {block}, std::nullopt).ok);
+  EXPECT_NE(File().find("DURATION:PT20H\r\n"), std::string::npos);
+}
+
+TEST_F(IcsStoreTest, IndependentReadersAcceptTheFile) {
+  // Texts that need escaping on the way in and folding on the way out.
+  ASSERT_TRUE(dates.SaveDate(Day(2020, 11, 12), "Avi; Sarah, and Dana",
+                             "first line\nsecond line, with a \\ backslash, that makes the "
+                             "summary longer than one line of the file"));
+  WriteBytes(file, kForeignCalendar);
+  ExportOptions options;
+  options.setReminder = true;
+  options.exportAllDays = true;
+  const ExportSummary summary =
+      Export(Day(2024, 11, 1), Day(2024, 11, 30), options, "Asia/Jerusalem");
+  ASSERT_TRUE(summary.store.ok);
+
+  // libical: the whole file parses, keeps the rules of RFC 5545 and has no error marks.
+  const std::string text = File();
+  std::unique_ptr<icalcomponent, void (*)(icalcomponent*)> calendar(
+      icalparser_parse_string(text.c_str()), icalcomponent_free);
+  ASSERT_TRUE(calendar);
+  EXPECT_EQ(icalrestriction_check(calendar.get()), 1);
+  EXPECT_EQ(icalcomponent_count_errors(calendar.get()), 0);
+
+  // Python's icalendar package.
+  const auto [status, output] =
+      Capture(std::string(ORELIN_PYTHON) + " " + ORELIN_ICS_READER + " '" + file.string() + "'");
+  ASSERT_EQ(status, 0) << output;
+  std::vector<std::string> ours;
+  std::istringstream lines(output);
+  for (std::string line; std::getline(lines, line);) {
+    if (line.find("@orelin.quenvale.com\t") != std::string::npos) ours.push_back(line);
+  }
+  EXPECT_EQ(static_cast<int>(ours.size()), summary.store.written);
+  const auto line = [&](std::string_view part) {
+    for (const std::string& l : ours) {
+      if (l.find(part) != std::string::npos) return l;
+    }
+    return std::string();
+  };
+  const std::string friday = line("\tShabbat \t2024-11-08T16:");
+  EXPECT_NE(friday.find("+02:00\tAsia/Jerusalem\t"), std::string::npos) << friday;
+  EXPECT_NE(friday.find("\tOrelin\t-900"), std::string::npos) << friday;
+  EXPECT_NE(line("\t4 years ago this day (in 5781): Avi; Sarah, and Dana first line\\nsecond "
+                 "line, with a \\\\ backslash,"),
+            "");
+}
+
+}  // namespace
+}  // namespace orelin
