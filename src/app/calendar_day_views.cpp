@@ -1,5 +1,8 @@
 #include "app/calendar_day_views.h"
 
+#include "platform/notifier.h"
+#include "views/visible_text.h"
+
 namespace orelin {
 namespace {
 
@@ -7,7 +10,7 @@ std::vector<ViewRow> Rows(const std::vector<std::string>& texts) {
   std::vector<ViewRow> rows;
   rows.reserve(texts.size());
   for (const std::string& text : texts)
-    rows.push_back({text, 0});
+    rows.push_back({WithVisibleControls(text), 0});
   return rows;
 }
 
@@ -38,7 +41,7 @@ WindowViews CalendarDayViews::Compose(CivilDateTime shownDate, const AppOptions&
   window.lists[static_cast<std::size_t>(DayView::notes)].rows = Rows(views.notes);
   for (const EventRow& row : views.events) {
     window.lists[static_cast<std::size_t>(DayView::eventsList)].rows.push_back(
-        {row.text, row.days});
+        {WithVisibleControls(row.text), row.days});
   }
   for (std::size_t v = 0; v < kDayViewCount; ++v) {
     window.lists[v].background = kDayViewColors[v][0];
@@ -62,7 +65,12 @@ AppServices CalendarServices(const std::filesystem::path& registryFile,
     return options;
   };
   services.loadPersonalDates = [views](const std::filesystem::path&) {
-    views->PersonalDates().LoadAll();
+    PersonalDateStore& dates = views->PersonalDates();
+    dates.LoadAll();
+    // Said once, at start: every later day would otherwise claim it has no notes in silence.
+    if (const std::error_code error = dates.FolderError()) {
+      Notify(UnreadableDatesMessage(dates.FolderPath().string(), error.message()), "Orelin");
+    }
   };
   services.dayViews = views;
   // The window's dialogs change the very stores the day views read, so that what they save

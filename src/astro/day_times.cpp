@@ -4,6 +4,7 @@
 
 #include "astro/numerics.h"
 #include "astro/time_scales.h"
+#include "platform/saturating_cast.h"
 
 namespace orelin {
 namespace {
@@ -44,12 +45,13 @@ TimeSpan OffsetSpan(double hours) {
   return TimeSpan::FromParts(0, 0, 0, static_cast<int>(std::lround(hours * 3600)));
 }
 
+// Spans and customs can come from stored values of any size; the conversions saturate.
 long WholeSeconds(TimeSpan span) {
-  return static_cast<long>(span.Days() * 86400 + kWholeSecondNudge);
+  return SaturatingCast<long>(span.Days() * 86400 + kWholeSecondNudge);
 }
 
 TimeSpan SecondsSpan(long seconds) {
-  return TimeSpan::FromParts(0, 0, 0, static_cast<int>(seconds));
+  return TimeSpan(static_cast<double>(seconds) / 86400.0);
 }
 
 }  // namespace
@@ -122,7 +124,7 @@ std::optional<CivilDateTime> DayTimes::Time(DayEvent event) const {
 CivilDateTime DayTimes::TimeAtHebrewHour(double hours) const {
   if (hours == 12.0) return sunset;
   const long secondsPerHour = WholeSeconds(hebrewHour);
-  return sunrise + SecondsSpan(static_cast<long>(secondsPerHour * hours));
+  return sunrise + SecondsSpan(SaturatingCast<long>(static_cast<double>(secondsPerHour) * hours));
 }
 
 CivilDateTime DayTimes::TimeBeforeSunset(double minutes) const {
@@ -133,14 +135,17 @@ CivilDateTime ClockTimeOnDate(CivilDateTime date, double hour) {
   const double second = std::floor(hour * 3600 + 0.5);
   // The tiny addend keeps an exact second from falling just below its value.
   const Sexagesimal hms = SexagesimalFromDecimal(second * (1.0 / 3600.0) + 1e-7);
-  const int secondOfDay = hms.degrees * 3600 + hms.minutes * 60 + static_cast<int>(hms.seconds);
-  return date.Date() + TimeSpan(secondOfDay / 86400.0);
+  // Wide enough for any hour a caller may pass, not only those of one day.
+  const std::int64_t secondOfDay = std::int64_t{hms.degrees} * 3600 +
+                                   std::int64_t{hms.minutes} * 60 +
+                                   SaturatingCast<int>(hms.seconds);
+  return date.Date() + TimeSpan(static_cast<double>(secondOfDay) / 86400.0);
 }
 
 TimeSpan MinutesSpan(double minutes) {
   const double whole = std::trunc(minutes);
-  return TimeSpan::FromParts(0, 0, static_cast<int>(whole),
-                             static_cast<int>((minutes - whole) * 60));
+  const double seconds = std::trunc((minutes - whole) * 60);
+  return TimeSpan((whole * 60 + seconds) / 86400.0);
 }
 
 }  // namespace orelin

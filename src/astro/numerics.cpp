@@ -3,6 +3,8 @@
 #include <cmath>
 #include <limits>
 
+#include "platform/saturating_cast.h"
+
 namespace orelin {
 
 double DecimalFromSexagesimal(int degrees, int minutes, double seconds) {
@@ -14,9 +16,9 @@ double DecimalFromSexagesimal(int degrees, int minutes, double seconds) {
 Sexagesimal SexagesimalFromDecimal(double x) {
   const double v = std::fabs(x);
   Sexagesimal parts;
-  parts.degrees = static_cast<int>(v);
+  parts.degrees = SaturatingCast<int>(v);
   const double t = (v - parts.degrees) * 60;
-  parts.minutes = static_cast<int>(t);
+  parts.minutes = SaturatingCast<int>(t);
   parts.seconds = (t - parts.minutes) * 60;
   if (x < 0) {
     if (parts.degrees != 0) {

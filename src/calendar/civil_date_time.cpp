@@ -3,6 +3,8 @@
 #include <cmath>
 #include <cstdio>
 
+#include "platform/saturating_cast.h"
+
 namespace orelin {
 namespace {
 
@@ -22,7 +24,7 @@ constexpr int DaysInMonth(int year, int month) {
 int TimeSpan::TimeOfDaySeconds() const {
   const double magnitude = std::fabs(days_);
   const double fraction = magnitude - std::floor(magnitude);
-  const int seconds = static_cast<int>(std::lround(fraction * kSecondsPerDay)) % kSecondsPerDay;
+  const int seconds = SaturatingCast<int>(std::round(fraction * kSecondsPerDay)) % kSecondsPerDay;
   return days_ < 0 ? -seconds : seconds;
 }
 
@@ -52,9 +54,12 @@ CivilDateTime CivilDateTime::Now() {
 }
 
 CivilDateTime::RoundedDay CivilDateTime::Round() const {
-  auto date = static_cast<std::int64_t>(std::floor(days_));
-  auto seconds =
-      static_cast<int>(std::lround((days_ - static_cast<double>(date)) * kSecondsPerDay));
+  // Far outside the calendar's years (or for NaN) the parts mean nothing, but they stay
+  // defined: such a value reads as midnight of the nearest day a 32-bit count can hold.
+  const double day = std::floor(days_);
+  std::int64_t date = SaturatingCast<std::int32_t>(day);
+  if (static_cast<double>(date) != day) return {date, 0};
+  auto seconds = static_cast<int>(std::round((days_ - day) * kSecondsPerDay));  // [0, 86400]
   if (seconds >= kSecondsPerDay) {
     ++date;
     seconds -= kSecondsPerDay;
@@ -94,7 +99,11 @@ int CivilDateTime::DayOfWeek() const {
 }
 
 CivilDateTime CivilDateTime::Date() const {
-  return CivilDateTime(static_cast<double>(Round().date), status_);
+  // An instant belongs to the day it has reached, also in the last half second before
+  // midnight, where its parts already round to the next day. A value a few microseconds short
+  // of midnight is the arithmetic's error on midnight itself (the clock counts milliseconds).
+  constexpr double kMidnightTolerance = 1e-9;  // days, about 86 microseconds
+  return CivilDateTime(std::floor(days_ + kMidnightTolerance), status_);
 }
 
 std::string CivilDateTime::ShortDateText() const {

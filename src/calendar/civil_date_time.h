@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/clock.h"
+#include "platform/saturating_cast.h"
 
 namespace orelin {
 
@@ -21,7 +22,7 @@ class TimeSpan {
 
   constexpr double Days() const { return days_; }
   // The span as a signed 32-bit count of days, truncated toward zero.
-  std::int32_t WholeDays() const { return static_cast<std::int32_t>(days_); }
+  std::int32_t WholeDays() const { return SaturatingCast<std::int32_t>(days_); }
   // Hours (0-23), minutes and seconds of the span's time of day, rounded to the second; they
   // carry the span's sign.
   int Hours() const { return TimeOfDaySeconds() / 3600; }
@@ -70,7 +71,7 @@ class CivilDateTime {
   // 1 = Sunday ... 7 = Saturday (Shabbat).
   int DayOfWeek() const;
 
-  // Midnight at the start of the value's day.
+  // Midnight at the start of the day the value has reached (its floor, not its rounded parts).
   CivilDateTime Date() const;
   // The date as plain numeric text, YYYY-MM-DD; display in the user's own form is the front
   // end's affair.

@@ -82,7 +82,12 @@ bool Arguments::TakeFlag(std::string_view name) {
   const auto found = std::find(words_.begin(), words_.end(), name);
   if (found == words_.end()) return false;
   words_.erase(found);
+  RequireOnce(name);
   return true;
+}
+
+void Arguments::RequireOnce(std::string_view name) const {
+  if (Has(name)) throw UsageError(std::string(name) + " is given twice");
 }
 
 std::optional<std::string> Arguments::TakeOption(std::string_view name) {
@@ -91,6 +96,7 @@ std::optional<std::string> Arguments::TakeOption(std::string_view name) {
   if (found + 1 == words_.end()) throw UsageError(std::string(name) + " needs a value");
   std::string value = *(found + 1);
   words_.erase(found, found + 2);
+  RequireOnce(name);
   return value;
 }
 

@@ -48,6 +48,9 @@ class Arguments {
   void RequireNoneLeft() const;
 
  private:
+  // A UsageError when the option is still there after one was taken.
+  void RequireOnce(std::string_view name) const;
+
   std::vector<std::string> words_;
   std::vector<std::string> positionalOnly_;  // the words after "--"
 };

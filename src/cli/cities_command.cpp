@@ -2,6 +2,7 @@
 
 #include "cli/cli.h"
 #include "cli/commands.h"
+#include "cli/output.h"
 #include "places/cities.h"
 
 namespace orelin::cli {
@@ -11,7 +12,7 @@ int RunCities(Arguments& args, CliContext& context) {
   args.RequireNoneLeft();
   const RegistryStore store(context.registryFile);
   for (const auto& [listIndex, city] : ListCities(store)) {
-    context.out << listIndex << '\t' << city.name << '\t' << city.country << '\t'
+    context.out << listIndex << '\t' << Escaped(city.name) << '\t' << Escaped(city.country) << '\t'
                 << NumberText(city.latitude) << '\t' << NumberText(city.longitude) << '\t'
                 << city.zoneIndex << '\t' << CityZoneName(city) << '\n';
   }

@@ -4,6 +4,7 @@
 
 #include "cli/cli.h"
 #include "cli/commands.h"
+#include "cli/output.h"
 #include "places/cities.h"
 #include "places/time_zones.h"
 #include "places/zone_database.h"
@@ -16,7 +17,7 @@ namespace {
 constexpr std::size_t kMaxNameLength = 256;
 
 void PrintCity(std::ostream& out, std::uint32_t listIndex, std::string_view name) {
-  out << listIndex << '\t' << name << '\n';
+  out << listIndex << '\t' << Escaped(name) << '\n';
 }
 
 // A name or country as typed: valid UTF-8, no control characters (they would break the
@@ -89,8 +90,12 @@ std::int32_t TableZoneFor(std::string_view zoneName) {
 int ShowCurrentCity(Arguments& args, CliContext& context) {
   args.RequireNoneLeft();
   const RegistryStore store(context.registryFile);
-  const CurrentCity current = LoadCurrentCity(store, CivilDateTime::Now());
-  PrintCity(context.out, current.listIndex, current.place.cityName);
+  const ChosenCity current = LoadChosenCity(store);
+  if (!current.storedCityFound) {
+    context.err << "orelin-cli: the stored current city (list index " << current.storedIndex
+                << ") was not found; city " << current.listIndex << " stands in\n";
+  }
+  PrintCity(context.out, current.listIndex, current.city.name);
   return kExitOk;
 }
 

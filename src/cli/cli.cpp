@@ -1,6 +1,8 @@
 #include "cli/cli.h"
 
 #include <array>
+#include <cerrno>
+#include <cstring>
 #include <ostream>
 
 #include "cli/commands.h"
@@ -46,15 +48,30 @@ const Command* FindCommand(std::string_view name) {
   return nullptr;
 }
 
-}  // namespace
+// A command that could not write all of its output has failed, whatever it answered: a script
+// must not take a cut-off table for the whole one.
+int CheckedOutput(int code, std::ostream& out, std::ostream& err) {
+  errno = 0;
+  out.flush();
+  if (out) return code;
+  const int reason = errno;
+  err << "orelin-cli: the output could not be written"
+      << (reason != 0 ? std::string(": ") + std::strerror(reason) : std::string()) << '\n';
+  return code == kExitOk ? kExitFailure : code;
+}
 
-int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+int Dispatch(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
   CliContext context{out, err, ConfigFolder() / "registry.sqlite3", DocumentsFolder()};
   std::size_t next = 0;
   try {
-    // Global options come before the command's name.
+    // Global options come before the command's name; a lone "--" ends them.
+    bool registryGiven = false, documentsGiven = false;
     for (; next < args.size() && args[next].starts_with("--"); ++next) {
       const std::string& option = args[next];
+      if (option == "--") {
+        ++next;
+        break;
+      }
       if (option == "--help") {
         PrintOverview(out);
         return kExitOk;
@@ -62,6 +79,9 @@ int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
       if (option != "--registry" && option != "--documents") {
         throw UsageError("unknown option: '" + option + "'");
       }
+      bool& given = option == "--registry" ? registryGiven : documentsGiven;
+      if (given) throw UsageError(option + " is given twice");
+      given = true;
       if (next + 1 >= args.size() || args[next + 1].empty()) {
         throw UsageError(option + " needs a value");
       }
@@ -83,6 +103,12 @@ int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
     err << "orelin-cli: " << error.what() << '\n';
     return kExitUsage;
   }
+}
+
+}  // namespace
+
+int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+  return CheckedOutput(Dispatch(args, out, err), out, err);
 }
 
 }  // namespace orelin::cli

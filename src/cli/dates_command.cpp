@@ -4,93 +4,114 @@
 #include "calendar/hebrew_calendar.h"
 #include "cli/cli.h"
 #include "cli/commands.h"
+#include "cli/output.h"
 #include "personal/personal_date_store.h"
+#include "platform/utf.h"
 
 namespace orelin::cli {
 namespace {
 
-// One line per date keeps its fields apart: line breaks, tabs and the escape itself are written
-// as \n, \t and \\.
-std::string Escaped(std::string_view text) {
-  std::string escaped;
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    switch (const char c = text[i]) {
-      case '\r':
-        if (i + 1 < text.size() && text[i + 1] == '\n') ++i;
-        escaped += "\\n";
-        break;
-      case '\n':
-        escaped += "\\n";
-        break;
-      case '\t':
-        escaped += "\\t";
-        break;
-      case '\\':
-        escaped += "\\\\";
-        break;
-      default:
-        escaped += c;
-    }
-  }
-  return escaped;
+// A path in a message, quoted; a name in it may hold anything a file name can.
+std::string Quoted(const std::filesystem::path& path) {
+  return '"' + Escaped(path.string()) + '"';
 }
 
 void PrintDate(std::ostream& out, const PersonalDate& date) {
   out << date.date.ShortDateText() << '\t' << unsigned{date.hebrewDay} << '\t'
       << unsigned{date.hebrewMonth} << '\t' << date.hebrewYear << '\t' << Escaped(date.name) << '\t'
-      << Escaped(date.notes) << '\n';
+      << Escaped(date.notes) << '\t' << Escaped(date.fileName) << '\n';
 }
 
-std::string RequireDateName(Arguments& args) {
-  std::string name = args.RequirePositional("NAME");
+void RequireUsableName(std::string_view name) {
+  if (IsDateNameTooLong(name)) {
+    throw UsageError("name too long: " + std::to_string(name.size()) +
+                     " bytes; as a file name with .hdate it may have at most " +
+                     std::to_string(kMaxFileNameBytes - PersonalDateStore::kExtension.size()));
+  }
   if (!IsAcceptableDateName(name)) {
     throw UsageError("cannot use '" + Escaped(name) +
                      "' as a name: it is also the file name, so it must not be empty, \".\" or "
                      "\"..\", nor hold /, \\ or a NUL, and must be UTF-8");
   }
+}
+
+std::string RequireDateName(Arguments& args) {
+  std::string name = args.RequirePositional("NAME");
+  RequireUsableName(name);
   return name;
+}
+
+// A documents folder that cannot be read is said so, rather than listed as empty.
+bool ReportUnreadableFolder(const PersonalDateStore& store, CliContext& context) {
+  const std::error_code error = store.FolderError();
+  if (!error) return false;
+  context.err << "orelin-cli: the folder " << Quoted(store.FolderPath())
+              << " cannot be read: " << error.message() << '\n';
+  return true;
 }
 
 int ListDates(PersonalDateStore& store, CliContext& context) {
   store.EnsureLoaded();
+  if (ReportUnreadableFolder(store, context)) return kExitFailure;
   for (const PersonalDate& date : store.Dates())
     PrintDate(context.out, date);
   return kExitOk;
 }
 
 int AddDate(Arguments& args, PersonalDateStore& store, CliContext& context) {
+  const bool replace = args.TakeFlag("--replace");
   const CivilDateTime date = RequireIsoDate(args.RequirePositional("DATE"));
   const std::string name = RequireDateName(args);
   const std::string notes = args.TakePositional().value_or("");
   args.RequireNoneLeft();
+  if (!IsWellFormedUtf8(notes)) throw UsageError("NOTES is not valid UTF-8 text");
   if (!IsStorableDate(date)) {
     throw UsageError(date.ShortDateText() + " is outside the years the calendar covers");
+  }
+  // Another date's file is only replaced when asked, also one that cannot be read.
+  if (!replace && store.HasFileOfName(name)) {
+    context.err << "orelin-cli: a date named '" << Escaped(name) << "' is already there ("
+                << Quoted(*store.PathOfName(name)) << "); --replace replaces it\n";
+    return kExitFailure;
   }
   if (!store.SaveDate(date, name, notes)) {
     std::error_code error;
     if (!std::filesystem::is_directory(store.FolderPath(), error)) {
-      context.err << "orelin-cli: there is no folder " << store.FolderPath() << '\n';
+      context.err << "orelin-cli: there is no folder " << Quoted(store.FolderPath()) << '\n';
     } else {
-      context.err << "orelin-cli: could not write " << *store.PathOfName(name) << '\n';
+      context.err << "orelin-cli: could not write " << Quoted(*store.PathOfName(name)) << '\n';
     }
     return kExitFailure;
   }
   const HebrewDate hebrew = HebrewCalendar().CivilToHebrew(date);
-  PrintDate(context.out, {date, hebrew.day, hebrew.month, hebrew.year, name, notes});
+  PrintDate(context.out, {date, hebrew.day, hebrew.month, hebrew.year, name, notes,
+                          store.PathOfName(name)->filename().string()});
   return kExitOk;
 }
 
-int DeleteDate(Arguments& args, PersonalDateStore& store, CliContext& context) {
-  const std::string name = RequireDateName(args);
-  args.RequireNoneLeft();
-  const std::filesystem::path path = *store.PathOfName(name);
+// The file of NAME, or else NAME itself as a file name from the list ("Mom.hdate"), so that a
+// file whose name inside differs from its own can be deleted too.
+std::optional<std::filesystem::path> FileToDelete(const PersonalDateStore& store,
+                                                  std::string_view word) {
   std::error_code error;
-  if (!std::filesystem::exists(std::filesystem::symlink_status(path, error))) {
-    context.err << "orelin-cli: there is no date file " << path << '\n';
+  for (const auto& path : {store.PathOfName(word), store.PathOfFileName(word)}) {
+    if (path && std::filesystem::exists(std::filesystem::symlink_status(*path, error))) return path;
+  }
+  return std::nullopt;
+}
+
+int DeleteDate(Arguments& args, PersonalDateStore& store, CliContext& context) {
+  const std::string word = args.RequirePositional("NAME");
+  args.RequireNoneLeft();
+  if (!store.PathOfFileName(word)) RequireUsableName(word);
+  const std::optional<std::filesystem::path> path = FileToDelete(store, word);
+  if (!path) {
+    context.err << "orelin-cli: there is no date file " << Escaped(word) << ".hdate in "
+                << Quoted(store.FolderPath()) << '\n';
     return kExitFailure;
   }
-  if (!store.DeleteDateFile(path)) {
-    context.err << "orelin-cli: could not delete " << path << '\n';
+  if (!store.DeleteDateFile(*path)) {
+    context.err << "orelin-cli: could not delete " << Quoted(*path) << '\n';
     return kExitFailure;
   }
   return kExitOk;
@@ -115,7 +136,7 @@ const Command kDatesCommand = {
     "dates",
     "list, add and delete the personal dates",
     "Usage: orelin-cli dates\n"
-    "       orelin-cli dates add DATE NAME [NOTES]\n"
+    "       orelin-cli dates add [--replace] DATE NAME [NOTES]\n"
     "       orelin-cli dates delete NAME\n"
     "\n"
     "The personal dates (birthdays, yahrzeits, ...) are kept one per file, NAME.hdate, in the\n"
@@ -124,12 +145,16 @@ const Command kDatesCommand = {
     "\n"
     "dates              lists them in the order of their file names, one line each,\n"
     "                   tab-separated:\n"
-    "                     date  hebrew-day  hebrew-month(1-13)  hebrew-year  name  notes\n"
-    "                   Line breaks, tabs and backslashes are written as \\n, \\t and \\\\.\n"
-    "dates add          saves the date DATE (YYYY-MM-DD) under NAME, replacing a date of that\n"
-    "                   name, and prints its line. NAME must not be empty, \".\" or \"..\", nor\n"
-    "                   hold / or \\.\n"
-    "dates delete       deletes the file NAME.hdate.\n"
+    "                     date  hebrew-day  hebrew-month(1-13)  hebrew-year  name  notes  file\n"
+    "                   Line breaks, tabs and backslashes are written as \\n, \\t and \\\\,\n"
+    "                   other control characters as \\xHH. A folder that cannot be read is\n"
+    "                   an error (exit code 1), not an empty list.\n"
+    "dates add          saves the date DATE (YYYY-MM-DD) under NAME and prints its line.\n"
+    "                   NAME must not be empty, \".\" or \"..\", nor hold / or \\, and\n"
+    "                   NAME.hdate may have at most 255 bytes. A date of that name is only\n"
+    "                   replaced with --replace (else exit code 1).\n"
+    "dates delete       deletes the file NAME.hdate, or the file named NAME as the list's\n"
+    "                   last column gives it.\n"
     "\n"
     "Example: orelin-cli dates add 2023-10-20 \"Grandfather's yahrzeit\"\n",
     RunDates,

@@ -5,6 +5,7 @@
 
 #include "cli/cli.h"
 #include "cli/commands.h"
+#include "cli/output.h"
 #include "personal/personal_date_store.h"
 #include "settings/registry_store.h"
 #include "settings/settings_records.h"
@@ -94,12 +95,30 @@ void PrintJson(std::ostream& out, CivilDateTime date, const DayViews& views,
 
 void PrintText(std::ostream& out, const DayViews& views, const std::vector<DayView>& shown) {
   const bool headings = shown.size() > 1;
-  if (headings) out << Shown(views.caption) << '\n';
+  // The caption's lines stay lines; a row is one line whatever its text holds.
+  if (headings) {
+    const std::string caption = Shown(views.caption);
+    std::string_view rest = caption;
+    for (std::size_t end; (end = rest.find('\n')) != std::string_view::npos;
+         rest.remove_prefix(end + 1)) {
+      out << Escaped(rest.substr(0, end)) << '\n';
+    }
+    out << Escaped(rest) << '\n';
+  }
   for (const DayViewName& name : kDayViews) {
     if (std::find(shown.begin(), shown.end(), name.view) == shown.end()) continue;
     if (headings) out << "\n== " << name.name << '\n';
     for (const std::string& row : RowsOf(views, name.view))
-      out << row << '\n';
+      out << Escaped(row) << '\n';
+  }
+}
+
+// The views stand, but their notes and events may miss the personal dates.
+void ReportUnreadableDates(const PersonalDateStore& personalDates, CliContext& context) {
+  if (const std::error_code error = personalDates.FolderError()) {
+    context.err << "orelin-cli: the personal dates cannot be read: the folder \""
+                << Escaped(personalDates.FolderPath().string()) << "\" cannot be read ("
+                << error.message() << ")\n";
   }
 }
 
@@ -153,6 +172,7 @@ int RunDay(Arguments& args, CliContext& context) {
       if (toText) out << "=== " << date.ShortDateText() << '\n';
       PrintText(out, views, shown);
     }
+    if (i == 0) ReportUnreadableDates(personalDates, context);
   }
   return kExitOk;
 }

@@ -1,6 +1,8 @@
 #include <strings.h>
 
+#include <algorithm>
 #include <ostream>
+#include <vector>
 
 #include "cli/cli.h"
 #include "cli/commands.h"
@@ -16,12 +18,20 @@ std::string ValueText(double value) {
   return NumberText(value);
 }
 
+// A value whose stored form is out of range shows its default, marked so that the user knows
+// why.
+constexpr std::string_view kRefusedMark =
+    "\t(the stored value is out of range; the default is used)";
+
 template <class Record, std::size_t N>
 void PrintFields(std::ostream& out, const Record& record,
-                 const std::array<SettingField<Record>, N>& fields) {
+                 const std::array<SettingField<Record>, N>& fields,
+                 const std::vector<std::string_view>& refused) {
   for (const auto& field : fields) {
     out << field.name << '\t'
-        << std::visit([&](auto member) { return ValueText(record.*member); }, field.member) << '\n';
+        << std::visit([&](auto member) { return ValueText(record.*member); }, field.member);
+    if (std::find(refused.begin(), refused.end(), field.name) != refused.end()) out << kRefusedMark;
+    out << '\n';
   }
 }
 
@@ -54,9 +64,7 @@ double RequireValue(const SettingField<Record>& field, const std::string& text) 
   } else if (const auto whole = ParseInteger(text)) {
     value = static_cast<double>(*whole);
   }
-  const double minimum = field.kind == FieldKind::flag ? 0 : field.minimum;
-  const double maximum = field.kind == FieldKind::flag ? 1 : field.maximum;
-  if (!value || *value < minimum || *value > maximum) {
+  if (!value || !IsAcceptedValue(field, *value)) {
     throw UsageError(std::string(field.name) + " takes " + AcceptedValues(field) + ", not '" +
                      text + "'");
   }
@@ -86,11 +94,11 @@ int ShowSettings(Arguments& args, CliContext& context) {
   args.RequireNoneLeft();
   const RegistryStore store(context.registryFile);
   DisplayOptions options;
-  options.Load(store);
+  const auto refusedOptions = options.Load(store);
   MinhagSettings minhag;
-  minhag.Load(store);
-  PrintFields(context.out, options, kDisplayOptionFields);
-  PrintFields(context.out, minhag, kMinhagFields);
+  const auto refusedMinhag = minhag.Load(store);
+  PrintFields(context.out, options, kDisplayOptionFields, refusedOptions);
+  PrintFields(context.out, minhag, kMinhagFields, refusedMinhag);
   return kExitOk;
 }
 
@@ -152,7 +160,8 @@ std::string SettingsHelp() {
       "       orelin-cli settings reset\n"
       "\n"
       "Without an action, prints every display option and minhag setting, one NAME<TAB>VALUE\n"
-      "line each. set stores one value; reset brings every one back to its default.\n"
+      "line each; a stored value out of range shows its default, marked in a third column.\n"
+      "set stores one value; reset brings every one back to its default.\n"
       "\n"
       "Display options:       default\n";
   DescribeFields(help, DisplayOptions{}, kDisplayOptionFields);

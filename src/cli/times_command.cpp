@@ -10,6 +10,7 @@
 #include "astro/time_texts.h"
 #include "cli/cli.h"
 #include "cli/commands.h"
+#include "cli/output.h"
 #include "places/cities.h"
 #include "places/zone_database.h"
 #include "settings/registry_store.h"
@@ -101,12 +102,7 @@ Place TakePlace(Arguments& args, const RegistryStore& registry) {
     }
     return CityPlace(*city, rules);
   }
-  if (const auto city = GetCity(registry, std::max(LoadLastCityIndex(registry), 1u))) {
-    return CityPlace(*city, rules);
-  }
-  // A stored index that names no city leaves the place at its defaults.
-  const CurrentPlace defaults;
-  return {defaults.cityName, "", [defaults](CivilDateTime) { return defaults; }};
+  return CityPlace(LoadChosenCity(registry).city, rules);
 }
 
 // One of two opposite flags, or the default when neither is given.
@@ -203,9 +199,10 @@ int RunTimes(Arguments& args, CliContext& context) {
   if (!toText) {
     if (!place.cityName.empty()) {
       const CurrentPlace there = place.on(from);
-      out << "city\t" << place.cityName << "\nzone\t" << place.zoneName << "\nzone-offset\t"
-          << NumberText(there.utcOffsetHours) << "\ndst\t" << (there.isDaylightTime ? 1 : 0)
-          << "\nutc-offset\t" << NumberText(NoonOffsetHours(there, from)) << '\n';
+      out << "city\t" << Escaped(place.cityName) << "\nzone\t" << Escaped(place.zoneName)
+          << "\nzone-offset\t" << NumberText(there.utcOffsetHours) << "\ndst\t"
+          << (there.isDaylightTime ? 1 : 0) << "\nutc-offset\t"
+          << NumberText(NoonOffsetHours(there, from)) << '\n';
     }
     const auto values = DayValues(from, place, options);
     for (std::size_t i = 0; i < kColumns.size(); ++i) {
@@ -223,7 +220,8 @@ int RunTimes(Arguments& args, CliContext& context) {
     out << '\t' << column;
   out << '\n';
   const long dayCount = (to - from).WholeDays() + 1L;
-  for (long i = 0; i < dayCount; ++i) {
+  // Written line by line; once the output cannot be written there is no point going on.
+  for (long i = 0; i < dayCount && out; ++i) {
     const CivilDateTime date = from + TimeSpan(static_cast<double>(i));
     out << date.ShortDateText();
     for (const std::string& value : DayValues(date, place, options))

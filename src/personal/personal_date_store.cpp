@@ -1,12 +1,15 @@
 #include "personal/personal_date_store.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
+#include <chrono>
 #include <cmath>
 #include <fstream>
+#include <random>
 #include <utility>
 
 #include "personal/hdate_codec.h"
@@ -56,15 +59,40 @@ void SyncFolder(const fs::path& folder) {
   ::close(fd);
 }
 
+constexpr std::string_view kTemporaryPrefix = ".orelin-save-";
+constexpr std::size_t kTemporarySuffixLength = 6;
+
+// A new file of the folder named .orelin-save-XXXXXX, created with the usual permissions (0666
+// less the umask, as any new file); -1 when none can be made.
+int CreateTemporaryFile(const fs::path& folder, std::string& path) {
+  static constexpr std::string_view kLetters =
+      "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+  std::random_device entropy;
+  std::uniform_int_distribution<std::size_t> pick(0, kLetters.size() - 1);
+  for (int attempt = 0; attempt < 100; ++attempt) {
+    std::string name(kTemporaryPrefix);
+    for (std::size_t i = 0; i < kTemporarySuffixLength; ++i)
+      name += kLetters[pick(entropy)];
+    path = (folder / name).string();
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0666);
+    if (fd >= 0 || errno != EEXIST) return fd;
+  }
+  return -1;
+}
+
 // Writes the bytes to a new file of the same folder and renames it over the target, so that the
 // target is always either the old file or the whole new one, even after a crash or a full disk.
-// The temporary name does not end in .hdate, so no listing ever sees it. Answers why it failed.
+// A replaced file keeps its permissions. The temporary name does not end in .hdate, so no
+// listing ever sees it. Answers why it failed.
 std::error_code ReplaceFile(const fs::path& target, std::string_view bytes) {
   const fs::path folder = target.parent_path();
-  std::string temporary = (folder / ".orelin-save-XXXXXX").string();
-  const int fd = ::mkostemp(temporary.data(), O_CLOEXEC);
+  std::string temporary;
+  const int fd = CreateTemporaryFile(folder, temporary);
   if (fd < 0) return {errno, std::generic_category()};
-  bool done = WriteAll(fd, bytes) && ::fsync(fd) == 0;
+  struct stat replaced {};
+  bool done = ::stat(target.c_str(), &replaced) != 0 || !S_ISREG(replaced.st_mode) ||
+              ::fchmod(fd, replaced.st_mode & 07777) == 0;
+  done = done && WriteAll(fd, bytes) && ::fsync(fd) == 0;
   int failure = done ? 0 : errno;
   if (::close(fd) != 0 && done) {
     done = false;
@@ -82,14 +110,61 @@ std::error_code ReplaceFile(const fs::path& target, std::string_view bytes) {
   return {};
 }
 
+// A temporary file that a save killed halfway left behind: ours by its name and owner, and
+// untouched for long enough that no save still running can own it (a save takes milliseconds).
+bool IsStaleTemporaryFile(const fs::directory_entry& entry) {
+  constexpr auto kStaleAfter = std::chrono::minutes(10);
+  const std::string name = entry.path().filename().string();
+  if (name.size() != kTemporaryPrefix.size() + kTemporarySuffixLength ||
+      !name.starts_with(kTemporaryPrefix)) {
+    return false;
+  }
+  struct stat status {};
+  if (::lstat(entry.path().c_str(), &status) != 0 || !S_ISREG(status.st_mode) ||
+      status.st_uid != ::getuid()) {
+    return false;
+  }
+  const auto modified = std::chrono::system_clock::from_time_t(status.st_mtime);
+  return std::chrono::system_clock::now() - modified > kStaleAfter;
+}
+
+void RemoveStaleTemporaryFiles(const fs::path& folder) {
+  std::error_code error;
+  for (fs::directory_iterator entry(folder, error), end; !error && entry != end;
+       entry.increment(error)) {
+    if (IsStaleTemporaryFile(*entry)) ::unlink(entry->path().c_str());
+  }
+}
+
 bool HasDateExtension(const fs::path& path) {
   return path.filename().string().ends_with(PersonalDateStore::kExtension);
 }
 
+// The .hdate files of the folder itself, in file-name order. A folder that is not there holds
+// no dates; one that cannot be read may hold some, and `error` then says why.
+std::vector<fs::path> ListDateFiles(const fs::path& folder, std::error_code& error) {
+  std::vector<fs::path> files;
+  std::error_code listing;
+  for (fs::directory_iterator entry(folder, listing), end; !listing && entry != end;
+       entry.increment(listing)) {
+    std::error_code statusError;
+    if (HasDateExtension(entry->path()) && entry->is_regular_file(statusError)) {
+      files.push_back(entry->path());
+    }
+  }
+  if (listing && listing != std::errc::no_such_file_or_directory) error = listing;
+  std::sort(files.begin(), files.end());
+  return files;
+}
+
 }  // namespace
 
+bool IsDateNameTooLong(std::string_view name) {
+  return name.size() + PersonalDateStore::kExtension.size() > kMaxFileNameBytes;
+}
+
 bool IsAcceptableDateName(std::string_view name) {
-  return !name.empty() && name != "." && name != ".." &&
+  return !name.empty() && name != "." && name != ".." && !IsDateNameTooLong(name) &&
          name.find_first_of(std::string_view("/\\\0", 3)) == std::string_view::npos &&
          IsWellFormedUtf8(name);
 }
@@ -108,27 +183,21 @@ void PersonalDateStore::EnsureLoaded() {
 }
 
 std::vector<fs::path> PersonalDateStore::DateFiles() const {
-  std::vector<fs::path> files;
-  std::error_code error;
-  for (fs::directory_iterator entry(folderPath_, error), end; !error && entry != end;
-       entry.increment(error)) {
-    std::error_code statusError;
-    if (HasDateExtension(entry->path()) && entry->is_regular_file(statusError)) {
-      files.push_back(entry->path());
-    }
-  }
-  std::sort(files.begin(), files.end());
-  return files;
+  std::error_code ignored;
+  return ListDateFiles(folderPath_, ignored);
 }
 
 void PersonalDateStore::LoadAll() {
   // Set first: the conversions made while loading ask for the store again.
   isLoaded_ = true;
   dates_.clear();
-  for (const fs::path& file : DateFiles()) {
+  folderError_.clear();
+  for (const fs::path& file : ListDateFiles(folderPath_, folderError_)) {
     CivilDateTime date;
     std::string name, notes;
-    if (ReadDateFile(file, date, name, notes)) AddToStore(date, std::move(name), std::move(notes));
+    if (ReadDateFile(file, date, name, notes)) {
+      AddToStore(date, std::move(name), std::move(notes), file.filename().string());
+    }
   }
 }
 
@@ -144,10 +213,11 @@ bool PersonalDateStore::ReadDateFile(const fs::path& path, CivilDateTime& date, 
   return true;
 }
 
-void PersonalDateStore::AddToStore(CivilDateTime date, std::string name, std::string notes) {
+void PersonalDateStore::AddToStore(CivilDateTime date, std::string name, std::string notes,
+                                   std::string fileName) {
   const HebrewDate hebrew = HebrewCalendar().CivilToHebrew(date);
-  dates_.push_back(
-      {date, hebrew.day, hebrew.month, hebrew.year, std::move(name), std::move(notes)});
+  dates_.push_back({date, hebrew.day, hebrew.month, hebrew.year, std::move(name), std::move(notes),
+                    std::move(fileName)});
 }
 
 bool PersonalDateStore::SaveDate(CivilDateTime date, const std::string& name,
@@ -159,8 +229,26 @@ bool PersonalDateStore::SaveDate(CivilDateTime date, const std::string& name,
     if (error) *error = failure;
     return false;
   }
+  RemoveStaleTemporaryFiles(folderPath_);
   LoadAll();
   return true;
+}
+
+bool PersonalDateStore::HasFileOfName(std::string_view name) const {
+  const std::optional<fs::path> path = PathOfName(name);
+  std::error_code error;
+  // Whatever stands there counts, also a file that cannot be read or a dangling link.
+  return path && fs::exists(fs::symlink_status(*path, error));
+}
+
+std::optional<fs::path> PersonalDateStore::PathOfFileName(std::string_view fileName) const {
+  // Files copied in by hand may hold what a name of ours may not (a backslash), but never a
+  // slash or a NUL, which would name another file than one of the folder.
+  if (!fileName.ends_with(kExtension) || fileName.size() > kMaxFileNameBytes ||
+      fileName.find_first_of(std::string_view("/\0", 2)) != std::string_view::npos) {
+    return std::nullopt;
+  }
+  return folderPath_ / fs::path(fileName);
 }
 
 bool PersonalDateStore::DeleteDateFile(const fs::path& path, std::error_code* error) {
@@ -174,6 +262,7 @@ bool PersonalDateStore::DeleteDateFile(const fs::path& path, std::error_code* er
     if (!deleted && !failure) failure = std::make_error_code(std::errc::no_such_file_or_directory);
   }
   if (error) *error = failure;
+  if (deleted) RemoveStaleTemporaryFiles(folderPath_);
   isLoaded_ = false;
   LoadAll();
   return deleted;
@@ -194,12 +283,6 @@ const PersonalDate* PersonalDateStore::FindNextOnDay(const HebrewDate& day, std:
 std::optional<fs::path> PersonalDateStore::PathOfName(std::string_view name) const {
   if (!IsAcceptableDateName(name)) return std::nullopt;
   return folderPath_ / (std::string(name) + std::string(kExtension));
-}
-
-bool PersonalDateStore::HasFileOfName(std::string_view name) const {
-  const std::optional<fs::path> path = PathOfName(name);
-  std::error_code error;
-  return path && fs::exists(fs::symlink_status(*path, error));
 }
 
 ScopedEnsureLoadedHook::ScopedEnsureLoadedHook(PersonalDateStore& store) {

@@ -23,11 +23,18 @@ struct PersonalDate {
   std::uint16_t hebrewYear = 0;  // anno mundi, of `date`
   std::string name;              // UTF-8; also the file's name
   std::string notes;             // UTF-8; may be empty
+  std::string fileName;          // the file's own name ("Mom.hdate"), which may differ from `name`
   friend bool operator==(const PersonalDate&, const PersonalDate&) = default;
 };
 
+// The longest file name the file systems of the desktop take, in bytes.
+inline constexpr std::size_t kMaxFileNameBytes = 255;
+
+// Whether the name's file name (with ".hdate") would pass that limit.
+bool IsDateNameTooLong(std::string_view name);
+
 // Whether a name can be the file name of a date: not empty, "." or "..", no "/", "\" or NUL
-// (each would leave the folder or is no file name), and well-formed UTF-8.
+// (each would leave the folder or is no file name), not too long, and well-formed UTF-8.
 bool IsAcceptableDateName(std::string_view name);
 
 // Whether a date can be kept: valid, and in a year the Hebrew calendar covers.
@@ -46,6 +53,10 @@ class PersonalDateStore {
   const std::filesystem::path& FolderPath() const { return folderPath_; }
   const std::vector<PersonalDate>& Dates() const { return dates_; }
   bool IsLoaded() const { return isLoaded_; }
+
+  // Why the last load could not list the folder (it exists but cannot be read); empty when it
+  // could, or when there is no folder at all. The list is then empty or short, not the truth.
+  std::error_code FolderError() const { return folderError_; }
 
   // LoadAll unless the list is loaded.
   void EnsureLoaded();
@@ -79,16 +90,20 @@ class PersonalDateStore {
 
   // The file of a name in the folder; nothing for a name that IsAcceptableDateName refuses.
   std::optional<std::filesystem::path> PathOfName(std::string_view name) const;
+  // A file of the folder by its own name ("Mom.hdate"), as the list gives it; nothing for a
+  // name that is no date file's name or would leave the folder.
+  std::optional<std::filesystem::path> PathOfFileName(std::string_view fileName) const;
   // Whether the file of a name is there, readable or not: saving under the name would replace
   // it.
   bool HasFileOfName(std::string_view name) const;
 
  private:
-  void AddToStore(CivilDateTime date, std::string name, std::string notes);
+  void AddToStore(CivilDateTime date, std::string name, std::string notes, std::string fileName);
 
   std::filesystem::path folderPath_;
   std::vector<PersonalDate> dates_;
   bool isLoaded_ = false;
+  std::error_code folderError_;
 };
 
 // While it lives, every civil-to-Hebrew conversion makes sure the store is loaded; afterwards

@@ -1,6 +1,9 @@
 #include "places/cities.h"
 
+#include <strings.h>
+
 #include <algorithm>
+#include <charconv>
 #include <cstdio>
 
 #include "places/city_table.h"
@@ -99,21 +102,52 @@ std::optional<CityRecord> GetCity(const RegistryStore& store, std::uint32_t list
   return ReadUserCity(store, listIndex - kCityCount + 4999);
 }
 
+// The numbers of the user cities' keys, ascending; keys with other names are not cities.
+std::vector<std::uint32_t> UserCityNumbers(const RegistryStore& store) {
+  const std::string prefix = UserCityKey(0).substr(0, UserCityKey(0).size() - 4);  // "...City_"
+  std::vector<std::uint32_t> numbers;
+  for (const std::string& key : store.KeysBelow(kCitiesKey)) {
+    if (key.size() <= prefix.size() || strncasecmp(key.c_str(), prefix.c_str(), prefix.size())) {
+      continue;
+    }
+    const std::string_view digits = std::string_view(key).substr(prefix.size());
+    std::uint32_t number = 0;
+    const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), number);
+    if (error == std::errc() && end == digits.data() + digits.size() &&
+        number >= kFirstUserCityNumber && number < kUserCityNumberLimit &&
+        UserCityKey(number).size() == key.size()) {
+      numbers.push_back(number);
+    }
+  }
+  std::sort(numbers.begin(), numbers.end());
+  return numbers;
+}
+
 std::vector<ListedCity> ListCities(const RegistryStore& store) {
   std::vector<ListedCity> cities;
-  for (std::uint32_t index = 1;; ++index) {
-    auto city = GetCity(store, index);
-    if (!city) return cities;
-    cities.push_back({index, std::move(*city)});
+  for (std::uint32_t index = 1; index <= kCityCount; ++index)
+    cities.push_back({index, *GetCity(store, index)});
+  // Every user city that can be read: one whose key went missing hides none after it.
+  for (const std::uint32_t number : UserCityNumbers(store)) {
+    if (auto city = ReadUserCity(store, number)) {
+      cities.push_back({UserCityListIndex(number), std::move(*city)});
+    }
   }
+  return cities;
 }
 
 std::optional<CityRecord> ReadUserCity(const RegistryStore& store, std::uint32_t number) {
   const std::string key = UserCityKey(number);
   if (!store.KeyExists(key)) return std::nullopt;
   CityRecord city;
-  QueryDouble(store, key, "Latitude", city.latitude);
-  QueryDouble(store, key, "Longitude", city.longitude);
+  // A coordinate that the city dialogs would not accept reads as the field's default, like one
+  // that cannot be read: the database may have been written by another program, or damaged.
+  const auto readDegrees = [&](std::string_view name, double limit, double& field) {
+    double value = field;
+    if (QueryDouble(store, key, name, value) && value >= -limit && value <= limit) field = value;
+  };
+  readDegrees("Latitude", 90.0, city.latitude);
+  readDegrees("Longitude", 180.0, city.longitude);
   if (auto name = store.QueryValue(key, "Name")) city.name = TextFromBytes(*name);
   if (auto country = store.QueryValue(key, "Country")) city.country = TextFromBytes(*country);
   if (!QueryInt(store, key, "TZ Index", city.zoneIndex)) return std::nullopt;
@@ -247,13 +281,26 @@ CityZoneTexts ZoneTextsOfCity(const CityRecord& city, CivilDateTime date, ZoneRu
   return texts;
 }
 
-CurrentCity LoadCurrentCity(const RegistryStore& store, CivilDateTime date) {
-  CurrentCity current;
-  current.listIndex = std::max(LoadLastCityIndex(store), 1u);
-  if (const auto city = GetCity(store, current.listIndex)) {
-    current.place = PlaceOfCity(*city, date, LoadZoneRules(store));
+ChosenCity LoadChosenCity(const RegistryStore& store) {
+  ChosenCity chosen;
+  chosen.storedIndex = LoadLastCityIndex(store);
+  if (chosen.storedIndex != 0) {
+    if (auto city = GetCity(store, chosen.storedIndex)) {
+      chosen.listIndex = chosen.storedIndex;
+      chosen.city = std::move(*city);
+      return chosen;
+    }
+    chosen.storedCityFound = false;
   }
-  return current;
+  // A real city rather than the bare defaults, so that the times keep a daylight saving rule.
+  chosen.city = *GetCity(store, 1);
+  return chosen;
+}
+
+CurrentCity LoadCurrentCity(const RegistryStore& store, CivilDateTime date) {
+  const ChosenCity chosen = LoadChosenCity(store);
+  return {PlaceOfCity(chosen.city, date, LoadZoneRules(store)), chosen.listIndex,
+          chosen.storedIndex, chosen.storedCityFound};
 }
 
 }  // namespace orelin

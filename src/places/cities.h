@@ -73,14 +73,16 @@ struct ListedCity {
   CityRecord city;
 };
 
-// Every city in list order, as the lists show them: GetCity for 1, 2, 3, ... until it fails, so
-// the user cities end at the first number whose key cannot be read.
+// Every city in list order, as the lists show them: the built-in rows, then every user city
+// that can be read, by number (a user city whose key is missing or unreadable is left out
+// without hiding the ones after it).
 std::vector<ListedCity> ListCities(const RegistryStore& store);
 
 // User city number n (5000, 5001, ...) from its key "City_%4.4u"; nothing when the key is
-// missing or its "TZ Index" cannot be read. Another value that cannot be read stays at the
-// record's default; a stored name or country of any length is read whole. The zone name is
-// the optional "TZ Name" value, which readers that know only "TZ Index" pass over.
+// missing or its "TZ Index" cannot be read. Another value that cannot be read, and a latitude or
+// longitude off the globe (NaN, 1000), stays at the record's default; a stored name or country
+// of any length is read whole. The zone name is the optional "TZ Name" value, which readers
+// that know only "TZ Index" pass over.
 std::optional<CityRecord> ReadUserCity(const RegistryStore& store, std::uint32_t number);
 
 // Hands out the next user city number (5000 for the first) and records it; 0 when that cannot
@@ -136,13 +138,25 @@ struct CityZoneTexts {
 };
 CityZoneTexts ZoneTextsOfCity(const CityRecord& city, CivilDateTime date, ZoneRules rules);
 
+// The city whose day times are shown: the one of the stored list index, or city 1 (Palo Alto,
+// with its own zone) when none is stored or the stored index names no city (a deleted user city,
+// a damaged value).
+struct ChosenCity {
+  std::uint32_t listIndex = 1;
+  CityRecord city;
+  std::uint32_t storedIndex = 0;  // as stored; 0 when none is
+  bool storedCityFound = true;    // false when a stored index names no city
+};
+ChosenCity LoadChosenCity(const RegistryStore& store);
+
 struct CurrentCity {
   CurrentPlace place;
   std::uint32_t listIndex = 1;
+  std::uint32_t storedIndex = 0;
+  bool storedCityFound = true;
 };
 
-// The current city (list index 1 when none is stored) evaluated for the date under the stored
-// "ZoneRules"; the place keeps its defaults when the stored index names no city.
+// The chosen city (see LoadChosenCity) evaluated for the date under the stored "ZoneRules".
 CurrentCity LoadCurrentCity(const RegistryStore& store, CivilDateTime date);
 
 // "Software\Quenvale\Orelin\Cities\City_5000" for user city 5000.

@@ -66,6 +66,11 @@ class Statement {
   bool Run() { return Step() == SQLITE_DONE; }
 
   std::int64_t Int(int column) const { return sqlite3_column_int64(stmt_, column); }
+  std::string Text(int column) const {
+    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt_, column));
+    return text ? std::string(text, static_cast<std::size_t>(sqlite3_column_bytes(stmt_, column)))
+                : std::string();
+  }
   std::vector<std::byte> Blob(int column) const {
     const auto* data = static_cast<const std::byte*>(sqlite3_column_blob(stmt_, column));
     const int size = sqlite3_column_bytes(stmt_, column);
@@ -180,6 +185,20 @@ bool RegistryStore::InTransaction(const std::function<bool()>& work) {
   if (done && Execute("COMMIT")) return true;
   Execute("ROLLBACK");
   return false;
+}
+
+std::vector<std::string> RegistryStore::KeysBelow(std::string_view parent) const {
+  const std::string prefix = std::string(parent) + '\\';
+  // A comparison of the path's start rather than LIKE, whose wildcards a key name may hold.
+  Statement query(
+      Database(false),
+      "SELECT path FROM registry_keys WHERE substr(path, 1, length(?1)) = ?1 COLLATE NOCASE "
+      "AND length(path) > length(?1)");
+  query.Bind(1, prefix);
+  std::vector<std::string> paths;
+  while (query.Step() == SQLITE_ROW)
+    paths.push_back(query.Text(0));
+  return paths;
 }
 
 bool RegistryStore::KeyExists(std::string_view key) const {

@@ -45,6 +45,8 @@ class RegistryStore {
   // Keys by their whole path. Paths and value names compare without regard to ASCII case, as
   // in the registry of the device.
   bool KeyExists(std::string_view key) const;
+  // The paths of the keys whose path is the parent's, a backslash and more, in no set order.
+  std::vector<std::string> KeysBelow(std::string_view parent) const;
   // Creates the key with its class string, or opens it when it exists (keeping its class);
   // true when the key exists afterwards.
   bool CreateKey(std::string_view key, std::string_view className);

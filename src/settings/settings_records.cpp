@@ -2,18 +2,18 @@
 
 namespace orelin {
 
-void DisplayOptions::Load(const RegistryStore& store) {
+std::vector<std::string_view> DisplayOptions::Load(const RegistryStore& store) {
   RestoreDefaults();
-  ReadFields(store, kSection, kDisplayOptionFields, *this);
+  return ReadFields(store, kSection, kDisplayOptionFields, *this);
 }
 
 bool DisplayOptions::Save(RegistryStore& store) const {
   return WriteFields(store, kSection, kDisplayOptionFields, *this);
 }
 
-void MinhagSettings::Load(const RegistryStore& store) {
+std::vector<std::string_view> MinhagSettings::Load(const RegistryStore& store) {
   RestoreDefaults();
-  ReadFields(store, kSection, kMinhagFields, *this);
+  return ReadFields(store, kSection, kMinhagFields, *this);
 }
 
 bool MinhagSettings::Save(RegistryStore& store) const {

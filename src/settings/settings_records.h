@@ -5,6 +5,7 @@
 #include <string_view>
 #include <type_traits>
 #include <variant>
+#include <vector>
 
 #include "settings/registry_store.h"
 
@@ -29,22 +30,55 @@ struct SettingField {
   double maximum = 0.0;
 };
 
+// The lowest and highest value the settings dialogs accept for a field; flags take 0 and 1.
+template <class Record>
+constexpr double LowestAccepted(const SettingField<Record>& field) {
+  return field.kind == FieldKind::flag ? 0.0 : field.minimum;
+}
+template <class Record>
+constexpr double HighestAccepted(const SettingField<Record>& field) {
+  return field.kind == FieldKind::flag ? 1.0 : field.maximum;
+}
+
+// Whether the settings dialogs (and "orelin-cli settings set") accept a value for a field. A
+// field that no dialog edits keeps whatever is stored.
+template <class Record>
+constexpr bool IsAcceptedValue(const SettingField<Record>& field, double value) {
+  if (field.kind == FieldKind::readOnly) return true;
+  // NaN fails both comparisons.
+  return value >= LowestAccepted(field) && value <= HighestAccepted(field);
+}
+
 // Reads every field of the table over the record's values; a value that cannot be read keeps
-// what the field held.
+// what the field held. A stored value that the dialogs would not accept (the database may have
+// been written by another program, or damaged) is not taken either: the field keeps its value
+// and its name is in the answer.
 template <class Record, std::size_t N>
-void ReadFields(const RegistryStore& store, std::string_view section,
-                const std::array<SettingField<Record>, N>& fields, Record& record) {
+std::vector<std::string_view> ReadFields(const RegistryStore& store, std::string_view section,
+                                         const std::array<SettingField<Record>, N>& fields,
+                                         Record& record) {
+  std::vector<std::string_view> refused;
   for (const auto& field : fields) {
     std::visit(
         [&](auto member) {
-          if constexpr (std::is_same_v<decltype(member), double Record::*>) {
-            store.ReadDouble(section, field.name, record.*member);
+          auto value = record.*member;
+          const bool read = [&] {
+            if constexpr (std::is_same_v<decltype(member), double Record::*>) {
+              return store.ReadDouble(section, field.name, value);
+            } else {
+              return store.ReadInt(section, field.name, value);
+            }
+          }();
+          if (!read) return;
+          if (IsAcceptedValue(field, static_cast<double>(value))) {
+            record.*member = value;
           } else {
-            store.ReadInt(section, field.name, record.*member);
+            refused.push_back(field.name);
           }
         },
         field.member);
   }
+  return refused;
 }
 
 // Writes every field in table order; true when all were written.
@@ -79,8 +113,9 @@ struct DisplayOptions {
   // 1: clock times from the system's time-zone database; 0: from the built-in zone table.
   std::int32_t zoneRules = 1;
 
-  // Defaults, then every stored value over its default.
-  void Load(const RegistryStore& store);
+  // Defaults, then every stored value over its default; answers the names of the stored values
+  // that were out of range and so left at their defaults.
+  std::vector<std::string_view> Load(const RegistryStore& store);
   // Writes every value; true when every one was written.
   bool Save(RegistryStore& store) const;
   void RestoreDefaults() { *this = DisplayOptions{}; }
@@ -120,8 +155,9 @@ struct MinhagSettings {
   std::int32_t hebrewHourFromDawn = 0;  // 1: a twelfth of dawn to dusk; 0: of sunrise to sunset
   std::int32_t isDiaspora = 1;          // stored and shown only
 
-  // Defaults, then every stored value over its default.
-  void Load(const RegistryStore& store);
+  // Defaults, then every stored value over its default; answers the names of the stored values
+  // that were out of range and so left at their defaults.
+  std::vector<std::string_view> Load(const RegistryStore& store);
   // Writes all sixteen values in table order; true when every one was written.
   bool Save(RegistryStore& store) const;
   void RestoreDefaults() { *this = MinhagSettings{}; }

@@ -11,8 +11,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// The longest file name the desktop's file systems take, in bytes; the name gets ".hdate".
-constexpr std::size_t kMaxFileNameBytes = 255;
+// The name gets ".hdate" in its file name.
 constexpr std::size_t kMaxNameBytes = kMaxFileNameBytes - PersonalDateStore::kExtension.size();
 
 std::string Quoted(std::string_view text) {
@@ -35,7 +34,7 @@ std::string DateNameProblem(std::string_view name) {
            "choose another name.";
   }
   if (!IsWellFormedUtf8(name)) return "The name is not valid text. Please type it again.";
-  if (name.size() > kMaxNameBytes) {
+  if (IsDateNameTooLong(name)) {
     return "The name is too long to be a file name: it takes " + std::to_string(name.size()) +
            " bytes, and at most " + std::to_string(kMaxNameBytes) +
            " fit. Please shorten it (letters of other alphabets take two bytes or more).";

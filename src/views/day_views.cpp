@@ -51,7 +51,7 @@ std::string Row(std::string_view label, const std::optional<std::string>& clock,
 }  // namespace
 
 CurrentCitySource CurrentCityOf(const RegistryStore& registry) {
-  return [&registry] { return GetCity(registry, std::max(LoadLastCityIndex(registry), 1u)); };
+  return [&registry] { return std::optional(LoadChosenCity(registry).city); };
 }
 
 bool StopsHagSearch(const HebrewDate& day) {

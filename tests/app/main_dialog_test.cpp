@@ -193,6 +193,31 @@ TEST_F(MainDialogTest, TheCalendarsViewsAndHagSearch) {
   EXPECT_EQ(events->item(1)->data(Qt::UserRole).toInt(), 24);
 }
 
+TEST_F(MainDialogTest, NamesFromFilesShowTheirControlCharactersAsSymbols) {
+  YearTable().Reset();
+  TempFolder folder;
+  services = CalendarServices(folder / "registry.sqlite3", folder.Path());
+  PersonalDateStore(folder.Path())
+      .SaveDate(CivilDateTime::FromParts(2024, 10, 31), "Evil\x1b]0;title\x07", "one\ntwo");
+  services.loadPersonalDates(folder.Path());
+  const auto dialog = Open();
+  Click(*dialog, res::kNotesViewButton);
+  QListWidget* notes = dialog->List(DayView::notes);
+  ASSERT_GT(notes->count(), 2);
+  EXPECT_EQ(notes->item(1)->text(), QString::fromUtf8("Evil\u241B]0;title\u2407"));
+  EXPECT_EQ(notes->item(2)->text(), QString::fromUtf8("one\u2424two"));
+  EXPECT_TRUE(notifier.messages.empty());
+}
+
+TEST_F(MainDialogTest, ADocumentsFolderThatCannotBeReadIsSaidAtStart) {
+  TempFolder folder;
+  WriteBytes(folder / "file", "x");  // no folder can be listed there, whoever runs the test
+  services = CalendarServices(folder / "registry.sqlite3", folder / "file");
+  services.loadPersonalDates(folder / "file");
+  ASSERT_EQ(notifier.messages.size(), 1u);
+  EXPECT_NE(notifier.messages[0].text.find("cannot be read"), std::string::npos);
+}
+
 TEST_F(MainDialogTest, ClickOnAnEventsRowJumpsToItsDayButTheHeadingDoesNot) {
   model->views.lists[static_cast<int>(DayView::eventsList)].rows = {
       {"[in n days] Hag Name or Event", 0}, {"[  1] Rosh Hodesh", 1}, {"[  7] Something", 7}};

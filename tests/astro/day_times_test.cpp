@@ -285,5 +285,29 @@ TEST(MinutesSpan, WholeMinutesAndTruncatedSeconds) {
   }
 }
 
+TEST(DayTimes, AnyInputGivesDefinedTimes) {
+  // Places and customs as a damaged settings database may hold them: no conversion of these to
+  // an integer may be undefined behaviour (the sanitizer builds stop on it).
+  const double nan = std::nan(""), huge = 1e308;
+  const double places[][3] = {{nan, 35.0, 2.0},
+                              {1000.0, 35.0, 2.0},
+                              {31.0, huge, 2.0},
+                              {31.0, 35.0, nan},
+                              {31.0, 35.0, -huge}};
+  for (const auto& place : places) {
+    const DayTimes times(place[0], place[1], At(2024, 6, 21), place[2], false, false, 72, 24);
+    times.TimeAtHebrewHour(3.0).Hour();
+    times.dawn.Hour();
+  }
+  const DayTimes jerusalem = JerusalemSolstice(true, 240, 240);
+  for (const double hours : {nan, huge, -huge, 1e18}) {
+    jerusalem.TimeAtHebrewHour(hours).Minute();
+    jerusalem.TimeBeforeSunset(hours).Minute();
+    MinutesSpan(hours).Seconds();
+    ClockTimeOnDate(At(2024, 6, 21), hours).Second();
+  }
+  SUCCEED();
+}
+
 }  // namespace
 }  // namespace orelin

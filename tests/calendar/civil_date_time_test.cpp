@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 namespace orelin {
 namespace {
 
@@ -69,6 +71,33 @@ TEST(CivilDateTime, TimeOfDayReadsRoundedToTheSecond) {
   EXPECT_EQ(late.Day(), 1);
   EXPECT_EQ(late.Hour(), 0);
   EXPECT_EQ(late.Second(), 0);
+}
+
+TEST(CivilDateTime, TheDateOfAnInstantIsTheDayItHasReached) {
+  const CivilDateTime day = CivilDateTime::FromParts(2024, 3, 1);
+  // The last half second of the day reads 00:00:00 of the next, but is still this day.
+  for (const double second : {0.0, 43200.0, 86399.4, 86399.6, 86399.999}) {
+    EXPECT_EQ((day + TimeSpan(second / 86400)).Date(), day) << second;
+  }
+  EXPECT_EQ((day + TimeSpan(1.0)).Date(), day + TimeSpan(1.0));
+  // A sum that misses midnight in its last bits is midnight.
+  const CivilDateTime sum = day + TimeSpan(0.1) + TimeSpan(0.2) + TimeSpan(0.7);
+  EXPECT_EQ(sum.Date(), day + TimeSpan(1.0));
+}
+
+TEST(CivilDateTime, ValuesFarOutsideTheCalendarStillHaveDefinedParts) {
+  // What a damaged file or setting may hold; the parts mean nothing but must not be undefined
+  // behaviour (the sanitizer builds stop on it).
+  for (const double days : {std::nan(""), 1e300, -1e300, 4e12, -4e12}) {
+    const CivilDateTime value(days);
+    EXPECT_GE(value.Hour(), 0) << days;
+    EXPECT_LT(value.Hour(), 24) << days;
+    EXPECT_GE(value.DayOfWeek(), 1);
+    EXPECT_LE(value.DayOfWeek(), 7);
+    value.ShortDateText();
+    TimeSpan(days).WholeDays();
+    TimeSpan(days).Seconds();
+  }
 }
 
 TEST(CivilDateTime, SpansBetweenValues) {

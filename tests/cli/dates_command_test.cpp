@@ -18,14 +18,16 @@ class DatesCommandTest : public ::testing::Test {
 TEST_F(DatesCommandTest, AddedDatesAreListedOnePerLine) {
   const CliResult added = Run({"add", "2024-03-24", "Purim birthday", "first line\nsecond\tx\\y"});
   ASSERT_EQ(added.code, kExitOk) << added.err;
-  EXPECT_EQ(added.out, "2024-03-24\t14\t7\t5784\tPurim birthday\tfirst line\\nsecond\\tx\\\\y\n");
+  EXPECT_EQ(added.out,
+            "2024-03-24\t14\t7\t5784\tPurim birthday\tfirst line\\nsecond\\tx\\\\y\tPurim "
+            "birthday.hdate\n");
   ASSERT_EQ(Run({"add", "2023-10-20", "Mom"}).code, kExitOk);
 
   const CliResult listed = Run({});
   ASSERT_EQ(listed.code, kExitOk) << listed.err;
   const std::vector<std::string> expected = {
-      "2023-10-20\t5\t2\t5784\tMom\t",
-      "2024-03-24\t14\t7\t5784\tPurim birthday\tfirst line\\nsecond\\tx\\\\y",
+      "2023-10-20\t5\t2\t5784\tMom\t\tMom.hdate",
+      "2024-03-24\t14\t7\t5784\tPurim birthday\tfirst line\\nsecond\\tx\\\\y\tPurim birthday.hdate",
   };
   EXPECT_EQ(Lines(listed.out), expected);
   EXPECT_TRUE(listed.err.empty());
@@ -33,16 +35,73 @@ TEST_F(DatesCommandTest, AddedDatesAreListedOnePerLine) {
 
 TEST_F(DatesCommandTest, ANameMayBeginWithADashAfterTheMarker) {
   ASSERT_EQ(Run({"add", "--", "2023-10-20", "-Mom-", "--notes"}).code, kExitOk);
-  EXPECT_EQ(Run({}).out, "2023-10-20\t5\t2\t5784\t-Mom-\t--notes\n");
+  EXPECT_EQ(Run({}).out, "2023-10-20\t5\t2\t5784\t-Mom-\t--notes\t-Mom-.hdate\n");
   EXPECT_EQ(Run({"delete", "--", "-Mom-"}).code, kExitOk);
   EXPECT_EQ(Run({"add", "2023-10-20", "Mom", "--", "notes", "extra"}).code, kExitUsage);
 }
 
-TEST_F(DatesCommandTest, AddingUnderTheSameNameReplacesTheDate) {
+TEST_F(DatesCommandTest, ANameOfAnotherDateIsOnlyReplacedWhenAsked) {
   ASSERT_EQ(Run({"add", "2023-10-20", "Mom", "old"}).code, kExitOk);
-  ASSERT_EQ(Run({"add", "2024-12-01", "Mom", "new\r\nnotes"}).code, kExitOk);
-  EXPECT_EQ(Run({}).out, "2024-12-01\t30\t2\t5785\tMom\tnew\\nnotes\n");
+  const CliResult refused = Run({"add", "2024-12-01", "Mom", "new"});
+  EXPECT_EQ(refused.code, kExitFailure);
+  EXPECT_EQ(Lines(refused.err).size(), 1u) << refused.err;
+  EXPECT_NE(refused.err.find("--replace"), std::string::npos) << refused.err;
+  EXPECT_EQ(Run({}).out, "2023-10-20\t5\t2\t5784\tMom\told\tMom.hdate\n");
+
+  ASSERT_EQ(Run({"add", "--replace", "2024-12-01", "Mom", "new\r\nnotes"}).code, kExitOk);
+  EXPECT_EQ(Run({}).out, "2024-12-01\t30\t2\t5785\tMom\tnew\\nnotes\tMom.hdate\n");
   EXPECT_EQ(FolderContents(folder.Path()), std::set<std::string>{"Mom.hdate"});
+}
+
+TEST_F(DatesCommandTest, AFileThatCannotBeReadStillHoldsItsName) {
+  // A link to nowhere and a folder in the way: neither can be read, and neither is replaced.
+  std::filesystem::create_symlink(folder.Path() / "nowhere", folder / "Gone.hdate");
+  std::filesystem::create_directory(folder / "Folder.hdate");
+  for (const std::string name : {"Gone", "Folder"}) {
+    EXPECT_EQ(Run({"add", "2023-10-20", name}).code, kExitFailure) << name;
+  }
+  EXPECT_TRUE(std::filesystem::is_symlink(folder / "Gone.hdate"));
+  EXPECT_EQ(Run({"add", "--replace", "2023-10-20", "Gone"}).code, kExitOk);
+  EXPECT_FALSE(std::filesystem::is_symlink(folder / "Gone.hdate"));
+}
+
+TEST_F(DatesCommandTest, AFolderThatCannotBeReadIsAnErrorNotAnEmptyList) {
+  // A file where the folder should be cannot be listed, whoever runs the test (root reads
+  // folders without permission).
+  const std::filesystem::path notAFolder = folder / "file";
+  WriteBytes(notAFolder, "x");
+  const CliResult listed = RunCommand({"--documents", notAFolder.string(), "dates"});
+  EXPECT_EQ(listed.code, kExitFailure);
+  EXPECT_TRUE(listed.out.empty());
+  EXPECT_NE(listed.err.find("cannot be read"), std::string::npos) << listed.err;
+  const CliResult day = RunCommand({"--documents", notAFolder.string(), "--registry",
+                                    (folder / "r.sqlite3").string(), "day", "2024-01-01"});
+  EXPECT_EQ(day.code, kExitOk);
+  EXPECT_NE(day.err.find("cannot be read"), std::string::npos) << day.err;
+}
+
+TEST_F(DatesCommandTest, AFileWhoseNameDiffersFromItsDateIsListedAndDeletedByItsFileName) {
+  ASSERT_EQ(Run({"add", "2023-10-20", "Mom"}).code, kExitOk);
+  std::filesystem::rename(folder / "Mom.hdate", folder / "copy of mom.hdate");
+  EXPECT_EQ(Run({}).out, "2023-10-20\t5\t2\t5784\tMom\t\tcopy of mom.hdate\n");
+  EXPECT_EQ(Run({"delete", "Mom"}).code, kExitFailure);
+  EXPECT_EQ(Run({"delete", "copy of mom.hdate"}).code, kExitOk);
+  EXPECT_TRUE(FolderContents(folder.Path()).empty());
+}
+
+TEST_F(DatesCommandTest, ControlCharactersFromFilesAreWrittenEscaped) {
+  ASSERT_EQ(Run({"add", "2023-10-20", "Evil\x1b]0;title\x07", "\x1b[2J\n== Times View\x7f"}).code,
+            kExitOk);
+  const std::string line =
+      "2023-10-20\t5\t2\t5784\tEvil\\x1b]0;title\\x07\t\\x1b[2J\\n== Times "
+      "View\\x7f\tEvil\\x1b]0;title\\x07.hdate\n";
+  EXPECT_EQ(Run({}).out, line);
+  const CliResult day = RunCommand({"--documents", folder.Path().string(), "--registry",
+                                    (folder / "r.sqlite3").string(), "day", "2024-11-06"});
+  ASSERT_EQ(day.code, kExitOk) << day.err;
+  EXPECT_EQ(day.out.find('\x1b'), std::string::npos);
+  EXPECT_EQ(day.out.find("\n== Times View"), day.out.rfind("\n== Times View"));
+  EXPECT_NE(day.out.find("\\x1b[2J\\n== Times View\\x7f\n"), std::string::npos) << day.out;
 }
 
 TEST_F(DatesCommandTest, DeleteRemovesTheFileOfTheName) {
@@ -69,6 +128,9 @@ TEST_F(DatesCommandTest, BadInputIsRefusedAndWritesNothing) {
       {"add", "3430-06-01", "Mom"},
       {"add", "2023-10-20"},
       {"add", "2023-10-20", "Mom", "notes", "more"},
+      {"add", "2023-10-20", std::string(250, 'n')},
+      {"add", "2023-10-20", "Mom", "caf\xE9"},
+      {"add", "--replace", "--replace", "2023-10-20", "Mom"},
       {"delete", "../escape"},
       {"delete"},
       {"rename", "Mom"},
@@ -82,6 +144,15 @@ TEST_F(DatesCommandTest, BadInputIsRefusedAndWritesNothing) {
   }
   EXPECT_TRUE(FolderContents(folder.Path()).empty());
   EXPECT_FALSE(std::filesystem::exists(folder.Path().parent_path() / "escape.hdate"));
+}
+
+TEST_F(DatesCommandTest, ANameTooLongForAFileNameSaysSo) {
+  const CliResult result = Run({"add", "2023-10-20", std::string(50000, 'n')});
+  EXPECT_EQ(result.code, kExitUsage);
+  EXPECT_NE(result.err.find("name too long"), std::string::npos);
+  EXPECT_LT(result.err.size(), 200u);
+  // 249 bytes and ".hdate" are the longest file name there is.
+  EXPECT_EQ(Run({"add", "2023-10-20", std::string(249, 'n')}).code, kExitOk);
 }
 
 TEST_F(DatesCommandTest, AMissingFolderListsNothingAndCannotBeWritten) {

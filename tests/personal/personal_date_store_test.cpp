@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 #include <algorithm>
+#include <chrono>
 #include <functional>
 #include <map>
 
@@ -64,7 +66,8 @@ TEST_F(PersonalDateStoreTest, SavedFileHasTheDeviceByteForm) {
   ASSERT_TRUE(store.SaveDate(Civil(2023, 10, 20), "Mom", ""));
   EXPECT_EQ(FileBytes(File("Mom")), kShortFile);
   EXPECT_EQ(FolderContents(temp.Path()), std::set<std::string>{"Mom.hdate"});
-  const std::vector<PersonalDate> expected = {{Civil(2023, 10, 20), 5, 2, 5784, "Mom", ""}};
+  const std::vector<PersonalDate> expected = {
+      {Civil(2023, 10, 20), 5, 2, 5784, "Mom", "", "Mom.hdate"}};
   EXPECT_EQ(store.Dates(), expected);
 }
 
@@ -171,7 +174,8 @@ TEST_F(PersonalDateStoreTest, SameNameTwiceKeepsTheLastOne) {
   ASSERT_TRUE(store.SaveDate(Civil(2023, 10, 20), "Mom", "first"));
   ASSERT_TRUE(store.SaveDate(Civil(2024, 3, 24), "Mom", "second"));
   EXPECT_EQ(FolderContents(temp.Path()), std::set<std::string>{"Mom.hdate"});
-  const std::vector<PersonalDate> expected = {{Civil(2024, 3, 24), 14, 7, 5784, "Mom", "second"}};
+  const std::vector<PersonalDate> expected = {
+      {Civil(2024, 3, 24), 14, 7, 5784, "Mom", "second", "Mom.hdate"}};
   EXPECT_EQ(store.Dates(), expected);
 }
 
@@ -312,6 +316,75 @@ TEST_F(PersonalDateStoreTest, ConversionsLoadTheStoreWhileTheHookIsRegistered) {
   PersonalDateStore other(temp.Path());
   calendar.CivilToHebrew(Civil(2000, 1, 1));
   EXPECT_FALSE(other.IsLoaded());
+}
+
+TEST_F(PersonalDateStoreTest, NewFilesTakeTheUsualPermissionsAndReplacedOnesKeepTheirs) {
+  const mode_t previous = ::umask(022);
+  ASSERT_TRUE(store.SaveDate(Civil(2023, 10, 20), "Mom", ""));
+  ::umask(previous);
+  const auto permissions = [&](const std::string& name) {
+    return fs::status(File(name)).permissions() & fs::perms::all;
+  };
+  using enum fs::perms;
+  EXPECT_EQ(permissions("Mom"), owner_read | owner_write | group_read | others_read);
+  fs::permissions(File("Mom"), owner_read | owner_write | group_read);
+  ASSERT_TRUE(store.SaveDate(Civil(2024, 1, 1), "Mom", "again"));
+  EXPECT_EQ(permissions("Mom"), owner_read | owner_write | group_read);
+}
+
+TEST_F(PersonalDateStoreTest, StaleTemporaryFilesOfAKilledSaveGoWhenTheFolderIsWritten) {
+  const auto write = [&](const std::string& name, std::chrono::minutes age) {
+    WriteBytes(temp / name, "half a file");
+    fs::last_write_time(temp / name, fs::file_time_type::clock::now() - age);
+  };
+  write(".orelin-save-Old123", std::chrono::minutes(60));
+  write(".orelin-save-New123", std::chrono::minutes(0));  // a save that may still be running
+  write(".orelin-save-notours", std::chrono::minutes(60));
+  write("notes.txt", std::chrono::minutes(60));
+  ASSERT_TRUE(store.SaveDate(Civil(2023, 10, 20), "Mom", ""));
+  EXPECT_EQ(FolderContents(temp.Path()),
+            (std::set<std::string>{".orelin-save-New123", ".orelin-save-notours", "Mom.hdate",
+                                   "notes.txt"}));
+  write(".orelin-save-Old456", std::chrono::minutes(60));
+  ASSERT_TRUE(store.DeleteDateFile(File("Mom")));
+  EXPECT_FALSE(fs::exists(temp / ".orelin-save-Old456"));
+}
+
+TEST_F(PersonalDateStoreTest, AFolderThatCannotBeListedIsReportedNotEmpty) {
+  store.LoadAll();
+  EXPECT_FALSE(store.FolderError());
+  PersonalDateStore missing(temp / "missing");
+  missing.LoadAll();
+  EXPECT_FALSE(missing.FolderError());
+  // A file where the folder should be: the listing fails, as for a folder without permission.
+  WriteBytes(temp / "file", "x");
+  PersonalDateStore unreadable(temp / "file");
+  unreadable.LoadAll();
+  EXPECT_EQ(unreadable.FolderError(), std::errc::not_a_directory);
+  EXPECT_TRUE(unreadable.Dates().empty());
+}
+
+TEST_F(PersonalDateStoreTest, DatesKnowTheirFilesAndNamesFitAFileName) {
+  WriteBytes(File("copied"), kShortFile);
+  store.LoadAll();
+  ASSERT_EQ(store.Dates().size(), 1u);
+  EXPECT_EQ(store.Dates()[0].name, "Mom");
+  EXPECT_EQ(store.Dates()[0].fileName, "copied.hdate");
+  EXPECT_EQ(store.PathOfFileName("copied.hdate"), File("copied"));
+  for (const char* bad : {"copied", "../copied.hdate", "a/b.hdate"}) {
+    EXPECT_FALSE(store.PathOfFileName(bad)) << bad;
+  }
+  EXPECT_TRUE(store.HasFileOfName("copied"));
+  EXPECT_FALSE(store.HasFileOfName("Mom"));
+
+  // 255 bytes with ".hdate"; 200 Hebrew letters are 400 bytes.
+  EXPECT_TRUE(IsAcceptableDateName(std::string(249, 'n')));
+  EXPECT_FALSE(IsAcceptableDateName(std::string(250, 'n')));
+  std::string hebrew;
+  for (int i = 0; i < 200; ++i)
+    hebrew += "\xD7\x90";
+  EXPECT_TRUE(IsDateNameTooLong(hebrew));
+  EXPECT_FALSE(IsAcceptableDateName(hebrew));
 }
 
 }  // namespace

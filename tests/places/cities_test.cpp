@@ -187,7 +187,7 @@ TEST_F(UserCitiesTest, AZoneNameIsStoredBesideTheTableZone) {
   EXPECT_EQ(CityZoneName(*GetCity(store, kiryat)), "Asia/Jerusalem");
 }
 
-TEST_F(UserCitiesTest, TheListStopsAtTheFirstGap) {
+TEST_F(UserCitiesTest, AMissingKeyHidesNoLaterCity) {
   Add(kKiryat);
   Add(kHilo);
   Add(kKiryat);
@@ -202,9 +202,12 @@ TEST_F(UserCitiesTest, TheListStopsAtTheFirstGap) {
     sqlite3_close(db);
   }
   const auto all = ListCities(store);
-  ASSERT_EQ(all.size(), 492u);
+  ASSERT_EQ(all.size(), 493u);
+  EXPECT_EQ(all[491].listIndex, 492u);
+  EXPECT_EQ(all[492].listIndex, 494u);
   EXPECT_EQ(all.back().city, kKiryat);
   EXPECT_TRUE(GetCity(store, 494).has_value());
+  EXPECT_FALSE(GetCity(store, 493).has_value());
 }
 
 TEST_F(UserCitiesTest, NamesOfAnyLengthAndScriptComeBackWhole) {
@@ -331,12 +334,21 @@ TEST_F(CurrentCityTest, TheTableRulesAreThoseOfTheZoneTable) {
   }
 }
 
-TEST_F(CurrentCityTest, AnIndexThatNamesNoCityKeepsTheDefaults) {
-  ASSERT_TRUE(SaveLastCityIndex(store, 600));
-  const CurrentCity current = LoadCurrentCity(store, july);
-  EXPECT_EQ(current.listIndex, 600u);
-  EXPECT_EQ(current.place, CurrentPlace{});
-  EXPECT_EQ(current.place.cityName, "Palo Alto, California");
+TEST_F(CurrentCityTest, AnIndexThatNamesNoCityFallsBackToPaloAltoWithItsZone) {
+  // A user city past the last one, a huge index, and -1 as the stored 32-bit value.
+  for (const std::uint32_t stored : {600u, 100000u, 0xFFFFFFFFu}) {
+    ASSERT_TRUE(SaveLastCityIndex(store, stored));
+    const CurrentCity current = LoadCurrentCity(store, july);
+    EXPECT_EQ(current.listIndex, 1u) << stored;
+    EXPECT_EQ(current.storedIndex, stored);
+    EXPECT_FALSE(current.storedCityFound);
+    EXPECT_EQ(current.place,
+              (CurrentPlace{37.442, -122.142, "Palo Alto, CA", -8.0, true, "America/Los_Angeles"}));
+  }
+  ASSERT_TRUE(SaveLastCityIndex(store, 191));
+  EXPECT_TRUE(LoadChosenCity(store).storedCityFound);
+  ASSERT_TRUE(SaveLastCityIndex(store, 0));
+  EXPECT_TRUE(LoadChosenCity(store).storedCityFound);
 }
 
 TEST_F(CurrentCityTest, NukualofaKeepsTongaTimeOrUniversalTimeByTheTable) {

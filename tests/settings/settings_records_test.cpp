@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
+#include <limits>
+
 #include "support/temp_folder.h"
 
 namespace orelin {
@@ -101,6 +104,45 @@ TEST_F(SettingsRecordsTest, ValuesThatCannotBeReadKeepTheirDefaults) {
   minhag.Load(store);
   // Only the low four bytes of the default 3.0 were replaced.
   EXPECT_EQ(std::bit_cast<std::uint64_t>(minhag.shemaEnd), 0x4008000000000001u);
+}
+
+TEST_F(SettingsRecordsTest, StoredValuesOutOfTheDialogsRangesKeepTheirDefaults) {
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  const double infinity = std::numeric_limits<double>::infinity();
+  for (const double bad : {nan, infinity, -infinity, 1e308, -0.5, 12.001}) {
+    ASSERT_TRUE(store.WriteDouble("Minhag", "MinhaBegin", bad));
+    ASSERT_TRUE(store.WriteDouble("Minhag", "ShemaEnd", bad));
+    ASSERT_TRUE(store.WriteDouble("Minhag", "ShaharitBegin", bad));  // no dialog edits it
+    ASSERT_TRUE(store.WriteDouble("Minhag", "YomTovEnd", 240.0));    // the edge is accepted
+    MinhagSettings minhag;
+    EXPECT_EQ(minhag.Load(store), (std::vector<std::string_view>{"MinhaBegin", "ShemaEnd"})) << bad;
+    EXPECT_EQ(minhag.minhaBegin, 9.5);
+    EXPECT_EQ(minhag.shemaEnd, 3.0);
+    EXPECT_EQ(std::bit_cast<std::uint64_t>(minhag.shaharitBegin),
+              std::bit_cast<std::uint64_t>(bad));
+    EXPECT_EQ(minhag.yomTovEnd, 240.0);
+  }
+  struct Case {
+    std::string_view section, name;
+    std::int32_t value;
+    bool accepted;
+  };
+  const Case cases[] = {
+      {"Options", "FontSize", 39, false},        {"Options", "FontSize", 40, true},
+      {"Options", "FontSize", INT32_MAX, false}, {"Options", "Seconds", 2, false},
+      {"Options", "Europe", -1, false},          {"Options", "FullScreen", 5, true},
+      {"Minhag", "CandleLighting", 241, false},  {"Minhag", "DawnBegin", -1, false},
+      {"Minhag", "DuskBegin", 240, true},        {"Minhag", "bUseCivilDawn", 1, true},
+  };
+  for (const Case& c : cases) {
+    TempFolder own;
+    RegistryStore fresh(own / "registry.sqlite3");
+    ASSERT_TRUE(fresh.WriteInt(c.section, c.name, c.value));
+    DisplayOptions options;
+    MinhagSettings minhag;
+    const auto refused = c.section == "Options" ? options.Load(fresh) : minhag.Load(fresh);
+    EXPECT_EQ(refused.empty(), c.accepted) << c.name << ' ' << c.value;
+  }
 }
 
 TEST(SettingsRecords, ACorruptRegistryGivesDefaultsAndStaysAsItWas) {

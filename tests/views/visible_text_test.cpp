@@ -1,0 +1,28 @@
+#include "views/visible_text.h"
+
+#include <gtest/gtest.h>
+
+namespace orelin {
+namespace {
+
+TEST(WithVisibleControls, ShowsControlCharactersAsTheirSymbols) {
+  struct Case {
+    std::string text, shown;
+  };
+  const std::vector<Case> cases = {
+      {"Mom \xD7\x90\xD7\x9E\xD7\x90", "Mom \xD7\x90\xD7\x9E\xD7\x90"},
+      {"\x1b]0;title\x07", "\xE2\x90\x9B]0;title\xE2\x90\x87"},      // U+241B, U+2407
+      {"one\ntwo\r\nthree", "one\xE2\x90\xA4two\xE2\x90\xA4three"},  // U+2424 twice
+      {"tab\tdel\x7f",
+       "tab\xE2\x90\x89"
+       "del\xE2\x90\xA1"},  // U+2409, U+2421
+      {"csi \xC2\x9B"
+       "2J",
+       "csi 2J"},  // C1 controls go
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(WithVisibleControls(c.text), c.shown) << c.shown;
+}
+
+}  // namespace
+}  // namespace orelin
