@@ -9,14 +9,18 @@
 #include <cmath>
 
 #include "app/about_dialog.h"
+#include "app/city_dialogs.h"
 #include "app/date_picker_dialog.h"
+#include "app/date_wizard_dialog.h"
 #include "app/dialog_controls.h"
 #include "app/export_dialog.h"
+#include "app/form_replies.h"
 #include "app/omer_dialog.h"
 #include "app/progress_dialog.h"
 #include "app/report_dialog.h"
 #include "app/resource_ids.h"
 #include "app/resources.h"
+#include "app/settings_dialogs.h"
 #include "controls/bitmap_button.h"
 #include "controls/image_resources.h"
 #include "controls/textured_button.h"
@@ -81,9 +85,17 @@ constexpr std::array kAvailableCommands = {
     res::kCmdToday,        res::kCmdNextEvent,      res::kCmdPreviousEvent, res::kCmdAbout,
     res::kCmdExit,         res::kHebrewDateButton,  res::kJewishDateButton, res::kCmdJewishDate,
     res::kReportButton,    res::kCmdReport,         res::kCmdOmer,          res::kCmdExport,
+    res::kCmdSetCity,      res::kCmdSetMinhagim,    res::kCmdOptions,       res::kCmdAddEvent,
+    res::kCmdEditEvent,    res::kCmdDeleteEvent,
 };
 // The commands that change a store, offered only when the window has one.
-constexpr std::array kStoreCommands = {res::kCmdOmer, res::kCmdExport};
+constexpr std::array kStoreCommands = {res::kCmdOmer,        res::kCmdExport,     res::kCmdSetCity,
+                                       res::kCmdSetMinhagim, res::kCmdOptions,    res::kCmdAddEvent,
+                                       res::kCmdEditEvent,   res::kCmdDeleteEvent};
+// The commands that read or change the personal dates (the export writes beside them), offered
+// only when the window has their store.
+constexpr std::array kDateCommands = {res::kCmdExport, res::kCmdAddEvent, res::kCmdEditEvent,
+                                      res::kCmdDeleteEvent};
 
 // The desktop's usual keys for the menu commands.
 struct Shortcut {
@@ -204,6 +216,13 @@ void MainDialog::InitDialog() {
 
   ApplyOptions();
 
+  // Dates added, changed or deleted elsewhere (orelin-cli, a file manager) show at once.
+  WatchDocumentsFolder();
+  connect(&documentsWatcher_, &QFileSystemWatcher::directoryChanged, this,
+          &MainDialog::PersonalDatesChanged);
+  connect(&documentsWatcher_, &QFileSystemWatcher::fileChanged, this,
+          &MainDialog::PersonalDatesChanged);
+
   connect(&animationTimer_, &QTimer::timeout, this, &MainDialog::AnimationTick);
   animationTimer_.start(500);
 
@@ -244,8 +263,7 @@ bool MainDialog::IsCommandAvailable(int command) const {
     return std::find(commands.begin(), commands.end(), command) != commands.end();
   };
   if (has(kStoreCommands) && !services_.registry) return false;
-  // The export also reads the personal dates, and writes beside them.
-  if (command == res::kCmdExport && !services_.personalDates) return false;
+  if (has(kDateCommands) && !services_.personalDates) return false;
   return has(kAvailableCommands);
 }
 
@@ -302,6 +320,20 @@ bool MainDialog::RunCommand(int command) {
     case res::kCmdOmer:
       OpenOmerCalendar();
       return true;
+    case res::kCmdSetCity:
+      OpenSetCity();
+      return true;
+    case res::kCmdSetMinhagim:
+      OpenMinhagSettings();
+      return true;
+    case res::kCmdOptions:
+      OpenOptions();
+      return true;
+    case res::kCmdAddEvent:
+    case res::kCmdEditEvent:
+    case res::kCmdDeleteEvent:
+      RunDateCommand(command);
+      return true;
     case res::kCmdAbout: {
       AboutDialog about(this);
       about.exec();
@@ -354,6 +386,69 @@ void MainDialog::OpenOmerCalendar() {
   omer.exec();
 }
 
+void MainDialog::OpenSetCity() {
+  if (!services_.registry) return;
+  MinhagSettings minhag;
+  minhag.Load(*services_.registry);
+  SetCityDialog dialog(*services_.registry, screen_.ShownDate(), minhag, options_.fontSize, this);
+  dialog.exec();
+  // The day views read the current city again, so only what the dialog stored lasts.
+  WriteBackAndRefresh();
+}
+
+void MainDialog::OpenMinhagSettings() {
+  if (!services_.registry) return;
+  MinhagSettingsDialog dialog(*services_.registry, this);
+  dialog.exec();
+  WriteBackAndRefresh();
+}
+
+void MainDialog::OpenOptions() {
+  if (!services_.registry) return;
+  const bool fullScreenBefore = options_.fullScreen;
+  OptionsDialog dialog(*services_.registry, this);
+  if (dialog.exec() == Accepted) ApplyChangedOptions(fullScreenBefore);
+}
+
+void MainDialog::RunDateCommand(int command) {
+  if (!services_.personalDates) return;
+  PersonalDateStore& store = *services_.personalDates;
+  std::optional<DateWizard> wizard;
+  if (command == res::kCmdAddEvent) {
+    TakePickerDate();
+    wizard = DateWizard::ForAdd(store, screen_.ShownDate());
+  } else if (const std::optional<DateFileEntry> file = ChooseDateFile(store, this)) {
+    if (command == res::kCmdDeleteEvent) {
+      wizard = DateWizard::ForDelete(store, *file);
+    } else {
+      std::string problem;
+      wizard = DateWizard::ForEdit(store, *file, problem);
+      if (!wizard) ShowMessage(this, problem);
+    }
+  }
+  if (wizard && RunDateWizard(*wizard, this)) WriteBackAndRefresh();
+}
+
+void MainDialog::WatchDocumentsFolder() {
+  if (!services_.personalDates) return;
+  const QString folder = QString::fromStdString(services_.personalDates->FolderPath().string());
+  if (!documentsWatcher_.directories().contains(folder)) documentsWatcher_.addPath(folder);
+  // A file written in place (not replaced) changes no folder entry; its own watch sees it.
+  QStringList files;
+  for (const std::filesystem::path& file : services_.personalDates->DateFiles())
+    files << QString::fromStdString(file.string());
+  const QStringList watched = documentsWatcher_.files();
+  if (!watched.isEmpty()) documentsWatcher_.removePaths(watched);
+  if (!files.isEmpty()) documentsWatcher_.addPaths(files);
+}
+
+void MainDialog::PersonalDatesChanged() {
+  if (!services_.personalDates) return;
+  services_.personalDates->LoadAll();
+  WatchDocumentsFolder();
+  RefreshViews();
+}
+
 void MainDialog::TakePickerDate() {
   if (QDateEdit* picker = DatePicker()) {
     screen_.TakePickedDay(FromQDate(picker->date()));
@@ -393,6 +488,10 @@ void MainDialog::RefreshViews() {
 }
 
 void MainDialog::OnListClicked(DayView view, QListWidgetItem* item) {
+  if (view == DayView::notes && IsCommandAvailable(res::kCmdAddEvent)) {
+    RunCommand(res::kCmdAddEvent);
+    return;
+  }
   if (view != DayView::eventsList || !item) return;
   screen_.JumpToEventRow(item->data(Qt::UserRole).toInt());
   WriteBackAndRefresh();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QFileSystemWatcher>
 #include <QTimer>
 
 #include "app/app_options.h"
@@ -70,6 +71,13 @@ class MainDialog : public OrientedDialog {
   void OpenDatePicker();
   void OpenReport();
   void OpenOmerCalendar();
+  void OpenSetCity();
+  void OpenMinhagSettings();
+  void OpenOptions();
+  // Add, Edit or Delete Event: the wizard, after the chooser for the last two.
+  void RunDateCommand(int command);
+  void WatchDocumentsFolder();
+  void PersonalDatesChanged();
   void TakePickerDate();
   void WriteBackAndRefresh();
   void OnListClicked(DayView view, QListWidgetItem* item);
@@ -81,6 +89,7 @@ class MainDialog : public OrientedDialog {
   MainScreen screen_;
   ButtonAnimation animation_;
   QTimer animationTimer_;
+  QFileSystemWatcher documentsWatcher_;
 };
 
 }  // namespace orelin

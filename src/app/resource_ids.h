@@ -21,6 +21,28 @@ inline constexpr int kReportPortrait = 103;
 inline constexpr int kReportLandscape = 131;
 inline constexpr int kOmerPortrait = 120;
 inline constexpr int kOmerLandscape = 129;
+inline constexpr int kOptionsPortrait = 119;
+inline constexpr int kOptionsLandscape = 138;
+inline constexpr int kMinhagPortrait = 108;
+inline constexpr int kMinhagLandscape = 137;
+inline constexpr int kAdvancedPortrait = 109;
+inline constexpr int kAdvancedLandscape = 136;
+inline constexpr int kSetCityPortrait = 106;
+inline constexpr int kSetCityLandscape = 139;
+inline constexpr int kEnterLocationPortrait = 117;
+inline constexpr int kEnterLocationLandscape = 133;
+inline constexpr int kWizardWelcomePortrait = 113;
+inline constexpr int kWizardWelcomeLandscape = 140;
+inline constexpr int kEventNamePortrait = 114;
+inline constexpr int kEventNameLandscape = 146;
+inline constexpr int kEventNotesPortrait = 116;
+inline constexpr int kEventNotesLandscape = 145;
+inline constexpr int kEventConfirmPortrait = 115;
+inline constexpr int kEventConfirmLandscape = 141;
+inline constexpr int kDeleteDatePortrait = 122;
+inline constexpr int kDeleteDateLandscape = 134;
+inline constexpr int kChooseDatePortrait = 150;
+inline constexpr int kChooseDateLandscape = 151;
 
 // Menus.
 inline constexpr int kMainMenu = 136;
@@ -93,6 +115,33 @@ inline constexpr int kReportFind = 1016;
 inline constexpr int kReportHagimOnly = 1013;
 inline constexpr int kReportParashiotOnly = 1014;
 inline constexpr int kReportList = 1152;  // the Omer calendar's list too
+
+// The buttons that end a child dialog: "Next", "Done", "OK" and "Cancel".
+inline constexpr int kNextButton = 1063;
+inline constexpr int kCancelButton = 1064;
+
+// Controls of the Options dialog ("OK" is 1156) and of Minhagim Settings.
+inline constexpr int kOptionsOk = 1156;
+inline constexpr int kTextExample = 1154;
+inline constexpr int kMoreButton = 1043;
+inline constexpr int kRestoreDefaultsButton = 1160;
+
+// Controls of the wizard's pages and of the chooser.
+inline constexpr int kEventTextBox = 1120;
+inline constexpr int kNewDateButton = 1121;
+inline constexpr int kNewNameButton = 1122;
+inline constexpr int kSummaryButton = 1123;
+inline constexpr int kNewNotesButton = 1124;
+inline constexpr int kDeleteQuestion = 1057;
+inline constexpr int kDateFileList = 1126;
+
+// Controls of Set City.
+inline constexpr int kCityTree = 1129;
+inline constexpr int kAddCityButton = 1131;
+inline constexpr int kCitySearch = 1134;
+inline constexpr int kDeleteCityButton = 1135;
+inline constexpr int kZoneTree = 1132;
+inline constexpr int kCountryTree = 1133;
 
 // Menu commands; the "Select View" items carry the numbers of the view buttons.
 inline constexpr int kCmdSetCity = 32781;

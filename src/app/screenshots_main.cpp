@@ -10,13 +10,17 @@
 #include "app/about_dialog.h"
 #include "app/application.h"
 #include "app/calendar_day_views.h"
+#include "app/city_dialogs.h"
 #include "app/date_picker_dialog.h"
+#include "app/date_wizard_dialog.h"
+#include "app/dialog_controls.h"
 #include "app/export_dialog.h"
 #include "app/main_dialog.h"
 #include "app/omer_dialog.h"
 #include "app/progress_dialog.h"
 #include "app/report_dialog.h"
 #include "app/resource_ids.h"
+#include "app/settings_dialogs.h"
 #include "app/splash_dialog.h"
 #include "calendar/civil_date_time.h"
 #include "calendar/hebrew_calendar.h"
@@ -157,6 +161,60 @@ int main(int argc, char** argv) {
       progress.Step();
     both(progress, QStringLiteral("progress"), {240, 300});
     progress.End();
+  }
+  {
+    orelin::OptionsDialog optionsDialog(*services.registry, &dialog);
+    both(optionsDialog, QStringLiteral("options"), {480, 640});
+    optionsDialog.reject();
+  }
+  {
+    orelin::MinhagSettingsDialog minhag(*services.registry, &dialog);
+    both(minhag, QStringLiteral("minhagim"), {480, 640});
+    orelin::AdvancedSettingsDialog advanced(
+        orelin::MinhagSettingsModel(*services.registry, ".").Advanced(), &dialog);
+    both(advanced, QStringLiteral("advanced-settings"), {480, 640});
+    advanced.reject();
+    minhag.reject();
+  }
+  {
+    orelin::MinhagSettings minhag;
+    minhag.Load(*services.registry);
+    orelin::SetCityDialog setCity(*services.registry, dialog.ShownDate(), minhag, options.fontSize,
+                                  &dialog);
+    both(setCity, QStringLiteral("set-city"), {480, 640});
+    orelin::EnterLocationDialog enter(
+        orelin::EnterLocationModel(*services.registry, *setCity.Model().SelectedCity(),
+                                   dialog.ShownDate(), orelin::LocaleDecimalSeparator()),
+        &dialog);
+    both(enter, QStringLiteral("enter-location"), {480, 640});
+    enter.reject();
+    setCity.reject();
+  }
+  {
+    // The wizard's pages with the first of the sample dates.
+    const std::vector<orelin::DateFileEntry> files = orelin::ListDateFiles(*services.personalDates);
+    const orelin::DateWizard wizard =
+        orelin::DateWizard::ForDelete(*services.personalDates, files.front());
+    const struct {
+      orelin::WizardPage page;
+      const char* name;
+    } pages[] = {{orelin::WizardPage::welcome, "wizard-welcome"},
+                 {orelin::WizardPage::name, "wizard-name"},
+                 {orelin::WizardPage::notes, "wizard-notes"},
+                 {orelin::WizardPage::confirm, "wizard-confirm"},
+                 {orelin::WizardPage::remove, "wizard-delete"}};
+    for (const auto& [page, name] : pages) {
+      orelin::WizardPageDialog screen(page, &dialog);
+      screen.SetText(QString::fromStdString(
+          page == orelin::WizardPage::notes ? wizard.Values().notes : wizard.Values().name));
+      screen.SetSummary(QString::fromStdString(wizard.Summary(
+          [](orelin::CivilDateTime day) { return orelin::LocaleShortDate(day).toStdString(); })));
+      both(screen, QString::fromLatin1(name), {480, 640});
+      screen.reject();
+    }
+    orelin::DateChooserDialog chooser(*services.personalDates, &dialog);
+    both(chooser, QStringLiteral("choose-date"), {480, 640});
+    chooser.reject();
   }
   orelin::SetClockSource({});
   std::error_code ignored;

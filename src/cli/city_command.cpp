@@ -146,12 +146,34 @@ int AddCity(Arguments& args, CliContext& context) {
   return kExitOk;
 }
 
+int DeleteCity(Arguments& args, CliContext& context) {
+  const std::string text = args.RequirePositional("INDEX");
+  args.RequireNoneLeft();
+  RegistryStore store(context.registryFile);
+  const auto index = ParseInteger(text);
+  if (!index || *index < 1 || *index > UINT32_MAX ||
+      !GetCity(store, static_cast<std::uint32_t>(*index))) {
+    throw UsageError("no city has the list index '" + text + "' (orelin-cli cities lists them)");
+  }
+  const auto listIndex = static_cast<std::uint32_t>(*index);
+  if (!IsUserCityIndex(listIndex)) {
+    throw UsageError("city " + text + " comes with Orelin and cannot be deleted; only the cities " +
+                     "you added (list index " + std::to_string(CityCount() + 1) + " on) can be");
+  }
+  if (!DeleteUserCity(store, listIndex)) {
+    context.err << "orelin-cli: the city cannot be deleted from " << store.File().string() << '\n';
+    return kExitFailure;
+  }
+  return kExitOk;
+}
+
 int RunCity(Arguments& args, CliContext& context) {
   const auto action = args.TakePositional();
   if (!action) return ShowCurrentCity(args, context);
   if (*action == "set") return SetCurrentCity(args, context);
   if (*action == "add") return AddCity(args, context);
-  throw UsageError("unknown city action: '" + *action + "' (expected set or add)");
+  if (*action == "delete") return DeleteCity(args, context);
+  throw UsageError("unknown city action: '" + *action + "' (expected set, add or delete)");
 }
 
 std::string CityHelp() {
@@ -160,12 +182,16 @@ std::string CityHelp() {
       "       orelin-cli city set INDEX\n"
       "       orelin-cli city add --name NAME --country COUNTRY --lat DEGREES --lon DEGREES\n"
       "                           (--zone ZONE | --tz NAME | --zone ZONE --tz NAME)\n"
+      "       orelin-cli city delete INDEX\n"
       "\n"
       "Without an action, prints the current city: its list index and name, tab-separated\n"
       "(list index 1, Palo Alto, until another is chosen).\n"
       "\n"
       "set INDEX makes the city with that list index (see orelin-cli cities) the current one.\n"
       "A city in Israel sets bIsDiaspora to 0 (the Israel calendar), any other city to 1.\n"
+      "\n"
+      "delete INDEX deletes a city you added (the built-in ones cannot be deleted); when it was\n"
+      "the current city, the city before it in the list becomes current.\n"
       "\n"
       "add stores a city of your own and makes it current (setting bIsDiaspora as set does);\n"
       "it prints the new list index and\n"
@@ -196,7 +222,7 @@ const std::string kCityHelp = CityHelp();
 
 const Command kCityCommand = {
     "city",
-    "show, choose or add the current city",
+    "show or choose the current city; add or delete cities of your own",
     kCityHelp,
     RunCity,
 };

@@ -83,24 +83,31 @@ int CreateTemporaryFile(const fs::path& folder, std::string& path) {
 // Writes the bytes to a new file of the same folder and renames it over the target, so that the
 // target is always either the old file or the whole new one, even after a crash or a full disk.
 // A replaced file keeps its permissions. The temporary name does not end in .hdate, so no
-// listing ever sees it.
-bool ReplaceFile(const fs::path& target, std::string_view bytes) {
+// listing ever sees it. Answers why it failed.
+std::error_code ReplaceFile(const fs::path& target, std::string_view bytes) {
   const fs::path folder = target.parent_path();
   std::string temporary;
   const int fd = CreateTemporaryFile(folder, temporary);
-  if (fd < 0) return false;
+  if (fd < 0) return {errno, std::generic_category()};
   struct stat replaced {};
   bool done = ::stat(target.c_str(), &replaced) != 0 || !S_ISREG(replaced.st_mode) ||
               ::fchmod(fd, replaced.st_mode & 07777) == 0;
   done = done && WriteAll(fd, bytes) && ::fsync(fd) == 0;
-  done = ::close(fd) == 0 && done;
-  done = done && ::rename(temporary.c_str(), target.c_str()) == 0;
+  int failure = done ? 0 : errno;
+  if (::close(fd) != 0 && done) {
+    done = false;
+    failure = errno;
+  }
+  if (done && ::rename(temporary.c_str(), target.c_str()) != 0) {
+    done = false;
+    failure = errno;
+  }
   if (!done) {
     ::unlink(temporary.c_str());
-    return false;
+    return {failure, std::generic_category()};
   }
   SyncFolder(folder);
-  return true;
+  return {};
 }
 
 // A temporary file that a save killed halfway left behind: ours by its name and owner, and
@@ -133,6 +140,23 @@ bool HasDateExtension(const fs::path& path) {
   return path.filename().string().ends_with(PersonalDateStore::kExtension);
 }
 
+// The .hdate files of the folder itself, in file-name order. A folder that is not there holds
+// no dates; one that cannot be read may hold some, and `error` then says why.
+std::vector<fs::path> ListDateFiles(const fs::path& folder, std::error_code& error) {
+  std::vector<fs::path> files;
+  std::error_code listing;
+  for (fs::directory_iterator entry(folder, listing), end; !listing && entry != end;
+       entry.increment(listing)) {
+    std::error_code statusError;
+    if (HasDateExtension(entry->path()) && entry->is_regular_file(statusError)) {
+      files.push_back(entry->path());
+    }
+  }
+  if (listing && listing != std::errc::no_such_file_or_directory) error = listing;
+  std::sort(files.begin(), files.end());
+  return files;
+}
+
 }  // namespace
 
 bool IsDateNameTooLong(std::string_view name) {
@@ -159,24 +183,17 @@ void PersonalDateStore::EnsureLoaded() {
   if (!isLoaded_) LoadAll();
 }
 
+std::vector<fs::path> PersonalDateStore::DateFiles() const {
+  std::error_code ignored;
+  return ListDateFiles(folderPath_, ignored);
+}
+
 void PersonalDateStore::LoadAll() {
   // Set first: the conversions made while loading ask for the store again.
   isLoaded_ = true;
   dates_.clear();
   folderError_.clear();
-  std::vector<fs::path> files;
-  std::error_code error;
-  for (fs::directory_iterator entry(folderPath_, error), end; !error && entry != end;
-       entry.increment(error)) {
-    std::error_code statusError;
-    if (HasDateExtension(entry->path()) && entry->is_regular_file(statusError)) {
-      files.push_back(entry->path());
-    }
-  }
-  // A folder that is not there holds no dates; one that cannot be read may hold some.
-  if (error && error != std::errc::no_such_file_or_directory) folderError_ = error;
-  std::sort(files.begin(), files.end());
-  for (const fs::path& file : files) {
+  for (const fs::path& file : ListDateFiles(folderPath_, folderError_)) {
     CivilDateTime date;
     std::string name, notes;
     if (ReadDateFile(file, date, name, notes)) {
@@ -246,10 +263,14 @@ bool PersonalDateStore::RenameKind(std::string_view from, std::string_view to) {
 }
 
 bool PersonalDateStore::SaveDate(CivilDateTime date, const std::string& name,
-                                 const std::string& notes) {
+                                 const std::string& notes, std::error_code* error) {
+  if (error) error->clear();
   const std::optional<fs::path> path = PathOfName(name);
   if (!path || !IsStorableDate(date)) return false;
-  if (!ReplaceFile(*path, EncodeHdate({date, name, notes}))) return false;
+  if (const std::error_code failure = ReplaceFile(*path, EncodeHdate({date, name, notes}))) {
+    if (error) *error = failure;
+    return false;
+  }
   RemoveStaleTemporaryFiles(folderPath_);
   LoadAll();
   return true;
@@ -272,10 +293,17 @@ std::optional<fs::path> PersonalDateStore::PathOfFileName(std::string_view fileN
   return folderPath_ / fs::path(fileName);
 }
 
-bool PersonalDateStore::DeleteDateFile(const fs::path& path) {
-  std::error_code error;
+bool PersonalDateStore::DeleteDateFile(const fs::path& path, std::error_code* error) {
+  std::error_code failure;
   bool deleted = false;
-  if (!fs::is_directory(fs::symlink_status(path, error))) deleted = fs::remove(path, error);
+  const fs::file_status status = fs::symlink_status(path, failure);
+  if (fs::is_directory(status)) {
+    failure = std::make_error_code(std::errc::is_a_directory);
+  } else if (!failure) {
+    deleted = fs::remove(path, failure);
+    if (!deleted && !failure) failure = std::make_error_code(std::errc::no_such_file_or_directory);
+  }
+  if (error) *error = failure;
   if (deleted) {
     RemoveStaleTemporaryFiles(folderPath_);
     ForgetKindOfFile(path.filename().string());

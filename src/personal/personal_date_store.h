@@ -75,17 +75,25 @@ class PersonalDateStore {
   static bool ReadDateFile(const std::filesystem::path& path, CivilDateTime& date,
                            std::string& name, std::string& notes);
 
+  // The .hdate files of the folder itself (not of its subfolders), readable or not, in
+  // file-name order.
+  std::vector<std::filesystem::path> DateFiles() const;
+
   // Writes the file of `name` (replacing one of the same name) and reloads the list. False, with
   // nothing written, for a name or date that cannot be kept or when writing fails; the file
-  // replaced is then left as it was.
-  bool SaveDate(CivilDateTime date, const std::string& name, const std::string& notes);
+  // replaced is then left as it was. `error`, when given, then says why the file could not be
+  // written (it stays clear for a name or date that cannot be kept).
+  bool SaveDate(CivilDateTime date, const std::string& name, const std::string& notes,
+                std::error_code* error = nullptr);
 
   // Deletes that file (never a folder) and its kind, and reloads the list; answers whether a file
-  // was deleted.
-  bool DeleteDateFile(const std::filesystem::path& path);
+  // was deleted, and `error`, when given, why not.
+  bool DeleteDateFile(const std::filesystem::path& path, std::error_code* error = nullptr);
 
   // The kind of the date of a name; "other" when none is stored.
   DateKind KindOf(std::string_view name) const;
+  // The kind stored for a file of the folder by its own name ("Mom.hdate").
+  DateKind KindOfFile(const std::string& fileName) const;
   // Stores the kind of the date of a name (a date of that name need not exist yet) and reloads
   // the list; false when it cannot be stored.
   bool SetKind(std::string_view name, DateKind kind);
@@ -110,7 +118,6 @@ class PersonalDateStore {
  private:
   void AddToStore(CivilDateTime date, std::string name, std::string notes, std::string fileName,
                   DateKind kind);
-  DateKind KindOfFile(const std::string& fileName) const;
   bool ForgetKindOfFile(const std::string& fileName);
 
   std::filesystem::path folderPath_;

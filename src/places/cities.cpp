@@ -192,6 +192,23 @@ bool AddUserCity(RegistryStore& store, const CityRecord& city, std::uint32_t& li
   return added;
 }
 
+bool IsUserCityIndex(std::uint32_t listIndex) {
+  return listIndex > CityCount() && listIndex - CityCount() + 4999 < kUserCityNumberLimit;
+}
+
+bool DeleteUserCity(RegistryStore& store, std::uint32_t listIndex) {
+  if (!IsUserCityIndex(listIndex)) return false;
+  return store.InTransaction([&] {
+    if (!store.DeleteKey(UserCityKey(listIndex - CityCount() + 4999))) return false;
+    if (LoadLastCityIndex(store) != listIndex) return true;
+    // Built-in cities always read, so the walk ends at the last of them at the latest.
+    std::uint32_t before = listIndex - 1;
+    while (!GetCity(store, before))
+      --before;
+    return SaveLastCityIndex(store, before);
+  });
+}
+
 std::uint32_t LoadLastCityIndex(const RegistryStore& store) {
   std::int32_t index = 0;
   QueryInt(store, kLastCityIndexKey, kIndexValue, index);

@@ -101,6 +101,13 @@ bool IsInIsrael(const CityRecord& city);
 // set the flag by hand afterwards. False when that cannot be stored (nothing changes).
 bool ChooseCurrentCity(RegistryStore& store, std::uint32_t listIndex, const CityRecord& city);
 
+// Whether the list index is that of a user city (built-in cities cannot be deleted).
+bool IsUserCityIndex(std::uint32_t listIndex);
+
+// Deletes a user city. When it was the current city, the city before it in the list becomes
+// current. False, with nothing changed, for a built-in or missing city or a failed write.
+bool DeleteUserCity(RegistryStore& store, std::uint32_t listIndex);
+
 // The list index of the current city as stored; 0 when none is stored.
 std::uint32_t LoadLastCityIndex(const RegistryStore& store);
 bool SaveLastCityIndex(RegistryStore& store, std::uint32_t listIndex);

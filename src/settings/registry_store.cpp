@@ -215,6 +215,15 @@ bool RegistryStore::CreateKey(std::string_view key, std::string_view className) 
   });
 }
 
+bool RegistryStore::DeleteKey(std::string_view key) {
+  return InTransaction([&] {
+    if (!KeyExists(key)) return false;
+    Statement values(db_, "DELETE FROM registry_values WHERE key_path = ?1");
+    Statement path(db_, "DELETE FROM registry_keys WHERE path = ?1");
+    return values.Bind(1, key).Run() && path.Bind(1, key).Run();
+  });
+}
+
 bool RegistryStore::SetValue(std::string_view key, std::string_view name,
                              std::span<const std::byte> bytes) {
   return InTransaction([&] {

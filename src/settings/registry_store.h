@@ -50,6 +50,9 @@ class RegistryStore {
   // Creates the key with its class string, or opens it when it exists (keeping its class);
   // true when the key exists afterwards.
   bool CreateKey(std::string_view key, std::string_view className);
+  // Deletes the key with its values (not the keys below it); false when it is missing or the
+  // write failed.
+  bool DeleteKey(std::string_view key);
   // Sets a value of an existing key to the bytes, typed REG_BINARY; false when the key is
   // missing or the write failed.
   bool SetValue(std::string_view key, std::string_view name, std::span<const std::byte> bytes);

@@ -370,13 +370,12 @@ TEST_F(MainDialogTest, MenuOffersOnlyTheCommandsThatWorkYet) {
   const auto dialog = Open();
   const char* enabled[] = {"Today",           "Next Day",      "Previous Day", "Next Event",
                            "Previous Event",  "Main View",     "Times View",   "Jewish Date",
-                           "All Year Report", "Omer Calendar", "About",        "Exit Orelin"};
+                           "All Year Report", "Omer Calendar", "About",        "Exit Orelin",
+                           "Set City",        "Set Minhagim",  "Options"};
+  // The personal-date commands need the store of the dates, which this window lacks.
   const char* disabled[] = {"Add Event (Birthday, Yartzeit...)",
                             "Edit Event (Birthday, Yartzeit...)",
-                            "Delete Event (Birthday, Yartzeit...)",
-                            "Set City",
-                            "Set Minhagim",
-                            "Options"};
+                            "Delete Event (Birthday, Yartzeit...)", "Export to Calendar"};
   for (const char* text : enabled) {
     ASSERT_TRUE(MenuAction(*dialog, text)) << text;
     EXPECT_TRUE(MenuAction(*dialog, text)->isEnabled()) << text;
@@ -392,6 +391,7 @@ TEST_F(MainDialogTest, MenuOffersOnlyTheCommandsThatWorkYet) {
   services.registry.reset();
   const auto withoutStore = Open();
   EXPECT_FALSE(MenuAction(*withoutStore, "Omer Calendar")->isEnabled());
+  EXPECT_FALSE(MenuAction(*withoutStore, "Set City")->isEnabled());
   EXPECT_FALSE(MenuAction(*withoutStore, "Export to Calendar")->isEnabled());
   EXPECT_TRUE(MenuAction(*withoutStore, "All Year Report")->isEnabled());
 }

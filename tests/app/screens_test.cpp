@@ -4,20 +4,30 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QDateEdit>
+#include <QLineEdit>
+#include <QListWidget>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QPointer>
 #include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSlider>
 #include <QTest>
 #include <QTimer>
 #include <QTreeWidget>
 
+#include "app/calendar_day_views.h"
+#include "app/city_dialogs.h"
 #include "app/date_picker_dialog.h"
+#include "app/date_wizard_dialog.h"
 #include "app/dialog_controls.h"
 #include "app/main_dialog.h"
 #include "app/omer_dialog.h"
 #include "app/progress_dialog.h"
 #include "app/report_dialog.h"
 #include "app/resource_ids.h"
+#include "app/settings_dialogs.h"
 #include "calendar/hebrew_calendar.h"
 #include "controls/textured_button.h"
 #include "platform/clock.h"
@@ -235,6 +245,167 @@ TEST_F(ScreensTest, OmerCalendarTellsWhenItsTicksCannotBeSaved) {
   }
   ASSERT_EQ(notifier.messages.size(), 1u);
   EXPECT_EQ(notifier.messages[0].caption, "Omer Calendar");
+}
+
+// Closes the next message box and keeps its text.
+void OnMessageBox(QString& text) {
+  OnModal<QMessageBox>([&text](QMessageBox& box) {
+    text = box.text();
+    box.accept();
+  });
+}
+
+void SetText(OrientedDialog& dialog, int box, const QString& text) {
+  dialog.ControlAs<QLineEdit>(box)->setText(text);
+}
+
+TEST_F(ScreensTest, OptionsOpensFromTheMenuAndOkSavesTheSize) {
+  const auto dialog = Open();
+  OnModal<OptionsDialog>([](OptionsDialog& options) {
+    EXPECT_EQ(options.windowTitle(), "Options");
+    options.ControlAs<QSlider>(kFontSizeSlider)->setValue(120);
+    options.ExampleTick();
+    EXPECT_EQ(options.ExampleSize(), 120);
+    options.ControlAs<QPushButton>(res::kOptionsOk)->click();
+  });
+  MenuAction(*dialog, "Options")->trigger();
+  DisplayOptions stored;
+  stored.Load(*registry);
+  EXPECT_EQ(stored.fontSize, 120);
+}
+
+TEST_F(ScreensTest, MinhagimKeepsABadFieldOpenAndSavesOnlyAWholeSet) {
+  const auto dialog = Open();
+  QString message;
+  bool stayedOpen = false;
+  OnModal<MinhagSettingsDialog>([&](MinhagSettingsDialog& minhag) {
+    EXPECT_EQ(minhag.windowTitle(), "Minhagim Settings");
+    SetText(minhag, 1038, "30");
+    SetText(minhag, 1032, "12.5");
+    OnMessageBox(message);
+    minhag.close();  // the close box checks like OK
+    stayedOpen = minhag.isVisible();
+    EXPECT_EQ(minhag.focusWidget(), minhag.ControlAs<QLineEdit>(1032));
+    SetText(minhag, 1032, "20");
+    minhag.ControlAs<QPushButton>(res::kNextButton)->click();
+  });
+  MenuAction(*dialog, "Set Minhagim")->trigger();
+  EXPECT_TRUE(stayedOpen);
+  EXPECT_FALSE(message.isEmpty());
+  MinhagSettings stored;
+  stored.Load(*registry);
+  EXPECT_EQ(stored.candleLighting, 20);
+  EXPECT_EQ(stored.shemaBegin, 30.0);
+
+  // Cancel, after Advance Settings was left with OK, saves nothing.
+  OnModal<MinhagSettingsDialog>([](MinhagSettingsDialog& minhag) {
+    OnModal<AdvancedSettingsDialog>([](AdvancedSettingsDialog& advanced) {
+      EXPECT_EQ(advanced.windowTitle(), "Advance Settings");
+      advanced.ControlAs<QRadioButton>(1044)->click();
+      advanced.accept();
+    });
+    minhag.OpenAdvanced();
+    EXPECT_EQ(minhag.Settings().useCivilDawn, 1);
+    minhag.reject();
+  });
+  MenuAction(*dialog, "Set Minhagim")->trigger();
+  stored.Load(*registry);
+  EXPECT_EQ(stored.useCivilDawn, 0);
+}
+
+TEST_F(ScreensTest, SetCityFindsACityAndOkMakesItCurrent) {
+  const auto dialog = Open();
+  OnModal<SetCityDialog>([](SetCityDialog& setCity) {
+    EXPECT_EQ(setCity.windowTitle(), "Enter Location");
+    SetText(setCity, res::kCitySearch, "JERUS");
+    QTreeWidget* tree = setCity.Tree();
+    ASSERT_EQ(tree->topLevelItemCount(), 1);
+    QTreeWidgetItem* jerusalem = tree->topLevelItem(0)->child(0);
+    ASSERT_EQ(jerusalem->text(0), "Jerusalem");
+    tree->setCurrentItem(jerusalem);
+    EXPECT_EQ(jerusalem->child(0)->text(0), "Latitude: 31.78");
+    setCity.ControlAs<QPushButton>(res::kNextButton)->click();
+  });
+  MenuAction(*dialog, "Set City")->trigger();
+  EXPECT_EQ(LoadLastCityIndex(*registry), 191u);
+}
+
+TEST_F(ScreensTest, EnterLocationCancelAddsNoCity) {
+  const auto dialog = Open();
+  OnModal<SetCityDialog>([](SetCityDialog& setCity) {
+    OnModal<EnterLocationDialog>([](EnterLocationDialog& form) {
+      form.ControlAs<QTreeWidget>(res::kZoneTree)
+          ->setCurrentItem(form.ControlAs<QTreeWidget>(res::kZoneTree)->topLevelItem(0));
+      form.reject();
+    });
+    setCity.AddCity();
+    setCity.reject();
+  });
+  MenuAction(*dialog, "Set City")->trigger();
+  EXPECT_EQ(ListCities(*registry).size(), 491u);
+}
+
+TEST_F(ScreensTest, AddEventRunsTheWizardFromTheNotesView) {
+  services.personalDates = std::make_shared<PersonalDateStore>(folder.Path());
+  const auto dialog = Open();
+  OnModal<WizardPageDialog>([](WizardPageDialog& welcome) {
+    EXPECT_EQ(welcome.Page(), WizardPage::welcome);
+    OnModal<DatePickerDialog>([](DatePickerDialog& picker) {
+      OnModal<WizardPageDialog>([](WizardPageDialog& name) {
+        EXPECT_EQ(name.Page(), WizardPage::name);
+        name.SetText("Mom");
+        OnModal<WizardPageDialog>([](WizardPageDialog& notes) {
+          EXPECT_EQ(notes.Page(), WizardPage::notes);
+          OnModal<WizardPageDialog>([](WizardPageDialog& confirm) {
+            EXPECT_EQ(confirm.Page(), WizardPage::confirm);
+            confirm.ControlAs<QPushButton>(res::kNextButton)->click();
+          });
+          notes.ControlAs<QPushButton>(res::kNextButton)->click();
+        });
+        name.ControlAs<QPushButton>(res::kNextButton)->click();
+      });
+      picker.accept();
+    });
+    welcome.ControlAs<QPushButton>(res::kNextButton)->click();
+  });
+  QListWidget* notes = dialog->List(DayView::notes);
+  emit notes->itemClicked(nullptr);
+  EXPECT_TRUE(std::filesystem::exists(folder / "Mom.hdate"));
+}
+
+TEST_F(ScreensTest, DeleteEventChoosesAFileAndDeletesIt) {
+  services.personalDates = std::make_shared<PersonalDateStore>(folder.Path());
+  ASSERT_TRUE(services.personalDates->SaveDate(CivilDateTime::Now(), "Mom", ""));
+  const auto dialog = Open();
+  OnModal<DateChooserDialog>([](DateChooserDialog& chooser) {
+    OnModal<WizardPageDialog>([](WizardPageDialog& page) {
+      EXPECT_EQ(page.Page(), WizardPage::remove);
+      EXPECT_EQ(page.windowTitle(), "Delete A Date");
+      page.ControlAs<QPushButton>(res::kNextButton)->click();
+    });
+    chooser.accept();
+  });
+  MenuAction(*dialog, "Delete Event (Birthday, Yartzeit...)")->trigger();
+  EXPECT_FALSE(std::filesystem::exists(folder / "Mom.hdate"));
+}
+
+TEST_F(ScreensTest, DatesSavedElsewhereShowWithoutARestart) {
+  services = CalendarServices(folder / "registry.sqlite3", folder.Path());
+  const auto dialog = Open();
+  dialog->RunCommand(res::kNotesViewButton);
+  QListWidget* notes = dialog->List(DayView::notes);
+  const auto shows = [notes](const QString& name) {
+    for (int row = 0; row < notes->count(); ++row)
+      if (notes->item(row)->text().contains(name)) return true;
+    return false;
+  };
+  ASSERT_FALSE(shows("Grandfather"));
+  // As orelin-cli would: another store object writes into the same folder.
+  PersonalDateStore elsewhere(folder.Path());
+  ASSERT_TRUE(elsewhere.SaveDate(CivilDateTime::Now().Date(), "Grandfather", ""));
+  EXPECT_TRUE(QTest::qWaitFor([&] { return shows("Grandfather"); }, 5000));
+  ASSERT_TRUE(elsewhere.DeleteDateFile(folder / "Grandfather.hdate"));
+  EXPECT_TRUE(QTest::qWaitFor([&] { return !shows("Grandfather"); }, 5000));
 }
 
 }  // namespace

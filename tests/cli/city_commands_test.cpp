@@ -60,6 +60,37 @@ TEST_F(CityCommandsTest, LongAndAccentedNamesComeBackWhole) {
   EXPECT_EQ(lines[492], "493\tReykjavík-Yaoundé\tIsrael\t1\t2\t135\tAsia/Jerusalem");
 }
 
+TEST_F(CityCommandsTest, DeleteRemovesAUserCityAndTheCurrentFallsBack) {
+  ASSERT_EQ(Add("Bnei Brak", "32.08", "34.83", "135").code, kExitOk);
+  ASSERT_EQ(Add("Modiin", "31.9", "35.0", "135").code, kExitOk);
+  EXPECT_EQ(Run({"city"}).out, "493\tModiin\n");
+
+  const CliResult deleted = Run({"city", "delete", "493"});
+  ASSERT_EQ(deleted.code, kExitOk) << deleted.err;
+  EXPECT_EQ(deleted.out, "");
+  EXPECT_EQ(Run({"city"}).out, "492\tBnei Brak\n");
+  EXPECT_EQ(Lines(Run({"cities"}).out).size(), 492u);
+
+  // A city that is not current goes without changing the current one.
+  ASSERT_EQ(Run({"city", "set", "191"}).code, kExitOk);
+  ASSERT_EQ(Run({"city", "delete", "492"}).code, kExitOk);
+  EXPECT_EQ(Run({"city"}).out, "191\tJerusalem\n");
+  EXPECT_EQ(Lines(Run({"cities"}).out).size(), 491u);
+
+  // A new city gets a list index of its own, never that of a deleted one.
+  EXPECT_EQ(Add("Safed", "32.97", "35.5", "135").out, "494\tSafed\n");
+}
+
+TEST_F(CityCommandsTest, BuiltInAndMissingCitiesCannotBeDeleted) {
+  for (const std::string index : {"1", "191", "491", "492", "0", "x"}) {
+    const CliResult result = Run({"city", "delete", index});
+    EXPECT_EQ(result.code, kExitUsage) << index;
+    EXPECT_EQ(Lines(result.err).size(), 1u) << result.err;
+  }
+  EXPECT_NE(Run({"city", "delete", "191"}).err.find("cannot be deleted"), std::string::npos);
+  EXPECT_EQ(Lines(Run({"cities"}).out).size(), 491u);
+}
+
 TEST_F(CityCommandsTest, BadInputIsRefusedAndAddsNothing) {
   const std::vector<std::vector<std::string>> cases = {
       {"city", "add", "--name", "X", "--country", "Y", "--lat", "91", "--lon", "0", "--zone",

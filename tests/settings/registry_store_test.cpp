@@ -146,6 +146,20 @@ TEST_F(RegistryStoreTest, SetValueNeedsAnExistingKey) {
             (std::vector<std::string>{"Software\\Somewhere|Special", "Software\\Somewhere|x|3|1"}));
 }
 
+TEST_F(RegistryStoreTest, DeletingAKeyTakesItsValuesAndNoOtherKey) {
+  RegistryStore store(file);
+  ASSERT_TRUE(store.WriteInt("Options", "FontSize", 120));
+  ASSERT_TRUE(store.WriteInt("Minhag", "DawnBegin", 60));
+  EXPECT_TRUE(store.DeleteKey(SectionKeyPath("options")));
+  EXPECT_FALSE(store.KeyExists(SectionKeyPath("Options")));
+  const std::vector<std::string> expected = {
+      "Software\\Quenvale\\Orelin\\\\Minhag|DawnBegin|3|4",
+      "Software\\Quenvale\\Orelin\\\\Minhag|QVX",
+  };
+  EXPECT_EQ(DumpDatabase(file), expected);
+  EXPECT_FALSE(store.DeleteKey(SectionKeyPath("Options")));
+}
+
 TEST_F(RegistryStoreTest, ATransactionKeepsAllOrNothing) {
   RegistryStore store(file);
   ASSERT_TRUE(store.WriteInt("T", "kept", 1));

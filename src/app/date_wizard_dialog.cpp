@@ -1,0 +1,231 @@
+#include "app/date_wizard_dialog.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+#include "app/date_picker_dialog.h"
+#include "app/dialog_controls.h"
+#include "app/form_replies.h"
+#include "app/resource_ids.h"
+
+namespace orelin {
+namespace {
+
+// The page's explanation, which wraps its lines to the page's width.
+constexpr int kGuideText = 1125;
+
+struct PageLayout {
+  WizardPage page;
+  int portrait;
+  int landscape;
+};
+
+constexpr PageLayout kPageLayouts[] = {
+    {WizardPage::welcome, res::kWizardWelcomePortrait, res::kWizardWelcomeLandscape},
+    {WizardPage::name, res::kEventNamePortrait, res::kEventNameLandscape},
+    {WizardPage::notes, res::kEventNotesPortrait, res::kEventNotesLandscape},
+    {WizardPage::confirm, res::kEventConfirmPortrait, res::kEventConfirmLandscape},
+    {WizardPage::remove, res::kDeleteDatePortrait, res::kDeleteDateLandscape},
+};
+
+const PageLayout& LayoutOf(WizardPage page) {
+  for (const PageLayout& layout : kPageLayouts) {
+    if (layout.page == page) return layout;
+  }
+  return kPageLayouts[0];
+}
+
+struct ButtonCode {
+  int button;
+  int code;
+};
+
+constexpr ButtonCode kButtonCodes[] = {
+    {res::kNextButton, WizardPageDialog::kNext},
+    {res::kCancelButton, WizardPageDialog::kCancel},
+    {res::kNewDateButton, WizardPageDialog::kNewDate},
+    {res::kNewNameButton, WizardPageDialog::kNewName},
+    {res::kNewNotesButton, WizardPageDialog::kNewNotes},
+};
+
+std::string ShortDate(CivilDateTime date) {
+  return LocaleShortDate(date).toStdString();
+}
+
+void Tell(QWidget* parent, const WizardReply& reply) {
+  if (!reply.message.empty()) ShowMessage(parent, reply.message);
+}
+
+// Asks before another date's file is replaced; answers whether to replace it.
+bool AskReplace(QWidget* parent, const std::string& question) {
+  QMessageBox box(QMessageBox::Question, QStringLiteral("Orelin"), QString::fromStdString(question),
+                  QMessageBox::NoButton, parent);
+  QPushButton* replace = box.addButton(QStringLiteral("Replace"), QMessageBox::AcceptRole);
+  box.addButton(QStringLiteral("Cancel"), QMessageBox::RejectRole);
+  box.exec();
+  return box.clickedButton() == replace;
+}
+
+int ShowPage(WizardPage page, const DateWizard& wizard, const QString& text, QWidget* parent,
+             QString& typed) {
+  WizardPageDialog dialog(page, parent);
+  dialog.SetText(text);
+  dialog.SetSummary(QString::fromStdString(wizard.Summary(ShortDate)));
+  const int code = dialog.exec();
+  typed = dialog.Text();
+  return code;
+}
+
+}  // namespace
+
+WizardPageDialog::WizardPageDialog(WizardPage page, QWidget* parent)
+    : OrientedDialog(LayoutOf(page).portrait, LayoutOf(page).landscape, parent), page_(page) {
+  CreateControls();
+  if (auto* guide = ControlAs<QLabel>(kGuideText)) guide->setWordWrap(true);
+  for (const ButtonCode& entry : kButtonCodes) {
+    if (auto* button = ControlAs<QPushButton>(entry.button)) {
+      connect(button, &QPushButton::clicked, this, [this, code = entry.code] { done(code); });
+    }
+  }
+}
+
+QWidget* WizardPageDialog::CreateControl(const TemplateItem& item) {
+  if (page_ == WizardPage::notes && item.id == res::kEventTextBox) return new QPlainTextEdit;
+  return OrientedDialog::CreateControl(item);
+}
+
+QString WizardPageDialog::Text() const {
+  if (const auto* notes = ControlAs<QPlainTextEdit>(res::kEventTextBox))
+    return notes->toPlainText();
+  if (const auto* name = ControlAs<QLineEdit>(res::kEventTextBox)) return name->text();
+  return {};
+}
+
+void WizardPageDialog::SetText(const QString& text) {
+  if (auto* notes = ControlAs<QPlainTextEdit>(res::kEventTextBox)) notes->setPlainText(text);
+  if (auto* name = ControlAs<QLineEdit>(res::kEventTextBox)) {
+    name->setText(text);
+    name->selectAll();
+  }
+}
+
+void WizardPageDialog::SetSummary(const QString& summary) {
+  if (auto* button = ControlAs<QPushButton>(res::kSummaryButton)) button->setText(summary);
+}
+
+bool RunDateWizard(DateWizard& wizard, QWidget* parent) {
+  // The name as typed, kept when the page shows again after a refused name.
+  QString typedName = QString::fromStdString(wizard.Values().name);
+  while (!wizard.HasEnded()) {
+    QString typed;
+    switch (const WizardPage page = wizard.Page()) {
+      case WizardPage::welcome:
+        if (ShowPage(page, wizard, {}, parent, typed) == WizardPageDialog::kNext) {
+          wizard.Next();
+        } else {
+          wizard.Cancel();
+        }
+        break;
+      case WizardPage::date: {
+        DatePickerDialog picker(wizard.Values().date, parent);
+        if (picker.exec() == QDialog::Accepted) {
+          Tell(parent, wizard.TakeDate(picker.SelectedDate()));
+        } else {
+          wizard.Cancel();
+        }
+        break;
+      }
+      case WizardPage::name:
+        if (ShowPage(page, wizard, typedName, parent, typed) == WizardPageDialog::kNext) {
+          typedName = typed;
+          Tell(parent, wizard.TakeName(typed.toStdString()));
+        } else {
+          typedName = QString::fromStdString(wizard.Values().name);
+          wizard.Cancel();
+        }
+        break;
+      case WizardPage::notes:
+        if (ShowPage(page, wizard, QString::fromStdString(wizard.Values().notes), parent, typed) ==
+            WizardPageDialog::kNext) {
+          wizard.TakeNotes(typed.toStdString());
+        } else {
+          wizard.Cancel();
+        }
+        break;
+      case WizardPage::confirm:
+        switch (ShowPage(page, wizard, {}, parent, typed)) {
+          case WizardPageDialog::kNext: {
+            WizardReply reply = wizard.Finish();
+            if (reply.kind == WizardReply::Kind::askReplace) {
+              if (!AskReplace(parent, reply.message)) break;
+              reply = wizard.Finish(true);
+            }
+            Tell(parent, reply);
+            break;
+          }
+          case WizardPageDialog::kNewDate:
+            wizard.Revisit(WizardPage::date);
+            break;
+          case WizardPageDialog::kNewName:
+            typedName = QString::fromStdString(wizard.Values().name);
+            wizard.Revisit(WizardPage::name);
+            break;
+          case WizardPageDialog::kNewNotes:
+            wizard.Revisit(WizardPage::notes);
+            break;
+          default:
+            wizard.Cancel();
+        }
+        break;
+      case WizardPage::remove:
+        if (ShowPage(page, wizard, {}, parent, typed) == WizardPageDialog::kNext) {
+          Tell(parent, wizard.ConfirmDelete());
+        } else {
+          wizard.Cancel();
+        }
+        break;
+      case WizardPage::ended:
+        break;
+    }
+  }
+  return wizard.Stored();
+}
+
+DateChooserDialog::DateChooserDialog(const PersonalDateStore& store, QWidget* parent)
+    : OrientedDialog(res::kChooseDatePortrait, res::kChooseDateLandscape, parent),
+      files_(ListDateFiles(store)) {
+  CreateControls();
+  if (auto* list = ControlAs<QListWidget>(res::kDateFileList)) {
+    for (const DateFileEntry& file : files_)
+      list->addItem(QString::fromStdString(file.ChooserLine()));
+    list->setCurrentRow(0);
+    connect(list, &QListWidget::itemActivated, this, [this] { accept(); });
+  }
+  if (auto* open = ControlAs<QPushButton>(res::kNextButton))
+    connect(open, &QPushButton::clicked, this, [this] { accept(); });
+  if (auto* cancel = ControlAs<QPushButton>(res::kCancelButton))
+    connect(cancel, &QPushButton::clicked, this, [this] { reject(); });
+}
+
+std::optional<DateFileEntry> DateChooserDialog::Chosen() const {
+  const auto* list = ControlAs<QListWidget>(res::kDateFileList);
+  const int row = list ? list->currentRow() : -1;
+  if (row < 0 || row >= static_cast<int>(files_.size())) return std::nullopt;
+  return files_[static_cast<std::size_t>(row)];
+}
+
+std::optional<DateFileEntry> ChooseDateFile(const PersonalDateStore& store, QWidget* parent) {
+  DateChooserDialog chooser(store, parent);
+  if (chooser.Files().empty()) {
+    ShowMessage(parent, "There are no dates in " + store.FolderPath().string() + " yet.");
+    return std::nullopt;
+  }
+  if (chooser.exec() != QDialog::Accepted) return std::nullopt;
+  return chooser.Chosen();
+}
+
+}  // namespace orelin

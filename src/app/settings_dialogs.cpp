@@ -1,0 +1,168 @@
+#include "app/settings_dialogs.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSlider>
+
+#include "app/dialog_controls.h"
+#include "app/form_replies.h"
+#include "app/resource_ids.h"
+
+namespace orelin {
+namespace {
+
+// The example text shows the font of the main screen's lists at that size.
+constexpr int kExampleTickMs = 200;
+
+void ConnectButton(OrientedDialog& dialog, int id, const std::function<void()>& action) {
+  if (auto* button = dialog.ControlAs<QPushButton>(id)) {
+    QObject::connect(button, &QPushButton::clicked, &dialog, action);
+  }
+}
+
+// The window's close box takes the values as OK does, so that no way of closing saves half.
+void CloseAsOk(QDialog& dialog, QCloseEvent* event) {
+  event->ignore();
+  dialog.accept();
+}
+
+}  // namespace
+
+OptionsDialog::OptionsDialog(RegistryStore& store, QWidget* parent)
+    : OrientedDialog(res::kOptionsPortrait, res::kOptionsLandscape, parent),
+      store_(store),
+      model_(store) {
+  CreateControls();
+  if (auto* slider = ControlAs<QSlider>(kFontSizeSlider)) {
+    slider->setValue(model_.Options().fontSize);
+    connect(slider, &QSlider::valueChanged, this, [this](int value) { model_.SetFontSize(value); });
+  }
+  for (const SettingControl& box : kOptionCheckBoxes) {
+    auto* check = ControlAs<QCheckBox>(box.controlId);
+    if (!check) continue;
+    check->setChecked(model_.IsChecked(box.controlId));
+    check->setEnabled(OptionsModel::IsEnabled(box.controlId));
+    connect(check, &QCheckBox::toggled, this,
+            [this, id = box.controlId](bool on) { model_.SetChecked(id, on); });
+  }
+  ConnectButton(*this, res::kOptionsOk, [this] { accept(); });
+  ConnectButton(*this, res::kCancelButton, [this] { reject(); });
+  ExampleTick();
+  connect(&exampleTimer_, &QTimer::timeout, this, &OptionsDialog::ExampleTick);
+  exampleTimer_.start(kExampleTickMs);
+}
+
+void OptionsDialog::ExampleTick() {
+  if (exampleSize_ == model_.Options().fontSize) return;
+  exampleSize_ = model_.Options().fontSize;
+  OnLayoutApplied();
+}
+
+void OptionsDialog::OnLayoutApplied() {
+  if (auto* example = ControlAs<QLabel>(res::kTextExample)) {
+    example->setFont(ListFont(QStringLiteral("Courier New"), exampleSize_, Scale()));
+  }
+}
+
+void OptionsDialog::done(int result) {
+  if (result == Accepted && !MayClose(*this, model_.Accept(store_))) return;
+  exampleTimer_.stop();
+  OrientedDialog::done(result);
+}
+
+void OptionsDialog::closeEvent(QCloseEvent* event) {
+  CloseAsOk(*this, event);
+}
+
+AdvancedSettingsDialog::AdvancedSettingsDialog(AdvancedSettingsModel model, QWidget* parent)
+    : OrientedDialog(res::kAdvancedPortrait, res::kAdvancedLandscape, parent),
+      model_(std::move(model)) {
+  CreateControls();
+  ShowRadios();
+  for (const RadioPair& pair : kAdvancedRadioPairs) {
+    for (const int id : {pair.setButton, pair.clearButton}) {
+      if (auto* radio = ControlAs<QRadioButton>(id)) {
+        connect(radio, &QRadioButton::clicked, this, [this, id] {
+          model_.ClickRadio(id);
+          ShowRadios();
+        });
+      }
+    }
+  }
+  for (const SettingControl& box : kAdvancedEditBoxes) {
+    if (auto* edit = ControlAs<QLineEdit>(box.controlId))
+      edit->setText(QString::fromStdString(model_.FieldText(box.controlId)));
+  }
+  if (auto* diaspora = ControlAs<QCheckBox>(kDiasporaCheckBox)) {
+    diaspora->setChecked(model_.IsDiaspora());
+    diaspora->setEnabled(model_.DiasporaEditable());
+    connect(diaspora, &QCheckBox::toggled, this, [this](bool on) { model_.SetDiaspora(on); });
+  }
+  ConnectButton(*this, res::kNextButton, [this] { accept(); });
+  ConnectButton(*this, res::kCancelButton, [this] { reject(); });
+}
+
+void AdvancedSettingsDialog::ShowRadios() {
+  for (const RadioPair& pair : kAdvancedRadioPairs) {
+    for (const int id : {pair.setButton, pair.clearButton}) {
+      if (auto* radio = ControlAs<QRadioButton>(id)) radio->setChecked(model_.IsChecked(id));
+    }
+  }
+}
+
+void AdvancedSettingsDialog::done(int result) {
+  if (result == Accepted &&
+      !MayClose(*this, model_.Accept(TypedTexts(*this, ControlIds(kAdvancedEditBoxes))))) {
+    return;
+  }
+  OrientedDialog::done(result);
+}
+
+void AdvancedSettingsDialog::closeEvent(QCloseEvent* event) {
+  CloseAsOk(*this, event);
+}
+
+MinhagSettingsDialog::MinhagSettingsDialog(RegistryStore& store, QWidget* parent)
+    : OrientedDialog(res::kMinhagPortrait, res::kMinhagLandscape, parent),
+      store_(store),
+      model_(store, LocaleDecimalSeparator()) {
+  CreateControls();
+  ShowFields();
+  ConnectButton(*this, res::kMoreButton, [this] { OpenAdvanced(); });
+  ConnectButton(*this, res::kRestoreDefaultsButton, [this] {
+    model_.RestoreDefaults();
+    ShowFields();
+  });
+  ConnectButton(*this, res::kNextButton, [this] { accept(); });
+  ConnectButton(*this, res::kCancelButton, [this] { reject(); });
+}
+
+void MinhagSettingsDialog::ShowFields() {
+  for (const SettingControl& box : kMinhagEditBoxes) {
+    if (auto* edit = ControlAs<QLineEdit>(box.controlId))
+      edit->setText(QString::fromStdString(model_.FieldText(box.controlId)));
+  }
+}
+
+void MinhagSettingsDialog::OpenAdvanced() {
+  AdvancedSettingsDialog advanced(model_.Advanced(), this);
+  if (advanced.exec() == Accepted) model_.TakeAdvanced(advanced.Model());
+}
+
+void MinhagSettingsDialog::done(int result) {
+  if (result == Accepted &&
+      !MayClose(*this, model_.Accept(TypedTexts(*this, ControlIds(kMinhagEditBoxes)), store_))) {
+    return;
+  }
+  OrientedDialog::done(result);
+}
+
+void MinhagSettingsDialog::closeEvent(QCloseEvent* event) {
+  CloseAsOk(*this, event);
+}
+
+}  // namespace orelin

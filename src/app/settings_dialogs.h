@@ -1,0 +1,82 @@
+#pragma once
+
+#include <QTimer>
+
+#include "app/oriented_dialog.h"
+#include "views/settings_dialogs.h"
+
+class QCloseEvent;
+
+namespace orelin {
+
+// "Options": the main screen's font size with an example that follows the slider, and the
+// display flags. OK (and the window's close box) saves the six values; CANCEL and Escape
+// save nothing.
+class OptionsDialog : public OrientedDialog {
+  Q_OBJECT
+
+ public:
+  OptionsDialog(RegistryStore& store, QWidget* parent = nullptr);
+
+  const DisplayOptions& Options() const { return model_.Options(); }
+  // One tick of the example's timer: the example takes the slider's size when it changed.
+  void ExampleTick();
+  int ExampleSize() const { return exampleSize_; }
+
+  void done(int result) override;
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+  void OnLayoutApplied() override;
+
+ private:
+  RegistryStore& store_;
+  OptionsModel model_;
+  QTimer exampleTimer_;
+  int exampleSize_ = 0;
+};
+
+// "Advance Settings": dawn, dusk, the Hebrew hour and the Diaspora flag. Only OK (or the
+// window's close box) hands the six values back.
+class AdvancedSettingsDialog : public OrientedDialog {
+  Q_OBJECT
+
+ public:
+  AdvancedSettingsDialog(AdvancedSettingsModel model, QWidget* parent = nullptr);
+
+  const AdvancedSettingsModel& Model() const { return model_; }
+  void done(int result) override;
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+
+ private:
+  void ShowRadios();
+
+  AdvancedSettingsModel model_;
+};
+
+// "Minhagim Settings": the customs of the day times. OK (or the window's close box) checks
+// every field and saves all sixteen values; Cancel and Escape save nothing.
+class MinhagSettingsDialog : public OrientedDialog {
+  Q_OBJECT
+
+ public:
+  MinhagSettingsDialog(RegistryStore& store, QWidget* parent = nullptr);
+
+  const MinhagSettings& Settings() const { return model_.Settings(); }
+  // "More": opens Advance Settings and takes its values when it closes with OK.
+  void OpenAdvanced();
+  void done(int result) override;
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+
+ private:
+  void ShowFields();
+
+  RegistryStore& store_;
+  MinhagSettingsModel model_;
+};
+
+}  // namespace orelin

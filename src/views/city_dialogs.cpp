@@ -1,0 +1,306 @@
+#include "views/city_dialogs.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <utility>
+
+#include "astro/day_times.h"
+#include "astro/time_texts.h"
+#include "calendar/hebrew_calendar.h"
+#include "calendar/holiday_table.h"
+#include "places/time_zones.h"
+#include "platform/utf.h"
+
+namespace orelin {
+namespace {
+
+// The base letters of U+00C0-U+00FF, upper then lower case; '-' keeps the character (the
+// multiplication and division signs).
+constexpr std::string_view kLatin1Letters =
+    "aaaaaaaceeeeiiiidnooooo-ouuuuyts"
+    "aaaaaaaceeeeiiiidnooooo-ouuuuyty";
+// The base letters of U+0100-U+017F (Latin Extended-A), in code point order.
+constexpr std::string_view kLatinExtendedLetters =
+    "aaaaaaccccccccddddeeeeeeeeeegggggggghhhhiiiiiiiiiiiijjkkkllllllllllnnnnnnnnnoooooooo"
+    "rrrrrrssssssssttttttuuuuuuuuuuuuwwyyyzzzzzzs";
+static_assert(kLatin1Letters.size() == 0x100 - 0xC0);
+static_assert(kLatinExtendedLetters.size() == 0x180 - 0x100);
+
+// The letter without its accent, or 0 for a character that has none.
+char BaseLetter(unsigned codePoint) {
+  if (codePoint >= 0xC0 && codePoint < 0x100 && kLatin1Letters[codePoint - 0xC0] != '-') {
+    return kLatin1Letters[codePoint - 0xC0];
+  }
+  if (codePoint >= 0x100 && codePoint < 0x180) return kLatinExtendedLetters[codePoint - 0x100];
+  return 0;
+}
+
+constexpr std::string_view kCouldNotSaveCity = "Couldn't save city!";
+
+std::string Formatted(const char* format, double value) {
+  char text[64];
+  std::snprintf(text, sizeof text, format, value);
+  return text;
+}
+
+std::string ClockText(CivilDateTime time) {
+  return FormatClockTime(time, false, false);
+}
+
+}  // namespace
+
+std::string SearchFolded(std::string_view text) {
+  std::string folded;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const auto lead = static_cast<unsigned char>(text[i]);
+    if (lead >= 'A' && lead <= 'Z') {
+      folded += static_cast<char>(lead - 'A' + 'a');
+      continue;
+    }
+    // The accented Latin letters are two-byte sequences; everything else is kept byte for byte.
+    if ((lead & 0xE0) == 0xC0 && i + 1 < text.size() &&
+        (static_cast<unsigned char>(text[i + 1]) & 0xC0) == 0x80) {
+      const unsigned codePoint =
+          ((lead & 0x1Fu) << 6) | (static_cast<unsigned char>(text[i + 1]) & 0x3Fu);
+      if (const char base = BaseLetter(codePoint); base != 0) {
+        folded += base;
+        ++i;
+        continue;
+      }
+    }
+    folded += text[i];
+  }
+  return folded;
+}
+
+bool MatchesSearch(std::string_view name, std::string_view search) {
+  return SearchFolded(name).find(SearchFolded(search)) != std::string::npos;
+}
+
+bool TreeOrder(std::string_view a, std::string_view b) {
+  const std::string foldedA = SearchFolded(a);
+  const std::string foldedB = SearchFolded(b);
+  return foldedA != foldedB ? foldedA < foldedB : a < b;
+}
+
+std::vector<DetailLine> ZoneTransitionLines(std::int32_t zoneIndex, CivilDateTime date) {
+  std::optional<TimeZoneRule> zone = FindTimeZone(zoneIndex);
+  if (!zone) return {};
+  if (!zone->hasDaylightTime) return {{"No DST period", {}}};
+  IsDaylightTime(*zone, date);  // works this year's transition dates into the rules
+  return {
+      {TransitionDateText(zone->standardName, zone->standardStart.date),
+       {{RuleText(*zone, ZoneRuleChoice::standardTime, date), {}}}},
+      {TransitionDateText(zone->daylightName, zone->daylightStart.date),
+       {{RuleText(*zone, ZoneRuleChoice::daylightTime, date), {}}}},
+  };
+}
+
+SetCityModel::SetCityModel(RegistryStore& store, CivilDateTime date, const MinhagSettings& minhag,
+                           ShortDateFormat shortDate)
+    : store_(store),
+      date_(date),
+      minhag_(minhag),
+      shortDate_(std::move(shortDate)),
+      rules_(LoadZoneRules(store)) {
+  ReloadCurrent();
+}
+
+void SetCityModel::ReloadCurrent() {
+  const CurrentCity current = LoadCurrentCity(store_, date_);
+  currentIndex_ = current.listIndex;
+  selectedIndex_ = current.listIndex;
+  place_ = current.place;
+}
+
+std::vector<CountryBranch> SetCityModel::Tree(std::string_view search) const {
+  std::vector<CountryBranch> branches;
+  for (ListedCity& listed : ListCities(store_)) {
+    if (!MatchesSearch(listed.city.name, search)) continue;
+    auto branch = std::find_if(branches.begin(), branches.end(), [&](const CountryBranch& b) {
+      return b.country == listed.city.country;
+    });
+    if (branch == branches.end()) {
+      branches.push_back({listed.city.country, {}});
+      branch = branches.end() - 1;
+    }
+    branch->cities.push_back(std::move(listed));
+  }
+  for (CountryBranch& branch : branches) {
+    std::stable_sort(branch.cities.begin(), branch.cities.end(),
+                     [](const ListedCity& a, const ListedCity& b) {
+                       return TreeOrder(a.city.name, b.city.name);
+                     });
+  }
+  std::stable_sort(branches.begin(), branches.end(),
+                   [](const CountryBranch& a, const CountryBranch& b) {
+                     return TreeOrder(a.country, b.country);
+                   });
+  return branches;
+}
+
+std::optional<CityRecord> SetCityModel::SelectedCity() const {
+  return GetCity(store_, selectedIndex_);
+}
+
+std::optional<std::vector<DetailLine>> SetCityModel::SelectCity(std::uint32_t listIndex) {
+  const std::optional<CityRecord> city = GetCity(store_, listIndex);
+  if (!city) return std::nullopt;
+  selectedIndex_ = listIndex;
+  place_ = PlaceOfCity(*city, date_, rules_);
+  return CityDetails(*city);
+}
+
+std::vector<DetailLine> SetCityModel::CityDetails(const CityRecord& city) const {
+  std::vector<DetailLine> lines = {
+      {Formatted("Latitude: %.2f", city.latitude), {}},
+      {Formatted("Longitude: %.2f", city.longitude), {}},
+  };
+  const CityZoneTexts zone = ZoneTextsOfCity(city, date_, rules_);
+  if (zone.caption.empty()) {
+    // Such a city keeps universal time wherever it is shown (CityUtcOffsetHours).
+    lines.push_back({"Time zone " + std::to_string(city.zoneIndex) +
+                         " is unknown: times are in universal time (GMT)",
+                     {}});
+  } else if (rules_ == ZoneRules::builtInTable) {
+    // The table's own rules are shown with each transition.
+    lines.push_back({zone.caption, ZoneTransitionLines(city.zoneIndex, date_)});
+  } else {
+    DetailLine caption{zone.caption, {}};
+    for (const std::string& change : zone.changes)
+      caption.children.push_back({change, {}});
+    lines.push_back(std::move(caption));
+  }
+
+  const DayTimes times = DayTimesOfPlace(PlaceOfCity(city, date_, rules_), date_, true, 1, 1);
+  const std::string day = shortDate_ ? shortDate_(date_) : date_.ShortDateText();
+  for (const auto& [label, time] :
+       {std::pair{"Sunrise", times.sunrise}, std::pair{"Sunset", times.sunset},
+        std::pair{"Moon rise", times.moonrise}, std::pair{"Moon set", times.moonset}}) {
+    lines.push_back({std::string(label) + " on " + day + " is " + ClockText(time), {}});
+  }
+
+  const HebrewDate hebrew = HebrewCalendar().CivilToHebrew(date_);
+  const bool yomTov = IsYomTov(hebrew);
+  const CivilDateTime end = times.sunset + MinutesSpan(minhag_.yomTovEnd);
+  if (yomTov) {
+    lines.push_back({"Yom Tov ends at " + ClockText(end), {}});
+  } else if (hebrew.weekday == 7) {
+    lines.push_back({"Shabbat ends at " + ClockText(end), {}});
+  }
+  if (IsCandleLightingDay(hebrew) || hebrew.weekday == 6) {
+    // On a Yom Tov before another, the candles are lit after the first day ends.
+    const CivilDateTime candles =
+        yomTov && hebrew.weekday != 6 ? end : times.TimeBeforeSunset(minhag_.candleLighting);
+    lines.push_back({"Candle Lighting at " + ClockText(candles), {}});
+  }
+  return lines;
+}
+
+std::string SetCityModel::Accept() {
+  if (!SaveLastCityIndex(store_, selectedIndex_)) return SettingsNotSavedMessage(store_);
+  currentIndex_ = selectedIndex_;
+  return {};
+}
+
+std::string SetCityModel::AddCity(const EnterLocationModel& form) {
+  if (!form.IsAccepted() || !form.Changed()) return {};
+  std::uint32_t listIndex = 0;
+  // The new city and its choice as current are kept together or not at all.
+  const bool added = store_.InTransaction([&] {
+    return AddUserCity(store_, form.City(), listIndex) && SaveLastCityIndex(store_, listIndex);
+  });
+  if (!added) return std::string(kCouldNotSaveCity);
+  ReloadCurrent();
+  return {};
+}
+
+std::string SetCityModel::DeleteCity(std::uint32_t listIndex) {
+  if (!CanDelete(listIndex)) return "The cities that come with Orelin cannot be deleted.";
+  if (!DeleteUserCity(store_, listIndex)) {
+    return GetCity(store_, listIndex) ? SettingsNotSavedMessage(store_)
+                                      : "This city is no longer in the list.";
+  }
+  const std::uint32_t selected = selectedIndex_;
+  ReloadCurrent();
+  if (selected != listIndex && GetCity(store_, selected)) SelectCity(selected);
+  return {};
+}
+
+EnterLocationModel::EnterLocationModel(const RegistryStore& store, CityRecord initial,
+                                       CivilDateTime date, std::string decimalSeparator)
+    : initial_(initial),
+      city_(std::move(initial)),
+      date_(date),
+      decimalSeparator_(std::move(decimalSeparator)) {
+  for (const ListedCity& listed : ListCities(store)) {
+    // A city whose zone is not in the table offers no zone of its own.
+    if (const std::optional<TimeZoneRule> zone = FindTimeZone(listed.city.zoneIndex)) {
+      std::string label = std::string(zone->standardName) + " " + OffsetLabel(*zone);
+      const bool known = std::any_of(zones_.begin(), zones_.end(),
+                                     [&](const ZoneItem& item) { return item.label == label; });
+      if (!known) zones_.push_back({std::move(label), listed.city.zoneIndex});
+    }
+    if (std::find(countries_.begin(), countries_.end(), listed.city.country) == countries_.end()) {
+      countries_.push_back(listed.city.country);
+    }
+  }
+  std::stable_sort(zones_.begin(), zones_.end(), [](const ZoneItem& a, const ZoneItem& b) {
+    return TreeOrder(a.label, b.label);
+  });
+  std::stable_sort(countries_.begin(), countries_.end(),
+                   [](const std::string& a, const std::string& b) { return TreeOrder(a, b); });
+}
+
+void EnterLocationModel::SelectZone(std::int32_t zoneIndex) {
+  if (zoneIndex == city_.zoneIndex) return;
+  city_.zoneIndex = zoneIndex;
+  city_.zoneName.clear();
+}
+
+std::string EnterLocationModel::LatitudeText() const {
+  return NumberText(city_.latitude, decimalSeparator_);
+}
+
+std::string EnterLocationModel::LongitudeText() const {
+  return NumberText(city_.longitude, decimalSeparator_);
+}
+
+CloseReply EnterLocationModel::Accept(const FieldTexts& texts) {
+  const auto textOf = [&](int box) {
+    const auto found = texts.find(box);
+    return found != texts.end() ? found->second : std::string();
+  };
+  const std::string name = textOf(kNameBox);
+  if (name.find_first_not_of(" \t") == std::string::npos) {
+    return {false, kNameBox, "Please type the name of the city."};
+  }
+  const std::u16string units = Utf16FromUtf8(name);
+  if (units.size() > static_cast<std::size_t>(kMaxNameCharacters)) {
+    return {false, kNameBox,
+            "Please shorten the name to at most " + std::to_string(kMaxNameCharacters) +
+                " characters."};
+  }
+  if (std::any_of(units.begin(), units.end(), [](char16_t c) { return c < 0x20 || c == 0x7F; })) {
+    return {false, kNameBox, "The name cannot hold line breaks or other control characters."};
+  }
+  const struct {
+    int box;
+    double limit;
+  } coordinates[] = {{kLatitudeBox, 90.0}, {kLongitudeBox, 180.0}};
+  double values[2] = {};
+  for (int i = 0; i < 2; ++i) {
+    const NumberEntry entry =
+        ReadNumberText(textOf(coordinates[i].box), decimalSeparator_,
+                       NumberRule{false, -coordinates[i].limit, coordinates[i].limit});
+    if (!entry.value) return {false, coordinates[i].box, entry.error};
+    values[i] = *entry.value;
+  }
+  city_.name = name;
+  city_.latitude = values[0];
+  city_.longitude = values[1];
+  accepted_ = true;
+  return {};
+}
+
+}  // namespace orelin

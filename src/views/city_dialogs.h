@@ -1,0 +1,148 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "calendar/civil_date_time.h"
+#include "places/cities.h"
+#include "settings/registry_store.h"
+#include "settings/settings_records.h"
+#include "views/date_wizard.h"
+#include "views/place_times.h"
+#include "views/settings_dialogs.h"
+
+namespace orelin {
+
+// Text as the city search compares it: lower case, and Latin letters without their accents
+// ("São Paulo" reads "sao paulo").
+std::string SearchFolded(std::string_view text);
+// Whether a name holds the typed search text, case and accents ignored; an empty search
+// matches everything.
+bool MatchesSearch(std::string_view name, std::string_view search);
+// The order of the trees' items: alphabetical, case and accents ignored.
+bool TreeOrder(std::string_view a, std::string_view b);
+
+// A line below a tree item, with lines of its own.
+struct DetailLine {
+  std::string text;
+  std::vector<DetailLine> children;
+  friend bool operator==(const DetailLine&, const DetailLine&) = default;
+};
+
+// The daylight saving lines of a zone for a date: when standard time and daylight time start,
+// each with its rule below it, or "No DST period".
+std::vector<DetailLine> ZoneTransitionLines(std::int32_t zoneIndex, CivilDateTime date);
+
+class EnterLocationModel;
+
+// A country of the Set City tree and its cities, both in tree order.
+struct CountryBranch {
+  std::string country;
+  std::vector<ListedCity> cities;
+};
+
+// The Set City dialog: every city by country, the details of the selected one on the shown
+// date, and the commands that change the list and the current city.
+class SetCityModel {
+ public:
+  SetCityModel(RegistryStore& store, CivilDateTime date, const MinhagSettings& minhag,
+               ShortDateFormat shortDate = {});
+
+  // The countries with the cities whose names match the search; countries without one are
+  // left out.
+  std::vector<CountryBranch> Tree(std::string_view search = {}) const;
+  // The current city as stored (list index 1 when none is).
+  std::uint32_t CurrentIndex() const { return currentIndex_; }
+  std::uint32_t SelectedIndex() const { return selectedIndex_; }
+  const CurrentPlace& SelectedPlace() const { return place_; }
+  // The city of the selected list index, if it can still be read.
+  std::optional<CityRecord> SelectedCity() const;
+
+  // Selects a city and answers its detail lines; a city that cannot be read (deleted meanwhile)
+  // changes nothing and answers nothing. Choosing a country selects nothing.
+  std::optional<std::vector<DetailLine>> SelectCity(std::uint32_t listIndex);
+  // The detail lines of a city on the dialog's date.
+  std::vector<DetailLine> CityDetails(const CityRecord& city) const;
+
+  // OK: the selected city becomes current. The message when it cannot be stored.
+  std::string Accept();
+
+  // Adds the city of an Enter Location form closed with OK, unless nothing was changed, and
+  // makes it current and selected. On failure the previous current city stays and the answer
+  // is "Couldn't save city!".
+  std::string AddCity(const EnterLocationModel& form);
+
+  // Only a user city can be deleted. When it was current, the city before it becomes current.
+  static bool CanDelete(std::uint32_t listIndex) { return IsUserCityIndex(listIndex); }
+  std::string DeleteCity(std::uint32_t listIndex);
+
+  CivilDateTime Date() const { return date_; }
+
+ private:
+  void ReloadCurrent();
+
+  RegistryStore& store_;
+  CivilDateTime date_;
+  MinhagSettings minhag_;
+  ShortDateFormat shortDate_;
+  std::uint32_t currentIndex_ = 1;
+  std::uint32_t selectedIndex_ = 1;
+  ZoneRules rules_;
+  CurrentPlace place_;
+};
+
+// The Enter Location form: a new city's name, coordinates, zone and country, opened with the
+// values of the selected city. Only Accept takes the typed name and coordinates.
+class EnterLocationModel {
+ public:
+  // The typed fields of the form.
+  static constexpr int kNameBox = 1037;
+  static constexpr int kLatitudeBox = 1022;
+  static constexpr int kLongitudeBox = 1023;
+  // The name box takes at most this many characters.
+  static constexpr int kMaxNameCharacters = 256;
+
+  struct ZoneItem {
+    std::string label;  // "Israel Standard Time GMT+2.0"
+    std::int32_t zoneIndex;
+  };
+
+  EnterLocationModel(const RegistryStore& store, CityRecord initial, CivilDateTime date,
+                     std::string decimalSeparator);
+
+  const CityRecord& Initial() const { return initial_; }
+  const CityRecord& City() const { return city_; }
+  CivilDateTime Date() const { return date_; }
+
+  // One item per zone label of the cities in the list, and one per country, in tree order.
+  const std::vector<ZoneItem>& Zones() const { return zones_; }
+  const std::vector<std::string>& Countries() const { return countries_; }
+
+  std::string LatitudeText() const;
+  std::string LongitudeText() const;
+
+  // A zone of the table; the city then follows the database zone that stands for it.
+  void SelectZone(std::int32_t zoneIndex);
+  void SelectCountry(std::string country) { city_.country = std::move(country); }
+
+  // OK: checks and takes the name (not blank, at most 256 characters) and the coordinates
+  // (latitude -90 to 90, longitude -180 to 180); a bad field keeps the form open.
+  CloseReply Accept(const FieldTexts& texts);
+  bool IsAccepted() const { return accepted_; }
+  // Whether any of the five values differs from those the form was opened with.
+  bool Changed() const { return !(city_ == initial_); }
+
+ private:
+  CityRecord initial_;
+  CityRecord city_;
+  CivilDateTime date_;
+  std::string decimalSeparator_;
+  std::vector<ZoneItem> zones_;
+  std::vector<std::string> countries_;
+  bool accepted_ = false;
+};
+
+}  // namespace orelin

@@ -1,0 +1,133 @@
+#pragma once
+
+#include <cstddef>
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "calendar/civil_date_time.h"
+#include "personal/personal_date_store.h"
+
+namespace orelin {
+
+// A date as the user's locale writes it briefly; the window passes its own, the default is
+// YYYY-MM-DD.
+using ShortDateFormat = std::function<std::string(CivilDateTime)>;
+
+// What the wizard edits: a personal date's civil date, name (also its file name) and notes.
+struct WizardValues {
+  CivilDateTime date;
+  std::string name;
+  std::string notes;
+  friend bool operator==(const WizardValues&, const WizardValues&) = default;
+};
+
+// The name an added date starts with.
+inline constexpr std::string_view kNewDateName = "Type the name of the event here";
+// The name box takes at most this many characters.
+inline constexpr int kMaxDateNameCharacters = 200;
+
+// Why a name cannot be a date's name (and so its file name), as the name page tells it; empty
+// when the name will do.
+std::string DateNameProblem(std::string_view name);
+
+// The text of the confirm and delete pages: "NAME\nis on\nShabbat, Tishri 1, 5761\n(DATE)".
+std::string DateSummary(const WizardValues& values, const ShortDateFormat& shortDate);
+
+// A .hdate file of the documents folder as the chooser lists it.
+struct DateFileEntry {
+  std::filesystem::path path;
+  std::optional<WizardValues> content;  // nothing when the file cannot be read as a date
+
+  std::string FileName() const { return path.filename().string(); }
+  // "Mom (Heshvan 5, 5784)" or "broken.hdate (cannot be read)".
+  std::string ChooserLine() const;
+};
+
+// The files the chooser offers: the .hdate files of the documents folder itself, readable or
+// not, in file-name order. Subfolders are not looked into, since a date saved from there would
+// land in the folder itself as a second copy.
+std::vector<DateFileEntry> ListDateFiles(const PersonalDateStore& store);
+
+// What a command of a page answers.
+struct WizardReply {
+  enum class Kind {
+    done,        // the command was carried out; `message`, when not empty, is a notice to show
+    refused,     // the page stays; `message` says why
+    askReplace,  // the name belongs to another date: ask with "Replace" and "Cancel", then
+                 // call Finish again with the answer
+  };
+  Kind kind = Kind::done;
+  std::string message;
+};
+
+// The pages of the personal-date wizard. An added date passes welcome, date, name, notes and
+// confirm; on the confirm page "New Date", "New Name" and "New Notes" revisit one page and come
+// back. An edited date starts on the confirm page; a deleted one on the delete page.
+enum class WizardPage { welcome, date, name, notes, confirm, remove, ended };
+
+// The wizard's page sequence and the commands of its pages, on the store it is given. Nothing
+// is written before "Done" on the confirm page (or "Delete" on the delete page); a save or
+// delete that fails keeps the page open and says why.
+class DateWizard {
+ public:
+  // "Add Event": from the welcome page, with the shown date, the name "Type the name of the
+  // event here" and empty notes.
+  static DateWizard ForAdd(PersonalDateStore& store, CivilDateTime shownDate);
+  // "Edit Event" on a chosen file: from the confirm page with its values. Nothing when the file
+  // cannot be read; `problem` then says so.
+  static std::optional<DateWizard> ForEdit(PersonalDateStore& store, const DateFileEntry& file,
+                                           std::string& problem);
+  // "Delete Event" on a chosen file, readable or not: the delete page.
+  static DateWizard ForDelete(PersonalDateStore& store, const DateFileEntry& file);
+
+  WizardPage Page() const { return page_; }
+  bool HasEnded() const { return page_ == WizardPage::ended; }
+  // Whether a date was saved or deleted: the day views must then be composed again.
+  bool Stored() const { return stored_; }
+  const WizardValues& Values() const { return values_; }
+  // The summary of the confirm or delete page; a file that cannot be read is named instead.
+  std::string Summary(const ShortDateFormat& shortDate = {}) const;
+
+  // "Next" on the welcome page.
+  void Next();
+  // "Done" on the date picker: the picked date.
+  WizardReply TakeDate(CivilDateTime date);
+  // "Next" on the name page: the typed name, checked before it is taken.
+  WizardReply TakeName(const std::string& name);
+  // "Next" on the notes page.
+  void TakeNotes(const std::string& notes);
+  // "Cancel" on any page: on a page revisited from the confirm page, back there unchanged;
+  // elsewhere the wizard ends and nothing is saved.
+  void Cancel();
+  // "New Date", "New Name" or "New Notes" on the confirm page.
+  void Revisit(WizardPage page);
+  // "Done" on the confirm page. A name whose file holds another date is only replaced when
+  // `replaceConfirmed`. An edited date that changed its file name leaves its old file only
+  // after the new one is saved.
+  WizardReply Finish(bool replaceConfirmed = false);
+  // "Delete" on the delete page.
+  WizardReply ConfirmDelete();
+
+ private:
+  DateWizard(PersonalDateStore& store, WizardPage page, WizardValues values,
+             std::optional<std::filesystem::path> originalFile);
+  // Where a page that was left goes: back to the confirm page when it was revisited from there,
+  // else on to `next`.
+  void MoveOn(WizardPage next);
+  // Whether saving under the current name would replace a file other than the one edited.
+  bool WouldReplaceAnotherDate() const;
+
+  PersonalDateStore* store_;
+  WizardPage page_;
+  WizardValues values_;
+  std::optional<std::filesystem::path> originalFile_;  // the file edited or deleted
+  bool unreadable_ = false;                            // the file cannot be read as a date
+  bool returnToConfirm_ = false;
+  bool stored_ = false;
+};
+
+}  // namespace orelin

@@ -1,0 +1,197 @@
+#include "views/settings_dialogs.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace orelin {
+namespace {
+
+template <class Record, std::size_t N>
+const SettingField<Record>& FieldNamed(const std::array<SettingField<Record>, N>& fields,
+                                       std::string_view name) {
+  const auto found = std::find_if(fields.begin(), fields.end(),
+                                  [&](const SettingField<Record>& f) { return f.name == name; });
+  // The control tables name stored values only; a typo is a programming error.
+  return found != fields.end() ? *found : fields.front();
+}
+
+template <class Record>
+double ValueOf(const Record& record, const SettingField<Record>& field) {
+  return std::visit([&](auto member) { return static_cast<double>(record.*member); }, field.member);
+}
+
+template <class Record>
+void SetValue(Record& record, const SettingField<Record>& field, double value) {
+  std::visit(
+      [&](auto member) {
+        using Value = std::remove_reference_t<decltype(record.*member)>;
+        record.*member = static_cast<Value>(value);
+      },
+      field.member);
+}
+
+template <class Record, std::size_t N>
+void SetValueNamed(Record& record, const std::array<SettingField<Record>, N>& fields,
+                   std::string_view name, double value) {
+  SetValue(record, FieldNamed(fields, name), value);
+}
+
+template <std::size_t N>
+const SettingControl* ControlOf(const std::array<SettingControl, N>& controls, int id) {
+  const auto found = std::find_if(controls.begin(), controls.end(),
+                                  [&](const SettingControl& c) { return c.controlId == id; });
+  return found != controls.end() ? &*found : nullptr;
+}
+
+template <std::size_t N>
+std::string MinhagFieldText(const MinhagSettings& settings,
+                            const std::array<SettingControl, N>& controls, int editBox,
+                            std::string_view decimalSeparator) {
+  const SettingControl* control = ControlOf(controls, editBox);
+  if (!control) return {};
+  return NumberText(ValueOf(settings, FieldNamed(kMinhagFields, control->fieldName)),
+                    decimalSeparator);
+}
+
+// Reads the edit boxes in order into a copy of the settings; at the first text that is refused
+// nothing is taken, and the reply names that box.
+CloseReply TakeTexts(std::span<const SettingControl> controls, const FieldTexts& texts,
+                     std::string_view decimalSeparator, MinhagSettings& settings) {
+  MinhagSettings taken = settings;
+  for (const SettingControl& control : controls) {
+    const auto text = texts.find(control.controlId);
+    if (text == texts.end()) continue;
+    const NumberEntry entry =
+        ReadNumberText(text->second, decimalSeparator, RuleOfMinhagField(control.fieldName));
+    if (!entry.value) return {false, control.controlId, entry.error};
+    SetValueNamed(taken, kMinhagFields, control.fieldName, *entry.value);
+  }
+  settings = taken;
+  return {};
+}
+
+const RadioPair* PairOf(int radioButton) {
+  const auto found =
+      std::find_if(kAdvancedRadioPairs.begin(), kAdvancedRadioPairs.end(), [&](const RadioPair& p) {
+        return p.setButton == radioButton || p.clearButton == radioButton;
+      });
+  return found != kAdvancedRadioPairs.end() ? &*found : nullptr;
+}
+
+}  // namespace
+
+NumberRule RuleOfMinhagField(std::string_view fieldName) {
+  const SettingField<MinhagSettings>& field = FieldNamed(kMinhagFields, fieldName);
+  return {field.kind == FieldKind::integer, field.minimum, field.maximum};
+}
+
+std::string SettingsNotSavedMessage(const RegistryStore& store) {
+  return "Your settings could not be saved: the settings file " + store.File().string() +
+         " cannot be written. It may belong to another program, or its disk may be read-only.";
+}
+
+OptionsModel::OptionsModel(const RegistryStore& store) {
+  options_.Load(store);
+}
+
+void OptionsModel::SetFontSize(int tenths) {
+  const SettingField<DisplayOptions>& field = FieldNamed(kDisplayOptionFields, "FontSize");
+  options_.fontSize =
+      std::clamp(tenths, static_cast<int>(field.minimum), static_cast<int>(field.maximum));
+}
+
+bool OptionsModel::IsChecked(int checkBox) const {
+  const SettingControl* control = ControlOf(kOptionCheckBoxes, checkBox);
+  return control && ValueOf(options_, FieldNamed(kDisplayOptionFields, control->fieldName)) != 0;
+}
+
+bool OptionsModel::IsEnabled(int checkBox) {
+  const SettingControl* control = ControlOf(kOptionCheckBoxes, checkBox);
+  return control &&
+         FieldNamed(kDisplayOptionFields, control->fieldName).kind != FieldKind::readOnly;
+}
+
+void OptionsModel::SetChecked(int checkBox, bool checked) {
+  if (!IsEnabled(checkBox)) return;
+  SetValueNamed(options_, kDisplayOptionFields, ControlOf(kOptionCheckBoxes, checkBox)->fieldName,
+                checked ? 1 : 0);
+}
+
+CloseReply OptionsModel::Accept(RegistryStore& store) const {
+  // All six or none: the writes are one transaction.
+  if (!store.InTransaction([&] { return options_.Save(store); })) {
+    return {false, 0, SettingsNotSavedMessage(store)};
+  }
+  return {};
+}
+
+AdvancedSettingsModel::AdvancedSettingsModel(const MinhagSettings& settings,
+                                             std::string decimalSeparator, bool diasporaEditable)
+    : settings_(settings),
+      decimalSeparator_(std::move(decimalSeparator)),
+      diasporaEditable_(diasporaEditable) {}
+
+bool AdvancedSettingsModel::IsChecked(int radioButton) const {
+  const RadioPair* pair = PairOf(radioButton);
+  if (!pair) return false;
+  const bool set = ValueOf(settings_, FieldNamed(kMinhagFields, pair->fieldName)) != 0;
+  return set == (radioButton == pair->setButton);
+}
+
+void AdvancedSettingsModel::ClickRadio(int radioButton) {
+  if (const RadioPair* pair = PairOf(radioButton)) {
+    SetValueNamed(settings_, kMinhagFields, pair->fieldName,
+                  radioButton == pair->setButton ? 1 : 0);
+  }
+}
+
+void AdvancedSettingsModel::SetDiaspora(bool diaspora) {
+  if (diasporaEditable_) settings_.isDiaspora = diaspora ? 1 : 0;
+}
+
+std::string AdvancedSettingsModel::FieldText(int editBox) const {
+  return MinhagFieldText(settings_, kAdvancedEditBoxes, editBox, decimalSeparator_);
+}
+
+CloseReply AdvancedSettingsModel::Accept(const FieldTexts& texts) {
+  return TakeTexts(kAdvancedEditBoxes, texts, decimalSeparator_, settings_);
+}
+
+MinhagSettingsModel::MinhagSettingsModel(const RegistryStore& store, std::string decimalSeparator,
+                                         bool diasporaEditable)
+    : decimalSeparator_(std::move(decimalSeparator)), diasporaEditable_(diasporaEditable) {
+  settings_.Load(store);
+}
+
+std::string MinhagSettingsModel::FieldText(int editBox) const {
+  return MinhagFieldText(settings_, kMinhagEditBoxes, editBox, decimalSeparator_);
+}
+
+AdvancedSettingsModel MinhagSettingsModel::Advanced() const {
+  return AdvancedSettingsModel(settings_, decimalSeparator_, diasporaEditable_);
+}
+
+void MinhagSettingsModel::TakeAdvanced(const AdvancedSettingsModel& advanced) {
+  const MinhagSettings& from = advanced.Settings();
+  settings_.useCivilDawn = from.useCivilDawn;
+  settings_.dawnBegin = from.dawnBegin;
+  settings_.useCivilDusk = from.useCivilDusk;
+  settings_.duskBegin = from.duskBegin;
+  settings_.hebrewHourFromDawn = from.hebrewHourFromDawn;
+  settings_.isDiaspora = from.isDiaspora;
+}
+
+CloseReply MinhagSettingsModel::Accept(const FieldTexts& texts, RegistryStore& store) {
+  MinhagSettings taken = settings_;
+  if (CloseReply reply = TakeTexts(kMinhagEditBoxes, texts, decimalSeparator_, taken);
+      !reply.closes) {
+    return reply;
+  }
+  if (!store.InTransaction([&] { return taken.Save(store); })) {
+    return {false, 0, SettingsNotSavedMessage(store)};
+  }
+  settings_ = taken;
+  return {};
+}
+
+}  // namespace orelin

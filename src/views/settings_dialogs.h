@@ -1,0 +1,157 @@
+#pragma once
+
+#include <array>
+#include <map>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "settings/registry_store.h"
+#include "settings/settings_records.h"
+#include "views/number_text.h"
+
+namespace orelin {
+
+// A control of a settings dialog and the stored value it shows (its registry value name).
+struct SettingControl {
+  int controlId;
+  std::string_view fieldName;
+};
+
+// The check boxes of the Options dialog; "Use Full Screen" is shown but cannot be changed.
+inline constexpr std::array<SettingControl, 5> kOptionCheckBoxes = {{
+    {1157, "SplashScreen"},
+    {1159, "FullScreen"},
+    {1158, "Animations"},
+    {1160, "Seconds"},
+    {1161, "Europe"},
+}};
+inline constexpr int kFontSizeSlider = 1153;
+
+// The edit boxes of the Minhagim Settings dialog, in the order they are read.
+inline constexpr std::array<SettingControl, 9> kMinhagEditBoxes = {{
+    {1038, "ShemaBegin"},
+    {1024, "ShemaEnd"},
+    {1026, "ShaharitEnd"},
+    {1027, "MinhaBegin"},
+    {1028, "MinhaEnd"},
+    {1029, "MusafBegin"},
+    {1030, "MusafEnd"},
+    {1032, "CandleLighting"},
+    {1041, "YomTovEnd"},
+}};
+
+// The minutes fields of the Advance Settings dialog.
+inline constexpr std::array<SettingControl, 2> kAdvancedEditBoxes = {{
+    {1050, "DawnBegin"},
+    {1033, "DuskBegin"},
+}};
+
+// A radio pair of the Advance Settings dialog: the button that sets the flag and the one that
+// clears it.
+struct RadioPair {
+  int setButton;
+  int clearButton;
+  std::string_view fieldName;
+};
+inline constexpr std::array<RadioPair, 3> kAdvancedRadioPairs = {{
+    {1044, 1045, "bUseCivilDawn"},
+    {1046, 1047, "bUseCivilDusk"},
+    {1049, 1048, "bHebrewHourFromDawn"},
+}};
+inline constexpr int kDiasporaCheckBox = 1052;
+
+// What a number field of the Minhagim or Advance Settings dialog accepts, from the ranges of
+// the settings record.
+NumberRule RuleOfMinhagField(std::string_view fieldName);
+
+// The typed text of each edit box, by control number.
+using FieldTexts = std::map<int, std::string>;
+
+// What closing a settings dialog with OK (or the window's close box) answers: whether it may
+// close, and otherwise the message to show and the control to give the focus.
+struct CloseReply {
+  bool closes = true;
+  int focusControl = 0;  // 0: none
+  std::string message;
+};
+
+// "Your settings could not be saved: ..." for a settings database that refuses writes.
+std::string SettingsNotSavedMessage(const RegistryStore& store);
+
+// The Options dialog: the display options, edited by a slider and check boxes. OK writes all
+// six; Cancel writes nothing.
+class OptionsModel {
+ public:
+  explicit OptionsModel(const RegistryStore& store);
+
+  const DisplayOptions& Options() const { return options_; }
+  // The slider, in tenths of a point, kept within 40 to 200.
+  void SetFontSize(int tenths);
+  bool IsChecked(int checkBox) const;
+  // A box that cannot be changed ("Use Full Screen") keeps its state.
+  void SetChecked(int checkBox, bool checked);
+  static bool IsEnabled(int checkBox);
+
+  // OK: writes the six values. The reply keeps the dialog open with a message when the
+  // settings database refuses the writes.
+  CloseReply Accept(RegistryStore& store) const;
+
+ private:
+  DisplayOptions options_;
+};
+
+// The six fields of the Advance Settings dialog. Radio buttons take effect in this copy at
+// once; only OK hands it back, so Cancel discards all six.
+class AdvancedSettingsModel {
+ public:
+  AdvancedSettingsModel(const MinhagSettings& settings, std::string decimalSeparator,
+                        bool diasporaEditable);
+
+  const MinhagSettings& Settings() const { return settings_; }
+  // Whether the radio button is the checked one of its pair.
+  bool IsChecked(int radioButton) const;
+  void ClickRadio(int radioButton);
+  bool IsDiaspora() const { return settings_.isDiaspora != 0; }
+  bool DiasporaEditable() const { return diasporaEditable_; }
+  void SetDiaspora(bool diaspora);
+  std::string FieldText(int editBox) const;
+
+  // OK: the minutes fields are checked and taken; a bad one keeps the dialog open.
+  CloseReply Accept(const FieldTexts& texts);
+
+ private:
+  MinhagSettings settings_;
+  std::string decimalSeparator_;
+  bool diasporaEditable_;
+};
+
+// The Minhagim Settings dialog: the customs, with the advanced six behind "More". OK checks
+// every field and saves all sixteen values only when all are good; Cancel saves nothing.
+class MinhagSettingsModel {
+ public:
+  MinhagSettingsModel(const RegistryStore& store, std::string decimalSeparator,
+                      bool diasporaEditable = false);
+
+  const MinhagSettings& Settings() const { return settings_; }
+  std::string FieldText(int editBox) const;
+
+  // "Restore Default Values": all sixteen fields, the advanced ones too.
+  void RestoreDefaults() { settings_.RestoreDefaults(); }
+  // "More": the advanced fields as they stand now.
+  AdvancedSettingsModel Advanced() const;
+  // The advanced fields of an Advance Settings dialog closed with OK.
+  void TakeAdvanced(const AdvancedSettingsModel& advanced);
+
+  // OK: takes the typed texts (stopping at the first bad one, which takes nothing) and, when
+  // all are good, writes all sixteen values.
+  CloseReply Accept(const FieldTexts& texts, RegistryStore& store);
+
+ private:
+  MinhagSettings settings_;
+  std::string decimalSeparator_;
+  bool diasporaEditable_;
+};
+
+}  // namespace orelin

@@ -1,0 +1,323 @@
+#include "views/date_wizard.h"
+
+#include <gtest/gtest.h>
+
+#include "calendar/hebrew_calendar.h"
+#include "settings/registry_store.h"
+#include "support/temp_folder.h"
+
+namespace orelin {
+namespace {
+
+namespace fs = std::filesystem;
+
+CivilDateTime Day(int year, int month, int day) {
+  return CivilDateTime::FromParts(year, month, day);
+}
+
+class DateWizardTest : public ::testing::Test {
+ protected:
+  void SetUp() override { YearTable().Reset(); }
+
+  fs::path File(const std::string& name) const { return temp / (name + ".hdate"); }
+  void Save(const std::string& name, CivilDateTime date = Day(2023, 10, 20),
+            const std::string& notes = "") {
+    ASSERT_TRUE(store.SaveDate(date, name, notes));
+  }
+  DateFileEntry Entry(const std::string& fileName) const {
+    for (DateFileEntry& entry : ListDateFiles(store))
+      if (entry.FileName() == fileName) return entry;
+    ADD_FAILURE() << "no file " << fileName;
+    return {};
+  }
+  // An added date taken to the confirm page with the given name.
+  DateWizard AddUpToConfirm(const std::string& name, const std::string& notes = "") {
+    DateWizard wizard = DateWizard::ForAdd(store, Day(2024, 3, 24));
+    wizard.Next();
+    wizard.TakeDate(Day(2024, 3, 24));
+    EXPECT_EQ(wizard.TakeName(name).kind, WizardReply::Kind::done);
+    wizard.TakeNotes(notes);
+    EXPECT_EQ(wizard.Page(), WizardPage::confirm);
+    return wizard;
+  }
+  std::vector<std::string> Names() const {
+    std::vector<std::string> names;
+    for (const PersonalDate& date : store.Dates())
+      names.push_back(date.name);
+    return names;
+  }
+
+  TempFolder temp;
+  PersonalDateStore store{temp.Path()};
+};
+
+TEST_F(DateWizardTest, AddPassesEveryPageAndSavesOnDone) {
+  DateWizard wizard = DateWizard::ForAdd(store, Day(2024, 3, 24));
+  EXPECT_EQ(wizard.Page(), WizardPage::welcome);
+  EXPECT_EQ(wizard.Values().name, "Type the name of the event here");
+  wizard.Next();
+  EXPECT_EQ(wizard.Page(), WizardPage::date);
+  wizard.TakeDate(Day(2023, 10, 20));
+  EXPECT_EQ(wizard.Page(), WizardPage::name);
+  wizard.TakeName("Mom");
+  EXPECT_EQ(wizard.Page(), WizardPage::notes);
+  wizard.TakeNotes("call the family");
+  EXPECT_EQ(wizard.Page(), WizardPage::confirm);
+  EXPECT_EQ(wizard.Summary(), "Mom\nis on\nYom Shishi, Heshvan 5, 5784\n(2023-10-20)");
+  EXPECT_FALSE(fs::exists(File("Mom")));
+
+  EXPECT_EQ(wizard.Finish().kind, WizardReply::Kind::done);
+  EXPECT_TRUE(wizard.HasEnded());
+  EXPECT_TRUE(wizard.Stored());
+  ASSERT_EQ(store.Dates().size(), 1u);
+  EXPECT_EQ(store.Dates()[0].notes, "call the family");
+}
+
+TEST_F(DateWizardTest, DoneWithTheOfferedNameSavesUnderIt) {
+  DateWizard wizard = DateWizard::ForAdd(store, Day(2024, 3, 24));
+  wizard.Next();
+  wizard.TakeDate(Day(2024, 3, 24));
+  wizard.TakeName(wizard.Values().name);
+  wizard.TakeNotes("");
+  wizard.Finish();
+  EXPECT_TRUE(fs::exists(File("Type the name of the event here")));
+}
+
+TEST_F(DateWizardTest, CancelOnAnyPageOfAnAddSavesNothing) {
+  for (const WizardPage page : {WizardPage::welcome, WizardPage::date, WizardPage::name,
+                                WizardPage::notes, WizardPage::confirm}) {
+    DateWizard wizard = DateWizard::ForAdd(store, Day(2024, 3, 24));
+    if (page != WizardPage::welcome) wizard.Next();
+    if (page != WizardPage::welcome && page != WizardPage::date) wizard.TakeDate(Day(2024, 3, 24));
+    if (page == WizardPage::notes || page == WizardPage::confirm) wizard.TakeName("Mom");
+    if (page == WizardPage::confirm) wizard.TakeNotes("");
+    ASSERT_EQ(wizard.Page(), page);
+    wizard.Cancel();
+    EXPECT_TRUE(wizard.HasEnded());
+    EXPECT_FALSE(wizard.Stored());
+  }
+  EXPECT_TRUE(ListDateFiles(store).empty());
+}
+
+TEST_F(DateWizardTest, RevisitedPagesComeBackToConfirm) {
+  DateWizard wizard = AddUpToConfirm("Mom", "first notes");
+  wizard.Revisit(WizardPage::name);
+  EXPECT_EQ(wizard.Page(), WizardPage::name);
+  wizard.Cancel();  // back without change
+  EXPECT_EQ(wizard.Page(), WizardPage::confirm);
+  EXPECT_EQ(wizard.Values().name, "Mom");
+
+  wizard.Revisit(WizardPage::name);
+  wizard.TakeName("Dad");
+  EXPECT_EQ(wizard.Page(), WizardPage::confirm);
+  wizard.Revisit(WizardPage::date);
+  wizard.TakeDate(Day(2000, 1, 1));
+  EXPECT_EQ(wizard.Page(), WizardPage::confirm);
+  wizard.Revisit(WizardPage::notes);
+  wizard.TakeNotes("second notes");
+  EXPECT_EQ(wizard.Values(), (WizardValues{Day(2000, 1, 1), "Dad", "second notes"}));
+}
+
+TEST_F(DateWizardTest, NamePageRefusesNamesThatCannotBeFileNames) {
+  // 200 Hebrew letters fill the name box but take 400 bytes; 124 take 248, which fit with
+  // ".hdate" in a file name of 255 bytes.
+  std::string hebrew200, hebrew124;
+  for (int i = 0; i < 200; ++i)
+    hebrew200 += "\xD7\x90";  // alef
+  for (int i = 0; i < 124; ++i)
+    hebrew124 += "\xD7\x90";
+  const struct {
+    std::string name;
+    bool accepted;
+  } cases[] = {
+      {"", false},
+      {".", false},
+      {"..", false},
+      {"a/b", false},
+      {"a\\b", false},
+      {std::string("a\0b", 3), false},
+      {hebrew200, false},
+      {hebrew124, true},
+      {std::string(249, 'x'), true},
+      {std::string(250, 'x'), false},
+      {"...", true},
+      {"Mom's yahrzeit", true},
+  };
+  for (const auto& [name, accepted] : cases) {
+    DateWizard wizard = DateWizard::ForAdd(store, Day(2024, 3, 24));
+    wizard.Next();
+    wizard.TakeDate(Day(2024, 3, 24));
+    const WizardReply reply = wizard.TakeName(name);
+    EXPECT_EQ(reply.kind == WizardReply::Kind::done, accepted) << name.size() << " " << name;
+    EXPECT_EQ(wizard.Page(), accepted ? WizardPage::notes : WizardPage::name) << name;
+    EXPECT_EQ(reply.message.empty(), accepted) << name;
+  }
+  // And what is accepted can be saved.
+  DateWizard wizard = AddUpToConfirm(hebrew124);
+  EXPECT_EQ(wizard.Finish().kind, WizardReply::Kind::done);
+  EXPECT_TRUE(fs::exists(File(hebrew124)));
+}
+
+TEST_F(DateWizardTest, NameOfAnotherDateIsReplacedOnlyWhenConfirmed) {
+  Save("Mom", Day(2023, 10, 20), "the first");
+  DateWizard wizard = AddUpToConfirm("Mom", "the second");
+  const WizardReply question = wizard.Finish();
+  EXPECT_EQ(question.kind, WizardReply::Kind::askReplace);
+  EXPECT_NE(question.message.find("\"Mom\""), std::string::npos);
+  EXPECT_EQ(wizard.Page(), WizardPage::confirm);
+  store.LoadAll();
+  EXPECT_EQ(store.Dates()[0].notes, "the first");
+
+  EXPECT_EQ(wizard.Finish(true).kind, WizardReply::Kind::done);
+  ASSERT_EQ(store.Dates().size(), 1u);
+  EXPECT_EQ(store.Dates()[0].notes, "the second");
+}
+
+TEST_F(DateWizardTest, FailedSaveIsReportedAndStaysOnConfirm) {
+  PersonalDateStore missingFolder(temp / "gone");
+  DateWizard wizard = DateWizard::ForAdd(missingFolder, Day(2024, 3, 24));
+  wizard.Next();
+  wizard.TakeDate(Day(2024, 3, 24));
+  wizard.TakeName("Mom");
+  wizard.TakeNotes("");
+  const WizardReply reply = wizard.Finish();
+  EXPECT_EQ(reply.kind, WizardReply::Kind::refused);
+  EXPECT_NE(reply.message.find("No such file or directory"), std::string::npos) << reply.message;
+  EXPECT_EQ(wizard.Page(), WizardPage::confirm);
+  EXPECT_FALSE(wizard.Stored());
+}
+
+TEST_F(DateWizardTest, EditWithANewNameLeavesOnlyTheNewFile) {
+  Save("Mom", Day(2023, 10, 20), "notes");
+  std::string problem;
+  std::optional<DateWizard> wizard = DateWizard::ForEdit(store, Entry("Mom.hdate"), problem);
+  ASSERT_TRUE(wizard);
+  EXPECT_EQ(wizard->Page(), WizardPage::confirm);
+  wizard->Revisit(WizardPage::name);
+  wizard->TakeName("Mother");
+  EXPECT_EQ(wizard->Finish().kind, WizardReply::Kind::done);
+  EXPECT_FALSE(fs::exists(File("Mom")));
+  EXPECT_TRUE(fs::exists(File("Mother")));
+  EXPECT_EQ(Names(), std::vector<std::string>{"Mother"});
+}
+
+TEST(DateWizardKindTest, ARenamedDateKeepsItsKind) {
+  YearTable().Reset();
+  TempFolder temp;
+  RegistryStore registry(temp / "registry.sqlite3");
+  PersonalDateStore store(temp.Path(), &registry);
+  ASSERT_TRUE(store.SaveDate(Day(2019, 11, 28), "Zeide", ""));
+  ASSERT_TRUE(store.SetKind("Zeide", DateKind::yahrzeit));
+  std::string problem;
+  DateFileEntry entry;
+  for (DateFileEntry& file : ListDateFiles(store))
+    if (file.FileName() == "Zeide.hdate") entry = file;
+  std::optional<DateWizard> wizard = DateWizard::ForEdit(store, entry, problem);
+  ASSERT_TRUE(wizard) << problem;
+  wizard->Revisit(WizardPage::name);
+  wizard->TakeName("Grandfather");
+  EXPECT_EQ(wizard->Finish().kind, WizardReply::Kind::done);
+  EXPECT_EQ(store.KindOf("Grandfather"), DateKind::yahrzeit);
+  EXPECT_EQ(store.KindOfFile("Zeide.hdate"), DateKind::other);
+}
+
+TEST_F(DateWizardTest, EditWithoutRenamingWritesTheSameFileAgain) {
+  Save("Mom", Day(2023, 10, 20), "old");
+  std::string problem;
+  std::optional<DateWizard> wizard = DateWizard::ForEdit(store, Entry("Mom.hdate"), problem);
+  ASSERT_TRUE(wizard);
+  wizard->Revisit(WizardPage::notes);
+  wizard->TakeNotes("new");
+  EXPECT_EQ(wizard->Finish().kind, WizardReply::Kind::done);  // no question: it is its own file
+  ASSERT_EQ(store.Dates().size(), 1u);
+  EXPECT_EQ(store.Dates()[0].notes, "new");
+}
+
+TEST_F(DateWizardTest, DateSurvivesAFailedRename) {
+  Save("Mom", Day(2023, 10, 20), "precious");
+  // A folder in the way of the new file makes the save fail.
+  fs::create_directory(File("Mother"));
+  std::string problem;
+  std::optional<DateWizard> wizard = DateWizard::ForEdit(store, Entry("Mom.hdate"), problem);
+  ASSERT_TRUE(wizard);
+  wizard->Revisit(WizardPage::name);
+  wizard->TakeName("Mother");
+  ASSERT_EQ(wizard->Finish().kind, WizardReply::Kind::askReplace);
+  const WizardReply reply = wizard->Finish(true);
+  EXPECT_EQ(reply.kind, WizardReply::Kind::refused);
+  EXPECT_NE(reply.message.find("Mother.hdate"), std::string::npos) << reply.message;
+  EXPECT_EQ(wizard->Page(), WizardPage::confirm);
+  store.LoadAll();
+  EXPECT_EQ(Names(), std::vector<std::string>{"Mom"});
+  EXPECT_EQ(store.Dates()[0].notes, "precious");
+}
+
+TEST_F(DateWizardTest, EditComparesTheFileNotTheNameItHolds) {
+  Save("Mom", Day(2023, 10, 20), "copied by hand");
+  fs::rename(File("Mom"), File("Mom copy"));
+  std::string problem;
+  std::optional<DateWizard> wizard = DateWizard::ForEdit(store, Entry("Mom copy.hdate"), problem);
+  ASSERT_TRUE(wizard);
+  EXPECT_EQ(wizard->Values().name, "Mom");
+  EXPECT_EQ(wizard->Finish().kind, WizardReply::Kind::done);
+  EXPECT_EQ(FolderContents(temp.Path()), std::set<std::string>{"Mom.hdate"});
+  EXPECT_EQ(Names(), std::vector<std::string>{"Mom"});
+
+  // A copy beside its original: saving the copy under the name would replace the original.
+  fs::copy_file(File("Mom"), File("Mom 2"));
+  wizard = DateWizard::ForEdit(store, Entry("Mom 2.hdate"), problem);
+  ASSERT_TRUE(wizard);
+  EXPECT_EQ(wizard->Finish().kind, WizardReply::Kind::askReplace);
+  EXPECT_EQ(wizard->Finish(true).kind, WizardReply::Kind::done);
+  EXPECT_EQ(FolderContents(temp.Path()), std::set<std::string>{"Mom.hdate"});
+}
+
+TEST_F(DateWizardTest, UnreadableFileCannotBeEditedButCanBeDeleted) {
+  WriteBytes(File("broken"), "not a date");
+  const DateFileEntry entry = Entry("broken.hdate");
+  EXPECT_FALSE(entry.content);
+  EXPECT_EQ(entry.ChooserLine(), "broken.hdate (cannot be read)");
+
+  std::string problem;
+  EXPECT_FALSE(DateWizard::ForEdit(store, entry, problem));
+  EXPECT_NE(problem.find("broken.hdate"), std::string::npos);
+
+  DateWizard wizard = DateWizard::ForDelete(store, entry);
+  EXPECT_EQ(wizard.Page(), WizardPage::remove);
+  EXPECT_EQ(wizard.Summary(), "broken.hdate\ncannot be read as a date");
+  EXPECT_EQ(wizard.ConfirmDelete().kind, WizardReply::Kind::done);
+  EXPECT_TRUE(wizard.Stored());
+  EXPECT_FALSE(fs::exists(File("broken")));
+}
+
+TEST_F(DateWizardTest, DeleteCancelKeepsTheFileAndAFailedDeleteIsReported) {
+  Save("Mom");
+  DateWizard cancelled = DateWizard::ForDelete(store, Entry("Mom.hdate"));
+  EXPECT_EQ(cancelled.Summary(), "Mom\nis on\nYom Shishi, Heshvan 5, 5784\n(2023-10-20)");
+  cancelled.Cancel();
+  EXPECT_TRUE(cancelled.HasEnded());
+  EXPECT_FALSE(cancelled.Stored());
+  EXPECT_TRUE(fs::exists(File("Mom")));
+
+  DateWizard wizard = DateWizard::ForDelete(store, Entry("Mom.hdate"));
+  fs::remove(File("Mom"));  // gone meanwhile, for instance by orelin-cli
+  const WizardReply reply = wizard.ConfirmDelete();
+  EXPECT_EQ(reply.kind, WizardReply::Kind::refused);
+  EXPECT_NE(reply.message.find("Mom.hdate could not be deleted"), std::string::npos);
+  EXPECT_EQ(wizard.Page(), WizardPage::remove);
+}
+
+TEST_F(DateWizardTest, ChooserListsTheFolderItselfOnly) {
+  Save("Mom");
+  fs::create_directory(temp / "old");
+  WriteBytes(temp / "old" / "Dad.hdate", FileBytes(File("Mom")));
+  WriteBytes(temp / "notes.txt", "not a date file");
+  fs::create_directory(File("a folder"));
+  std::vector<std::string> lines;
+  for (const DateFileEntry& entry : ListDateFiles(store))
+    lines.push_back(entry.ChooserLine());
+  EXPECT_EQ(lines, std::vector<std::string>{"Mom (Heshvan 5, 5784)"});
+}
+
+}  // namespace
+}  // namespace orelin

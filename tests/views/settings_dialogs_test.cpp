@@ -1,0 +1,183 @@
+#include "views/settings_dialogs.h"
+
+#include <gtest/gtest.h>
+
+#include "support/temp_folder.h"
+
+namespace orelin {
+namespace {
+
+class SettingsDialogsTest : public ::testing::Test {
+ protected:
+  // The texts a dialog shows at first, with some of them typed over.
+  template <class Model, std::size_t N>
+  static FieldTexts Shown(const Model& model, const std::array<SettingControl, N>& boxes,
+                          const FieldTexts& typed = {}) {
+    FieldTexts texts;
+    for (const SettingControl& box : boxes)
+      texts[box.controlId] = model.FieldText(box.controlId);
+    for (const auto& [box, text] : typed)
+      texts[box] = text;
+    return texts;
+  }
+  MinhagSettings Stored() const {
+    MinhagSettings settings;
+    settings.Load(store);
+    return settings;
+  }
+
+  TempFolder temp;
+  RegistryStore store{temp / "registry.sqlite3"};
+};
+
+TEST_F(SettingsDialogsTest, OptionsShowTheStoredValuesAndOkWritesThem) {
+  DisplayOptions stored;
+  stored.fontSize = 120;
+  stored.europe = 1;
+  ASSERT_TRUE(stored.Save(store));
+
+  OptionsModel model(store);
+  EXPECT_EQ(model.Options().fontSize, 120);
+  EXPECT_TRUE(model.IsChecked(1161));           // "Use 24hr Time Format"
+  EXPECT_TRUE(model.IsChecked(1157));           // "Display Splash Screen"
+  EXPECT_FALSE(OptionsModel::IsEnabled(1159));  // "Use Full Screen"
+  model.SetChecked(1159, false);
+  EXPECT_TRUE(model.IsChecked(1159));
+  model.SetChecked(1160, false);
+  model.SetFontSize(500);
+  EXPECT_EQ(model.Options().fontSize, 200);
+  model.SetFontSize(10);
+  EXPECT_EQ(model.Options().fontSize, 40);
+
+  EXPECT_TRUE(model.Accept(store).closes);
+  DisplayOptions saved;
+  saved.Load(store);
+  EXPECT_EQ(saved, model.Options());
+  EXPECT_EQ(saved.seconds, 0);
+}
+
+TEST_F(SettingsDialogsTest, MinhagFieldsAreCheckedAgainstTheRangesOfTheRecord) {
+  const struct {
+    int box;
+    std::string text;
+    bool accepted;
+  } cases[] = {
+      {1032, "241", false},  {1032, "12.5", false}, {1032, "240", true},    {1032, "0", true},
+      {1024, "12.5", false}, {1024, "12", true},    {1038, "40.5", true},   {1038, "-1", false},
+      {1041, "", false},     {1027, "nine", false}, {1030, " 7.25 ", true},
+  };
+  for (const auto& [box, text, accepted] : cases) {
+    MinhagSettingsModel model(store, ".");
+    const CloseReply reply = model.Accept(Shown(model, kMinhagEditBoxes, {{box, text}}), store);
+    EXPECT_EQ(reply.closes, accepted) << box << " " << text;
+    if (!accepted) {
+      EXPECT_EQ(reply.focusControl, box) << text;
+      EXPECT_FALSE(reply.message.empty());
+    }
+  }
+}
+
+TEST_F(SettingsDialogsTest, ABadFieldSavesNothingAtAll) {
+  MinhagSettingsModel model(store, ".");
+  // ShemaBegin comes before CandleLighting; it must not be saved alone.
+  const CloseReply reply =
+      model.Accept(Shown(model, kMinhagEditBoxes, {{1038, "30"}, {1032, "241"}}), store);
+  EXPECT_FALSE(reply.closes);
+  EXPECT_EQ(reply.focusControl, 1032);
+  EXPECT_FALSE(std::filesystem::exists(store.File()));
+  EXPECT_EQ(model.Settings().shemaBegin, 45.0);
+
+  EXPECT_TRUE(model.Accept(Shown(model, kMinhagEditBoxes, {{1038, "30"}}), store).closes);
+  EXPECT_EQ(Stored().shemaBegin, 30.0);
+}
+
+TEST_F(SettingsDialogsTest, TheLocaleDecimalSeparatorIsShownAndTaken) {
+  MinhagSettingsModel model(store, ",");
+  EXPECT_EQ(model.FieldText(1027), "9,5");
+  ASSERT_TRUE(model.Accept(Shown(model, kMinhagEditBoxes, {{1038, "40,5"}}), store).closes);
+  EXPECT_EQ(Stored().shemaBegin, 40.5);
+  EXPECT_EQ(Stored().minhaBegin, 9.5);
+}
+
+TEST_F(SettingsDialogsTest, RestoreDefaultsThenOkWritesAllSixteenDefaults) {
+  MinhagSettings changed;
+  changed.candleLighting = 40;
+  changed.useCivilDawn = 1;
+  changed.duskBegin = 50;
+  changed.isDiaspora = 0;
+  changed.shaharitBegin = 10;
+  ASSERT_TRUE(changed.Save(store));
+
+  MinhagSettingsModel model(store, ".");
+  EXPECT_EQ(model.FieldText(1032), "40");
+  model.RestoreDefaults();
+  EXPECT_EQ(model.FieldText(1032), "18");
+  ASSERT_TRUE(model.Accept(Shown(model, kMinhagEditBoxes), store).closes);
+  EXPECT_EQ(Stored(), MinhagSettings{});
+}
+
+TEST_F(SettingsDialogsTest, AdvancedSettingsCarryBackOnlyOnOk) {
+  MinhagSettingsModel model(store, ".");
+  {
+    // Cancel: the radio clicks and the typed minutes are all forgotten.
+    AdvancedSettingsModel advanced = model.Advanced();
+    EXPECT_TRUE(advanced.IsChecked(1045));  // "Use sunrise time minus"
+    EXPECT_FALSE(advanced.IsChecked(1044));
+    advanced.ClickRadio(1044);
+    advanced.ClickRadio(1049);
+    EXPECT_TRUE(advanced.IsChecked(1044));
+    EXPECT_FALSE(advanced.IsChecked(1045));
+  }
+  EXPECT_EQ(model.Settings(), MinhagSettings{});
+
+  AdvancedSettingsModel advanced = model.Advanced();
+  advanced.ClickRadio(1046);  // "Use civil dusk time"
+  advanced.ClickRadio(1049);  // "From dawn to dusk divided by 12"
+  const CloseReply bad =
+      advanced.Accept(Shown(advanced, kAdvancedEditBoxes, {{1050, "241"}, {1033, "30"}}));
+  EXPECT_FALSE(bad.closes);
+  EXPECT_EQ(bad.focusControl, 1050);
+  EXPECT_EQ(advanced.Settings().duskBegin, 24);  // nothing taken from a refused set
+  ASSERT_TRUE(advanced.Accept(Shown(advanced, kAdvancedEditBoxes, {{1050, "90"}})).closes);
+  model.TakeAdvanced(advanced);
+  EXPECT_EQ(model.Settings().useCivilDusk, 1);
+  EXPECT_EQ(model.Settings().hebrewHourFromDawn, 1);
+  EXPECT_EQ(model.Settings().dawnBegin, 90);
+  EXPECT_FALSE(std::filesystem::exists(store.File()));  // saved with the Minhagim dialog only
+
+  ASSERT_TRUE(model.Accept(Shown(model, kMinhagEditBoxes), store).closes);
+  EXPECT_EQ(Stored().dawnBegin, 90);
+  EXPECT_EQ(Stored().useCivilDusk, 1);
+}
+
+TEST_F(SettingsDialogsTest, DiasporaChangesOnlyWhereTheCalendarCanFollow) {
+  MinhagSettingsModel fixed(store, ".");
+  AdvancedSettingsModel advanced = fixed.Advanced();
+  advanced.SetDiaspora(false);
+  EXPECT_TRUE(advanced.IsDiaspora());
+  EXPECT_FALSE(advanced.DiasporaEditable());
+
+  MinhagSettingsModel editable(store, ".", true);
+  AdvancedSettingsModel israel = editable.Advanced();
+  israel.SetDiaspora(false);
+  EXPECT_FALSE(israel.IsDiaspora());
+}
+
+TEST_F(SettingsDialogsTest, AStoreThatRefusesWritesIsReported) {
+  WriteRandomFile(store.File(), 4096);
+  const std::string before = FileBytes(store.File());
+
+  MinhagSettingsModel minhag(store, ".");
+  const CloseReply minhagReply = minhag.Accept(Shown(minhag, kMinhagEditBoxes), store);
+  EXPECT_FALSE(minhagReply.closes);
+  EXPECT_TRUE(minhagReply.message.starts_with("Your settings could not be saved: "));
+
+  OptionsModel options(store);
+  const CloseReply optionsReply = options.Accept(store);
+  EXPECT_FALSE(optionsReply.closes);
+  EXPECT_TRUE(optionsReply.message.starts_with("Your settings could not be saved: "));
+  EXPECT_EQ(FileBytes(store.File()), before);
+}
+
+}  // namespace
+}  // namespace orelin
