@@ -171,7 +171,7 @@ int main(int argc, char** argv) {
     orelin::MinhagSettingsDialog minhag(*services.registry, &dialog);
     both(minhag, QStringLiteral("minhagim"), {480, 640});
     orelin::AdvancedSettingsDialog advanced(
-        orelin::MinhagSettingsModel(*services.registry, ".").Advanced(), &dialog);
+        orelin::MinhagSettingsModel(*services.registry, ".", true).Advanced(), &dialog);
     both(advanced, QStringLiteral("advanced-settings"), {480, 640});
     advanced.reject();
     minhag.reject();

@@ -129,7 +129,8 @@ void AdvancedSettingsDialog::closeEvent(QCloseEvent* event) {
 MinhagSettingsDialog::MinhagSettingsDialog(RegistryStore& store, QWidget* parent)
     : OrientedDialog(res::kMinhagPortrait, res::kMinhagLandscape, parent),
       store_(store),
-      model_(store, LocaleDecimalSeparator()) {
+      // The calendar keeps the Israel schedule as well, so the choice is the user's.
+      model_(store, LocaleDecimalSeparator(), /*diasporaEditable=*/true) {
   CreateControls();
   ShowFields();
   ConnectButton(*this, res::kMoreButton, [this] { OpenAdvanced(); });
