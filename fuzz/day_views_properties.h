@@ -88,17 +88,20 @@ inline std::string DayViewsViolation(std::string_view bytes) {
   const DayViews views = model.RefreshViews(day);
 
   if (views.caption.empty()) return "the caption is empty";
-  if (views.events.size() != 10) return "the events list has no heading and nine days";
+  // Near the calendar's last day the search finds fewer than nine days.
+  if (views.events.empty() || views.events.size() > 10)
+    return "the events list has no heading or more than nine days";
   for (std::size_t i = 1; i < views.events.size(); ++i) {
     if (views.events[i].days <= views.events[i - 1].days) return "the events are not ascending";
   }
   // A day without both a sunrise and a sunset has no Hebrew hours, and so none of their rows.
   const bool hasHebrewHours = views.times.back().rfind("Day Length: ", 0) != 0;
-  const std::size_t fewestRows = hasHebrewHours ? 24 : 12;
+  const std::size_t fewestRows = hasHebrewHours ? 24 : 13;
   if (views.times.size() < fewestRows || views.times.size() > fewestRows + 4)
     return "the times view has a row too many or few";
   if (views.times[0] != city.name) return "the times view does not start with the city";
-  if (views.main.size() < 3 || views.main.size() > 4) return "the main view is not the Shabbat";
+  // The Shabbat heading, its Parasha and special Shabbat when it has them, candles and the end.
+  if (views.main.size() < 3 || views.main.size() > 5) return "the main view is not the Shabbat";
   if (views.notes.size() < 5) return "the notes view has fewer than five rows";
   if (views.notesIcon != kNotesIcon && views.notesIcon != kNoNotesIcon) return "no notes icon";
   for (const auto* list : {&views.main, &views.times, &views.notes}) {
