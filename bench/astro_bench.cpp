@@ -33,7 +33,8 @@ void BM_DayTimes(benchmark::State& state) {
   DaysOfAYear days;
   for (auto _ : state) {
     benchmark::DoNotOptimize(
-        DayTimes(kLatitude, kLongitude, days.Next(), kZone, true, false, 72, 24));
+        DayTimes(ObserverPlace::WithFixedClock(kLatitude, kLongitude, kZone, true), days.Next(),
+                 {72, 24, false}));
   }
 }
 BENCHMARK(BM_DayTimes);
@@ -46,7 +47,7 @@ void BM_DayTimesOnTheZoneClock(benchmark::State& state) {
   for (auto _ : state) {
     const CivilDateTime date = days.Next();
     benchmark::DoNotOptimize(
-        DayTimesOfPlace(PlaceOfCity(jerusalem, date, ZoneRules::database), date, false, 72, 24));
+        DayTimesOfPlace(PlaceOfCity(jerusalem, date, ZoneRules::database), date, {72, 24, false}));
   }
 }
 BENCHMARK(BM_DayTimesOnTheZoneClock);
@@ -55,7 +56,9 @@ BENCHMARK(BM_DayTimesOnTheZoneClock);
 void BM_DayTimesWithCivilTwilight(benchmark::State& state) {
   DaysOfAYear days;
   for (auto _ : state) {
-    benchmark::DoNotOptimize(DayTimes(kLatitude, kLongitude, days.Next(), kZone, true, true, 0, 0));
+    benchmark::DoNotOptimize(
+        DayTimes(ObserverPlace::WithFixedClock(kLatitude, kLongitude, kZone, true), days.Next(),
+                 {0, 0, true}));
   }
 }
 BENCHMARK(BM_DayTimesWithCivilTwilight);
@@ -112,7 +115,8 @@ void BM_YearOfDayTimes(benchmark::State& state) {
   for (auto _ : state) {
     for (int day = 0; day < 366; ++day) {
       benchmark::DoNotOptimize(
-          DayTimes(kLatitude, kLongitude, first + TimeSpan(day), kZone, true, false, 72, 24));
+          DayTimes(ObserverPlace::WithFixedClock(kLatitude, kLongitude, kZone, true),
+                   first + TimeSpan(day), {72, 24, false}));
     }
   }
 }

@@ -54,9 +54,8 @@ void BM_LoadCurrentUserCity(benchmark::State& state) {
   std::filesystem::remove(file);
   {
     RegistryStore store(file);
-    std::uint32_t listIndex = 0;
-    AddUserCity(store, {32.08, 34.83, 135, "Bnei Brak", "Israel"}, listIndex);
-    SaveLastCityIndex(store, listIndex);
+    const auto listIndex = AddUserCity(store, {32.08, 34.83, 135, "Bnei Brak", "Israel"});
+    SaveLastCityIndex(store, listIndex.value_or(1));
   }
   const RegistryStore store(file);
   const CivilDateTime date = CivilDateTime::FromParts(2004, 7, 1);

@@ -56,28 +56,33 @@ TimeSpan SecondsSpan(long seconds) {
 
 }  // namespace
 
-DayTimes::DayTimes(double latitudeDegrees, double longitudeDegrees, CivilDateTime date,
-                   double zoneOffsetHours, bool daylightSaving, bool hebrewHourFromDawn,
-                   int dawnMinutes, int duskMinutes)
-    : DayTimes(
-          latitudeDegrees, longitudeDegrees, date, zoneOffsetHours,
-          [clock = zoneOffsetHours + (daylightSaving ? 1.0 : 0.0)](double) { return clock; },
-          hebrewHourFromDawn, dawnMinutes, duskMinutes) {}
+ObserverPlace ObserverPlace::WithFixedClock(double latitudeDegrees, double longitudeDegrees,
+                                            double standardOffsetHours, bool daylightSaving) {
+  return {latitudeDegrees, longitudeDegrees, standardOffsetHours,
+          [clock = standardOffsetHours + (daylightSaving ? 1.0 : 0.0)](double) { return clock; }};
+}
 
-DayTimes::DayTimes(double latitudeDegrees, double longitudeDegrees, CivilDateTime date,
-                   double zoneOffsetHours, const ClockOffsetAt& clockOffsetAt,
-                   bool hebrewHourFromDawn, int dawnMinutes, int duskMinutes) {
-  longitude = kRadiansPerDegree * longitudeDegrees;
-  latitude = kRadiansPerDegree * latitudeDegrees;
+DayTimes::DayTimes(const ObserverPlace& place, CivilDateTime date, const DayCustoms& customs,
+                   MoonTimes moonTimes) {
+  const double zoneOffsetHours = place.standardOffsetHours;
+  const int dawnMinutes = customs.dawnMinutesBeforeSunrise;
+  const int duskMinutes = customs.duskMinutesAfterSunset;
+  longitudeRadians = kRadiansPerDegree * place.longitudeDegrees;
+  latitudeRadians = kRadiansPerDegree * place.latitudeDegrees;
   zoneOffsetDays = zoneOffsetHours * (1.0 / 24.0);
   const CivilDateTime day = date.Date();
   midnightMjd = ModifiedJulianDateOf(day) - zoneOffsetDays;
 
   // The sunrise and the twilight searches sample the same positions of the sun.
-  HourlyAltitudes sunAltitudes(AltitudeEvent::sunRiseSet, midnightMjd, longitude, latitude);
+  HourlyAltitudes sunAltitudes(AltitudeEvent::sunRiseSet, midnightMjd, longitudeRadians,
+                               latitudeRadians);
   const Crossings sun = CrossingsOfDay(AltitudeEvent::sunRiseSet, sunAltitudes);
-  HourlyAltitudes moonAltitudes(AltitudeEvent::moonRiseSet, midnightMjd, longitude, latitude);
-  const Crossings moon = CrossingsOfDay(AltitudeEvent::moonRiseSet, moonAltitudes);
+  Crossings moon;
+  if (moonTimes == MoonTimes::searched) {
+    HourlyAltitudes moonAltitudes(AltitudeEvent::moonRiseSet, midnightMjd, longitudeRadians,
+                                  latitudeRadians);
+    moon = CrossingsOfDay(AltitudeEvent::moonRiseSet, moonAltitudes);
+  }
   // The twilight is only searched when dawn or dusk is the civil one.
   const Crossings twilight = dawnMinutes == 0 || duskMinutes == 0
                                  ? CrossingsOfDay(twilightEvent, sunAltitudes)
@@ -102,12 +107,13 @@ DayTimes::DayTimes(double latitudeDegrees, double longitudeDegrees, CivilDateTim
   for (std::size_t i = 0; i < kDayEventCount; ++i) {
     CivilDateTime& time = this->*kEventFields[i];
     const double instant = midnightMjd + (time - day).Days();
-    utcOffsetHours_[i] = clockOffsetAt(instant);
+    utcOffsetHours_[i] = place.clockOffsetAt ? place.clockOffsetAt(instant) : zoneOffsetHours;
     const double shift = utcOffsetHours_[i] - zoneOffsetHours;
     if (shift != 0.0) time += OffsetSpan(shift);
   }
 
   const bool sunDay = Happens(DayEvent::sunrise) && Happens(DayEvent::sunset);
+  const bool hebrewHourFromDawn = customs.hebrewHourFromDawn;
   hasHebrewHours_ =
       sunDay && (!hebrewHourFromDawn || (Happens(DayEvent::dawn) && Happens(DayEvent::dusk)));
   if (hasHebrewHours_) {

@@ -22,6 +22,35 @@ using ClockOffsetAt = std::function<double(double mjd)>;
 enum class DayEvent : std::uint8_t { sunrise, sunset, dawn, dusk, moonrise, moonset };
 inline constexpr std::size_t kDayEventCount = 6;
 
+// Where the times are reckoned and on what clock they are written. Latitude and longitude in
+// degrees, north and east positive; the zone's standard offset from universal time, hours east;
+// and the clock's offset at each instant (the standard offset, one hour more in daylight saving
+// time, or a zone of the time-zone database).
+struct ObserverPlace {
+  double latitudeDegrees = 0.0;
+  double longitudeDegrees = 0.0;
+  double standardOffsetHours = 0.0;
+  ClockOffsetAt clockOffsetAt;
+
+  // A clock that keeps one offset all day: the standard offset, plus one hour when daylight
+  // saving time is in force.
+  static ObserverPlace WithFixedClock(double latitudeDegrees, double longitudeDegrees,
+                                      double standardOffsetHours, bool daylightSaving);
+};
+
+// The customs that shape the day: dawn and dusk as minutes before sunrise and after sunset (0
+// for civil dawn and dusk, the sun 6 degrees below the horizon), and whether the Hebrew hour is
+// a twelfth of dawn to dusk or of sunrise to sunset.
+struct DayCustoms {
+  int dawnMinutesBeforeSunrise = 0;
+  int duskMinutesAfterSunset = 0;
+  bool hebrewHourFromDawn = false;
+};
+
+// Whether the moon's rise and set are searched; a view that needs only the sun skips them, and
+// its moon events then do not happen.
+enum class MoonTimes : std::uint8_t { searched, skipped };
+
 // The astronomical times of one civil date at one place, as local clock times: sunrise,
 // sunset, dawn, dusk, moon rise and moon set, the length of the day and the Hebrew hour (one
 // twelfth of it). A time that the sun or the moon does not reach that day (polar day or night,
@@ -33,22 +62,11 @@ inline constexpr std::size_t kDayEventCount = 6;
 // after.
 class DayTimes {
  public:
-  // Latitude and longitude in degrees (north and east positive); the date's time of day is
-  // ignored; zoneOffsetHours is the zone's standard offset from universal time (east positive);
-  // daylightSaving adds one hour to every time; dawnMinutes and duskMinutes are minutes before
-  // sunrise and after sunset, 0 for civil dawn and dusk (the sun 6 degrees below the horizon);
-  // the Hebrew hour is a twelfth of dawn to dusk when hebrewHourFromDawn is set, of sunrise to
-  // sunset otherwise.
-  DayTimes(double latitudeDegrees, double longitudeDegrees, CivilDateTime date,
-           double zoneOffsetHours, bool daylightSaving, bool hebrewHourFromDawn, int dawnMinutes,
-           int duskMinutes);
-  // The same on a clock whose offset changes with the instant (a zone of the time-zone
-  // database): the day is searched from 0h at zoneOffsetHours, the zone's standard offset that
-  // day, and each time is then put on the clock at its own instant, so a time before a change
-  // of the clocks and a time after it each get their own offset.
-  DayTimes(double latitudeDegrees, double longitudeDegrees, CivilDateTime date,
-           double zoneOffsetHours, const ClockOffsetAt& clockOffsetAt, bool hebrewHourFromDawn,
-           int dawnMinutes, int duskMinutes);
+  // The date's time of day is ignored. The day is searched from 0h at the place's standard
+  // offset, and each time is then put on the clock at its own instant, so a time before a
+  // change of the clocks and a time after it each get their own offset.
+  DayTimes(const ObserverPlace& place, CivilDateTime date, const DayCustoms& customs,
+           MoonTimes moon = MoonTimes::searched);
 
   // Whether the sun or the moon reaches the event that day.
   bool Happens(DayEvent event) const { return happens_[Index(event)]; }
@@ -66,10 +84,10 @@ class DayTimes {
   // The time a number of minutes before sunset.
   CivilDateTime TimeBeforeSunset(double minutes) const;
 
-  double midnightMjd = 0.0;     // modified Julian date (universal time) of 0h local standard time
-  double longitude = 0.0;       // radians, east positive
-  double latitude = 0.0;        // radians, north positive
-  double zoneOffsetDays = 0.0;  // standard offset from universal time, days, east positive
+  double midnightMjd = 0.0;       // modified Julian date (universal time) of 0h local standard time
+  double longitudeRadians = 0.0;  // east positive
+  double latitudeRadians = 0.0;   // north positive
+  double zoneOffsetDays = 0.0;    // standard offset from universal time, days, east positive
   AltitudeEvent twilightEvent = AltitudeEvent::civilTwilight;  // for civil dawn and dusk
   CivilDateTime sunrise;
   CivilDateTime sunset;

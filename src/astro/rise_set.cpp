@@ -16,10 +16,32 @@ struct Threshold {
   double altitudeDegrees;
 };
 
-// In the order of the events' numbers.
+// A body rises or sets when its upper limb meets the horizon as refraction shows it. In the
+// geocentric positions of the series that is the altitude of its centre at
+//   horizontal parallax - refraction at the horizon - semidiameter,
+// in the mean values of the Astronomical Almanac and Montenbruck and Pfleger's SunSet: 34' of
+// refraction, the sun's 16' semidiameter (its 9" parallax dropped), and for the moon its 57'
+// parallax and a semidiameter of 15' (15.5', to the whole arcminute the threshold keeps).
+constexpr double kRefractionArcminutes = 34.0;
+constexpr double kSunSemidiameterArcminutes = 16.0;
+constexpr double kMoonParallaxArcminutes = 57.0;
+constexpr double kMoonSemidiameterArcminutes = 15.0;
+constexpr double kArcminutesPerDegree = 60.0;
+// The sun at -50', the moon at +8'.
+constexpr double kSunRiseSetDegrees =
+    -(kRefractionArcminutes + kSunSemidiameterArcminutes) / kArcminutesPerDegree;
+constexpr double kMoonRiseSetDegrees =
+    (kMoonParallaxArcminutes - kRefractionArcminutes - kMoonSemidiameterArcminutes) /
+    kArcminutesPerDegree;
+static_assert(kSunRiseSetDegrees == -50.0 / 60.0 && kMoonRiseSetDegrees == 8.0 / 60.0);
+
+// In the order of the events' numbers. The twilights are the sun's centre 6, 12 and 18 degrees
+// below the horizon, where refraction no longer counts.
 constexpr Threshold kThresholds[] = {
-    {AltitudeEvent::moonRiseSet, 8.0 / 60.0},     {AltitudeEvent::sunRiseSet, -50.0 / 60.0},
-    {AltitudeEvent::civilTwilight, -6.0},         {AltitudeEvent::nauticalTwilight, -12.0},
+    {AltitudeEvent::moonRiseSet, kMoonRiseSetDegrees},
+    {AltitudeEvent::sunRiseSet, kSunRiseSetDegrees},
+    {AltitudeEvent::civilTwilight, -6.0},
+    {AltitudeEvent::nauticalTwilight, -12.0},
     {AltitudeEvent::astronomicalTwilight, -18.0},
 };
 constexpr std::size_t kEventCount = std::size(kThresholds);
@@ -48,38 +70,38 @@ double SineOfThreshold(AltitudeEvent event) {
   return SinesOfThresholds()[static_cast<std::size_t>(event)];
 }
 
-double SineOfAltitude(AltitudeEvent event, double mjdMidnight, double hour, double longitude,
+double SineOfAltitude(AltitudeEvent event, double mjdMidnight, double hour, double longitudeRadians,
                       double cosLatitude, double sinLatitude) {
   const double mjd = hour * (1.0 / 24.0) + mjdMidnight;
   const double t = (mjd - kJ2000) * kCenturiesPerDay;
   const EquatorialPosition body =
       event == AltitudeEvent::moonRiseSet ? MoonEquatorial(t) : SunEquatorial(t);
-  const double hourAngle = (GreenwichSiderealAngle(mjd) + longitude) - body.rightAscension;
+  const double hourAngle = (GreenwichSiderealAngle(mjd) + longitudeRadians) - body.rightAscension;
   return std::cos(hourAngle) * std::cos(body.declination) * cosLatitude +
          std::sin(body.declination) * sinLatitude;
 }
 
-HourlyAltitudes::HourlyAltitudes(AltitudeEvent event, double mjdMidnight, double longitude,
-                                 double latitude)
+HourlyAltitudes::HourlyAltitudes(AltitudeEvent event, double mjdMidnight, double longitudeRadians,
+                                 double latitudeRadians)
     : moon_(event == AltitudeEvent::moonRiseSet),
       mjdMidnight_(mjdMidnight),
-      longitude_(longitude),
-      cosLatitude_(std::cos(latitude)),
-      sinLatitude_(std::sin(latitude)) {}
+      longitudeRadians_(longitudeRadians),
+      cosLatitude_(std::cos(latitudeRadians)),
+      sinLatitude_(std::sin(latitudeRadians)) {}
 
 double HourlyAltitudes::At(int hour) {
   if (!known_[hour]) {
     const AltitudeEvent body = moon_ ? AltitudeEvent::moonRiseSet : AltitudeEvent::sunRiseSet;
     values_[hour] =
-        SineOfAltitude(body, mjdMidnight_, hour, longitude_, cosLatitude_, sinLatitude_);
+        SineOfAltitude(body, mjdMidnight_, hour, longitudeRadians_, cosLatitude_, sinLatitude_);
     known_[hour] = true;
   }
   return values_[hour];
 }
 
-RiseSetResult SearchRiseAndSet(AltitudeEvent event, double mjdMidnight, double longitude,
-                               double latitude) {
-  HourlyAltitudes altitudes(event, mjdMidnight, longitude, latitude);
+RiseSetResult SearchRiseAndSet(AltitudeEvent event, double mjdMidnight, double longitudeRadians,
+                               double latitudeRadians) {
+  HourlyAltitudes altitudes(event, mjdMidnight, longitudeRadians, latitudeRadians);
   return SearchRiseAndSet(event, altitudes);
 }
 
@@ -89,7 +111,8 @@ RiseSetResult SearchRiseAndSet(AltitudeEvent event, HourlyAltitudes& altitudes) 
   const auto above = [&](double hour) { return altitudes.At(static_cast<int>(hour)) - sinH0; };
 
   // Two-hour steps centred on the odd hours, each fitted with a parabola through its ends and
-  // its middle; the end of one step is the start of the next.
+  // its middle; the end of one step is the start of the next (the quadratic interpolation of
+  // Montenbruck and Pfleger's SunSet).
   RiseSetResult result;
   double hour = 1.0;
   double yMinus = above(hour - 1.0);

@@ -28,7 +28,7 @@ double SineOfThreshold(AltitudeEvent event);
 // Sine of the geocentric altitude of the event's body at a local standard hour (0-24) of the
 // day whose 0h is mjdMidnight (modified Julian date, universal time); longitude in radians,
 // east positive, with the cosine and sine of the latitude.
-double SineOfAltitude(AltitudeEvent event, double mjdMidnight, double hour, double longitude,
+double SineOfAltitude(AltitudeEvent event, double mjdMidnight, double hour, double longitudeRadians,
                       double cosLatitude, double sinLatitude);
 
 // The sine of the altitude of one body (the moon, or the sun of every other event) over one
@@ -38,7 +38,8 @@ class HourlyAltitudes {
  public:
   // The body of the event; mjdMidnight: modified Julian date (universal time) of 0h local
   // standard time; longitude and latitude in radians, east and north positive.
-  HourlyAltitudes(AltitudeEvent event, double mjdMidnight, double longitude, double latitude);
+  HourlyAltitudes(AltitudeEvent event, double mjdMidnight, double longitudeRadians,
+                  double latitudeRadians);
 
   bool IsMoon() const { return moon_; }
   // SineOfAltitude at a whole hour, 0-24.
@@ -48,7 +49,7 @@ class HourlyAltitudes {
   static constexpr int kHours = 25;
   bool moon_;
   double mjdMidnight_;
-  double longitude_;
+  double longitudeRadians_;
   double cosLatitude_;
   double sinLatitude_;
   std::array<double, kHours> values_{};
@@ -58,8 +59,8 @@ class HourlyAltitudes {
 // The upward and downward crossings of the event's threshold during the day whose 0h local
 // standard time is mjdMidnight (modified Julian date, universal time). Longitude and latitude
 // in radians, east and north positive.
-RiseSetResult SearchRiseAndSet(AltitudeEvent event, double mjdMidnight, double longitude,
-                               double latitude);
+RiseSetResult SearchRiseAndSet(AltitudeEvent event, double mjdMidnight, double longitudeRadians,
+                               double latitudeRadians);
 // The same over samples of the day that may already be known; they must be of the event's body.
 RiseSetResult SearchRiseAndSet(AltitudeEvent event, HourlyAltitudes& altitudes);
 

@@ -20,8 +20,11 @@ EquatorialPosition FromEcliptic(const SpaceVector& ecliptic) {
 }  // namespace
 
 EquatorialPosition SunEquatorial(double t) {
-  const double m = kTwoPi * FractionalPart(99.997361 * t + 0.993133);  // mean anomaly
-  // The bracket is in arcseconds.
+  // Mean anomaly, radians: 0.993133 revolutions at J2000 and 99.997361 per Julian century.
+  const double m = kTwoPi * FractionalPart(99.997361 * t + 0.993133);
+  // The longitude of the perihelion (0.7859453 revolutions, 282.94 degrees) plus the mean
+  // anomaly, plus the equation of the centre and 6191.2" of precession per century; the bracket
+  // is in arcseconds.
   const double longitude =
       kTwoPi * FractionalPart(((72.0 * std::sin(2 * m) + 6893.0 * std::sin(m) + 6191.2 * t) *
                                    kRevolutionsPerArcsecond +
@@ -31,13 +34,17 @@ EquatorialPosition SunEquatorial(double t) {
 }
 
 EquatorialPosition MoonEquatorial(double t) {
+  // The fundamental arguments of the lunar theory: value at J2000 and revolutions per Julian
+  // century.
   const double l0 = FractionalPart(1336.855225 * t + 0.606433);  // mean longitude, revolutions
   const double l = kTwoPi * FractionalPart(1325.552410 * t + 0.374897);  // moon's mean anomaly
   const double ls = kTwoPi * FractionalPart(99.997361 * t + 0.993133);   // sun's mean anomaly
   const double d = kTwoPi * FractionalPart(1236.853086 * t + 0.827361);  // mean elongation
   const double f = kTwoPi * FractionalPart(1342.227825 * t + 0.259086);  // argument of latitude
 
-  // Perturbations in longitude, arcseconds.
+  // Perturbations in longitude, arcseconds: the equation of the centre (22640"), evection
+  // (4586"), variation (2370"), the annual equation (668") and ten smaller terms. The order of
+  // the sum is kept, for it fixes the last bits of the result.
   double dl = 22640 * std::sin(l);
   dl += -4586 * std::sin(l - 2 * d);
   dl += 769 * std::sin(2 * l);
@@ -53,6 +60,7 @@ EquatorialPosition MoonEquatorial(double t) {
   dl += 148 * std::sin(l - ls);
   dl += -55 * std::sin(2 * f - 2 * d);
 
+  // The argument of latitude corrected by the main longitude terms, for the main latitude term.
   const double s = f + ((541 * std::sin(ls) + 412 * std::sin(2 * f)) + dl) / kArcsecondsPerRadian;
   const double h = f - 2 * d;
   // Perturbations in latitude, arcseconds.

@@ -12,7 +12,8 @@ inline constexpr double kCenturiesPerDay = 1.0 / 36525.0;
 // Gregorian.
 double ModifiedJulianDate(int year, int month, int day, int hour, int minute, double second);
 
-// Sidereal angle of Greenwich at a modified Julian date in universal time: radians, [0, 2 pi).
+// Mean sidereal angle of Greenwich (the hour angle of the mean equinox) at a modified Julian
+// date in universal time: radians, [0, 2 pi).
 double GreenwichSiderealAngle(double mjd);
 
 }  // namespace orelin

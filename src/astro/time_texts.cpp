@@ -29,7 +29,9 @@ void AppendMinutesAndSeconds(std::string& text, int secondOfDay, bool showSecond
 
 }  // namespace
 
-std::string FormatClockTime(CivilDateTime time, bool showSeconds, bool use24Hour) {
+std::string FormatClockTime(CivilDateTime time, TimeStyle style) {
+  const bool showSeconds = style.showSeconds;
+  const bool use24Hour = style.use24Hour;
   int second = time.Hour() * 3600 + time.Minute() * 60 + time.Second();
   if (!showSeconds) second = RoundedToMinute(second);
   const int hour = second / 3600;
@@ -47,7 +49,8 @@ std::string FormatClockTime(CivilDateTime time, bool showSeconds, bool use24Hour
   return text;
 }
 
-std::string FormatSpanTime(TimeSpan span, bool showSeconds) {
+std::string FormatSpanTime(TimeSpan span, TimeStyle style) {
+  const bool showSeconds = style.showSeconds;
   const TimeSpan magnitude(std::fabs(span.Days()));
   int second = magnitude.Hours() * 3600 + magnitude.Minutes() * 60 + magnitude.Seconds();
   if (!showSeconds) second = RoundedToMinute(second);

@@ -135,7 +135,9 @@ int AddCity(Arguments& args, CliContext& context) {
   std::uint32_t listIndex = 1;
   // The new city becomes current in the same transaction, or neither happens.
   const bool added = store.InTransaction([&] {
-    return AddUserCity(store, city, listIndex) && ChooseCurrentCity(store, listIndex, city);
+    const auto added = AddUserCity(store, city);
+    if (added) listIndex = *added;
+    return added && ChooseCurrentCity(store, listIndex, city);
   });
   if (!added) {
     context.err << "orelin-cli: Couldn't save city! (" << store.File().string()

@@ -157,19 +157,21 @@ std::string Missing(const TimesOptions& options) {
 // The values of the columns, in their order.
 std::array<std::string, kColumns.size()> DayValues(CivilDateTime date, const Place& place,
                                                    const TimesOptions& options) {
-  const DayTimes times = DayTimesOfPlace(place.on(date), date, options.hebrewHourFromDawn,
-                                         options.dawnMinutes, options.duskMinutes);
+  const DayTimes times = DayTimesOfPlace(
+      place.on(date), date, {options.dawnMinutes, options.duskMinutes, options.hebrewHourFromDawn});
   const auto clock = [&](DayEvent event) {
     const std::optional<CivilDateTime> time = times.Time(event);
     if (!time) return Missing(options);
     if (options.iso) {
-      return time->ShortDateText() + 'T' + FormatClockTime(*time, true, true) +
+      return time->ShortDateText() + 'T' +
+             FormatClockTime(*time, {.showSeconds = true, .use24Hour = true}) +
              OffsetText(times.UtcOffsetHours(event));
     }
-    return FormatClockTime(*time, options.showSeconds, options.use24Hour);
+    return FormatClockTime(*time, {options.showSeconds, options.use24Hour});
   };
   const auto span = [&](TimeSpan value) {
-    return times.HasHebrewHours() ? FormatSpanTime(value, options.showSeconds) : Missing(options);
+    return times.HasHebrewHours() ? FormatSpanTime(value, {options.showSeconds, options.use24Hour})
+                                  : Missing(options);
   };
   return {clock(DayEvent::sunrise), clock(DayEvent::sunset),   clock(DayEvent::dawn),
           clock(DayEvent::dusk),    clock(DayEvent::moonrise), clock(DayEvent::moonset),

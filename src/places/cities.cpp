@@ -76,7 +76,24 @@ CurrentPlace TablePlace(const CityRecord& city, CivilDateTime date) {
           ""};
 }
 
+// The built-in city of a list index; nothing for any other index.
+std::optional<CityRecord> BuiltInCity(std::uint32_t listIndex) {
+  // Unsigned on purpose: list index 0 wraps past the built-in rows like any other stranger.
+  if (listIndex - 1 >= kCityCount) return std::nullopt;
+  const CityRow& row = kCityTable[listIndex - 1];
+  return CityRecord{row.latitude,
+                    row.longitude,
+                    row.zoneIndex,
+                    std::string(row.name),
+                    std::string(row.country),
+                    std::string(row.zoneName)};
+}
+
 }  // namespace
+
+CityRecord DefaultCity() {
+  return *BuiltInCity(kDefaultCityIndex);
+}
 
 std::uint32_t CityCount() {
   return kCityCount;
@@ -89,16 +106,7 @@ std::string UserCityKey(std::uint32_t number) {
 }
 
 std::optional<CityRecord> GetCity(const RegistryStore& store, std::uint32_t listIndex) {
-  // Unsigned on purpose: list index 0 wraps past the built-in rows like any other stranger.
-  if (listIndex - 1 < kCityCount) {
-    const CityRow& row = kCityTable[listIndex - 1];
-    return CityRecord{row.latitude,
-                      row.longitude,
-                      row.zoneIndex,
-                      std::string(row.name),
-                      std::string(row.country),
-                      std::string(row.zoneName)};
-  }
+  if (const auto city = BuiltInCity(listIndex)) return city;
   return ReadUserCity(store, listIndex - kCityCount + 4999);
 }
 
@@ -137,21 +145,25 @@ std::vector<ListedCity> ListCities(const RegistryStore& store) {
 }
 
 std::optional<CityRecord> ReadUserCity(const RegistryStore& store, std::uint32_t number) {
+  return ReadUserCity(store.ReadTree(UserCityKey(number)), number);
+}
+
+std::optional<CityRecord> ReadUserCity(const RegistrySnapshot& values, std::uint32_t number) {
   const std::string key = UserCityKey(number);
-  if (!store.KeyExists(key)) return std::nullopt;
+  if (!values.KeyExists(key)) return std::nullopt;
   CityRecord city;
   // A coordinate that the city dialogs would not accept reads as the field's default, like one
   // that cannot be read: the database may have been written by another program, or damaged.
   const auto readDegrees = [&](std::string_view name, double limit, double& field) {
     double value = field;
-    if (QueryDouble(store, key, name, value) && value >= -limit && value <= limit) field = value;
+    if (QueryDouble(values, key, name, value) && value >= -limit && value <= limit) field = value;
   };
   readDegrees("Latitude", 90.0, city.latitude);
   readDegrees("Longitude", 180.0, city.longitude);
-  if (auto name = store.QueryValue(key, "Name")) city.name = TextFromBytes(*name);
-  if (auto country = store.QueryValue(key, "Country")) city.country = TextFromBytes(*country);
-  if (!QueryInt(store, key, "TZ Index", city.zoneIndex)) return std::nullopt;
-  if (auto zoneName = store.QueryValue(key, kZoneNameValue)) {
+  if (auto name = values.QueryValue(key, "Name")) city.name = TextFromBytes(*name);
+  if (auto country = values.QueryValue(key, "Country")) city.country = TextFromBytes(*country);
+  if (!QueryInt(values, key, "TZ Index", city.zoneIndex)) return std::nullopt;
+  if (auto zoneName = values.QueryValue(key, kZoneNameValue)) {
     city.zoneName = TextFromBytes(*zoneName);
   }
   return city;
@@ -181,15 +193,15 @@ std::uint32_t NextUserCityNumber(RegistryStore& store) {
   return number;
 }
 
-bool AddUserCity(RegistryStore& store, const CityRecord& city, std::uint32_t& listIndex) {
+std::optional<std::uint32_t> AddUserCity(RegistryStore& store, const CityRecord& city) {
   std::uint32_t number = 0;
   // One transaction: a city is stored whole with its number, or nothing changes at all.
   const bool added = store.InTransaction([&] {
     number = NextUserCityNumber(store);
     return number != 0 && WriteUserCity(store, number, city);
   });
-  listIndex = added ? UserCityListIndex(number) : 1;
-  return added;
+  if (!added) return std::nullopt;
+  return UserCityListIndex(number);
 }
 
 bool IsUserCityIndex(std::uint32_t listIndex) {
@@ -210,8 +222,12 @@ bool DeleteUserCity(RegistryStore& store, std::uint32_t listIndex) {
 }
 
 std::uint32_t LoadLastCityIndex(const RegistryStore& store) {
+  return LoadLastCityIndex(store.ReadTree(kLastCityIndexKey));
+}
+
+std::uint32_t LoadLastCityIndex(const RegistrySnapshot& values) {
   std::int32_t index = 0;
-  QueryInt(store, kLastCityIndexKey, kIndexValue, index);
+  QueryInt(values, kLastCityIndexKey, kIndexValue, index);
   return static_cast<std::uint32_t>(index);
 }
 
@@ -264,19 +280,20 @@ CurrentPlace PlaceOfCity(const CityRecord& city, CivilDateTime date, ZoneRules r
 }
 
 CityZoneTexts ZoneTextsOfCity(const CityRecord& city, CivilDateTime date, ZoneRules rules) {
-  auto zone = FindTimeZone(city.zoneIndex);
+  const auto zone = FindTimeZone(city.zoneIndex);
   const auto clock =
       rules == ZoneRules::database ? ZoneClock::Find(CityZoneName(city)) : std::nullopt;
   CityZoneTexts texts;
   if (!clock) {
     if (!zone) return texts;
     texts.caption = ZoneCaption(*zone, date);
-    if (!zone->hasDaylightTime) {
+    const auto transitions = TransitionsInYear(*zone, date.Year());
+    if (!transitions) {
       texts.changes.emplace_back("No DST period");
       return texts;
     }
-    texts.changes.push_back(TransitionDateText(zone->standardName, zone->standardStart.date));
-    texts.changes.push_back(TransitionDateText(zone->daylightName, zone->daylightStart.date));
+    texts.changes.push_back(TransitionDateText(zone->standardName, transitions->standardStart));
+    texts.changes.push_back(TransitionDateText(zone->daylightName, transitions->daylightStart));
     return texts;
   }
   const auto nameOf = [&](const ZoneOffset& offset) {
@@ -293,10 +310,14 @@ CityZoneTexts ZoneTextsOfCity(const CityRecord& city, CivilDateTime date, ZoneRu
 }
 
 ChosenCity LoadChosenCity(const RegistryStore& store) {
+  // The stored index and every user city in one query.
+  const RegistrySnapshot values = store.ReadTree(kCitiesKey);
   ChosenCity chosen;
-  chosen.storedIndex = LoadLastCityIndex(store);
+  chosen.storedIndex = LoadLastCityIndex(values);
   if (chosen.storedIndex != 0) {
-    if (auto city = GetCity(store, chosen.storedIndex)) {
+    auto city = BuiltInCity(chosen.storedIndex);
+    if (!city) city = ReadUserCity(values, chosen.storedIndex - kCityCount + 4999);
+    if (city) {
       chosen.listIndex = chosen.storedIndex;
       chosen.city = std::move(*city);
       return chosen;
@@ -304,7 +325,7 @@ ChosenCity LoadChosenCity(const RegistryStore& store) {
     chosen.storedCityFound = false;
   }
   // A real city rather than the bare defaults, so that the times keep a daylight saving rule.
-  chosen.city = *GetCity(store, 1);
+  chosen.city = DefaultCity();
   return chosen;
 }
 

@@ -34,13 +34,12 @@ struct CityRow {
   std::string_view zoneName;  // the time-zone database's name of the city's zone
 };
 
-// The current city as the day times need it for one date. The defaults stand when the city
-// cannot be found.
+// The current city as the day times need it for one date.
 struct CurrentPlace {
-  double latitude = 37.442;
-  double longitude = -122.142;
-  std::string cityName = "Palo Alto, California";
-  double utcOffsetHours = -8.0;  // standard time, east positive
+  double latitude = 0.0;
+  double longitude = 0.0;
+  std::string cityName;
+  double utcOffsetHours = 0.0;  // standard time, east positive
   bool isDaylightTime = false;
   // The zone of the time-zone database whose clock the times follow; empty when they follow
   // the built-in zone table (its offset and the daylight-saving flag above).
@@ -60,6 +59,11 @@ inline constexpr std::uint32_t kFirstUserCityNumber = 5000;
 // User city numbers stay below this, so that list indices stay clear of the bits that the
 // dialogs' trees use to tell detail lines from cities.
 inline constexpr std::uint32_t kUserCityNumberLimit = 0x08000000;
+
+// The city shown until another is chosen, and when the chosen one cannot be read: list index
+// 1, Palo Alto with its own zone.
+inline constexpr std::uint32_t kDefaultCityIndex = 1;
+CityRecord DefaultCity();
 
 // The number of built-in cities (491): list indices 1 to CityCount() are the built-in rows in
 // table order; list index i after them is user city number i - CityCount() + 4999.
@@ -84,15 +88,17 @@ std::vector<ListedCity> ListCities(const RegistryStore& store);
 // of any length is read whole. The zone name is the optional "TZ Name" value, which readers
 // that know only "TZ Index" pass over.
 std::optional<CityRecord> ReadUserCity(const RegistryStore& store, std::uint32_t number);
+// The same from values read before (see RegistryStore::ReadTree).
+std::optional<CityRecord> ReadUserCity(const RegistrySnapshot& values, std::uint32_t number);
 
 // Hands out the next user city number (5000 for the first) and records it; 0 when that cannot
 // be done (no key can be made, the key lacks its value, or the stored number is out of range),
 // and then nothing is written.
 std::uint32_t NextUserCityNumber(RegistryStore& store);
 
-// Stores a new user city; on success listIndex becomes its list index. On failure nothing is
-// written and listIndex becomes 1.
-bool AddUserCity(RegistryStore& store, const CityRecord& city, std::uint32_t& listIndex);
+// Stores a new user city and answers its list index; nothing, with nothing written, when that
+// fails.
+std::optional<std::uint32_t> AddUserCity(RegistryStore& store, const CityRecord& city);
 
 // Whether the city keeps the calendar of Israel (one day of Yom Tov, the Israel portions).
 bool IsInIsrael(const CityRecord& city);
@@ -110,6 +116,7 @@ bool DeleteUserCity(RegistryStore& store, std::uint32_t listIndex);
 
 // The list index of the current city as stored; 0 when none is stored.
 std::uint32_t LoadLastCityIndex(const RegistryStore& store);
+std::uint32_t LoadLastCityIndex(const RegistrySnapshot& values);
 bool SaveLastCityIndex(RegistryStore& store, std::uint32_t listIndex);
 
 // The city's zone in the time-zone database: its own name, else the representative of its
@@ -145,11 +152,11 @@ struct CityZoneTexts {
 };
 CityZoneTexts ZoneTextsOfCity(const CityRecord& city, CivilDateTime date, ZoneRules rules);
 
-// The city whose day times are shown: the one of the stored list index, or city 1 (Palo Alto,
-// with its own zone) when none is stored or the stored index names no city (a deleted user city,
-// a damaged value).
+// The city whose day times are shown: the one of the stored list index, or the default city
+// when none is stored or the stored index names no city (a deleted user city, a damaged value).
+// The index and the user cities are read in one query.
 struct ChosenCity {
-  std::uint32_t listIndex = 1;
+  std::uint32_t listIndex = kDefaultCityIndex;
   CityRecord city;
   std::uint32_t storedIndex = 0;  // as stored; 0 when none is
   bool storedCityFound = true;    // false when a stored index names no city
@@ -158,7 +165,7 @@ ChosenCity LoadChosenCity(const RegistryStore& store);
 
 struct CurrentCity {
   CurrentPlace place;
-  std::uint32_t listIndex = 1;
+  std::uint32_t listIndex = kDefaultCityIndex;
   std::uint32_t storedIndex = 0;
   bool storedCityFound = true;
 };

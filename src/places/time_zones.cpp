@@ -9,7 +9,7 @@ namespace {
 // 1 October. Masks are plain numbers: 40 is Wednesday and Friday, 20 Tuesday and Thursday.
 constexpr TransitionRule Rule(std::uint32_t occurrence, std::uint32_t weekdayMask,
                               std::uint32_t month) {
-  return {weekdayMask, month, occurrence, CivilDateTime()};
+  return {weekdayMask, month, occurrence};
 }
 
 // The rule fields of a zone without daylight time: never looked at.
@@ -236,13 +236,17 @@ CivilDateTime TransitionDate(const TransitionRule& rule, int year) {
   }
 }
 
-bool IsDaylightTime(TimeZoneRule& zone, CivilDateTime date) {
-  if (!zone.hasDaylightTime) return false;
-  const int year = date.Year();
-  const CivilDateTime standard = TransitionDate(zone.standardStart, year);
-  const CivilDateTime daylight = TransitionDate(zone.daylightStart, year);
-  zone.standardStart.date = standard;
-  zone.daylightStart.date = daylight;
+std::optional<YearTransitions> TransitionsInYear(const TimeZoneRule& zone, int year) {
+  if (!zone.hasDaylightTime) return std::nullopt;
+  return YearTransitions{TransitionDate(zone.standardStart, year),
+                         TransitionDate(zone.daylightStart, year)};
+}
+
+bool IsDaylightTime(const TimeZoneRule& zone, CivilDateTime date) {
+  const auto transitions = TransitionsInYear(zone, date.Year());
+  if (!transitions) return false;
+  const CivilDateTime standard = transitions->standardStart;
+  const CivilDateTime daylight = transitions->daylightStart;
   // Northern zones switch to daylight time before standard time in the year, southern ones after.
   bool answer = date >= daylight;
   if (!answer) answer = date < daylight && date < standard && daylight > standard;
@@ -260,13 +264,12 @@ std::string OffsetLabelOfHours(double hours) {
   return "";
 }
 
-std::string ZoneCaption(TimeZoneRule& zone, CivilDateTime date) {
+std::string ZoneCaption(const TimeZoneRule& zone, CivilDateTime date) {
   const std::string_view name = IsDaylightTime(zone, date) ? zone.daylightName : zone.standardName;
   return OffsetLabel(zone) + " " + std::string(name);
 }
 
-std::string RuleText(TimeZoneRule& zone, ZoneRuleChoice choice, CivilDateTime date) {
-  IsDaylightTime(zone, date);
+std::string RuleText(const TimeZoneRule& zone, ZoneRuleChoice choice) {
   if (!zone.hasDaylightTime) return "No DST period";
   const bool standard = choice == ZoneRuleChoice::standardTime;
   const TransitionRule& rule = standard ? zone.standardStart : zone.daylightStart;

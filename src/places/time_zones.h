@@ -15,7 +15,6 @@ struct TransitionRule {
   std::uint32_t weekdayMask = 1;  // bit 0 = Sunday ... bit 6 = Saturday
   std::uint32_t month = 0;        // 1-12
   std::uint32_t occurrence = 0;   // 1-5
-  CivilDateTime date;             // the date last worked out for this rule, 00:00
 };
 
 // One time zone and its daylight-saving rule. The shift of daylight time is always one hour.
@@ -51,10 +50,18 @@ double UtcOffsetHours(const TimeZoneRule& zone);
 // the month.
 CivilDateTime TransitionDate(const TransitionRule& rule, int year);
 
-// Whether daylight time is in force on the date (the whole transition day counts as switched).
-// Writes the year's two transition dates into the zone's rules; a zone without DST is left as
-// it is and answers false.
-bool IsDaylightTime(TimeZoneRule& zone, CivilDateTime date);
+// The two days the clocks of a zone with daylight time change in a civil year, at 00:00.
+struct YearTransitions {
+  CivilDateTime standardStart;  // daylight time ends
+  CivilDateTime daylightStart;
+  friend bool operator==(const YearTransitions&, const YearTransitions&) = default;
+};
+// Nothing for a zone without daylight time.
+std::optional<YearTransitions> TransitionsInYear(const TimeZoneRule& zone, int year);
+
+// Whether daylight time is in force on the date (the whole transition day counts as switched);
+// false for a zone without DST.
+bool IsDaylightTime(const TimeZoneRule& zone, CivilDateTime date);
 
 // "GMT+5.8", "GMT-3.5"; empty for an offset of 0.
 std::string OffsetLabel(const TimeZoneRule& zone);
@@ -63,13 +70,12 @@ std::string OffsetLabelOfHours(double hours);
 
 // The offset label, a blank and the zone's name in force on the date:
 // "GMT-8.0 Pacific Daylight Time".
-std::string ZoneCaption(TimeZoneRule& zone, CivilDateTime date);
+std::string ZoneCaption(const TimeZoneRule& zone, CivilDateTime date);
 
 enum class ZoneRuleChoice : std::uint8_t { standardTime, daylightTime };
 
-// "Pacific Standard Time starts on 5th Su.,  of 10th month", or "No DST period". Works the
-// transition dates of the date's year into the zone first.
-std::string RuleText(TimeZoneRule& zone, ZoneRuleChoice choice, CivilDateTime date);
+// "Pacific Standard Time starts on 5th Su.,  of 10th month", or "No DST period".
+std::string RuleText(const TimeZoneRule& zone, ZoneRuleChoice choice);
 
 // "Pacific Daylight Time starts 4/4/2004" (month/day/year).
 std::string TransitionDateText(std::string_view name, CivilDateTime date);

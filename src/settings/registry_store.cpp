@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <cctype>
 #include <climits>
 #include <system_error>
 
@@ -39,7 +40,16 @@ class Statement {
       stmt_ = nullptr;
     }
   }
-  ~Statement() { sqlite3_finalize(stmt_); }
+  // A statement the store keeps prepared: it is reset when done with, which also ends its read.
+  explicit Statement(sqlite3_stmt* kept) : stmt_(kept), kept_(true) {}
+  ~Statement() {
+    if (!kept_) {
+      sqlite3_finalize(stmt_);
+    } else if (stmt_) {
+      sqlite3_reset(stmt_);
+      sqlite3_clear_bindings(stmt_);
+    }
+  }
   Statement(const Statement&) = delete;
   Statement& operator=(const Statement&) = delete;
 
@@ -71,6 +81,7 @@ class Statement {
     return text ? std::string(text, static_cast<std::size_t>(sqlite3_column_bytes(stmt_, column)))
                 : std::string();
   }
+  bool IsNull(int column) const { return sqlite3_column_type(stmt_, column) == SQLITE_NULL; }
   std::vector<std::byte> Blob(int column) const {
     const auto* data = static_cast<const std::byte*>(sqlite3_column_blob(stmt_, column));
     const int size = sqlite3_column_bytes(stmt_, column);
@@ -79,6 +90,7 @@ class Statement {
 
  private:
   sqlite3_stmt* stmt_ = nullptr;
+  bool kept_ = false;
 };
 
 std::uint64_t LittleEndianValue(std::span<const std::byte> bytes) {
@@ -106,7 +118,67 @@ std::array<std::byte, N> Overlay(std::array<std::byte, N> field,
   return field;
 }
 
+bool SameIgnoringAsciiCase(std::string_view a, std::string_view b) {
+  return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
+    return std::tolower(static_cast<unsigned char>(x)) ==
+           std::tolower(static_cast<unsigned char>(y));
+  });
+}
+
+// The fixed-size readers over either source: the store, or values read before.
+template <class Source>
+bool QueryIntIn(const Source& source, std::string_view key, std::string_view name,
+                std::int32_t& value) {
+  auto bytes = IntBytes(value);
+  if (!source.QueryInto(key, name, bytes)) return false;
+  value = IntFromBytes(bytes);
+  return true;
+}
+
+template <class Source>
+bool QueryDoubleIn(const Source& source, std::string_view key, std::string_view name,
+                   double& value) {
+  auto bytes = DoubleBytes(value);
+  if (!source.QueryInto(key, name, bytes)) return false;
+  value = DoubleFromBytes(bytes);
+  return true;
+}
+
+// Copies stored bytes into the front of the buffer when they fit.
+bool CopyInto(const std::optional<std::vector<std::byte>>& stored, std::span<std::byte> buffer) {
+  if (!stored || stored->size() > buffer.size()) return false;
+  std::copy(stored->begin(), stored->end(), buffer.begin());
+  return true;
+}
+
 }  // namespace
+
+bool RegistrySnapshot::KeyExists(std::string_view key) const {
+  return std::any_of(keys_.begin(), keys_.end(),
+                     [&](const std::string& path) { return SameIgnoringAsciiCase(path, key); });
+}
+
+const RegistrySnapshot::Value* RegistrySnapshot::Find(std::string_view key,
+                                                      std::string_view name) const {
+  for (const Value& value : values_) {
+    if (SameIgnoringAsciiCase(value.key, key) && SameIgnoringAsciiCase(value.name, name)) {
+      return &value;
+    }
+  }
+  return nullptr;
+}
+
+std::optional<std::vector<std::byte>> RegistrySnapshot::QueryValue(std::string_view key,
+                                                                   std::string_view name) const {
+  const Value* value = Find(key, name);
+  if (!value) return std::nullopt;
+  return value->data;
+}
+
+bool RegistrySnapshot::QueryInto(std::string_view key, std::string_view name,
+                                 std::span<std::byte> buffer) const {
+  return CopyInto(QueryValue(key, name), buffer);
+}
 
 std::string SectionKeyPath(std::string_view section) {
   std::string path(kProgramKeyBase);
@@ -118,7 +190,28 @@ std::string SectionKeyPath(std::string_view section) {
 RegistryStore::RegistryStore(std::filesystem::path file) : file_(std::move(file)) {}
 
 RegistryStore::~RegistryStore() {
+  sqlite3_finalize(treeQuery_);
   sqlite3_close_v2(db_);
+}
+
+sqlite3_stmt* RegistryStore::TreeQuery() const {
+  // A key without values still shows, as one row without a name. The range of paths after
+  // "key\" and before "key]" is every key below it (']' follows '\'), which the index of the
+  // paths can serve.
+  constexpr const char* kSql =
+      "SELECT k.path, v.name, v.data FROM registry_keys AS k "
+      "LEFT JOIN registry_values AS v ON v.key_path = k.path "
+      "WHERE k.path = ?1 OR (k.path > ?2 AND k.path < ?3) ORDER BY k.path";
+  // Kept prepared: the day views read their settings at every refresh, and parsing the query
+  // would cost more than running it.
+  sqlite3* db = Database(false);
+  if (!treeQuery_ && db &&
+      sqlite3_prepare_v3(db, kSql, -1, SQLITE_PREPARE_PERSISTENT, &treeQuery_, nullptr) !=
+          SQLITE_OK) {
+    sqlite3_finalize(treeQuery_);
+    treeQuery_ = nullptr;
+  }
+  return treeQuery_;
 }
 
 sqlite3* RegistryStore::Database(bool forWriting) const {
@@ -265,10 +358,20 @@ bool RegistryStore::WriteValue(std::string_view section, std::string_view name,
 
 bool RegistryStore::QueryInto(std::string_view key, std::string_view name,
                               std::span<std::byte> buffer) const {
-  const auto stored = QueryValue(key, name);
-  if (!stored || stored->size() > buffer.size()) return false;
-  std::copy(stored->begin(), stored->end(), buffer.begin());
-  return true;
+  return CopyInto(QueryValue(key, name), buffer);
+}
+
+RegistrySnapshot RegistryStore::ReadTree(std::string_view key) const {
+  Statement query(TreeQuery());
+  query.Bind(1, key).Bind(2, std::string(key) + '\\').Bind(3, std::string(key) + ']');
+  std::vector<std::string> keys;
+  std::vector<RegistrySnapshot::Value> values;
+  while (query.Step() == SQLITE_ROW) {
+    std::string path = query.Text(0);
+    if (keys.empty() || keys.back() != path) keys.push_back(path);
+    if (!query.IsNull(1)) values.push_back({std::move(path), query.Text(1), query.Blob(2)});
+  }
+  return RegistrySnapshot(std::move(keys), std::move(values));
 }
 
 bool RegistryStore::ReadValue(std::string_view section, std::string_view name,
@@ -296,18 +399,22 @@ bool RegistryStore::ReadDouble(std::string_view section, std::string_view name,
 
 bool QueryInt(const RegistryStore& store, std::string_view key, std::string_view name,
               std::int32_t& value) {
-  auto bytes = IntBytes(value);
-  if (!store.QueryInto(key, name, bytes)) return false;
-  value = IntFromBytes(bytes);
-  return true;
+  return QueryIntIn(store, key, name, value);
 }
 
 bool QueryDouble(const RegistryStore& store, std::string_view key, std::string_view name,
                  double& value) {
-  auto bytes = DoubleBytes(value);
-  if (!store.QueryInto(key, name, bytes)) return false;
-  value = DoubleFromBytes(bytes);
-  return true;
+  return QueryDoubleIn(store, key, name, value);
+}
+
+bool QueryInt(const RegistrySnapshot& snapshot, std::string_view key, std::string_view name,
+              std::int32_t& value) {
+  return QueryIntIn(snapshot, key, name, value);
+}
+
+bool QueryDouble(const RegistrySnapshot& snapshot, std::string_view key, std::string_view name,
+                 double& value) {
+  return QueryDoubleIn(snapshot, key, name, value);
 }
 
 bool SetInt(RegistryStore& store, std::string_view key, std::string_view name, std::int32_t value) {

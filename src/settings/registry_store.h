@@ -12,6 +12,7 @@
 #include <vector>
 
 struct sqlite3;
+struct sqlite3_stmt;
 
 namespace orelin {
 
@@ -25,6 +26,34 @@ inline constexpr std::int32_t kBinaryValueType = 3;
 
 // "Software\Quenvale\Orelin\\Options" for the section "Options".
 std::string SectionKeyPath(std::string_view section);
+
+// The keys of a part of the registry and their values, as read at one moment in one query, so
+// that a record of many values costs one trip to the database. Lookups follow the registry's
+// rules: paths and value names compare without regard to ASCII case.
+class RegistrySnapshot {
+ public:
+  struct Value {
+    std::string key;
+    std::string name;
+    std::vector<std::byte> data;
+  };
+
+  RegistrySnapshot() = default;
+  RegistrySnapshot(std::vector<std::string> keys, std::vector<Value> values)
+      : keys_(std::move(keys)), values_(std::move(values)) {}
+
+  bool KeyExists(std::string_view key) const;
+  // As RegistryStore::QueryValue and QueryInto, over the values read.
+  std::optional<std::vector<std::byte>> QueryValue(std::string_view key,
+                                                   std::string_view name) const;
+  bool QueryInto(std::string_view key, std::string_view name, std::span<std::byte> buffer) const;
+
+ private:
+  const Value* Find(std::string_view key, std::string_view name) const;
+
+  std::vector<std::string> keys_;
+  std::vector<Value> values_;
+};
 
 // The per-user registry: keys named by their path below the user's root, each with a class
 // string and named values (a type and raw bytes). It lives in one SQLite database file, which
@@ -64,6 +93,9 @@ class RegistryStore {
   // Copies the stored bytes into the front of the buffer when they fit; a missing key or
   // value, or a value longer than the buffer, leaves the buffer as it was and answers false.
   bool QueryInto(std::string_view key, std::string_view name, std::span<std::byte> buffer) const;
+  // The key and every key below it, with their values, in one query; empty when the database
+  // cannot be read.
+  RegistrySnapshot ReadTree(std::string_view key) const;
 
   // Runs work as one transaction: every change it makes is kept when it answers true and the
   // commit succeeds, none otherwise. Calls inside work join the same transaction. Meant for a
@@ -89,9 +121,12 @@ class RegistryStore {
   bool Execute(const char* sql) const;
   // The first column of the first row of a query; nothing when it fails.
   std::optional<std::int64_t> QueryNumber(const char* sql) const;
+  // The prepared query of ReadTree; nullptr when the database cannot be read.
+  sqlite3_stmt* TreeQuery() const;
 
   std::filesystem::path file_;
   mutable sqlite3* db_ = nullptr;
+  mutable sqlite3_stmt* treeQuery_ = nullptr;
   mutable bool writable_ = false;
   int transactionDepth_ = 0;
 };
@@ -101,6 +136,10 @@ class RegistryStore {
 bool QueryInt(const RegistryStore& store, std::string_view key, std::string_view name,
               std::int32_t& value);
 bool QueryDouble(const RegistryStore& store, std::string_view key, std::string_view name,
+                 double& value);
+bool QueryInt(const RegistrySnapshot& snapshot, std::string_view key, std::string_view name,
+              std::int32_t& value);
+bool QueryDouble(const RegistrySnapshot& snapshot, std::string_view key, std::string_view name,
                  double& value);
 bool SetInt(RegistryStore& store, std::string_view key, std::string_view name, std::int32_t value);
 bool SetDouble(RegistryStore& store, std::string_view key, std::string_view name, double value);

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <string>
 #include <string_view>
 #include <type_traits>
 #include <variant>
@@ -58,15 +59,18 @@ std::vector<std::string_view> ReadFields(const RegistryStore& store, std::string
                                          const std::array<SettingField<Record>, N>& fields,
                                          Record& record) {
   std::vector<std::string_view> refused;
+  // The whole section in one query.
+  const std::string key = SectionKeyPath(section);
+  const RegistrySnapshot values = store.ReadTree(key);
   for (const auto& field : fields) {
     std::visit(
         [&](auto member) {
           auto value = record.*member;
           const bool read = [&] {
             if constexpr (std::is_same_v<decltype(member), double Record::*>) {
-              return store.ReadDouble(section, field.name, value);
+              return QueryDouble(values, key, field.name, value);
             } else {
-              return store.ReadInt(section, field.name, value);
+              return QueryInt(values, key, field.name, value);
             }
           }();
           if (!read) return;

@@ -44,7 +44,7 @@ std::string Formatted(const char* format, double value) {
 }
 
 std::string ClockText(CivilDateTime time) {
-  return FormatClockTime(time, false, false);
+  return FormatClockTime(time, {.showSeconds = false, .use24Hour = false});
 }
 
 }  // namespace
@@ -84,15 +84,15 @@ bool TreeOrder(std::string_view a, std::string_view b) {
 }
 
 std::vector<DetailLine> ZoneTransitionLines(std::int32_t zoneIndex, CivilDateTime date) {
-  std::optional<TimeZoneRule> zone = FindTimeZone(zoneIndex);
+  const std::optional<TimeZoneRule> zone = FindTimeZone(zoneIndex);
   if (!zone) return {};
-  if (!zone->hasDaylightTime) return {{"No DST period", {}}};
-  IsDaylightTime(*zone, date);  // works this year's transition dates into the rules
+  const auto transitions = TransitionsInYear(*zone, date.Year());
+  if (!transitions) return {{"No DST period", {}}};
   return {
-      {TransitionDateText(zone->standardName, zone->standardStart.date),
-       {{RuleText(*zone, ZoneRuleChoice::standardTime, date), {}}}},
-      {TransitionDateText(zone->daylightName, zone->daylightStart.date),
-       {{RuleText(*zone, ZoneRuleChoice::daylightTime, date), {}}}},
+      {TransitionDateText(zone->standardName, transitions->standardStart),
+       {{RuleText(*zone, ZoneRuleChoice::standardTime), {}}}},
+      {TransitionDateText(zone->daylightName, transitions->daylightStart),
+       {{RuleText(*zone, ZoneRuleChoice::daylightTime), {}}}},
   };
 }
 
@@ -172,7 +172,9 @@ std::vector<DetailLine> SetCityModel::CityDetails(const CityRecord& city) const 
     lines.push_back(std::move(caption));
   }
 
-  const DayTimes times = DayTimesOfPlace(PlaceOfCity(city, date_, rules_), date_, true, 1, 1);
+  const DayTimes times = DayTimesOfPlace(
+      PlaceOfCity(city, date_, rules_), date_,
+      {.dawnMinutesBeforeSunrise = 1, .duskMinutesAfterSunset = 1, .hebrewHourFromDawn = true});
   const std::string day = shortDate_ ? shortDate_(date_) : date_.ShortDateText();
   for (const auto& [label, time] :
        {std::pair{"Sunrise", times.sunrise}, std::pair{"Sunset", times.sunset},
@@ -205,10 +207,10 @@ std::string SetCityModel::Accept() {
 
 std::string SetCityModel::AddCity(const EnterLocationModel& form) {
   if (!form.IsAccepted() || !form.Changed()) return {};
-  std::uint32_t listIndex = 0;
   // The new city and its choice as current are kept together or not at all.
   const bool added = store_.InTransaction([&] {
-    return AddUserCity(store_, form.City(), listIndex) && SaveLastCityIndex(store_, listIndex);
+    const auto listIndex = AddUserCity(store_, form.City());
+    return listIndex && SaveLastCityIndex(store_, *listIndex);
   });
   if (!added) return std::string(kCouldNotSaveCity);
   ReloadCurrent();

@@ -52,7 +52,7 @@ std::string Row(std::string_view label, const std::optional<std::string>& clock,
 }  // namespace
 
 CurrentCitySource CurrentCityOf(const RegistryStore& registry) {
-  return [&registry] { return std::optional(LoadChosenCity(registry).city); };
+  return [&registry] { return LoadChosenCity(registry).city; };
 }
 
 bool StopsHagSearch(const HebrewDate& day) {
@@ -79,7 +79,7 @@ DayViewModel::DayViewModel(CurrentCitySource currentCity, PersonalDateStore& per
     : currentCity_(std::move(currentCity)), personalDates_(personalDates) {}
 
 CurrentPlace DayViewModel::PlaceOn(CivilDateTime date) const {
-  return city_ ? PlaceOfCity(*city_, date, zoneRules_) : CurrentPlace{};
+  return PlaceOfCity(city_, date, zoneRules_);
 }
 
 CalendarSchedule ScheduleOf(const MinhagSettings& minhag) {
@@ -93,18 +93,17 @@ void DayViewModel::SetMinhag(const MinhagSettings& minhag) {
 
 void DayViewModel::SetDisplayOptions(const DisplayOptions& options) {
   europe_ = options.europe != 0;
-  seconds_ = options.seconds != 0;
+  timeStyle_ = {.showSeconds = options.seconds != 0, .use24Hour = europe_};
   zoneRules_ = options.zoneRules == 0 ? ZoneRules::builtInTable : ZoneRules::database;
 }
 
-DayTimes DayViewModel::TimesOn(const CurrentPlace& place, CivilDateTime date) const {
-  return DayTimesOfPlace(place, date, minhag_.hebrewHourFromDawn != 0,
-                         minhag_.useCivilDawn ? 0 : minhag_.dawnBegin,
-                         minhag_.useCivilDusk ? 0 : minhag_.duskBegin);
+DayTimes DayViewModel::TimesOn(const CurrentPlace& place, CivilDateTime date,
+                               MoonTimes moon) const {
+  return DayTimesOfPlace(place, date, CustomsOf(minhag_), moon);
 }
 
 std::string DayViewModel::Clock(CivilDateTime time) const {
-  return FormatClockTime(time, seconds_, europe_);
+  return FormatClockTime(time, timeStyle_);
 }
 
 std::optional<std::string> DayViewModel::Clock(std::optional<CivilDateTime> time) const {
@@ -177,7 +176,8 @@ std::vector<EventRow> DayViewModel::ComposeEvents(CivilDateTime shownDate) {
   std::vector<EventRow> rows = {{0, "[in n days] Hag Name or Event"}};
   CivilDateTime cursor = shownDate;
   for (int i = 0; i < kComingEventCount; ++i) {
-    const FoundEvent found = FindNextEvent(cursor, shownDate, true, true, true);
+    const FoundEvent found = FindNextEvent(cursor, shownDate, SearchDirection::forward,
+                                           {.roshHodesh = true, .yomTov = true});
     if (found.day.year == 0) break;
 
     std::string text;
@@ -207,15 +207,15 @@ std::vector<EventRow> DayViewModel::ComposeEvents(CivilDateTime shownDate) {
   return rows;
 }
 
-FoundEvent DayViewModel::FindNextEvent(CivilDateTime& cursor, CivilDateTime reference, bool forward,
-                                       bool includeRoshHodesh, bool includeYomTov) {
+FoundEvent DayViewModel::FindNextEvent(CivilDateTime& cursor, CivilDateTime reference,
+                                       SearchDirection direction, EventKinds kinds) {
   HebrewDate day;
   do {
-    cursor = forward ? cursor + kOneDay : cursor - kOneDay;
+    cursor = direction == SearchDirection::forward ? cursor + kOneDay : cursor - kOneDay;
     day = calendar_.CivilToHebrew(cursor);
     // Past the edge of the calendar no day can be an event.
     if (day.year == 0) break;
-  } while (!((includeRoshHodesh && day.isRoshHodesh) || (includeYomTov && IsYomTov(day)) ||
+  } while (!((kinds.roshHodesh && day.isRoshHodesh) || (kinds.yomTov && IsYomTov(day)) ||
              IsListed(day) || HasPersonalDate(day)));
   return {day, cursor - reference};
 }
@@ -282,7 +282,7 @@ std::vector<std::string> DayViewModel::ComposeTimes(CivilDateTime shownDate,
   rows.push_back(Format("Mid-day: %s", hour(6.0).c_str()));
   const double hourMinutes = std::trunc(times.hebrewHour.Days() * 1440 + kWholeSecondNudge);
   rows.push_back(Format("Hebrew hour length: %.0fmn", hourMinutes));
-  rows.push_back(Format("Day Length: %s", FormatSpanTime(times.dayLength, seconds_).c_str()));
+  rows.push_back(Format("Day Length: %s", FormatSpanTime(times.dayLength, timeStyle_).c_str()));
   for (int n = 1; n <= kHebrewHourRows; ++n) {
     rows.push_back(Format("Hebrew Hour %.0f is at %s", double(n), hour(n).c_str()));
   }
@@ -297,8 +297,10 @@ std::vector<std::string> DayViewModel::ComposeMain(CivilDateTime shownDate) {
   const HebrewDate shabbatDay = calendar_.CivilToHebrew(shabbat);
 
   // Each of the two days keeps its own clock, so a change of the clocks between the shown date
-  // and the Shabbat moves these times with it.
-  const auto timesOn = [&](CivilDateTime date) { return TimesOn(PlaceOn(date), date); };
+  // and the Shabbat moves these times with it. Only their sunsets are shown.
+  const auto timesOn = [&](CivilDateTime date) {
+    return TimesOn(PlaceOn(date), date, MoonTimes::skipped);
+  };
 
   std::vector<std::string> rows;
   const unsigned first = static_cast<unsigned>(europe_ ? shabbat.Day() : shabbat.Month());

@@ -1,11 +1,13 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "astro/day_times.h"
+#include "astro/time_texts.h"
 #include "calendar/civil_date_time.h"
 #include "calendar/hebrew_calendar.h"
 #include "personal/personal_date_store.h"
@@ -38,12 +40,21 @@ struct DayViews {
   int notesIcon = kNoNotesIcon;
 };
 
-// The current city, read once for each composition; nothing when the stored city cannot be
-// found, and the place then keeps its defaults.
-using CurrentCitySource = std::function<std::optional<CityRecord>()>;
+// The current city, read once for each composition.
+using CurrentCitySource = std::function<CityRecord()>;
 
 // The current city of the settings database.
 CurrentCitySource CurrentCityOf(const RegistryStore& registry);
+
+// Which way the event search steps.
+enum class SearchDirection : std::uint8_t { forward, backward };
+
+// What the event search stops on besides the listed holidays and the personal dates, which it
+// always stops on.
+struct EventKinds {
+  bool roshHodesh = false;
+  bool yomTov = false;
+};
 
 // A day found by the event search, and the whole days from the reference date to it.
 struct FoundEvent {
@@ -67,14 +78,14 @@ class DayViewModel {
   // Rebuilds everything shown about the date (its time of day does not matter).
   DayViews RefreshViews(CivilDateTime shownDate);
 
-  // Steps the cursor a day at a time (at least once) forward or back until a day that is an
-  // event: a listed holiday, a personal date, and when asked a Rosh Hodesh or a Yom Tov. Leaves
-  // the cursor there and answers the day with its distance from the reference date. The search
-  // stops at the edge of the calendar, answering a day of year 0.
-  FoundEvent FindNextEvent(CivilDateTime& cursor, CivilDateTime reference, bool forward,
-                           bool includeRoshHodesh, bool includeYomTov);
+  // Steps the cursor a day at a time (at least once) in the direction until a day that is an
+  // event: a listed holiday, a personal date, and the kinds asked for. Leaves the cursor there
+  // and answers the day with its distance from the reference date. The search stops at the
+  // edge of the calendar, answering a day of year 0.
+  FoundEvent FindNextEvent(CivilDateTime& cursor, CivilDateTime reference,
+                           SearchDirection direction, EventKinds kinds);
 
-  // The place of the last composition; before the first, Palo Alto in daylight time.
+  // The place of the last composition; before the first, an empty one.
   const CurrentPlace& Place() const { return place_; }
 
  private:
@@ -86,19 +97,20 @@ class DayViewModel {
   // The current city on a date, under the chosen clock rules.
   CurrentPlace PlaceOn(CivilDateTime date) const;
   // The day times of a place on a date, shaped by the customs.
-  DayTimes TimesOn(const CurrentPlace& place, CivilDateTime date) const;
+  DayTimes TimesOn(const CurrentPlace& place, CivilDateTime date,
+                   MoonTimes moon = MoonTimes::searched) const;
   std::string Clock(CivilDateTime time) const;
   // The text of a time that may not happen; nothing when it does not.
   std::optional<std::string> Clock(std::optional<CivilDateTime> time) const;
 
   CurrentCitySource currentCity_;
-  std::optional<CityRecord> city_;
+  CityRecord city_ = DefaultCity();
   PersonalDateStore& personalDates_;
   MinhagSettings minhag_;
-  bool europe_ = false;
-  bool seconds_ = true;
+  bool europe_ = false;  // day-first dates
+  TimeStyle timeStyle_;
   ZoneRules zoneRules_ = ZoneRules::database;
-  CurrentPlace place_{37.442, -122.142, "", -8.0, true};
+  CurrentPlace place_;
   HebrewCalendar calendar_;
 };
 

@@ -21,18 +21,17 @@ ExportSource ExportSourceOf(const RegistryStore& registry) {
   }());
 }
 
-ExportSource ExportSourceOfCity(const std::optional<CityRecord>& city, ZoneRules rules,
+ExportSource ExportSourceOfCity(const CityRecord& city, ZoneRules rules,
                                 const MinhagSettings& minhag) {
   ExportSource source;
   source.place.minhag = minhag;
   source.place.dayTimes = [city, rules, minhag](CivilDateTime day) {
-    const CurrentPlace place = city ? PlaceOfCity(*city, day, rules) : CurrentPlace{};
-    return DayTimesOfPlace(place, day, minhag.hebrewHourFromDawn != 0,
-                           minhag.useCivilDawn ? 0 : minhag.dawnBegin,
-                           minhag.useCivilDusk ? 0 : minhag.duskBegin);
+    const CurrentPlace place = PlaceOfCity(city, day, rules);
+    // The export shows no moon times.
+    return DayTimesOfPlace(place, day, CustomsOf(minhag), MoonTimes::skipped);
   };
   // Times on the database's clock carry its zone; those of the zone table float.
-  const std::string zone = city ? CityZoneName(*city) : std::string();
+  const std::string zone = CityZoneName(city);
   if (rules == ZoneRules::database && !zone.empty()) source.zoneName = zone;
   return source;
 }

@@ -28,8 +28,8 @@ struct ExportSource {
   std::optional<std::string> zoneName;  // IANA; nothing: floating local time
 };
 ExportSource ExportSourceOf(const RegistryStore& registry);
-// The same for a city (the default place for none) under clock rules and customs.
-ExportSource ExportSourceOfCity(const std::optional<CityRecord>& city, ZoneRules rules,
+// The same for a city under clock rules and customs.
+ExportSource ExportSourceOfCity(const CityRecord& city, ZoneRules rules,
                                 const MinhagSettings& minhag);
 
 // The values of the export dialog. The dates stay within the days the calendar covers; their

@@ -16,17 +16,24 @@ std::int64_t UnixSecondsOfMjd(double mjd) {
 
 }  // namespace
 
-DayTimes DayTimesOfPlace(const CurrentPlace& place, CivilDateTime date, bool hebrewHourFromDawn,
-                         int dawnMinutes, int duskMinutes) {
+ObserverPlace ObserverPlaceOf(const CurrentPlace& place) {
   if (const auto clock = place.zoneName.empty() ? std::nullopt : ZoneClock::Find(place.zoneName)) {
-    const ClockOffsetAt offsetAt = [zone = *clock](double mjd) {
-      return zone.OffsetAt(UnixSecondsOfMjd(mjd)).UtcOffsetHours();
-    };
-    return DayTimes(place.latitude, place.longitude, date, place.utcOffsetHours, offsetAt,
-                    hebrewHourFromDawn, dawnMinutes, duskMinutes);
+    return {place.latitude, place.longitude, place.utcOffsetHours, [zone = *clock](double mjd) {
+              return zone.OffsetAt(UnixSecondsOfMjd(mjd)).UtcOffsetHours();
+            }};
   }
-  return DayTimes(place.latitude, place.longitude, date, place.utcOffsetHours, place.isDaylightTime,
-                  hebrewHourFromDawn, dawnMinutes, duskMinutes);
+  return ObserverPlace::WithFixedClock(place.latitude, place.longitude, place.utcOffsetHours,
+                                       place.isDaylightTime);
+}
+
+DayTimes DayTimesOfPlace(const CurrentPlace& place, CivilDateTime date, const DayCustoms& customs,
+                         MoonTimes moon) {
+  return DayTimes(ObserverPlaceOf(place), date, customs, moon);
+}
+
+DayCustoms CustomsOf(const MinhagSettings& minhag) {
+  return {minhag.useCivilDawn ? 0 : minhag.dawnBegin, minhag.useCivilDusk ? 0 : minhag.duskBegin,
+          minhag.hebrewHourFromDawn != 0};
 }
 
 }  // namespace orelin

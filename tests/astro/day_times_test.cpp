@@ -32,8 +32,8 @@ constexpr double kBits = 1e-4;  // seconds
 // before sunrise, dusk 24 minutes after sunset, the Hebrew hour from sunrise to sunset.
 DayTimes JerusalemSolstice(bool hebrewHourFromDawn = false, int dawnMinutes = 72,
                            int duskMinutes = 24) {
-  return DayTimes(kJerusalemLatitude, kJerusalemLongitude, At(2000, 6, 21), 2.0, true,
-                  hebrewHourFromDawn, dawnMinutes, duskMinutes);
+  return DayTimes(ObserverPlace::WithFixedClock(kJerusalemLatitude, kJerusalemLongitude, 2.0, true),
+                  At(2000, 6, 21), {dawnMinutes, duskMinutes, hebrewHourFromDawn});
 }
 
 TEST(DayTimes, JerusalemAtTheJuneSolstice) {
@@ -47,15 +47,16 @@ TEST(DayTimes, JerusalemAtTheJuneSolstice) {
   EXPECT_NEAR(SecondsBetween(times.dawn, At(2000, 6, 21, 4, 21, 56)), 0, kBits);
   EXPECT_NEAR(SecondsBetween(times.dusk, At(2000, 6, 21, 20, 11, 39)), 0, kBits);
   EXPECT_EQ(times.twilightEvent, AltitudeEvent::civilTwilight);
-  EXPECT_NEAR(times.latitude, kRadiansPerDegree * kJerusalemLatitude, 0);
+  EXPECT_NEAR(times.latitudeRadians, kRadiansPerDegree * kJerusalemLatitude, 0);
   EXPECT_EQ(times.zoneOffsetDays, 2.0 * (1.0 / 24.0));
   EXPECT_EQ(times.midnightMjd, 51716.0 - 2.0 / 24);
 }
 
 TEST(DayTimes, DaylightSavingMovesEverySixTimesByOneHourAndNoSpan) {
   const DayTimes summer = JerusalemSolstice();
-  const DayTimes standard(kJerusalemLatitude, kJerusalemLongitude, At(2000, 6, 21), 2.0, false,
-                          false, 72, 24);
+  const DayTimes standard(
+      ObserverPlace::WithFixedClock(kJerusalemLatitude, kJerusalemLongitude, 2.0, false),
+      At(2000, 6, 21), {72, 24, false});
   const CivilDateTime DayTimes::*times[] = {&DayTimes::sunrise,  &DayTimes::sunset,
                                             &DayTimes::dawn,     &DayTimes::dusk,
                                             &DayTimes::moonrise, &DayTimes::moonset};
@@ -67,8 +68,9 @@ TEST(DayTimes, DaylightSavingMovesEverySixTimesByOneHourAndNoSpan) {
 }
 
 TEST(DayTimes, TheTimeOfDayOfTheDateIsIgnored) {
-  const DayTimes evening(kJerusalemLatitude, kJerusalemLongitude, At(2000, 6, 21, 22, 15), 2.0,
-                         true, false, 72, 24);
+  const DayTimes evening(
+      ObserverPlace::WithFixedClock(kJerusalemLatitude, kJerusalemLongitude, 2.0, true),
+      At(2000, 6, 21, 22, 15), {72, 24, false});
   const DayTimes midnight = JerusalemSolstice();
   EXPECT_EQ(evening.sunrise, midnight.sunrise);
   EXPECT_EQ(evening.moonset, midnight.moonset);
@@ -82,7 +84,7 @@ TEST(DayTimes, DawnAndDuskAreMinutesFromTheSunOrTheCivilTwilight) {
   const DayTimes civil = JerusalemSolstice(false, 0, 0);
   // The civil twilight, with the daylight-saving hour.
   const RiseSetResult twilight = SearchRiseAndSet(AltitudeEvent::civilTwilight, civil.midnightMjd,
-                                                  civil.longitude, civil.latitude);
+                                                  civil.longitudeRadians, civil.latitudeRadians);
   ASSERT_TRUE(twilight.rises && twilight.sets);
   EXPECT_NEAR(SecondsBetween(civil.dawn, ClockTimeOnDate(At(2000, 6, 21), twilight.riseHour)), 3600,
               kBits);
@@ -124,7 +126,8 @@ TEST(DayTimes, PolarNightAndMidnightSunGiveMidnightAndZeroSpans) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    const DayTimes times(69.65, 18.96, c.date, 1.0, c.daylightSaving, false, 72, 24);
+    const DayTimes times(ObserverPlace::WithFixedClock(69.65, 18.96, 1.0, c.daylightSaving), c.date,
+                         {72, 24, false});
     const CivilDateTime midnight = c.date + TimeSpan::FromParts(0, c.daylightSaving ? 1 : 0, 0, 0);
     EXPECT_EQ(times.sunrise, midnight);
     EXPECT_EQ(times.sunset, midnight);
@@ -144,7 +147,8 @@ TEST(DayTimes, PolarNightAndMidnightSunGiveMidnightAndZeroSpans) {
     EXPECT_EQ(times.dawn.Day(), 20);
   }
   // Without a civil twilight either, civil dawn and dusk are midnight too.
-  const DayTimes white(69.65, 18.96, At(2000, 6, 21), 1.0, false, true, 0, 0);
+  const DayTimes white(ObserverPlace::WithFixedClock(69.65, 18.96, 1.0, false), At(2000, 6, 21),
+                       {0, 0, true});
   EXPECT_EQ(white.dawn, At(2000, 6, 21));
   EXPECT_EQ(white.dusk, At(2000, 6, 21));
   EXPECT_FALSE(white.Happens(DayEvent::dawn));
@@ -162,8 +166,9 @@ TEST(DayTimes, AMoonThatOnlyRisesOrOnlySetsShowsTheEventItHas) {
   for (const Case c : {Case{8, DayEvent::moonset, DayEvent::moonrise},
                        Case{25, DayEvent::moonrise, DayEvent::moonset}}) {
     SCOPED_TRACE(c.day);
-    const DayTimes times(kJerusalemLatitude, kJerusalemLongitude, At(2000, 6, c.day), 2.0, true,
-                         false, 72, 24);
+    const DayTimes times(
+        ObserverPlace::WithFixedClock(kJerusalemLatitude, kJerusalemLongitude, 2.0, true),
+        At(2000, 6, c.day), {72, 24, false});
     EXPECT_FALSE(times.Happens(c.missing));
     EXPECT_FALSE(times.Time(c.missing).has_value());
     ASSERT_TRUE(times.Time(c.present).has_value());
@@ -178,11 +183,14 @@ TEST(DayTimes, EachTimeTakesTheClockOfItsOwnInstant) {
   // Jerusalem on 28 March 2025, with the clocks moved from +2 to +3 half an hour before
   // sunrise: dawn (72 minutes before sunrise) is on the old clock, every later time on the new.
   const CivilDateTime date = At(2025, 3, 28);
-  const DayTimes fixed(kJerusalemLatitude, kJerusalemLongitude, date, 2.0, false, false, 72, 24);
+  const DayTimes fixed(
+      ObserverPlace::WithFixedClock(kJerusalemLatitude, kJerusalemLongitude, 2.0, false), date,
+      {72, 24, false});
   const double sunriseInstant = fixed.midnightMjd + (fixed.sunrise - date).Days();
   const double change = sunriseInstant - 30.0 / 1440;
   const ClockOffsetAt clock = [change](double mjd) { return mjd < change ? 2.0 : 3.0; };
-  const DayTimes moved(kJerusalemLatitude, kJerusalemLongitude, date, 2.0, clock, false, 72, 24);
+  const DayTimes moved(ObserverPlace{kJerusalemLatitude, kJerusalemLongitude, 2.0, clock}, date,
+                       {72, 24, false});
 
   EXPECT_EQ(moved.dawn, fixed.dawn);
   EXPECT_EQ(moved.UtcOffsetHours(DayEvent::dawn), 2.0);
@@ -197,12 +205,13 @@ TEST(DayTimes, EachTimeTakesTheClockOfItsOwnInstant) {
 
 TEST(DayTimes, AConstantClockIsTheDaylightSavingFlag) {
   for (const bool daylightSaving : {false, true}) {
-    const DayTimes flagged = DayTimes(kJerusalemLatitude, kJerusalemLongitude, At(2000, 6, 21), 2.0,
-                                      daylightSaving, false, 72, 24);
+    const DayTimes flagged = DayTimes(
+        ObserverPlace::WithFixedClock(kJerusalemLatitude, kJerusalemLongitude, 2.0, daylightSaving),
+        At(2000, 6, 21), {72, 24, false});
     const double offset = daylightSaving ? 3.0 : 2.0;
-    const DayTimes clocked(
-        kJerusalemLatitude, kJerusalemLongitude, At(2000, 6, 21), 2.0,
-        [offset](double) { return offset; }, false, 72, 24);
+    const DayTimes clocked(ObserverPlace{kJerusalemLatitude, kJerusalemLongitude, 2.0,
+                                         [offset](double) { return offset; }},
+                           At(2000, 6, 21), {72, 24, false});
     for (std::size_t i = 0; i < kDayEventCount; ++i) {
       const auto event = static_cast<DayEvent>(i);
       EXPECT_EQ(clocked.Time(event), flagged.Time(event)) << i;
@@ -211,8 +220,27 @@ TEST(DayTimes, AConstantClockIsTheDaylightSavingFlag) {
   }
 }
 
+TEST(DayTimes, SkippingTheMoonLeavesTheSunAsItIs) {
+  const ObserverPlace jerusalem =
+      ObserverPlace::WithFixedClock(kJerusalemLatitude, kJerusalemLongitude, 2.0, true);
+  for (const DayCustoms customs : {DayCustoms{72, 24, false}, DayCustoms{0, 0, true}}) {
+    const DayTimes full(jerusalem, At(2000, 6, 21), customs);
+    const DayTimes sunOnly(jerusalem, At(2000, 6, 21), customs, MoonTimes::skipped);
+    for (const DayEvent event :
+         {DayEvent::sunrise, DayEvent::sunset, DayEvent::dawn, DayEvent::dusk}) {
+      EXPECT_EQ(sunOnly.Time(event), full.Time(event)) << static_cast<int>(event);
+    }
+    EXPECT_EQ(sunOnly.dayLength, full.dayLength);
+    EXPECT_EQ(sunOnly.hebrewHour, full.hebrewHour);
+    EXPECT_TRUE(full.Happens(DayEvent::moonrise));
+    EXPECT_FALSE(sunOnly.Happens(DayEvent::moonrise));
+    EXPECT_FALSE(sunOnly.Happens(DayEvent::moonset));
+  }
+}
+
 TEST(DayTimes, SunsetBeforeSunriseGivesANegativeDay) {
-  const DayTimes times(64.13, -21.9, At(2000, 6, 21), 0.0, false, false, 72, 24);
+  const DayTimes times(ObserverPlace::WithFixedClock(64.13, -21.9, 0.0, false), At(2000, 6, 21),
+                       {72, 24, false});
   EXPECT_EQ(times.sunset.Hour(), 0);
   EXPECT_NEAR(times.sunset.Minute(), 3, 1);
   EXPECT_EQ(times.sunrise.Hour(), 2);
@@ -230,8 +258,9 @@ TEST(DayTimes, SunsetBeforeSunriseGivesANegativeDay) {
 // last date a Julian reading would shift by ten days).
 TEST(DayTimes, DaysBeforeTheGregorianReformFollowOnSmoothly) {
   const auto sunrise = [](int year, int month, int day) {
-    return DayTimes(kJerusalemLatitude, kJerusalemLongitude, At(year, month, day), 2.0, false,
-                    false, 72, 24)
+    return DayTimes(
+               ObserverPlace::WithFixedClock(kJerusalemLatitude, kJerusalemLongitude, 2.0, false),
+               At(year, month, day), {72, 24, false})
         .sunrise;
   };
   // In October the sunrise in Jerusalem comes about a minute later every day.
@@ -295,7 +324,8 @@ TEST(DayTimes, AnyInputGivesDefinedTimes) {
                               {31.0, 35.0, nan},
                               {31.0, 35.0, -huge}};
   for (const auto& place : places) {
-    const DayTimes times(place[0], place[1], At(2024, 6, 21), place[2], false, false, 72, 24);
+    const DayTimes times(ObserverPlace::WithFixedClock(place[0], place[1], place[2], false),
+                         At(2024, 6, 21), {72, 24, false});
     times.TimeAtHebrewHour(3.0).Hour();
     times.dawn.Hour();
   }

@@ -31,10 +31,10 @@ TEST(FormatClockTime, AllFourForms) {
   };
   for (const Case& c : cases) {
     const CivilDateTime time = CivilDateTime::FromParts(2000, 6, 21, c.hour, c.minute, c.second);
-    EXPECT_EQ(FormatClockTime(time, true, true), c.seconds24);
-    EXPECT_EQ(FormatClockTime(time, false, true), c.minutes24);
-    EXPECT_EQ(FormatClockTime(time, true, false), c.seconds12);
-    EXPECT_EQ(FormatClockTime(time, false, false), c.minutes12);
+    EXPECT_EQ(FormatClockTime(time, {.showSeconds = true, .use24Hour = true}), c.seconds24);
+    EXPECT_EQ(FormatClockTime(time, {.showSeconds = false, .use24Hour = true}), c.minutes24);
+    EXPECT_EQ(FormatClockTime(time, {.showSeconds = true, .use24Hour = false}), c.seconds12);
+    EXPECT_EQ(FormatClockTime(time, {.showSeconds = false, .use24Hour = false}), c.minutes12);
   }
 }
 
@@ -42,11 +42,13 @@ TEST(FormatClockTime, ShowsTheTimeOfDayOfAnyDate) {
   // Dawn in polar night lies on the day before; only its time of day is written.
   const CivilDateTime dawn =
       CivilDateTime::FromParts(2000, 12, 21) - TimeSpan::FromParts(0, 1, 12, 0);
-  EXPECT_EQ(FormatClockTime(dawn, true, true), "22:48:00");
-  EXPECT_EQ(FormatClockTime(dawn, false, false), "10:48p");
+  EXPECT_EQ(FormatClockTime(dawn, {.showSeconds = true, .use24Hour = true}), "22:48:00");
+  EXPECT_EQ(FormatClockTime(dawn, {.showSeconds = false, .use24Hour = false}), "10:48p");
   // Day 0 and a day before it.
-  EXPECT_EQ(FormatClockTime(CivilDateTime(0.25), true, true), "06:00:00");
-  EXPECT_EQ(FormatClockTime(CivilDateTime(-0.75), true, true), "06:00:00");
+  EXPECT_EQ(FormatClockTime(CivilDateTime(0.25), {.showSeconds = true, .use24Hour = true}),
+            "06:00:00");
+  EXPECT_EQ(FormatClockTime(CivilDateTime(-0.75), {.showSeconds = true, .use24Hour = true}),
+            "06:00:00");
 }
 
 TEST(FormatSpanTime, HoursOfTheLastDayMinutesAndSeconds) {
@@ -70,8 +72,8 @@ TEST(FormatSpanTime, HoursOfTheLastDayMinutesAndSeconds) {
       {"a hair below zero", TimeSpan(-1e-9), "00:00:00", "00:00"},
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(FormatSpanTime(c.span, true), c.withSeconds) << c.what;
-    EXPECT_EQ(FormatSpanTime(c.span, false), c.withoutSeconds) << c.what;
+    EXPECT_EQ(FormatSpanTime(c.span, {.showSeconds = true}), c.withSeconds) << c.what;
+    EXPECT_EQ(FormatSpanTime(c.span, {.showSeconds = false}), c.withoutSeconds) << c.what;
   }
 }
 

@@ -109,13 +109,11 @@ TEST_F(StoredValuesTest, ACurrentCityThatIsNoCityFallsBackToPaloAltoAndSaysSo) {
 }
 
 TEST_F(StoredValuesTest, AUserCityOffTheGlobeOrWithControlCharactersIsShownSafely) {
-  std::uint32_t index = 0;
-  ASSERT_TRUE(AddUserCity(store,
-                          {kNaN, 1000.0, 135, "Evil\x1b[2J\nCity",
-                           "Isr\x07"
-                           "ael"},
-                          index));
-  ASSERT_TRUE(SaveLastCityIndex(store, index));
+  const auto index = AddUserCity(store, {kNaN, 1000.0, 135, "Evil\x1b[2J\nCity",
+                                         "Isr\x07"
+                                         "ael"});
+  ASSERT_TRUE(index);
+  ASSERT_TRUE(SaveLastCityIndex(store, *index));
   EXPECT_EQ(Run({"city"}).out, "492\tEvil\\x1b[2J\\nCity\n");
   EXPECT_EQ(Lines(Run({"cities"}).out).back(),
             "492\tEvil\\x1b[2J\\nCity\tIsr\\x07ael\t0\t0\t135\tAsia/Jerusalem");

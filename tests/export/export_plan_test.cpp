@@ -29,8 +29,9 @@ const CityRecord kLongyearbyen{78.22, 15.65, 110, "Longyearbyen", "Norway", "Arc
 // The sunset of a date straight from the day times, as the day view reads it.
 CivilDateTime SunsetOf(const CityRecord& city, CivilDateTime date) {
   const CurrentPlace place = PlaceOfCity(city, date);
-  return DayTimes(place.latitude, place.longitude, date, place.utcOffsetHours, place.isDaylightTime,
-                  false, 72, 24)
+  return DayTimes(ObserverPlace::WithFixedClock(place.latitude, place.longitude,
+                                                place.utcOffsetHours, place.isDaylightTime),
+                  date, {72, 24, false})
       .sunset;
 }
 

@@ -122,9 +122,9 @@ class UserCitiesTest : public ::testing::Test {
   RegistryStore store{file};
 
   std::uint32_t Add(const CityRecord& city) {
-    std::uint32_t listIndex = 0;
-    EXPECT_TRUE(AddUserCity(store, city, listIndex)) << city.name;
-    return listIndex;
+    const auto listIndex = AddUserCity(store, city);
+    EXPECT_TRUE(listIndex) << city.name;
+    return listIndex.value_or(0);
   }
 };
 
@@ -235,16 +235,14 @@ TEST_F(UserCitiesTest, AFailedNumberWritesNothing) {
   const std::string key = std::string(kCities) + "\\NewCityIndex";
   ASSERT_TRUE(store.CreateKey(key, "NewCityIndex"));  // the key without its value
   const auto before = DumpDatabase(file);
-  std::uint32_t listIndex = 77;
-  EXPECT_FALSE(AddUserCity(store, kHilo, listIndex));
-  EXPECT_EQ(listIndex, 1u);
+  EXPECT_FALSE(AddUserCity(store, kHilo));
   EXPECT_EQ(NextUserCityNumber(store), 0u);
   EXPECT_EQ(DumpDatabase(file), before);
 
   for (const std::int32_t bad : {0, 4999, -5, 0x7FFFFFFF}) {
     ASSERT_TRUE(SetInt(store, key, "index", bad));
     EXPECT_EQ(NextUserCityNumber(store), 0u) << bad;
-    EXPECT_FALSE(AddUserCity(store, kHilo, listIndex)) << bad;
+    EXPECT_FALSE(AddUserCity(store, kHilo)) << bad;
   }
   ASSERT_TRUE(SetInt(store, key, "index", 5006));
   EXPECT_EQ(NextUserCityNumber(store), 5007u);
@@ -254,9 +252,7 @@ TEST_F(UserCitiesTest, AFailedNumberWritesNothing) {
 TEST_F(UserCitiesTest, ACorruptRegistryAddsNothingAndStaysAsItWas) {
   WriteRandomFile(file, 2048);
   const std::string before = FileBytes(file);
-  std::uint32_t listIndex = 0;
-  EXPECT_FALSE(AddUserCity(store, kHilo, listIndex));
-  EXPECT_EQ(listIndex, 1u);
+  EXPECT_FALSE(AddUserCity(store, kHilo));
   EXPECT_FALSE(SaveLastCityIndex(store, 5));
   EXPECT_EQ(LoadLastCityIndex(store), 0u);
   EXPECT_EQ(ListCities(store).size(), 491u);
@@ -268,10 +264,9 @@ TEST_F(UserCitiesTest, TwoProcessesAddingAtOnceGetDistinctNumbers) {
   ASSERT_TRUE(RunInChildProcesses(2, [&](int process) {
     RegistryStore own(file);
     for (int i = 0; i < kEach; ++i) {
-      std::uint32_t listIndex = 0;
       const CityRecord city = {1.0, 2.0, 135,
                                "P" + std::to_string(process) + "-" + std::to_string(i), "Israel"};
-      if (!AddUserCity(own, city, listIndex)) return false;
+      if (!AddUserCity(own, city)) return false;
     }
     return true;
   }));

@@ -42,11 +42,6 @@ TEST(FindTimeZone, CopiesOutEveryZoneAndNothingElse) {
   for (const std::int32_t missing : {0, 5, 300, -1, 291}) {
     EXPECT_FALSE(FindTimeZone(missing).has_value()) << missing;
   }
-  // Working on the copy leaves the table alone.
-  TimeZoneRule copy = Zone(4);
-  IsDaylightTime(copy, Date(2004, 7, 1));
-  EXPECT_EQ(copy.daylightStart.date, Date(2004, 4, 4));
-  EXPECT_EQ(Zone(4).daylightStart.date, CivilDateTime());
 }
 
 TEST(FindTimeZone, KnowsTheZonesByTheirFields) {
@@ -134,9 +129,9 @@ TEST(TransitionDate, SingleWeekdayRulesGiveTheNthSuchDayEveryYear) {
 }
 
 TEST(TransitionDate, DegenerateRulesStayOnTheFirstOfTheMonth) {
-  EXPECT_EQ(TransitionDate({1, 6, 0, {}}, 2004), Date(2004, 6, 1));
-  EXPECT_EQ(TransitionDate({0, 6, 3, {}}, 2004), Date(2004, 6, 1));
-  EXPECT_FALSE(TransitionDate({1, 0, 1, {}}, 2004).IsValid());
+  EXPECT_EQ(TransitionDate({1, 6, 0}, 2004), Date(2004, 6, 1));
+  EXPECT_EQ(TransitionDate({0, 6, 3}, 2004), Date(2004, 6, 1));
+  EXPECT_FALSE(TransitionDate({1, 0, 1}, 2004).IsValid());
 }
 
 TEST(IsDaylightTime, SwitchesForTheWholeTransitionDay) {
@@ -164,18 +159,15 @@ TEST(IsDaylightTime, SwitchesForTheWholeTransitionDay) {
   }
 }
 
-TEST(IsDaylightTime, StoresTheTransitionDatesOnlyForZonesWithDaylightTime) {
-  TimeZoneRule pacific = Zone(4);
-  IsDaylightTime(pacific, Date(2004, 1, 1));
-  EXPECT_EQ(pacific.standardStart.date, Date(2004, 10, 31));
-  EXPECT_EQ(pacific.daylightStart.date, Date(2004, 4, 4));
-  IsDaylightTime(pacific, Date(2007, 1, 1));
-  EXPECT_EQ(pacific.standardStart.date, Date(2007, 10, 28));
+TEST(TransitionsInYear, OnlyZonesWithDaylightTimeHaveThem) {
+  const TimeZoneRule pacific = Zone(4);
+  EXPECT_EQ(TransitionsInYear(pacific, 2004),
+            (YearTransitions{Date(2004, 10, 31), Date(2004, 4, 4)}));
+  EXPECT_EQ(TransitionsInYear(pacific, 2007)->standardStart, Date(2007, 10, 28));
 
-  TimeZoneRule israel = Zone(135);
-  israel.standardStart.date = Date(1999, 1, 1);
+  const TimeZoneRule israel = Zone(135);
+  EXPECT_FALSE(TransitionsInYear(israel, 2004).has_value());
   EXPECT_FALSE(IsDaylightTime(israel, Date(2004, 7, 1)));
-  EXPECT_EQ(israel.standardStart.date, Date(1999, 1, 1));
 }
 
 TEST(IsDaylightTime, SameDayTransitionsLeaveDaylightTimeToTheYearsEnd) {
@@ -208,7 +200,6 @@ TEST(ZoneTexts, CaptionsNameTheTimeInForce) {
 }
 
 TEST(ZoneTexts, RuleTexts) {
-  const CivilDateTime date = Date(2004, 7, 1);
   struct Case {
     std::int32_t zone;
     ZoneRuleChoice choice;
@@ -227,17 +218,16 @@ TEST(ZoneTexts, RuleTexts) {
       {135, ZoneRuleChoice::daylightTime, "No DST period"},
   };
   for (const Case& c : cases) {
-    TimeZoneRule zone = Zone(c.zone);
-    EXPECT_EQ(RuleText(zone, c.choice, date), c.text);
+    EXPECT_EQ(RuleText(Zone(c.zone), c.choice), c.text);
   }
 }
 
-TEST(ZoneTexts, RuleTextWorksTheDatesOutForTheDialogs) {
-  TimeZoneRule pacific = Zone(4);
-  RuleText(pacific, ZoneRuleChoice::standardTime, Date(2004, 1, 1));
-  EXPECT_EQ(TransitionDateText(pacific.daylightName, pacific.daylightStart.date),
+TEST(ZoneTexts, TransitionDateTexts) {
+  const TimeZoneRule pacific = Zone(4);
+  const YearTransitions transitions = *TransitionsInYear(pacific, 2004);
+  EXPECT_EQ(TransitionDateText(pacific.daylightName, transitions.daylightStart),
             "Pacific Daylight Time starts 4/4/2004");
-  EXPECT_EQ(TransitionDateText(pacific.standardName, pacific.standardStart.date),
+  EXPECT_EQ(TransitionDateText(pacific.standardName, transitions.standardStart),
             "Pacific Standard Time starts 10/31/2004");
   EXPECT_EQ(TransitionDateText("X", Date(2007, 11, 4)), "X starts 11/4/2007");
 }

@@ -13,7 +13,7 @@ namespace orelin {
 namespace {
 
 // Jerusalem, whose zone in the zone table keeps standard time all year.
-std::optional<CityRecord> Jerusalem() {
+CityRecord Jerusalem() {
   return CityRecord{31.78, 35.21, 135, "Jerusalem", "Israel"};
 }
 
@@ -43,9 +43,11 @@ class DayViewsTest : public ::testing::Test {
 
   DayViews Views(CivilDateTime date) { return model.RefreshViews(date); }
   // The clock text of the shown date's day times in Jerusalem, with the default customs.
-  static std::string ClockOf(CivilDateTime time) { return FormatClockTime(time, true, false); }
+  static std::string ClockOf(CivilDateTime time) {
+    return FormatClockTime(time, {.showSeconds = true, .use24Hour = false});
+  }
   static DayTimes TimesOf(CivilDateTime date) {
-    return DayTimes(31.78, 35.21, date, 2.0, false, false, 72, 24);
+    return DayTimes(ObserverPlace::WithFixedClock(31.78, 35.21, 2.0, false), date, {72, 24, false});
   }
 
   TempFolder documents;
@@ -135,7 +137,7 @@ TEST_F(DayViewsTest, HebrewHoursRunFromSunriseAndMinhaEndsAtSunset) {
   EXPECT_EQ(RowStartingWith(rows, "Hebrew hour length:"),
             "Hebrew hour length: " + std::to_string(minutes) + "mn");
   EXPECT_EQ(RowStartingWith(rows, "Day Length:"),
-            "Day Length: " + FormatSpanTime(times.dayLength, true));
+            "Day Length: " + FormatSpanTime(times.dayLength, {.showSeconds = true}));
 }
 
 TEST_F(DayViewsTest, TheComingShabbat) {
@@ -156,17 +158,15 @@ TEST_F(DayViewsTest, TheComingShabbat) {
   model.SetDisplayOptions(europe);
   const auto main = Views(Day(2024, 11, 5)).main;
   EXPECT_EQ(main[0], "This Week's Shabbat (09/11/2024):");
-  EXPECT_EQ(main[3],
-            "Shabbat ends after " +
-                FormatClockTime(TimesOf(Day(2024, 11, 9)).sunset + MinutesSpan(45.0), false, true));
+  EXPECT_EQ(main[3], "Shabbat ends after " +
+                         FormatClockTime(TimesOf(Day(2024, 11, 9)).sunset + MinutesSpan(45.0),
+                                         {.showSeconds = false, .use24Hour = true}));
 }
 
 TEST_F(DayViewsTest, TheShabbatTimesTakeTheDaylightStateOfTheirOwnDays) {
   // Egypt's clocks went forward on Tuesday 4 May 2004: the Monday before is in standard time,
   // the Friday and Shabbat after it in daylight time.
-  const auto cairo = [] {
-    return std::optional<CityRecord>({30.06, 31.25, 120, "Cairo", "Egypt"});
-  };
+  const auto cairo = [] { return CityRecord{30.06, 31.25, 120, "Cairo", "Egypt"}; };
   DayViewModel model(cairo, dates);
   DisplayOptions table;
   table.zoneRules = 0;
@@ -182,12 +182,13 @@ TEST_F(DayViewsTest, TheShabbatTimesTakeTheDaylightStateOfTheirOwnDays) {
 TEST_F(DayViewsTest, TheDatabaseGivesTheWallClockOfTheCity) {
   // Israel's summer time of 2025 ran from Friday 28 March to Sunday 26 October.
   const auto jerusalem = [] {
-    return std::optional<CityRecord>({31.78, 35.21, 135, "Jerusalem", "Israel", "Asia/Jerusalem"});
+    return CityRecord{31.78, 35.21, 135, "Jerusalem", "Israel", "Asia/Jerusalem"};
   };
   DayViewModel model(jerusalem, dates);
   const auto friday = model.RefreshViews(Day(2025, 6, 20));
   EXPECT_EQ(friday.times[1], "Day Light Saving Time");
-  const DayTimes summer = DayTimes(31.78, 35.21, Day(2025, 6, 20), 2.0, true, false, 72, 24);
+  const DayTimes summer = DayTimes(ObserverPlace::WithFixedClock(31.78, 35.21, 2.0, true),
+                                   Day(2025, 6, 20), {72, 24, false});
   EXPECT_EQ(RowStartingWith(friday.times, "Light Candles at"),
             "Light Candles at " + ClockOf(summer.TimeBeforeSunset(18)));
   EXPECT_EQ(RowStartingWith(friday.times, "Sunset: "), "Sunset: " + ClockOf(summer.sunset));
@@ -198,7 +199,8 @@ TEST_F(DayViewsTest, TheDatabaseGivesTheWallClockOfTheCity) {
   // (the change is at 02:00 that Friday), and so is the end of Shabbat.
   const auto wednesday = model.RefreshViews(Day(2025, 3, 26));
   EXPECT_EQ(wednesday.times[1], "Standard Time");
-  const DayTimes changeDay = DayTimes(31.78, 35.21, Day(2025, 3, 28), 2.0, true, false, 72, 24);
+  const DayTimes changeDay = DayTimes(ObserverPlace::WithFixedClock(31.78, 35.21, 2.0, true),
+                                      Day(2025, 3, 28), {72, 24, false});
   EXPECT_EQ(RowStartingWith(wednesday.main, "Light Candles before"),
             "Light Candles before " + ClockOf(changeDay.TimeBeforeSunset(18)));
   EXPECT_EQ(wednesday.main[2], "Shabbat HaHodesh");  // under the Parasha row
@@ -226,7 +228,7 @@ TEST_F(DayViewsTest, DaysWithoutSunriseOrSunsetShowNoInventedTime) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    DayViewModel model([&] { return std::optional<CityRecord>(c.city); }, dates);
+    DayViewModel model([&] { return c.city; }, dates);
     for (const CivilDateTime date : {c.friday, c.friday + TimeSpan(1)}) {
       const DayViews views = model.RefreshViews(date);
       EXPECT_TRUE(Has(views.times, "Sunrise: none today"));
@@ -329,16 +331,16 @@ TEST_F(DayViewsTest, FindNextEventSearchesBothWays) {
   CivilDateTime cursor = Day(2024, 11, 12);
   const CivilDateTime reference = cursor;
   // Back to the last listed day, Simcha Torah; to Rosh Hodesh when it is asked for.
-  FoundEvent found = model.FindNextEvent(cursor, reference, false, false, false);
+  FoundEvent found = model.FindNextEvent(cursor, reference, SearchDirection::backward, {});
   EXPECT_EQ(cursor, Day(2024, 10, 25));
   EXPECT_EQ(found.span.Days(), -18.0);
   cursor = reference;
-  found = model.FindNextEvent(cursor, reference, false, true, false);
+  found = model.FindNextEvent(cursor, reference, SearchDirection::backward, {.roshHodesh = true});
   EXPECT_EQ(cursor, Day(2024, 11, 2));
   EXPECT_EQ(found.day.day, 1);
   // At the edge of the calendar the search stops.
   cursor = Day(101, 1, 1);
-  found = model.FindNextEvent(cursor, cursor, false, false, false);
+  found = model.FindNextEvent(cursor, cursor, SearchDirection::backward, {});
   EXPECT_EQ(found.day.year, 0);
 }
 

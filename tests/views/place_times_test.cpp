@@ -17,7 +17,7 @@ CivilDateTime Day(int year, int month, int day) {
 // at the instant the time stands for.
 std::set<double> CheckedOffsets(const CityRecord& city, CivilDateTime date) {
   const DayTimes times =
-      DayTimesOfPlace(PlaceOfCity(city, date, ZoneRules::database), date, false, 72, 24);
+      DayTimesOfPlace(PlaceOfCity(city, date, ZoneRules::database), date, {72, 24, false});
   std::set<double> offsets;
   for (std::size_t i = 0; i < kDayEventCount; ++i) {
     const auto event = static_cast<DayEvent>(i);
@@ -86,7 +86,7 @@ TEST(DayTimesOfPlace, ATimeBeforeTheChangeAndOneAfterItHaveTheirOwnOffsets) {
     EXPECT_EQ(CheckedOffsets(c.city, Day(2026, 10, 4)), c.offsets) << c.city.name;
     const DayTimes times =
         DayTimesOfPlace(PlaceOfCity(c.city, Day(2026, 10, 4), ZoneRules::database),
-                        Day(2026, 10, 4), false, 72, 24);
+                        Day(2026, 10, 4), {72, 24, false});
     EXPECT_EQ(times.UtcOffsetHours(DayEvent::sunrise), 11.0) << c.city.name;
     EXPECT_EQ(times.UtcOffsetHours(DayEvent::sunset), 11.0) << c.city.name;
   }
@@ -98,8 +98,10 @@ TEST(DayTimesOfPlace, TheTableRulesAreTheDaylightSavingFlag) {
   const CityRecord paloAlto{37.442, -122.142, 4, "Palo Alto, CA", "USA", "America/Los_Angeles"};
   for (const CivilDateTime date : {Day(2025, 3, 9), Day(2025, 4, 6), Day(2025, 10, 26)}) {
     const CurrentPlace place = PlaceOfCity(paloAlto, date, ZoneRules::builtInTable);
-    const DayTimes times = DayTimesOfPlace(place, date, false, 72, 24);
-    const DayTimes expected(37.442, -122.142, date, -8.0, place.isDaylightTime, false, 72, 24);
+    const DayTimes times = DayTimesOfPlace(place, date, {72, 24, false});
+    const DayTimes expected(
+        ObserverPlace::WithFixedClock(37.442, -122.142, -8.0, place.isDaylightTime), date,
+        {72, 24, false});
     EXPECT_EQ(times.sunrise, expected.sunrise) << date.ShortDateText();
     EXPECT_EQ(times.moonset, expected.moonset) << date.ShortDateText();
   }
