@@ -33,6 +33,28 @@ void BM_RefreshViewsOfAYear(benchmark::State& state) {
 }
 BENCHMARK(BM_RefreshViewsOfAYear)->Unit(benchmark::kMillisecond);
 
+// The settings as the window reads them before each refresh: the display options and the
+// customs, every value stored.
+void BM_LoadSettings(benchmark::State& state) {
+  const auto folder = std::filesystem::temp_directory_path() / "orelin-settings-bench";
+  std::filesystem::remove_all(folder);
+  std::filesystem::create_directories(folder);
+  {
+    RegistryStore registry(folder / "registry.sqlite3");
+    DisplayOptions{}.Save(registry);
+    MinhagSettings{}.Save(registry);
+  }
+  const RegistryStore registry(folder / "registry.sqlite3");
+  for (auto _ : state) {
+    DisplayOptions options;
+    benchmark::DoNotOptimize(options.Load(registry));
+    MinhagSettings minhag;
+    benchmark::DoNotOptimize(minhag.Load(registry));
+  }
+  std::filesystem::remove_all(folder);
+}
+BENCHMARK(BM_LoadSettings)->Unit(benchmark::kMicrosecond);
+
 // The year report of a leap year with every day listed, the years already in the table: what
 // each click on a check box costs.
 void BM_BuildYearReport(benchmark::State& state) {

@@ -29,12 +29,9 @@ struct Place {
 
 // How the day times are computed and written; the defaults are those of the settings.
 struct TimesOptions {
-  bool showSeconds = true;
-  bool use24Hour = false;
+  TimeStyle style;
   bool iso = false;
-  int dawnMinutes = 72;  // before sunrise; 0 for civil dawn
-  int duskMinutes = 24;  // after sunset; 0 for civil dusk
-  bool hebrewHourFromDawn = false;
+  DayCustoms customs{72, 24, false};
 };
 
 constexpr std::array<std::string_view, 8> kColumns = {
@@ -128,15 +125,17 @@ int TakeMinutes(Arguments& args, std::string_view option, int otherwise) {
 // The customs come from the settings unless the options say otherwise.
 TimesOptions TakeTimesOptions(Arguments& args, const MinhagSettings& minhag) {
   TimesOptions options;
-  options.dawnMinutes = minhag.useCivilDawn ? 0 : minhag.dawnBegin;
-  options.duskMinutes = minhag.useCivilDusk ? 0 : minhag.duskBegin;
-  options.hebrewHourFromDawn = minhag.hebrewHourFromDawn != 0;
-  options.showSeconds = TakeEitherFlag(args, "--seconds", "--no-seconds", options.showSeconds);
-  options.use24Hour = TakeEitherFlag(args, "--24h", "--12h", options.use24Hour);
+  options.customs = CustomsOf(minhag);
+  options.style.showSeconds =
+      TakeEitherFlag(args, "--seconds", "--no-seconds", options.style.showSeconds);
+  options.style.use24Hour = TakeEitherFlag(args, "--24h", "--12h", options.style.use24Hour);
   options.iso = args.TakeFlag("--iso");
-  options.dawnMinutes = TakeMinutes(args, "--dawn-minutes", options.dawnMinutes);
-  options.duskMinutes = TakeMinutes(args, "--dusk-minutes", options.duskMinutes);
-  options.hebrewHourFromDawn |= args.TakeFlag("--hebrew-hour-from-dawn");
+  DayCustoms& customs = options.customs;
+  customs.dawnMinutesBeforeSunrise =
+      TakeMinutes(args, "--dawn-minutes", customs.dawnMinutesBeforeSunrise);
+  customs.duskMinutesAfterSunset =
+      TakeMinutes(args, "--dusk-minutes", customs.duskMinutesAfterSunset);
+  customs.hebrewHourFromDawn |= args.TakeFlag("--hebrew-hour-from-dawn");
   return options;
 }
 
@@ -157,8 +156,7 @@ std::string Missing(const TimesOptions& options) {
 // The values of the columns, in their order.
 std::array<std::string, kColumns.size()> DayValues(CivilDateTime date, const Place& place,
                                                    const TimesOptions& options) {
-  const DayTimes times = DayTimesOfPlace(
-      place.on(date), date, {options.dawnMinutes, options.duskMinutes, options.hebrewHourFromDawn});
+  const DayTimes times = DayTimesOfPlace(place.on(date), date, options.customs);
   const auto clock = [&](DayEvent event) {
     const std::optional<CivilDateTime> time = times.Time(event);
     if (!time) return Missing(options);
@@ -167,11 +165,10 @@ std::array<std::string, kColumns.size()> DayValues(CivilDateTime date, const Pla
              FormatClockTime(*time, {.showSeconds = true, .use24Hour = true}) +
              OffsetText(times.UtcOffsetHours(event));
     }
-    return FormatClockTime(*time, {options.showSeconds, options.use24Hour});
+    return FormatClockTime(*time, options.style);
   };
   const auto span = [&](TimeSpan value) {
-    return times.HasHebrewHours() ? FormatSpanTime(value, {options.showSeconds, options.use24Hour})
-                                  : Missing(options);
+    return times.HasHebrewHours() ? FormatSpanTime(value, options.style) : Missing(options);
   };
   return {clock(DayEvent::sunrise), clock(DayEvent::sunset),   clock(DayEvent::dawn),
           clock(DayEvent::dusk),    clock(DayEvent::moonrise), clock(DayEvent::moonset),

@@ -93,7 +93,7 @@ std::optional<Appointment> ExportPlanner::EveningBlock(CivilDateTime day, Appoin
                                                        bool reminder) const {
   const auto sunset = EveningSunset(place_, day);
   if (!sunset) return std::nullopt;
-  const CivilDateTime candles = *sunset - MinutesSpan(place_.minhag.candleLighting);
+  const CivilDateTime candles = *sunset - MinutesSpan(place_.minhag.candleLightingMinutes);
   const CivilDateTime midnight = day + kOneDay;
   // Candles lit after midnight leave this day nothing to cover: the next day's block begins at
   // its midnight.
@@ -106,7 +106,8 @@ std::optional<Appointment> ExportPlanner::DayBlock(CivilDateTime day, Appointmen
   const auto sunset = EveningSunset(place_, day);
   if (!sunset) return std::nullopt;
   // Measured from this day's midnight, so an end after the next midnight stays a long block.
-  return Timed(day, kind, subject, day, *sunset + MinutesSpan(place_.minhag.yomTovEnd), false);
+  return Timed(day, kind, subject, day, *sunset + MinutesSpan(place_.minhag.yomTovEndMinutes),
+               false);
 }
 
 ExportPlanner::Covered ExportPlanner::PlanHoliday(const HebrewDate& hebrew, CivilDateTime day,

@@ -195,13 +195,14 @@ RegistryStore::~RegistryStore() {
 }
 
 sqlite3_stmt* RegistryStore::TreeQuery() const {
-  // A key without values still shows, as one row without a name. The range of paths after
-  // "key\" and before "key]" is every key below it (']' follows '\'), which the index of the
-  // paths can serve.
+  // The keys, as rows without a name, then the values, read as QueryValue reads them (also a
+  // value whose key another program left out). The paths after "key\" and before "key]" are
+  // every key below it (']' follows '\'), a range the index of the paths can serve.
   constexpr const char* kSql =
-      "SELECT k.path, v.name, v.data FROM registry_keys AS k "
-      "LEFT JOIN registry_values AS v ON v.key_path = k.path "
-      "WHERE k.path = ?1 OR (k.path > ?2 AND k.path < ?3) ORDER BY k.path";
+      "SELECT path, NULL, NULL FROM registry_keys "
+      "WHERE path = ?1 OR (path > ?2 AND path < ?3) "
+      "UNION ALL SELECT key_path, name, data FROM registry_values "
+      "WHERE key_path = ?1 OR (key_path > ?2 AND key_path < ?3)";
   // Kept prepared: the day views read their settings at every refresh, and parsing the query
   // would cost more than running it.
   sqlite3* db = Database(false);
@@ -367,9 +368,11 @@ RegistrySnapshot RegistryStore::ReadTree(std::string_view key) const {
   std::vector<std::string> keys;
   std::vector<RegistrySnapshot::Value> values;
   while (query.Step() == SQLITE_ROW) {
-    std::string path = query.Text(0);
-    if (keys.empty() || keys.back() != path) keys.push_back(path);
-    if (!query.IsNull(1)) values.push_back({std::move(path), query.Text(1), query.Blob(2)});
+    if (query.IsNull(1)) {
+      keys.push_back(query.Text(0));
+    } else {
+      values.push_back({query.Text(0), query.Text(1), query.Blob(2)});
+    }
   }
   return RegistrySnapshot(std::move(keys), std::move(values));
 }

@@ -142,22 +142,22 @@ inline constexpr std::array<SettingField<DisplayOptions>, 7> kDisplayOptionField
 struct MinhagSettings {
   static constexpr std::string_view kSection = "Minhag";
 
-  std::int32_t candleLighting = 18;  // minutes before sunset (0-240)
-  double minhaBegin = 9.5;           // Hebrew hours (0-12)
-  double minhaEnd = 12.0;            // Hebrew hours (0-12)
-  double musafBegin = 0.0;           // Hebrew hours (0-12)
-  double musafEnd = 7.0;             // Hebrew hours (0-12)
-  double shaharitBegin = 45.0;       // kept for the stored form; nothing uses it
-  double shaharitEnd = 4.0;          // Hebrew hours (0-12)
-  double shemaBegin = 45.0;          // minutes before sunrise of the first morning prayer (0-240)
-  double shemaEnd = 3.0;             // Hebrew hours (0-12)
-  double yomTovEnd = 45.0;           // end of Yom Tov and Shabbat, minutes after sunset (0-240)
-  std::int32_t useCivilDawn = 0;     // 1: civil dawn; 0: sunrise minus dawnBegin
-  std::int32_t dawnBegin = 72;       // minutes before sunrise (0-240)
-  std::int32_t useCivilDusk = 0;     // 1: civil dusk; 0: sunset plus duskBegin
-  std::int32_t duskBegin = 24;       // minutes after sunset (0-240)
-  std::int32_t hebrewHourFromDawn = 0;  // 1: a twelfth of dawn to dusk; 0: of sunrise to sunset
-  std::int32_t isDiaspora = 1;          // 1: the Diaspora calendar; 0: Israel's
+  std::int32_t candleLightingMinutes = 18;  // before sunset (0-240)
+  double minhaBeginHebrewHours = 9.5;       // 0-12
+  double minhaEndHebrewHours = 12.0;        // 0-12
+  double musafBeginHebrewHours = 0.0;       // 0-12
+  double musafEndHebrewHours = 7.0;         // 0-12
+  double shaharitBegin = 45.0;              // kept for the stored form; nothing uses it
+  double shaharitEndHebrewHours = 4.0;      // 0-12
+  double shemaBeginMinutes = 45.0;          // before sunrise, of the first morning prayer (0-240)
+  double shemaEndHebrewHours = 3.0;         // 0-12
+  double yomTovEndMinutes = 45.0;           // end of Yom Tov and Shabbat, after sunset (0-240)
+  std::int32_t useCivilDawn = 0;            // 1: civil dawn; 0: sunrise minus dawnBeginMinutes
+  std::int32_t dawnBeginMinutes = 72;       // before sunrise (0-240)
+  std::int32_t useCivilDusk = 0;            // 1: civil dusk; 0: sunset plus duskBeginMinutes
+  std::int32_t duskBeginMinutes = 24;       // after sunset (0-240)
+  std::int32_t hebrewHourFromDawn = 0;      // 1: a twelfth of dawn to dusk; 0: of sunrise to sunset
+  std::int32_t isDiaspora = 1;              // 1: the Diaspora calendar; 0: Israel's
 
   // Defaults, then every stored value over its default; answers the names of the stored values
   // that were out of range and so left at their defaults.
@@ -170,20 +170,20 @@ struct MinhagSettings {
 };
 
 inline constexpr std::array<SettingField<MinhagSettings>, 16> kMinhagFields = {{
-    {"CandleLighting", &MinhagSettings::candleLighting, FieldKind::integer, 0, 240},
-    {"MinhaBegin", &MinhagSettings::minhaBegin, FieldKind::decimal, 0, 12},
-    {"MinhaEnd", &MinhagSettings::minhaEnd, FieldKind::decimal, 0, 12},
-    {"MusafBegin", &MinhagSettings::musafBegin, FieldKind::decimal, 0, 12},
-    {"MusafEnd", &MinhagSettings::musafEnd, FieldKind::decimal, 0, 12},
+    {"CandleLighting", &MinhagSettings::candleLightingMinutes, FieldKind::integer, 0, 240},
+    {"MinhaBegin", &MinhagSettings::minhaBeginHebrewHours, FieldKind::decimal, 0, 12},
+    {"MinhaEnd", &MinhagSettings::minhaEndHebrewHours, FieldKind::decimal, 0, 12},
+    {"MusafBegin", &MinhagSettings::musafBeginHebrewHours, FieldKind::decimal, 0, 12},
+    {"MusafEnd", &MinhagSettings::musafEndHebrewHours, FieldKind::decimal, 0, 12},
     {"ShaharitBegin", &MinhagSettings::shaharitBegin, FieldKind::readOnly},
-    {"ShaharitEnd", &MinhagSettings::shaharitEnd, FieldKind::decimal, 0, 12},
-    {"ShemaBegin", &MinhagSettings::shemaBegin, FieldKind::decimal, 0, 240},
-    {"ShemaEnd", &MinhagSettings::shemaEnd, FieldKind::decimal, 0, 12},
-    {"YomTovEnd", &MinhagSettings::yomTovEnd, FieldKind::decimal, 0, 240},
+    {"ShaharitEnd", &MinhagSettings::shaharitEndHebrewHours, FieldKind::decimal, 0, 12},
+    {"ShemaBegin", &MinhagSettings::shemaBeginMinutes, FieldKind::decimal, 0, 240},
+    {"ShemaEnd", &MinhagSettings::shemaEndHebrewHours, FieldKind::decimal, 0, 12},
+    {"YomTovEnd", &MinhagSettings::yomTovEndMinutes, FieldKind::decimal, 0, 240},
     {"bUseCivilDawn", &MinhagSettings::useCivilDawn, FieldKind::flag},
-    {"DawnBegin", &MinhagSettings::dawnBegin, FieldKind::integer, 0, 240},
+    {"DawnBegin", &MinhagSettings::dawnBeginMinutes, FieldKind::integer, 0, 240},
     {"bUseCivilDusk", &MinhagSettings::useCivilDusk, FieldKind::flag},
-    {"DuskBegin", &MinhagSettings::duskBegin, FieldKind::integer, 0, 240},
+    {"DuskBegin", &MinhagSettings::duskBeginMinutes, FieldKind::integer, 0, 240},
     {"bHebrewHourFromDawn", &MinhagSettings::hebrewHourFromDawn, FieldKind::flag},
     {"bIsDiaspora", &MinhagSettings::isDiaspora, FieldKind::flag},
 }};

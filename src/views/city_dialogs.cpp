@@ -184,7 +184,7 @@ std::vector<DetailLine> SetCityModel::CityDetails(const CityRecord& city) const 
 
   const HebrewDate hebrew = HebrewCalendar().CivilToHebrew(date_);
   const bool yomTov = IsYomTov(hebrew);
-  const CivilDateTime end = times.sunset + MinutesSpan(minhag_.yomTovEnd);
+  const CivilDateTime end = times.sunset + MinutesSpan(minhag_.yomTovEndMinutes);
   if (yomTov) {
     lines.push_back({"Yom Tov ends at " + ClockText(end), {}});
   } else if (hebrew.weekday == 7) {
@@ -193,7 +193,7 @@ std::vector<DetailLine> SetCityModel::CityDetails(const CityRecord& city) const 
   if (IsCandleLightingDay(hebrew) || hebrew.weekday == 6) {
     // On a Yom Tov before another, the candles are lit after the first day ends.
     const CivilDateTime candles =
-        yomTov && hebrew.weekday != 6 ? end : times.TimeBeforeSunset(minhag_.candleLighting);
+        yomTov && hebrew.weekday != 6 ? end : times.TimeBeforeSunset(minhag_.candleLightingMinutes);
     lines.push_back({"Candle Lighting at " + ClockText(candles), {}});
   }
   return lines;

@@ -230,17 +230,18 @@ std::vector<std::string> DayViewModel::ComposeTimes(CivilDateTime shownDate,
   const bool isYomTov = IsYomTov(day);
   const bool isShabbat = day.weekday == kShabbat;
   const bool isFriday = day.weekday == kFriday;
-  const CivilDateTime afterSunset = times.sunset + MinutesSpan(minhag_.yomTovEnd);
+  const CivilDateTime afterSunset = times.sunset + MinutesSpan(minhag_.yomTovEndMinutes);
 
   std::vector<std::string> rows;
   rows.push_back(place_.cityName);
   rows.emplace_back(place_.isDaylightTime ? "Day Light Saving Time" : "Standard Time");
   if (std::string readings; ReadingsText(day, readings)) rows.push_back("Parasha " + readings);
   if (hours) {
-    const std::string morning = Clock(times.sunrise - MinutesSpan(minhag_.shemaBegin));
-    rows.push_back(Format("Shema: %s to %s", morning.c_str(), hour(minhag_.shemaEnd).c_str()));
+    const std::string morning = Clock(times.sunrise - MinutesSpan(minhag_.shemaBeginMinutes));
     rows.push_back(
-        Format("Shaharit: %s to %s", morning.c_str(), hour(minhag_.shaharitEnd).c_str()));
+        Format("Shema: %s to %s", morning.c_str(), hour(minhag_.shemaEndHebrewHours).c_str()));
+    rows.push_back(Format("Shaharit: %s to %s", morning.c_str(),
+                          hour(minhag_.shaharitEndHebrewHours).c_str()));
   } else {
     rows.push_back(Row("Shema", std::nullopt, kNoTime));
     rows.push_back(Row("Shaharit", std::nullopt, kNoTime));
@@ -251,16 +252,16 @@ std::vector<std::string> DayViewModel::ComposeTimes(CivilDateTime shownDate,
       rows.push_back(hasSunset ? Format("%s at %s", label, Clock(afterSunset).c_str())
                                : Row(label, std::nullopt, kNoTime));
     }
-    rows.push_back(hours ? Format("Musaf: before %s", hour(minhag_.musafEnd).c_str())
+    rows.push_back(hours ? Format("Musaf: before %s", hour(minhag_.musafEndHebrewHours).c_str())
                          : Row("Musaf", std::nullopt, kNoTime));
   }
-  rows.push_back(hours ? Format("Minha: %s to %s", hour(minhag_.minhaBegin).c_str(),
-                                hour(minhag_.minhaEnd).c_str())
+  rows.push_back(hours ? Format("Minha: %s to %s", hour(minhag_.minhaBeginHebrewHours).c_str(),
+                                hour(minhag_.minhaEndHebrewHours).c_str())
                        : Row("Minha", std::nullopt, kNoTime));
   if (IsCandleLightingDay(day) || isFriday) {
     // Candles for a second day of Yom Tov are lit from an existing flame, after nightfall.
     const CivilDateTime candles =
-        isYomTov && !isFriday ? afterSunset : times.TimeBeforeSunset(minhag_.candleLighting);
+        isYomTov && !isFriday ? afterSunset : times.TimeBeforeSunset(minhag_.candleLightingMinutes);
     rows.push_back(hasSunset ? Format("Light Candles at %s", Clock(candles).c_str())
                              : Row("Light Candles", std::nullopt, kNoTime));
   }
@@ -315,15 +316,17 @@ std::vector<std::string> DayViewModel::ComposeMain(CivilDateTime shownDate) {
     rows.emplace_back(special);
   }
   const DayTimes fridayTimes = timesOn(friday);
-  rows.push_back(fridayTimes.Happens(DayEvent::sunset)
-                     ? Format("Light Candles before %s",
-                              Clock(fridayTimes.TimeBeforeSunset(minhag_.candleLighting)).c_str())
-                     : std::string("Light Candles: no sunset on Friday"));
+  rows.push_back(
+      fridayTimes.Happens(DayEvent::sunset)
+          ? Format("Light Candles before %s",
+                   Clock(fridayTimes.TimeBeforeSunset(minhag_.candleLightingMinutes)).c_str())
+          : std::string("Light Candles: no sunset on Friday"));
   const DayTimes shabbatTimes = timesOn(shabbat);
-  rows.push_back(shabbatTimes.Happens(DayEvent::sunset)
-                     ? Format("Shabbat ends after %s",
-                              Clock(shabbatTimes.sunset + MinutesSpan(minhag_.yomTovEnd)).c_str())
-                     : std::string("Shabbat ends: no sunset on Shabbat"));
+  rows.push_back(
+      shabbatTimes.Happens(DayEvent::sunset)
+          ? Format("Shabbat ends after %s",
+                   Clock(shabbatTimes.sunset + MinutesSpan(minhag_.yomTovEndMinutes)).c_str())
+          : std::string("Shabbat ends: no sunset on Shabbat"));
   return rows;
 }
 

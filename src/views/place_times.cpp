@@ -32,8 +32,8 @@ DayTimes DayTimesOfPlace(const CurrentPlace& place, CivilDateTime date, const Da
 }
 
 DayCustoms CustomsOf(const MinhagSettings& minhag) {
-  return {minhag.useCivilDawn ? 0 : minhag.dawnBegin, minhag.useCivilDusk ? 0 : minhag.duskBegin,
-          minhag.hebrewHourFromDawn != 0};
+  return {minhag.useCivilDawn ? 0 : minhag.dawnBeginMinutes,
+          minhag.useCivilDusk ? 0 : minhag.duskBeginMinutes, minhag.hebrewHourFromDawn != 0};
 }
 
 }  // namespace orelin

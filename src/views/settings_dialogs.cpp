@@ -174,9 +174,9 @@ AdvancedSettingsModel MinhagSettingsModel::Advanced() const {
 void MinhagSettingsModel::TakeAdvanced(const AdvancedSettingsModel& advanced) {
   const MinhagSettings& from = advanced.Settings();
   settings_.useCivilDawn = from.useCivilDawn;
-  settings_.dawnBegin = from.dawnBegin;
+  settings_.dawnBeginMinutes = from.dawnBeginMinutes;
   settings_.useCivilDusk = from.useCivilDusk;
-  settings_.duskBegin = from.duskBegin;
+  settings_.duskBeginMinutes = from.duskBeginMinutes;
   settings_.hebrewHourFromDawn = from.hebrewHourFromDawn;
   settings_.isDiaspora = from.isDiaspora;
 }

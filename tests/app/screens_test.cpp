@@ -294,8 +294,8 @@ TEST_F(ScreensTest, MinhagimKeepsABadFieldOpenAndSavesOnlyAWholeSet) {
   EXPECT_FALSE(message.isEmpty());
   MinhagSettings stored;
   stored.Load(*registry);
-  EXPECT_EQ(stored.candleLighting, 20);
-  EXPECT_EQ(stored.shemaBegin, 30.0);
+  EXPECT_EQ(stored.candleLightingMinutes, 20);
+  EXPECT_EQ(stored.shemaBeginMinutes, 30.0);
 
   // Cancel, after Advance Settings was left with OK, saves nothing.
   OnModal<MinhagSettingsDialog>([](MinhagSettingsDialog& minhag) {

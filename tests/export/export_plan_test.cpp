@@ -103,8 +103,8 @@ TEST_F(ExportPlanTest, FridayAndShabbatUnderTheDefaultsAreBusyFromCandlesToTheEn
 }
 
 TEST_F(ExportPlanTest, TheCustomsMoveCandleLightingAndTheEnd) {
-  minhag.candleLighting = 40;
-  minhag.yomTovEnd = 72;
+  minhag.candleLightingMinutes = 40;
+  minhag.yomTovEndMinutes = 72;
   ExpectSameSecond(Plan(Day(2024, 11, 8))[0].start,
                    SunsetOf(kJerusalem, Day(2024, 11, 8)) - MinutesSpan(40));
   ExpectSameSecond(Plan(Day(2024, 11, 9))[0].end,

@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
+#include <array>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/utf.h"
@@ -133,6 +135,39 @@ TEST_F(RegistryStoreTest, NamesIgnoreCaseAsTheDeviceRegistryDoes) {
   ASSERT_TRUE(store.ReadInt("options", "FONTSIZE", value));
   EXPECT_EQ(value, 110);
   EXPECT_EQ(DumpDatabase(file).size(), 2u);
+}
+
+TEST_F(RegistryStoreTest, ATreeIsTheKeyAndTheKeysBelowItAsTheStoreReadsThem) {
+  RegistryStore store(file);
+  const std::vector<std::byte> one = Bytes({1});
+  for (const char* key : {"A\\Cities", "a\\CITIES\\City_5000", "A\\Cities\\Empty", "A\\Cities2",
+                          "A\\Cities[", "A\\Citie"}) {
+    ASSERT_TRUE(store.CreateKey(key, "QVX"));
+    if (std::string_view(key) != "A\\Cities\\Empty") {
+      ASSERT_TRUE(store.SetValue(key, "v", one));
+    }
+  }
+  ASSERT_TRUE(store.SetValue("a\\CITIES\\City_5000", "Name", Bytes({2, 3})));
+
+  const RegistrySnapshot tree = store.ReadTree("A\\Cities");
+  EXPECT_TRUE(tree.KeyExists("a\\cities"));
+  EXPECT_TRUE(tree.KeyExists("A\\Cities\\city_5000"));
+  EXPECT_TRUE(tree.KeyExists("A\\Cities\\Empty"));
+  for (const char* outside : {"A\\Cities2", "A\\Cities[", "A\\Citie"}) {
+    EXPECT_FALSE(tree.KeyExists(outside)) << outside;
+    EXPECT_FALSE(tree.QueryValue(outside, "v")) << outside;
+  }
+  for (const char* key : {"A\\Cities", "A\\Cities\\City_5000"}) {
+    EXPECT_EQ(tree.QueryValue(key, "V"), store.QueryValue(key, "v")) << key;
+  }
+  // The rules of QueryInto: a value longer than the field leaves it as it was.
+  std::array<std::byte, 1> field{};
+  EXPECT_FALSE(tree.QueryInto("A\\Cities\\City_5000", "Name", field));
+  EXPECT_EQ(field[0], std::byte{0});
+  EXPECT_TRUE(tree.QueryInto("A\\Cities\\City_5000", "v", field));
+  EXPECT_EQ(field[0], std::byte{1});
+  // A file that is not there is an empty tree.
+  EXPECT_FALSE(RegistryStore(folder / "none.sqlite3").ReadTree("A").KeyExists("A"));
 }
 
 TEST_F(RegistryStoreTest, SetValueNeedsAnExistingKey) {

@@ -28,22 +28,22 @@ TEST_F(SettingsRecordsTest, AnEmptyRegistryGivesTheDefaults) {
   EXPECT_EQ(options.seconds, 1);
 
   MinhagSettings minhag;
-  minhag.shemaEnd = 11;
+  minhag.shemaEndHebrewHours = 11;
   minhag.Load(store);
-  EXPECT_EQ(minhag.candleLighting, 18);
-  EXPECT_EQ(minhag.minhaBegin, 9.5);
-  EXPECT_EQ(minhag.minhaEnd, 12.0);
-  EXPECT_EQ(minhag.musafBegin, 0.0);
-  EXPECT_EQ(minhag.musafEnd, 7.0);
+  EXPECT_EQ(minhag.candleLightingMinutes, 18);
+  EXPECT_EQ(minhag.minhaBeginHebrewHours, 9.5);
+  EXPECT_EQ(minhag.minhaEndHebrewHours, 12.0);
+  EXPECT_EQ(minhag.musafBeginHebrewHours, 0.0);
+  EXPECT_EQ(minhag.musafEndHebrewHours, 7.0);
   EXPECT_EQ(minhag.shaharitBegin, 45.0);
-  EXPECT_EQ(minhag.shaharitEnd, 4.0);
-  EXPECT_EQ(minhag.shemaBegin, 45.0);
-  EXPECT_EQ(minhag.shemaEnd, 3.0);
-  EXPECT_EQ(minhag.yomTovEnd, 45.0);
+  EXPECT_EQ(minhag.shaharitEndHebrewHours, 4.0);
+  EXPECT_EQ(minhag.shemaBeginMinutes, 45.0);
+  EXPECT_EQ(minhag.shemaEndHebrewHours, 3.0);
+  EXPECT_EQ(minhag.yomTovEndMinutes, 45.0);
   EXPECT_EQ(minhag.useCivilDawn, 0);
-  EXPECT_EQ(minhag.dawnBegin, 72);
+  EXPECT_EQ(minhag.dawnBeginMinutes, 72);
   EXPECT_EQ(minhag.useCivilDusk, 0);
-  EXPECT_EQ(minhag.duskBegin, 24);
+  EXPECT_EQ(minhag.duskBeginMinutes, 24);
   EXPECT_EQ(minhag.hebrewHourFromDawn, 0);
   EXPECT_EQ(minhag.isDiaspora, 1);
 }
@@ -51,7 +51,7 @@ TEST_F(SettingsRecordsTest, AnEmptyRegistryGivesTheDefaults) {
 TEST_F(SettingsRecordsTest, RestoreDefaultsThenSaveWritesAllSixteenInTheirByteForms) {
   MinhagSettings minhag;
   minhag.isDiaspora = 0;
-  minhag.dawnBegin = 90;
+  minhag.dawnBeginMinutes = 90;
   minhag.RestoreDefaults();
   ASSERT_TRUE(minhag.Save(store));
 
@@ -81,9 +81,9 @@ TEST_F(SettingsRecordsTest, SavedRecordsLoadBackWhole) {
   EXPECT_EQ(loaded, options);
 
   MinhagSettings minhag;
-  minhag.candleLighting = 40;
-  minhag.shemaBegin = 40.5;
-  minhag.minhaBegin = 1.0 / 3.0;
+  minhag.candleLightingMinutes = 40;
+  minhag.shemaBeginMinutes = 40.5;
+  minhag.minhaBeginHebrewHours = 1.0 / 3.0;
   minhag.useCivilDusk = 1;
   minhag.hebrewHourFromDawn = 1;
   ASSERT_TRUE(minhag.Save(store));
@@ -103,7 +103,7 @@ TEST_F(SettingsRecordsTest, ValuesThatCannotBeReadKeepTheirDefaults) {
   MinhagSettings minhag;
   minhag.Load(store);
   // Only the low four bytes of the default 3.0 were replaced.
-  EXPECT_EQ(std::bit_cast<std::uint64_t>(minhag.shemaEnd), 0x4008000000000001u);
+  EXPECT_EQ(std::bit_cast<std::uint64_t>(minhag.shemaEndHebrewHours), 0x4008000000000001u);
 }
 
 TEST_F(SettingsRecordsTest, StoredValuesOutOfTheDialogsRangesKeepTheirDefaults) {
@@ -116,11 +116,11 @@ TEST_F(SettingsRecordsTest, StoredValuesOutOfTheDialogsRangesKeepTheirDefaults) 
     ASSERT_TRUE(store.WriteDouble("Minhag", "YomTovEnd", 240.0));    // the edge is accepted
     MinhagSettings minhag;
     EXPECT_EQ(minhag.Load(store), (std::vector<std::string_view>{"MinhaBegin", "ShemaEnd"})) << bad;
-    EXPECT_EQ(minhag.minhaBegin, 9.5);
-    EXPECT_EQ(minhag.shemaEnd, 3.0);
+    EXPECT_EQ(minhag.minhaBeginHebrewHours, 9.5);
+    EXPECT_EQ(minhag.shemaEndHebrewHours, 3.0);
     EXPECT_EQ(std::bit_cast<std::uint64_t>(minhag.shaharitBegin),
               std::bit_cast<std::uint64_t>(bad));
-    EXPECT_EQ(minhag.yomTovEnd, 240.0);
+    EXPECT_EQ(minhag.yomTovEndMinutes, 240.0);
   }
   struct Case {
     std::string_view section, name;

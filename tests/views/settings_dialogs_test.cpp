@@ -85,25 +85,25 @@ TEST_F(SettingsDialogsTest, ABadFieldSavesNothingAtAll) {
   EXPECT_FALSE(reply.closes);
   EXPECT_EQ(reply.focusControl, 1032);
   EXPECT_FALSE(std::filesystem::exists(store.File()));
-  EXPECT_EQ(model.Settings().shemaBegin, 45.0);
+  EXPECT_EQ(model.Settings().shemaBeginMinutes, 45.0);
 
   EXPECT_TRUE(model.Accept(Shown(model, kMinhagEditBoxes, {{1038, "30"}}), store).closes);
-  EXPECT_EQ(Stored().shemaBegin, 30.0);
+  EXPECT_EQ(Stored().shemaBeginMinutes, 30.0);
 }
 
 TEST_F(SettingsDialogsTest, TheLocaleDecimalSeparatorIsShownAndTaken) {
   MinhagSettingsModel model(store, ",");
   EXPECT_EQ(model.FieldText(1027), "9,5");
   ASSERT_TRUE(model.Accept(Shown(model, kMinhagEditBoxes, {{1038, "40,5"}}), store).closes);
-  EXPECT_EQ(Stored().shemaBegin, 40.5);
-  EXPECT_EQ(Stored().minhaBegin, 9.5);
+  EXPECT_EQ(Stored().shemaBeginMinutes, 40.5);
+  EXPECT_EQ(Stored().minhaBeginHebrewHours, 9.5);
 }
 
 TEST_F(SettingsDialogsTest, RestoreDefaultsThenOkWritesAllSixteenDefaults) {
   MinhagSettings changed;
-  changed.candleLighting = 40;
+  changed.candleLightingMinutes = 40;
   changed.useCivilDawn = 1;
-  changed.duskBegin = 50;
+  changed.duskBeginMinutes = 50;
   changed.isDiaspora = 0;
   changed.shaharitBegin = 10;
   ASSERT_TRUE(changed.Save(store));
@@ -137,16 +137,16 @@ TEST_F(SettingsDialogsTest, AdvancedSettingsCarryBackOnlyOnOk) {
       advanced.Accept(Shown(advanced, kAdvancedEditBoxes, {{1050, "241"}, {1033, "30"}}));
   EXPECT_FALSE(bad.closes);
   EXPECT_EQ(bad.focusControl, 1050);
-  EXPECT_EQ(advanced.Settings().duskBegin, 24);  // nothing taken from a refused set
+  EXPECT_EQ(advanced.Settings().duskBeginMinutes, 24);  // nothing taken from a refused set
   ASSERT_TRUE(advanced.Accept(Shown(advanced, kAdvancedEditBoxes, {{1050, "90"}})).closes);
   model.TakeAdvanced(advanced);
   EXPECT_EQ(model.Settings().useCivilDusk, 1);
   EXPECT_EQ(model.Settings().hebrewHourFromDawn, 1);
-  EXPECT_EQ(model.Settings().dawnBegin, 90);
+  EXPECT_EQ(model.Settings().dawnBeginMinutes, 90);
   EXPECT_FALSE(std::filesystem::exists(store.File()));  // saved with the Minhagim dialog only
 
   ASSERT_TRUE(model.Accept(Shown(model, kMinhagEditBoxes), store).closes);
-  EXPECT_EQ(Stored().dawnBegin, 90);
+  EXPECT_EQ(Stored().dawnBeginMinutes, 90);
   EXPECT_EQ(Stored().useCivilDusk, 1);
 }
 
