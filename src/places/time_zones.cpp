@@ -1,6 +1,6 @@
 #include "places/time_zones.h"
 
-#include <cstdio>
+#include "platform/format.h"
 
 namespace orelin {
 namespace {
@@ -183,13 +183,6 @@ constexpr std::uint32_t kAllWeekdays = 0x7F;
 
 bool Counts(const TransitionRule& rule, int weekday) {
   return (rule.weekdayMask >> (weekday - 1) & 1) != 0;
-}
-
-template <class... Args>
-std::string Format(const char* format, Args... args) {
-  char text[256];
-  std::snprintf(text, sizeof text, format, args...);
-  return text;
 }
 
 }  // namespace
