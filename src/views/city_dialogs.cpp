@@ -185,13 +185,13 @@ std::vector<DetailLine> SetCityModel::CityDetails(const CityRecord& city) const 
   const CivilDateTime end = times.sunset + MinutesSpan(minhag_.yomTovEnd);
   if (yomTov) {
     lines.push_back({"Yom Tov ends at " + ClockText(end), {}});
-  } else if (hebrew.weekday == 7) {
+  } else if (hebrew.weekday == kShabbat) {
     lines.push_back({"Shabbat ends at " + ClockText(end), {}});
   }
-  if (IsCandleLightingDay(hebrew) || hebrew.weekday == 6) {
+  if (IsCandleLightingDay(hebrew) || hebrew.weekday == kFriday) {
     // On a Yom Tov before another, the candles are lit after the first day ends.
     const CivilDateTime candles =
-        yomTov && hebrew.weekday != 6 ? end : times.TimeBeforeSunset(minhag_.candleLighting);
+        yomTov && hebrew.weekday != kFriday ? end : times.TimeBeforeSunset(minhag_.candleLighting);
     lines.push_back({"Candle Lighting at " + ClockText(candles), {}});
   }
   return lines;

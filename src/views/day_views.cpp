@@ -20,8 +20,6 @@ namespace {
 constexpr int kComingEventCount = 9;
 constexpr int kHebrewHourRows = 11;
 constexpr int kMinimumNotesRows = 5;
-constexpr int kFriday = 6;
-constexpr int kShabbat = 7;
 
 constexpr std::string_view kNoNotes[] = {"Sorry! No notes",         "available for this date.",
                                          "If you would like to",    "add a note, click here",
