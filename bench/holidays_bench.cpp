@@ -12,7 +12,7 @@ namespace {
 // Every day of 5785 (355 days), as the year report or the CLI asks for them.
 std::vector<HebrewDate> DaysOf5785() {
   const HebrewCalendar calendar;
-  const HebrewDate first{1, 1, 0, false, 0, 5785};
+  const HebrewDate first = HebrewDate::FromParts(5785, kTishri, 1);
   const CivilDateTime start = calendar.HebrewToCivil(first);
   std::vector<HebrewDate> days;
   for (int i = 0; i < calendar.YearLength(first); ++i)
