@@ -30,13 +30,14 @@ class DateWizardTest : public ::testing::Test {
     ADD_FAILURE() << "no file " << fileName;
     return {};
   }
-  // An added date taken to the confirm page with the given name.
-  DateWizard AddUpToConfirm(const std::string& name, const std::string& notes = "") {
-    DateWizard wizard = DateWizard::ForAdd(store, Day(2024, 3, 24));
+  // A date added to `into` (the fixture's store when none), taken to the confirm page.
+  DateWizard AddUpToConfirm(const std::string& name, const std::string& notes = "",
+                            DateKind kind = DateKind::other, PersonalDateStore* into = nullptr) {
+    DateWizard wizard = DateWizard::ForAdd(into ? *into : store, Day(2024, 3, 24));
     wizard.Next();
     wizard.TakeDate(Day(2024, 3, 24));
     EXPECT_EQ(wizard.TakeName(name).kind, WizardReply::Kind::done);
-    wizard.TakeNotes(notes, DateKind::other);
+    wizard.TakeNotes(notes, kind);
     EXPECT_EQ(wizard.Page(), WizardPage::confirm);
     return wizard;
   }
@@ -175,11 +176,7 @@ TEST_F(DateWizardTest, NameOfAnotherDateIsReplacedOnlyWhenConfirmed) {
 
 TEST_F(DateWizardTest, FailedSaveIsReportedAndStaysOnConfirm) {
   PersonalDateStore missingFolder(temp / "gone");
-  DateWizard wizard = DateWizard::ForAdd(missingFolder, Day(2024, 3, 24));
-  wizard.Next();
-  wizard.TakeDate(Day(2024, 3, 24));
-  wizard.TakeName("Mom");
-  wizard.TakeNotes("", DateKind::other);
+  DateWizard wizard = AddUpToConfirm("Mom", "", DateKind::other, &missingFolder);
   const WizardReply reply = wizard.Finish();
   EXPECT_EQ(reply.kind, WizardReply::Kind::refused);
   EXPECT_NE(reply.message.find("No such file or directory"), std::string::npos) << reply.message;
@@ -222,11 +219,7 @@ class DateWizardKindTest : public DateWizardTest {
 };
 
 TEST_F(DateWizardKindTest, TheNotesPageSetsTheKindAndEditShowsIt) {
-  DateWizard wizard = DateWizard::ForAdd(kindStore, Day(2024, 3, 24));
-  wizard.Next();
-  wizard.TakeDate(Day(2019, 11, 28));
-  wizard.TakeName("Zeide");
-  wizard.TakeNotes("", DateKind::yahrzeit);
+  DateWizard wizard = AddUpToConfirm("Zeide", "", DateKind::yahrzeit, &kindStore);
   EXPECT_EQ(wizard.Finish().kind, WizardReply::Kind::done);
   EXPECT_EQ(kindStore.KindOf("Zeide"), DateKind::yahrzeit);
 
@@ -254,22 +247,14 @@ TEST_F(DateWizardKindTest, ARenamedDateKeepsItsKind) {
 TEST_F(DateWizardKindTest, AReplacedDateTakesItsKindAlong) {
   ASSERT_TRUE(kindStore.SaveDate(Day(2019, 11, 28), "Zeide", ""));
   ASSERT_TRUE(kindStore.SetKind("Zeide", DateKind::yahrzeit));
-  DateWizard wizard = DateWizard::ForAdd(kindStore, Day(2024, 3, 24));
-  wizard.Next();
-  wizard.TakeDate(Day(2024, 3, 24));
-  wizard.TakeName("Zeide");
-  wizard.TakeNotes("", DateKind::other);
+  DateWizard wizard = AddUpToConfirm("Zeide", "", DateKind::other, &kindStore);
   ASSERT_EQ(wizard.Finish().kind, WizardReply::Kind::askReplace);
   EXPECT_EQ(wizard.Finish(true).kind, WizardReply::Kind::done);
   EXPECT_EQ(kindStore.KindOf("Zeide"), DateKind::other);
 }
 
 TEST_F(DateWizardTest, AKindThatCannotBeStoredIsToldButTheDateIsSaved) {
-  DateWizard wizard = DateWizard::ForAdd(store, Day(2024, 3, 24));  // no settings database
-  wizard.Next();
-  wizard.TakeDate(Day(2024, 3, 24));
-  wizard.TakeName("Mother");
-  wizard.TakeNotes("", DateKind::birthday);
+  DateWizard wizard = AddUpToConfirm("Mother", "", DateKind::birthday);  // no settings database
   const WizardReply reply = wizard.Finish();
   EXPECT_EQ(reply.kind, WizardReply::Kind::done);
   EXPECT_NE(reply.message.find("kind (birthday) could not be stored"), std::string::npos)
