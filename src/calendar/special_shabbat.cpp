@@ -1,6 +1,7 @@
 #include "calendar/special_shabbat.h"
 
 #include <array>
+#include <optional>
 #include <string>
 
 #include "calendar/holiday_table.h"
@@ -44,12 +45,11 @@ constexpr std::uint8_t kBeshallah = 15;
 
 }  // namespace
 
-std::string_view SpecialShabbatText(const HebrewDate& date) {
+std::string_view SpecialShabbatText(const HebrewDate& date, const HebrewCalendar& calendar) {
   if (date.weekday != 7) return {};
-  const HebrewCalendar calendar;
-  HebrewDateLocation location;
-  if (!calendar.LocateHebrewDate(date, location)) return {};
-  const bool isLeap = YearTable().Record(location.slot).isLeap;
+  const std::optional<HebrewDateLocation> location = calendar.LocateHebrewDate(date);
+  if (!location) return {};
+  const bool isLeap = calendar.Table().Record(location->slot).isLeap;
   const CivilDateTime shabbat = calendar.HebrewToCivil(date);
   for (const SpecialShabbat& special : kSpecialShabbatot) {
     HebrewDate anchor = date;
@@ -61,7 +61,7 @@ std::string_view SpecialShabbatText(const HebrewDate& date) {
   }
   // Beshalla'h is also read on the seventh day of Pessah; only its weekly Shabbat is Shira.
   std::string readings;
-  if (!IsYomTov(date) && ReadingsText(date, readings) &&
+  if (!IsYomTov(date) && ReadingsText(date, readings, calendar) &&
       readings.starts_with(std::string(ReadingNames[kBeshallah]) + ' '))
     return kShabbatShira;
   return {};

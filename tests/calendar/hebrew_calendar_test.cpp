@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "calendar/holiday_table.h"
 #include "platform/notifier.h"
 
 namespace orelin {
@@ -14,8 +15,8 @@ HebrewDate Hebrew(int day, int month, int year) {
 
 class HebrewCalendarTest : public ::testing::Test {
  protected:
-  void SetUp() override { YearTable().Reset(); }
-  HebrewCalendar calendar;
+  HebrewYearTable table{PlaceHoliday};
+  HebrewCalendar calendar{table};
   RecordingNotifier notifier;
   ScopedNotifier scoped{notifier};
 };
@@ -74,7 +75,7 @@ TEST_F(HebrewCalendarTest, CivilToHebrew) {
   for (const Case& c : cases) {
     // Each date also converts with a table that does not yet hold its year.
     for (bool fresh : {true, false}) {
-      if (fresh) YearTable().Reset();
+      if (fresh) table.Reset();
       const HebrewDate h = calendar.CivilToHebrew(c.date);
       EXPECT_EQ(h.day, c.day) << c.date.ShortDateText();
       EXPECT_EQ(h.month, c.month) << c.date.ShortDateText();
@@ -110,15 +111,14 @@ TEST_F(HebrewCalendarTest, DatesThatDoNotExistAreRejected) {
   };
   for (const HebrewDate& date : cases) {
     notifier.messages.clear();
-    HebrewDateLocation location;
-    EXPECT_FALSE(calendar.LocateHebrewDate(date, location));
+    EXPECT_FALSE(calendar.LocateHebrewDate(date));
     ASSERT_EQ(notifier.messages.size(), 1u);
     EXPECT_EQ(notifier.messages[0], wrong);
   }
-  HebrewDateLocation location;
-  EXPECT_TRUE(calendar.LocateHebrewDate(Hebrew(30, 2, 5785), location));
-  EXPECT_EQ(location.dayIndex, 59);
-  EXPECT_TRUE(calendar.LocateHebrewDate(Hebrew(29, 7, 5784), location));
+  const std::optional<HebrewDateLocation> location = calendar.LocateHebrewDate(Hebrew(30, 2, 5785));
+  ASSERT_TRUE(location);
+  EXPECT_EQ(location->dayIndex, 59);
+  EXPECT_TRUE(calendar.LocateHebrewDate(Hebrew(29, 7, 5784)));
 }
 
 TEST_F(HebrewCalendarTest, ADateThatDoesNotExistConvertsToNow) {
@@ -151,8 +151,7 @@ TEST_F(HebrewCalendarTest, YearsOutsideTheCalendar) {
   EXPECT_EQ(calendar.YearLength(Hebrew(1, 1, 3861)), 354);
   EXPECT_TRUE(notifier.messages.empty());
 
-  HebrewDateLocation location;
-  EXPECT_FALSE(calendar.LocateHebrewDate(Hebrew(1, 1, 7190), location));
+  EXPECT_FALSE(calendar.LocateHebrewDate(Hebrew(1, 1, 7190)));
   ASSERT_EQ(notifier.messages.size(), 1u);
   EXPECT_EQ(notifier.messages[0], (RecordingNotifier::Message{"Internal Error", "Orelin"}));
 
