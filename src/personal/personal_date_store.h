@@ -116,8 +116,10 @@ class PersonalDateStore {
   bool HasFileOfName(std::string_view name) const;
 
  private:
-  void AddToStore(CivilDateTime date, std::string name, std::string notes, std::string fileName,
-                  DateKind kind);
+  // The Hebrew day, month and year of every date read; drops those the calendar cannot convert.
+  void FillHebrewDates();
+  // The list after the kind of a file was stored.
+  void UpdateKindInList(const std::string& fileName, DateKind kind);
   bool ForgetKindOfFile(const std::string& fileName);
 
   std::filesystem::path folderPath_;

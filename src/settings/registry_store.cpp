@@ -256,6 +256,15 @@ std::optional<std::vector<std::byte>> RegistryStore::QueryValue(std::string_view
   return query.Blob(0);
 }
 
+std::vector<RegistryStore::NamedValue> RegistryStore::QueryValues(std::string_view key) const {
+  Statement query(Database(false), "SELECT name, data FROM registry_values WHERE key_path = ?1");
+  query.Bind(1, key);
+  std::vector<NamedValue> values;
+  while (query.Step() == SQLITE_ROW)
+    values.push_back({query.Text(0), query.Blob(1)});
+  return values;
+}
+
 bool RegistryStore::WriteValue(std::string_view section, std::string_view name,
                                std::span<const std::byte> data) {
   const std::string key = SectionKeyPath(section);

@@ -64,6 +64,14 @@ class RegistryStore {
   // Copies the stored bytes into the front of the buffer when they fit; a missing key or
   // value, or a value longer than the buffer, leaves the buffer as it was and answers false.
   bool QueryInto(std::string_view key, std::string_view name, std::span<std::byte> buffer) const;
+  // Every value of one key, its name and stored bytes, in one query; empty when the key or the
+  // database is missing. For keys with many values (one per personal date), where a query per
+  // value would cost more than the work on them.
+  struct NamedValue {
+    std::string name;
+    std::vector<std::byte> data;
+  };
+  std::vector<NamedValue> QueryValues(std::string_view key) const;
 
   // Runs work as one transaction: every change it makes is kept when it answers true and the
   // commit succeeds, none otherwise. Calls inside work join the same transaction. Meant for a
