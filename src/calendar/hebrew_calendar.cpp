@@ -20,8 +20,11 @@ EnsureLoadedHook& EnsureLoaded() {
   return hook;
 }
 
-// Heshvan and Kislev carry the whole difference between the six possible year lengths.
-bool FillMonthLengths(int length, bool isLeap, std::array<std::uint8_t, kMonthCount>& months) {
+using MonthLengths = std::array<std::uint8_t, kMonthCount>;
+
+// Heshvan and Kislev carry the whole difference between the six possible year lengths; nothing
+// for a length no Hebrew year has.
+std::optional<MonthLengths> MonthLengthsOfYear(int length, bool isLeap) {
   int heshvan = 0;
   int kislev = 0;
   switch (isLeap ? length - 30 : length) {
@@ -38,15 +41,16 @@ bool FillMonthLengths(int length, bool isLeap, std::array<std::uint8_t, kMonthCo
       kislev = 30;
       break;
     default:
-      return false;
+      return std::nullopt;
   }
   const int adar = isLeap ? 30 : 29;
   const int veAdar = isLeap ? 29 : 0;
   const int lengths[kMonthCount] = {30, heshvan, kislev, 29, 30, adar, veAdar,
                                     30, 29,      30,     29, 30, 29};
+  MonthLengths months;
   for (int m = 0; m < kMonthCount; ++m)
     months[m] = static_cast<std::uint8_t>(lengths[m]);
-  return true;
+  return months;
 }
 
 // The dates and month lengths of a Hebrew year, before any of its days are placed.
@@ -56,7 +60,7 @@ struct YearFrame {
   CivilDateTime nextFirstDay;
   int length = 0;
   bool isLeap = false;
-  std::array<std::uint8_t, kMonthCount> monthLengths{};
+  MonthLengths monthLengths{};
 };
 
 // Nothing for a year outside the calendar: its Passovers are no dates, or the double-precision
@@ -70,7 +74,9 @@ std::optional<YearFrame> FrameOfYear(int hebrewYear) {
   if (!frame.passover.IsValid() || !frame.firstDay.IsValid()) return std::nullopt;
   frame.length = (frame.nextFirstDay - frame.firstDay).WholeDays();
   frame.isLeap = IsHebrewLeapYear(hebrewYear);
-  if (!FillMonthLengths(frame.length, frame.isLeap, frame.monthLengths)) return std::nullopt;
+  const std::optional<MonthLengths> months = MonthLengthsOfYear(frame.length, frame.isLeap);
+  if (!months) return std::nullopt;
+  frame.monthLengths = *months;
   return frame;
 }
 

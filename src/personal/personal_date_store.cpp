@@ -283,14 +283,10 @@ void PersonalDateStore::FillHebrewDates() {
   std::erase_if(dates_, [](const PersonalDate& date) { return date.hebrewYear == 0; });
 }
 
-bool PersonalDateStore::ReadDateFile(const fs::path& path, CivilDateTime& date, std::string& name,
-                                     std::string& notes) {
+std::optional<HdateContent> PersonalDateStore::ReadDateFile(const fs::path& path) {
   std::optional<HdateContent> content = ReadFileContent(path);
-  if (!content || !IsStorableDate(content->date)) return false;
-  date = content->date;
-  name = std::move(content->name);
-  notes = std::move(content->notes);
-  return true;
+  if (!content || !IsStorableDate(content->date)) return std::nullopt;
+  return content;
 }
 
 DateKind PersonalDateStore::KindOfFile(const std::string& fileName) const {

@@ -92,11 +92,10 @@ TEST_F(PersonalDateStoreTest, DeviceFilesLoadUnderTheNameTheyHold) {
     EXPECT_EQ(date.hebrewYear, 5784);
   }
 
-  CivilDateTime date;
-  std::string name = "untouched", notes = "untouched";
-  ASSERT_TRUE(PersonalDateStore::ReadDateFile(File("b-long"), date, name, notes));
-  EXPECT_EQ(date, Civil(2023, 10, 20));
-  EXPECT_EQ(name, longName);
+  const std::optional<HdateContent> content = PersonalDateStore::ReadDateFile(File("b-long"));
+  ASSERT_TRUE(content);
+  EXPECT_EQ(content->date, Civil(2023, 10, 20));
+  EXPECT_EQ(content->name, longName);
 }
 
 // Each date is found once in every year, on its anniversary by its kind: never lost in a year
@@ -359,15 +358,10 @@ TEST_F(PersonalDateStoreTest, FilesThatCannotBeReadAreSkipped) {
   EXPECT_EQ(Names(store.Dates()), std::vector<std::string>{"Mom"});
   EXPECT_TRUE(notifier.messages.empty());
 
-  CivilDateTime date = Civil(2000, 1, 1);
-  std::string name = "kept", notes = "kept";
   for (const char* bad :
        {"empty", "trailing", "invalid date", "year 3430", "a folder", "no such file"}) {
-    EXPECT_FALSE(PersonalDateStore::ReadDateFile(File(bad), date, name, notes)) << bad;
+    EXPECT_FALSE(PersonalDateStore::ReadDateFile(File(bad))) << bad;
   }
-  EXPECT_EQ(date, Civil(2000, 1, 1));
-  EXPECT_EQ(name, "kept");
-  EXPECT_EQ(notes, "kept");
 }
 
 TEST_F(PersonalDateStoreTest, AFailedSaveLeavesThePreviousFileIntact) {
