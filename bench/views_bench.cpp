@@ -36,7 +36,7 @@ BENCHMARK(BM_RefreshViewsOfAYear)->Unit(benchmark::kMillisecond);
 // The year report of a leap year with every day listed, the years already in the table: what
 // each click on a check box costs.
 void BM_BuildYearReport(benchmark::State& state) {
-  YearReportModel report(HebrewDate{1, 1, kNoHoliday, true, 0, 5784});
+  YearReportModel report(HebrewDate::FromParts(5784, kTishri, 1));
   report.SetParashiotOnly(false);
   for (auto _ : state) {
     report.Build();

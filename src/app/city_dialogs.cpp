@@ -15,6 +15,8 @@ namespace {
 
 // Tree items carry the list index (cities) or the zone index; detail lines carry this bit too.
 constexpr std::uint32_t kDetailBit = 0xF0000000;
+// Items of the database's zones carry the zone's name instead.
+constexpr int kZoneNameRole = Qt::UserRole + 1;
 
 void AddLines(QTreeWidgetItem* parent, const std::vector<DetailLine>& lines, std::uint32_t data) {
   for (const DetailLine& line : lines) {
@@ -61,11 +63,30 @@ void EnterLocationDialog::FillTrees() {
       const auto index = static_cast<std::uint32_t>(zone.zoneIndex);
       item->setData(0, Qt::UserRole, index);
       AddLines(item, ZoneTransitionLines(zone.zoneIndex, model_.Date()), index);
-      if (zone.zoneIndex == model_.City().zoneIndex) zones->setCurrentItem(item);
+      if (zone.zoneIndex == model_.City().zoneIndex && model_.FollowsTableZone())
+        zones->setCurrentItem(item);
+    }
+    // The database's zones below the table's, by region; an item of it carries its name.
+    auto* database = new QTreeWidgetItem(zones, {QStringLiteral("Time-zone database")});
+    database->setFlags(database->flags() & ~Qt::ItemIsSelectable);
+    for (const EnterLocationModel::ZoneRegion& region : EnterLocationModel::DatabaseZones()) {
+      auto* branch = new QTreeWidgetItem(database, {QString::fromStdString(region.region)});
+      branch->setFlags(branch->flags() & ~Qt::ItemIsSelectable);
+      for (const std::string& name : region.zoneNames) {
+        auto* item = new QTreeWidgetItem(branch, {QString::fromStdString(name)});
+        item->setData(0, kZoneNameRole, QString::fromStdString(name));
+        if (!model_.FollowsTableZone() && name == model_.City().zoneName)
+          zones->setCurrentItem(item);
+      }
     }
     if (zones->currentItem()) zones->scrollToItem(zones->currentItem());
     connect(zones, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem* item) {
-      if (item) model_.SelectZone(static_cast<std::int32_t>(DataOf(item) & ~kDetailBit));
+      if (!item) return;
+      if (const QVariant name = item->data(0, kZoneNameRole); name.isValid()) {
+        model_.SelectZoneName(name.toString().toStdString());
+      } else if (item->data(0, Qt::UserRole).isValid()) {
+        model_.SelectZone(static_cast<std::int32_t>(DataOf(item) & ~kDetailBit));
+      }
     });
   }
   if (auto* countries = ControlAs<QTreeWidget>(res::kCountryTree)) {

@@ -14,21 +14,17 @@
 namespace orelin {
 namespace {
 
-constexpr Rgb kNoColour{0, 0, 0};
-constexpr Rgb kCaptionYellow{250, 250, 0};
-constexpr Rgb kDoneGreen{0, 250, 0};
-constexpr Rgb kCancelRed{250, 0, 0};
-
-Rgb ToRgb(RgbColour colour) {
-  return Rgb{colour.red, colour.green, colour.blue};
-}
+constexpr RgbColour kNoColour{0, 0, 0};
+constexpr RgbColour kCaptionYellow{250, 250, 0};
+constexpr RgbColour kDoneGreen{0, 250, 0};
+constexpr RgbColour kCancelRed{250, 0, 0};
 
 // The buttons with a texture of their own, and their icons (at pixels of the original screen).
 struct ButtonLook {
   int id;
   int texture;
   std::uint8_t tint;
-  Rgb colour;
+  RgbColour colour;
   int icon;
   int iconWidth;
   int iconHeight;
@@ -150,7 +146,7 @@ void DatePickerDialog::InitDialog() {
   }
   for (int i = 0; i < kPickerCellCount; ++i) {
     if (TexturedButton* cell = Cell(i)) {
-      cell->SetTexture(BumpTexture, 8, 10, 17, ToRgb(kInMonthWeekday));
+      cell->SetTexture(BumpTexture, 8, 10, 17, kInMonthWeekday);
       connect(cell, &QAbstractButton::clicked, this, [this, i] { RunCommand(PickerCellId(i)); });
     }
   }
@@ -244,9 +240,9 @@ void DatePickerDialog::DrawCell(int index) {
   if (!cell) return;
   const PickerCellLook look = model_.LookOf(index);
   const int texture = look.texture == CellTexture::metal ? MetalTexture : BumpTexture;
-  const TextureLook wanted{texture, 8, 10, 17, ToRgb(look.colour)};
+  const TextureLook wanted{texture, 8, 10, 17, look.colour};
   // Making a texture costs; a cell keeps its images while its look stays.
-  if (!(cell->Look() == wanted)) cell->SetTexture(texture, 8, 10, 17, ToRgb(look.colour));
+  if (!(cell->Look() == wanted)) cell->SetTexture(texture, 8, 10, 17, look.colour);
   if (cell->IsFlat() != look.flat) cell->SetFlatLook(look.flat, true);
 }
 

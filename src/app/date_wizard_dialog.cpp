@@ -6,6 +6,7 @@
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRadioButton>
 
 #include "app/date_picker_dialog.h"
 #include "app/dialog_controls.h"
@@ -52,6 +53,9 @@ constexpr ButtonCode kButtonCodes[] = {
     {res::kNewNotesButton, WizardPageDialog::kNewNotes},
 };
 
+// The notes page's radio buttons, in the order of DateKind's values.
+constexpr int kKindRadios[] = {res::kOtherKind, res::kBirthdayKind, res::kYahrzeitKind};
+
 std::string ShortDate(CivilDateTime date) {
   return LocaleShortDate(date).toStdString();
 }
@@ -70,14 +74,21 @@ bool AskReplace(QWidget* parent, const std::string& question) {
   return box.clickedButton() == replace;
 }
 
-int ShowPage(WizardPage page, const DateWizard& wizard, const QString& text, QWidget* parent,
-             QString& typed) {
+// How a page was left: its closing code, the text typed and the kind chosen on it.
+struct PageAnswer {
+  int code = WizardPageDialog::kCancel;
+  QString typed;
+  DateKind kind = DateKind::other;
+};
+
+PageAnswer ShowPage(WizardPage page, const DateWizard& wizard, const QString& text,
+                    QWidget* parent) {
   WizardPageDialog dialog(page, parent);
   dialog.SetText(text);
+  dialog.SetKind(wizard.Values().kind);
   dialog.SetSummary(QString::fromStdString(wizard.Summary(ShortDate)));
   const int code = dialog.exec();
-  typed = dialog.Text();
-  return code;
+  return {code, dialog.Text(), dialog.Kind()};
 }
 
 }  // namespace
@@ -113,6 +124,20 @@ void WizardPageDialog::SetText(const QString& text) {
   }
 }
 
+void WizardPageDialog::SetKind(DateKind kind) {
+  const auto index = static_cast<std::size_t>(kind);
+  if (index >= std::size(kKindRadios)) return;
+  if (auto* radio = ControlAs<QRadioButton>(kKindRadios[index])) radio->setChecked(true);
+}
+
+DateKind WizardPageDialog::Kind() const {
+  for (std::size_t i = 0; i < std::size(kKindRadios); ++i) {
+    const auto* radio = ControlAs<QRadioButton>(kKindRadios[i]);
+    if (radio && radio->isChecked()) return static_cast<DateKind>(i);
+  }
+  return DateKind::other;
+}
+
 void WizardPageDialog::SetSummary(const QString& summary) {
   if (auto* button = ControlAs<QPushButton>(res::kSummaryButton)) button->setText(summary);
 }
@@ -121,10 +146,9 @@ bool RunDateWizard(DateWizard& wizard, QWidget* parent) {
   // The name as typed, kept when the page shows again after a refused name.
   QString typedName = QString::fromStdString(wizard.Values().name);
   while (!wizard.HasEnded()) {
-    QString typed;
     switch (const WizardPage page = wizard.Page()) {
       case WizardPage::welcome:
-        if (ShowPage(page, wizard, {}, parent, typed) == WizardPageDialog::kNext) {
+        if (ShowPage(page, wizard, {}, parent).code == WizardPageDialog::kNext) {
           wizard.Next();
         } else {
           wizard.Cancel();
@@ -140,24 +164,26 @@ bool RunDateWizard(DateWizard& wizard, QWidget* parent) {
         break;
       }
       case WizardPage::name:
-        if (ShowPage(page, wizard, typedName, parent, typed) == WizardPageDialog::kNext) {
-          typedName = typed;
-          Tell(parent, wizard.TakeName(typed.toStdString()));
+        if (const PageAnswer answer = ShowPage(page, wizard, typedName, parent);
+            answer.code == WizardPageDialog::kNext) {
+          typedName = answer.typed;
+          Tell(parent, wizard.TakeName(typedName.toStdString()));
         } else {
           typedName = QString::fromStdString(wizard.Values().name);
           wizard.Cancel();
         }
         break;
       case WizardPage::notes:
-        if (ShowPage(page, wizard, QString::fromStdString(wizard.Values().notes), parent, typed) ==
-            WizardPageDialog::kNext) {
-          wizard.TakeNotes(typed.toStdString());
+        if (const PageAnswer answer =
+                ShowPage(page, wizard, QString::fromStdString(wizard.Values().notes), parent);
+            answer.code == WizardPageDialog::kNext) {
+          wizard.TakeNotes(answer.typed.toStdString(), answer.kind);
         } else {
           wizard.Cancel();
         }
         break;
       case WizardPage::confirm:
-        switch (ShowPage(page, wizard, {}, parent, typed)) {
+        switch (ShowPage(page, wizard, {}, parent).code) {
           case WizardPageDialog::kNext: {
             WizardReply reply = wizard.Finish();
             if (reply.kind == WizardReply::Kind::askReplace) {
@@ -182,7 +208,7 @@ bool RunDateWizard(DateWizard& wizard, QWidget* parent) {
         }
         break;
       case WizardPage::remove:
-        if (ShowPage(page, wizard, {}, parent, typed) == WizardPageDialog::kNext) {
+        if (ShowPage(page, wizard, {}, parent).code == WizardPageDialog::kNext) {
           Tell(parent, wizard.ConfirmDelete());
         } else {
           wizard.Cancel();

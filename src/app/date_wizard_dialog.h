@@ -26,6 +26,9 @@ class WizardPageDialog : public OrientedDialog {
   // The name or the notes typed on their page.
   QString Text() const;
   void SetText(const QString& text);
+  // The kind chosen on the notes page; "other" on the pages that do not ask it.
+  void SetKind(DateKind kind);
+  DateKind Kind() const;
   void SetSummary(const QString& summary);
 
  protected:

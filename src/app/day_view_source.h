@@ -19,8 +19,8 @@ struct ViewRow {
 };
 
 struct ViewList {
-  Rgb background;
-  Rgb text;
+  RgbColour background;
+  RgbColour text;
   std::vector<ViewRow> rows;
 };
 
@@ -35,7 +35,7 @@ struct WindowViews {
 };
 
 // The list colours, as (background, text) in the order of DayView.
-inline constexpr std::array<std::array<Rgb, 2>, kDayViewCount> kDayViewColors = {{
+inline constexpr std::array<std::array<RgbColour, 2>, kDayViewCount> kDayViewColors = {{
     {{{240, 220, 250}, {0, 0, 0}}},
     {{{250, 250, 220}, {10, 10, 10}}},
     {{{230, 230, 255}, {0, 0, 255}}},

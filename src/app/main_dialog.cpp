@@ -23,6 +23,7 @@
 #include "app/settings_dialogs.h"
 #include "controls/bitmap_button.h"
 #include "controls/image_resources.h"
+#include "controls/qt_colour.h"
 #include "controls/textured_button.h"
 #include "export/ics_calendar_store.h"
 #include "platform/notifier.h"
@@ -74,8 +75,8 @@ constexpr std::array<StartPicture, 7> kStartPictures = {{
     {res::kPreviousDayButton, res::kPreviousDayBitmap, 0},
 }};
 
-constexpr Rgb kOrange{230, 130, 0};
-constexpr Rgb kSelectedOrange{255, 155, 0};
+constexpr RgbColour kOrange{230, 130, 0};
+constexpr RgbColour kSelectedOrange{255, 155, 0};
 
 // The commands that work now; the rest wait for their dialogs.
 constexpr std::array kAvailableCommands = {
@@ -115,10 +116,6 @@ const std::array<Shortcut, 10> kShortcuts = {{
     {res::kNotesViewButton, Qt::CTRL | Qt::Key_4},
     {res::kCmdExit, Qt::CTRL | Qt::Key_Q},
 }};
-
-QColor ToQColor(Rgb color) {
-  return QColor(color.red, color.green, color.blue);
-}
 
 }  // namespace
 

@@ -5,17 +5,11 @@
 #include "app/dialog_controls.h"
 #include "app/progress_dialog.h"
 #include "app/resource_ids.h"
+#include "controls/qt_colour.h"
 #include "platform/notifier.h"
 #include "views/day_navigation.h"
 
 namespace orelin {
-namespace {
-
-QColor ToQColor(RgbColour colour) {
-  return QColor(colour.red, colour.green, colour.blue);
-}
-
-}  // namespace
 
 OmerDialog::OmerDialog(RegistryStore& store, const HebrewDate& given, int fontTenths,
                        QWidget* parent)

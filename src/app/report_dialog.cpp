@@ -9,14 +9,11 @@
 #include "app/dialog_controls.h"
 #include "app/progress_dialog.h"
 #include "app/resource_ids.h"
+#include "controls/qt_colour.h"
 #include "views/text_search.h"
 
 namespace orelin {
 namespace {
-
-QColor ToQColor(RgbColour colour) {
-  return QColor(colour.red, colour.green, colour.blue);
-}
 
 QString ToQString(std::string_view text) {
   return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));

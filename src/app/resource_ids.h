@@ -134,6 +134,10 @@ inline constexpr int kSummaryButton = 1123;
 inline constexpr int kNewNotesButton = 1124;
 inline constexpr int kDeleteQuestion = 1057;
 inline constexpr int kDateFileList = 1126;
+// The kind radio buttons of the notes page.
+inline constexpr int kBirthdayKind = 1127;
+inline constexpr int kYahrzeitKind = 1128;
+inline constexpr int kOtherKind = 1130;
 
 // Controls of Set City.
 inline constexpr int kCityTree = 1129;

@@ -188,6 +188,16 @@ int main(int argc, char** argv) {
         &dialog);
     both(enter, QStringLiteral("enter-location"), {480, 640});
     enter.reject();
+    // A city on a zone of the time-zone database that no zone of the table stands for.
+    orelin::CityRecord lordHowe = *setCity.Model().SelectedCity();
+    lordHowe.name = "Lord Howe Island";
+    lordHowe.zoneName = "Australia/Lord_Howe";
+    orelin::EnterLocationDialog enterZoneName(
+        orelin::EnterLocationModel(*services.registry, lordHowe, dialog.ShownDate(),
+                                   orelin::LocaleDecimalSeparator()),
+        &dialog);
+    both(enterZoneName, QStringLiteral("enter-location-zone-name"), {480, 640});
+    enterZoneName.reject();
     setCity.reject();
   }
   {
@@ -207,6 +217,7 @@ int main(int argc, char** argv) {
       orelin::WizardPageDialog screen(page, &dialog);
       screen.SetText(QString::fromStdString(
           page == orelin::WizardPage::notes ? wizard.Values().notes : wizard.Values().name));
+      screen.SetKind(orelin::DateKind::yahrzeit);
       screen.SetSummary(QString::fromStdString(wizard.Summary(
           [](orelin::CivilDateTime day) { return orelin::LocaleShortDate(day).toStdString(); })));
       both(screen, QString::fromLatin1(name), {480, 640});

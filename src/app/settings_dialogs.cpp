@@ -11,6 +11,7 @@
 #include "app/dialog_controls.h"
 #include "app/form_replies.h"
 #include "app/resource_ids.h"
+#include "controls/textured_button.h"
 
 namespace orelin {
 namespace {
@@ -140,6 +141,26 @@ MinhagSettingsDialog::MinhagSettingsDialog(RegistryStore& store, QWidget* parent
   });
   ConnectButton(*this, res::kNextButton, [this] { accept(); });
   ConnectButton(*this, res::kCancelButton, [this] { reject(); });
+}
+
+QWidget* MinhagSettingsDialog::CreateControl(const TemplateItem& item) {
+  // Both in the bump texture of the window's view buttons: "More" blue, with an arrow after
+  // its caption, "Restore Default Values" green.
+  if (item.id == res::kMoreButton) {
+    auto* more = new TexturedButton;
+    more->setText(item.text);
+    more->SetTexture(BumpTexture, 8, 10, 17, RgbColour{0, 0, 250});
+    more->SetButtonIcon(res::kArrowRightIcon, 16, 16);
+    more->SetIconPlacement(HoverButton::IconRight, false);
+    return more;
+  }
+  if (item.id == res::kRestoreDefaultsButton) {
+    auto* restore = new TexturedButton;
+    restore->setText(item.text);
+    restore->SetTexture(BumpTexture, 8, 10, 17, RgbColour{0, 250, 0});
+    return restore;
+  }
+  return OrientedDialog::CreateControl(item);
 }
 
 void MinhagSettingsDialog::ShowFields() {

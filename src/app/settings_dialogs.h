@@ -70,6 +70,7 @@ class MinhagSettingsDialog : public OrientedDialog {
   void done(int result) override;
 
  protected:
+  QWidget* CreateControl(const TemplateItem& item) override;
   void closeEvent(QCloseEvent* event) override;
 
  private:

@@ -8,16 +8,16 @@
 
 namespace orelin {
 
-// Indexed by weekday - 1 (1 = Sunday ... 7 = Shabbat).
-inline constexpr std::array<std::string_view, 7> WeekdayNames = {
+// Indexed by Weekday - 1.
+inline constexpr std::array<std::string_view, kDaysInWeek> WeekdayNames = {
     "Yom Rishon", "Yom Sheni", "Yom Shlishi", "Yom Revii", "Yom Hamishi", "Yom Shishi", "Shabbat"};
 
 // The two-letter weekday names of the report, the Omer calendar and the date picker's headings,
-// indexed by weekday - 1.
-inline constexpr std::array<std::string_view, 7> WeekdayAbbreviations = {"Su", "Mo", "Tu", "We",
-                                                                         "Th", "Fr", "Sa"};
+// indexed by Weekday - 1.
+inline constexpr std::array<std::string_view, kDaysInWeek> WeekdayAbbreviations = {
+    "Su", "Mo", "Tu", "We", "Th", "Fr", "Sa"};
 
-// Indexed by Hebrew month - 1; month 6 is "Adar" in common and leap years alike.
+// Indexed by HebrewMonth - 1; month 6 is "Adar" in common and leap years alike.
 inline constexpr std::array<std::string_view, kMonthCount> HebrewMonthNames = {
     "Tishri", "Heshvan", "Kislev", "Tevet",  "Shevat", "Adar", "VeAdar",
     "Nisan",  "Iyar",    "Sivan",  "Tammuz", "Av",     "Elul"};

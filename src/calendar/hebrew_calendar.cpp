@@ -260,11 +260,11 @@ int HebrewYearTable::BuildYear(int hebrewYear) {
       dayRecord.month = static_cast<std::uint8_t>(month);
       dayRecord.isRoshHodesh = day == 1 || day == 30;
       dayRecord.readings = {kNoReading, kNoReading, kNoReading, kNoReading};
-      if (weekday == 7 && IsHolHaMoed(schedule_, month, day))
+      if (weekday == kShabbat && IsHolHaMoed(schedule_, month, day))
         dayRecord.readings = kHolHaMoedShabbat;
       if (placeHoliday_) placeHoliday_(record, index, month, day, weekday);
       ++index;
-      weekday = weekday % 7 + 1;
+      weekday = weekday % kDaysInWeek + 1;
     }
   }
   // A record built again over its own year starts with no readings, like a new one.
@@ -302,14 +302,18 @@ HebrewDate HebrewCalendar::CivilToHebrew(CivilDateTime date) const {
   if (slot != HebrewYearTable::kNoSlot && date >= table.Record(slot).nextFirstDay) {
     slot = table.EnsureYear(civilYear + kCivilToHebrewYear + 1);
   }
-  if (slot == HebrewYearTable::kNoSlot) return HebrewDate{0, 0, 0, false, 0, 0};
+  if (slot == HebrewYearTable::kNoSlot) return kNoHebrewDate;
 
   const HebrewYearRecord& record = table.Record(slot);
   int index = (date - record.firstDay).WholeDays();
   if (index < 0 || index >= kMaxYearLength) index = 0;
   const HebrewDayRecord& day = record.days[index];
-  const HebrewDate result{day.day,          day.month,        day.holidayRow,
-                          day.isRoshHodesh, date.DayOfWeek(), record.year};
+  const HebrewDate result{.day = day.day,
+                          .month = day.month,
+                          .holidayRow = day.holidayRow,
+                          .isRoshHodesh = day.isRoshHodesh,
+                          .weekday = date.DayOfWeek(),
+                          .year = record.year};
   if (const EnsureLoadedHook& ensureLoaded = EnsureLoaded()) ensureLoaded();
   return result;
 }

@@ -6,25 +6,40 @@
 #include <optional>
 
 #include "calendar/civil_date_time.h"
+#include "calendar/hebrew_numbers.h"
 
 namespace orelin {
 
-// Hebrew months: 1 Tishri, 2 Heshvan, 3 Kislev, 4 Tevet, 5 Shevat, 6 Adar (Adar I in a leap
-// year), 7 VeAdar (Adar II; 0 days in a common year), 8 Nisan, 9 Iyar, 10 Sivan, 11 Tammuz,
-// 12 Av, 13 Elul.
-inline constexpr int kMonthCount = 13;
 inline constexpr std::int32_t kNoHoliday = 0xFFFF;
 inline constexpr std::uint8_t kNoReading = 255;
 
+// A day as CivilToHebrew gives it; the default is the Shabbat of 1 Tishri 5761.
 struct HebrewDate {
-  std::uint8_t day = 1;         // 1-30
-  std::uint8_t month = 1;       // 1-13
-  std::int32_t holidayRow = 0;  // row of the holiday table; kNoHoliday for none
-  bool isRoshHodesh = true;     // day 1 and day 30 of every month
-  std::int32_t weekday = 7;     // 1 = Sunday ... 7 = Shabbat
-  std::uint16_t year = 5761;    // anno mundi
+  std::uint8_t day = 1;             // 1-30
+  std::uint8_t month = kTishri;     // HebrewMonth, 1-13
+  std::int32_t holidayRow = 0;      // row of the holiday table; kNoHoliday for none
+  bool isRoshHodesh = true;         // day 1 and day 30 of every month
+  std::int32_t weekday = kShabbat;  // Weekday, 1-7
+  std::uint16_t year = 5761;        // anno mundi
+
+  // A date named by its year, month (1-13) and day (1-30) alone, as a user or a file gives it,
+  // to be located or converted: no holiday, no Rosh Hodesh and no weekday until a conversion
+  // tells them.
+  static constexpr HebrewDate FromParts(int year, int month, int day) {
+    return {.day = static_cast<std::uint8_t>(day),
+            .month = static_cast<std::uint8_t>(month),
+            .holidayRow = kNoHoliday,
+            .isRoshHodesh = false,
+            .weekday = 0,
+            .year = static_cast<std::uint16_t>(year)};
+  }
+
   friend bool operator==(const HebrewDate&, const HebrewDate&) = default;
 };
+
+// What CivilToHebrew answers for a day outside the years the calendar covers: every field 0.
+inline constexpr HebrewDate kNoHebrewDate = {
+    .day = 0, .month = 0, .holidayRow = 0, .isRoshHodesh = false, .weekday = 0, .year = 0};
 
 using Readings = std::array<std::uint8_t, 4>;
 

@@ -15,14 +15,15 @@ constexpr std::uint32_t F = HolidayFlag::fast;
 constexpr std::uint32_t C = HolidayFlag::candleLighting;
 
 // A row from its month and day, texts, flags and up to four readings (the rest none).
-constexpr HolidayEntry Row(int month, int day, std::string_view title, std::string_view description,
-                           std::uint32_t flags, std::initializer_list<int> readings = {}) {
+constexpr HolidayEntry Row(HebrewMonth month, int day, std::string_view title,
+                           std::string_view description, std::uint32_t flags,
+                           std::initializer_list<Reading> readings = {}) {
   HolidayEntry entry;
   entry.day = static_cast<std::uint8_t>(day);
-  entry.month = static_cast<std::uint8_t>(month);
+  entry.month = month;
   std::size_t slot = 0;
-  for (int reading : readings)
-    entry.readings[slot++] = static_cast<std::uint8_t>(reading);
+  for (Reading reading : readings)
+    entry.readings[slot++] = reading;
   entry.title = title;
   entry.description = description;
   entry.flags = flags;
@@ -37,195 +38,201 @@ constexpr std::string_view kShavuot = "Giving of the Torah to\nthe Jews in year 
 }  // namespace
 
 constexpr std::array<HolidayEntry, kHolidayCount> HolidayTable = {
-    Row(1, 1, "Rosh Hashana - day 1", "Birthday of the creation of the world", Y | C | L, {3, 40}),
-    Row(1, 2, "Rosh Hashana - day 2", "", Y | L, {3, 40}),
-    Row(1, 3, "Fast of Gedalia",
+    Row(kTishri, 1, "Rosh Hashana - day 1", "Birthday of the creation of the world", Y | C | L,
+        {kVayera, kPinHas}),
+    Row(kTishri, 2, "Rosh Hashana - day 2", "", Y | L, {kVayera, kPinHas}),
+    Row(kTishri, 3, "Fast of Gedalia",
         "Marks the killing of Gedalia which ultimatly\n"
         "brought about the destruction of first Bet Hamikdash.",
-        F | L, {20}),
-    Row(1, 9, "Erev Yom Kippur", "", C | L),
-    Row(1, 10, "Yom Kippur", "Oy Ve! No food for a day!!!", F | Y | L, {28, 40}),
-    Row(1, 14, "Erev Sukkot", "", C | L),
-    Row(1, 15, "Sukkot - day 1", "Hope it's not raining", Y | C | L, {30, 40}),
-    Row(1, 16, "Sukkot - day 2", "Yom Tov only in Dispora", Y | L, {30, 40}),
-    Row(1, 17, "Sukkot Hol Hamoed - day 1", "", L, {40}),
-    Row(1, 18, "Sukkot Hol Hamoed - day 2", "", L, {40}),
-    Row(1, 19, "Sukkot Hol Hamoed - day 3", "", L, {40}),
-    Row(1, 20, "Sukkot Hol Hamoed - day 4", "", L, {40}),
-    Row(1, 21, "Sukkot / Hoshana Rabba",
-        "Marks the definitive aspect of the\njudgement proclamed on Yom Kippur", C | L, {40}),
-    Row(1, 22, "Shemini Atseret", "Prayer for the rain", Y | C | L, {46, 40}),
-    Row(1, 23, "Simcha Torah", "Concludes the Torah reading. Bereshit is read this day", Y | L,
-        {53, 0, 40}),
-    Row(3, 25, "Chanuka - day 1", kChanuka, L, {34}),
-    Row(3, 26, "Chanuka - day 2", kChanuka, L, {34}),
-    Row(3, 27, "Chanuka - day 3", kChanuka, L, {34}),
-    Row(3, 28, "Chanuka - day 4", kChanuka, L, {34}),
-    Row(3, 29, "Chanuka - day 5", kChanuka, L, {34}),
-    Row(3, 30, "Chanuka - day 6", kChanuka, L, {34}),
-    Row(4, 1, "Chanuka", kChanuka, L, {34}),
-    Row(4, 2, "Chanuka", kChanuka, L, {34}),
-    Row(4, 3, "Chanuka - day 8", kChanuka, L, {34}),
-    Row(4, 10, "Fast of Tevet",
+        F | L, {kKiTissa}),
+    Row(kTishri, 9, "Erev Yom Kippur", "", C | L),
+    Row(kTishri, 10, "Yom Kippur", "Oy Ve! No food for a day!!!", F | Y | L, {kAhareMot, kPinHas}),
+    Row(kTishri, 14, "Erev Sukkot", "", C | L),
+    Row(kTishri, 15, "Sukkot - day 1", "Hope it's not raining", Y | C | L, {kEmor, kPinHas}),
+    Row(kTishri, 16, "Sukkot - day 2", "Yom Tov only in Dispora", Y | L, {kEmor, kPinHas}),
+    Row(kTishri, 17, "Sukkot Hol Hamoed - day 1", "", L, {kPinHas}),
+    Row(kTishri, 18, "Sukkot Hol Hamoed - day 2", "", L, {kPinHas}),
+    Row(kTishri, 19, "Sukkot Hol Hamoed - day 3", "", L, {kPinHas}),
+    Row(kTishri, 20, "Sukkot Hol Hamoed - day 4", "", L, {kPinHas}),
+    Row(kTishri, 21, "Sukkot / Hoshana Rabba",
+        "Marks the definitive aspect of the\njudgement proclamed on Yom Kippur", C | L, {kPinHas}),
+    Row(kTishri, 22, "Shemini Atseret", "Prayer for the rain", Y | C | L, {kReEh, kPinHas}),
+    Row(kTishri, 23, "Simcha Torah", "Concludes the Torah reading. Bereshit is read this day",
+        Y | L, {kHaberaHa, kBereshit, kPinHas}),
+    Row(kKislev, 25, "Chanuka - day 1", kChanuka, L, {kNasso}),
+    Row(kKislev, 26, "Chanuka - day 2", kChanuka, L, {kNasso}),
+    Row(kKislev, 27, "Chanuka - day 3", kChanuka, L, {kNasso}),
+    Row(kKislev, 28, "Chanuka - day 4", kChanuka, L, {kNasso}),
+    Row(kKislev, 29, "Chanuka - day 5", kChanuka, L, {kNasso}),
+    Row(kKislev, 30, "Chanuka - day 6", kChanuka, L, {kNasso}),
+    Row(kTevet, 1, "Chanuka", kChanuka, L, {kNasso}),
+    Row(kTevet, 2, "Chanuka", kChanuka, L, {kNasso}),
+    Row(kTevet, 3, "Chanuka - day 8", kChanuka, L, {kNasso}),
+    Row(kTevet, 10, "Fast of Tevet",
         "Marks the start of the siege over Jerusalem\n3 years before the destruction\n"
         "of the first Bet Hamikdash",
-        F | L, {20}),
-    Row(4, 27, "Ardel's Birthday",
+        F | L, {kKiTissa}),
+    Row(kTevet, 27, "Ardel's Birthday",
         "Birthday of the author of this program.\n"
         "Many happy returns to everyone who shares this day!",
         L),
-    Row(5, 15, "Tu Bishvat", "New year for the trees", L),
-    Row(6, 13, "Ester's Fast", "Remember Amalek!", F | L, {20}),
-    Row(6, 14, "Purim", kPurimOfALeapYear, L, {15}),
-    Row(6, 14, "Purim Katan", kPurimOfALeapYear, L),
-    Row(6, 15, "Purim Shushan", "for walled cities only", L),
-    Row(7, 13, "Ester's Fast", "Remember Amalek!", F | L, {20}),
-    Row(7, 14, "Purim",
+    Row(kShevat, 15, "Tu Bishvat", "New year for the trees", L),
+    Row(kAdar, 13, "Ester's Fast", "Remember Amalek!", F | L, {kKiTissa}),
+    Row(kAdar, 14, "Purim", kPurimOfALeapYear, L, {kBeshallah}),
+    Row(kAdar, 14, "Purim Katan", kPurimOfALeapYear, L),
+    Row(kAdar, 15, "Purim Shushan", "for walled cities only", L),
+    Row(kVeAdar, 13, "Ester's Fast", "Remember Amalek!", F | L, {kKiTissa}),
+    Row(kVeAdar, 14, "Purim",
         "No tachnoon today - Question to resolve only on Purim after 10 Le'Haim: What is the "
         "difference between a duck?",
-        L, {15}),
-    Row(7, 15, "Purim Shushan", "for walled cities only", L),
-    Row(8, 14, "Fast of the first born", "Remembrance of the 10th plague", F | C | L),
-    Row(8, 15, "Pessah - day 1", "Tonight count Omer 1", Y | C | L, {14, 40}),
-    Row(8, 16, "Pessah - day 2 - Omer 1", "Tonight count Omer 2", Y | L, {30, 40}),
-    Row(8, 17, "Pessah - Hol Hamoed - day 1 - Omer 2", "Tonight count Omer 3", L, {14, 40}),
-    Row(8, 18, "Pessah - Hol Hamoed - day 2 - Omer 3", "Tonight count Omer 4", L, {17, 40}),
-    Row(8, 19, "Pessah - Hol Hamoed - day 3 - Omer 4", "Tonight count Omer 5", L, {20, 40}),
-    Row(8, 20, "Pessah - Hol Hamoed - day 4 - Omer 5", "Tonight count Omer 6", C | L, {35, 40}),
-    Row(8, 21, "Pessah - day 7 - Omer 6", "Tonight count Omer 7", Y | C | L, {15, 40}),
-    Row(8, 22, "Pessah - day 8 - Omer 7", "Tonight count Omer 8", Y | L, {46, 40}),
+        L, {kBeshallah}),
+    Row(kVeAdar, 15, "Purim Shushan", "for walled cities only", L),
+    Row(kNisan, 14, "Fast of the first born", "Remembrance of the 10th plague", F | C | L),
+    Row(kNisan, 15, "Pessah - day 1", "Tonight count Omer 1", Y | C | L, {kBo, kPinHas}),
+    Row(kNisan, 16, "Pessah - day 2 - Omer 1", "Tonight count Omer 2", Y | L, {kEmor, kPinHas}),
+    Row(kNisan, 17, "Pessah - Hol Hamoed - day 1 - Omer 2", "Tonight count Omer 3", L,
+        {kBo, kPinHas}),
+    Row(kNisan, 18, "Pessah - Hol Hamoed - day 2 - Omer 3", "Tonight count Omer 4", L,
+        {kMishpatim, kPinHas}),
+    Row(kNisan, 19, "Pessah - Hol Hamoed - day 3 - Omer 4", "Tonight count Omer 5", L,
+        {kKiTissa, kPinHas}),
+    Row(kNisan, 20, "Pessah - Hol Hamoed - day 4 - Omer 5", "Tonight count Omer 6", C | L,
+        {kBehaalotHa, kPinHas}),
+    Row(kNisan, 21, "Pessah - day 7 - Omer 6", "Tonight count Omer 7", Y | C | L,
+        {kBeshallah, kPinHas}),
+    Row(kNisan, 22, "Pessah - day 8 - Omer 7", "Tonight count Omer 8", Y | L, {kReEh, kPinHas}),
     // The days of the Omer, counted on each evening from the second night of Pessah.
-    Row(8, 23, "Omer 8", "Tonight count Omer 9", 0),
-    Row(8, 24, "Omer 9", "Tonight count Omer 10", 0),
-    Row(8, 25, "Omer 10", "Tonight count Omer 11", 0),
-    Row(8, 26, "Omer 11", "Tonight count Omer 12", 0),
-    Row(8, 27, "Yom HaShoah - Omer 12", "Tonight count Omer 13\nToday is Yom HaShoah", L),
-    Row(8, 28, "Omer 13", "Tonight count Omer 14", 0),
-    Row(8, 29, "Omer 14", "Tonight count Omer 15", 0),
-    Row(8, 30, "Omer 15", "Tonight count Omer 16", 0),
-    Row(9, 1, "Omer 16", "Tonight count Omer 17", 0),
-    Row(9, 2, "Omer 17", "Tonight count Omer 18", 0),
-    Row(9, 3, "Omer 18", "Tonight count Omer 19", 0),
-    Row(9, 4, "Yom HaZikaron - Omer 19",
+    Row(kNisan, 23, "Omer 8", "Tonight count Omer 9", 0),
+    Row(kNisan, 24, "Omer 9", "Tonight count Omer 10", 0),
+    Row(kNisan, 25, "Omer 10", "Tonight count Omer 11", 0),
+    Row(kNisan, 26, "Omer 11", "Tonight count Omer 12", 0),
+    Row(kNisan, 27, "Yom HaShoah - Omer 12", "Tonight count Omer 13\nToday is Yom HaShoah", L),
+    Row(kNisan, 28, "Omer 13", "Tonight count Omer 14", 0),
+    Row(kNisan, 29, "Omer 14", "Tonight count Omer 15", 0),
+    Row(kNisan, 30, "Omer 15", "Tonight count Omer 16", 0),
+    Row(kIyar, 1, "Omer 16", "Tonight count Omer 17", 0),
+    Row(kIyar, 2, "Omer 17", "Tonight count Omer 18", 0),
+    Row(kIyar, 3, "Omer 18", "Tonight count Omer 19", 0),
+    Row(kIyar, 4, "Yom HaZikaron - Omer 19",
         "Tonight count Omer 20\nDedicated to the memory\nof those who gave\ntheir lives for "
         "the\ncreation and security\nof the Jewish state",
         0),
-    Row(9, 5, "Yom HaAtzmaut - Omer 20", "Tonight count Omer 21\nIsrael Independence\nDay", 0),
-    Row(9, 6, "Omer 21", "Tonight count Omer 22", 0),
-    Row(9, 7, "Omer 22", "Tonight count Omer 23", 0),
-    Row(9, 8, "Omer 23", "Tonight count Omer 24", 0),
-    Row(9, 9, "Omer 24", "Tonight count Omer 25", 0),
-    Row(9, 10, "Omer 25", "Tonight count Omer 26", 0),
-    Row(9, 11, "Omer 26", "Tonight count Omer 27", 0),
-    Row(9, 12, "Omer 27", "Tonight count Omer 28", 0),
-    Row(9, 13, "Omer 28", "Tonight count Omer 29", 0),
-    Row(9, 14, "Pessah Sheni - Omer 29", "Rabbi Meir died this day\nTonight count Omer 30", L),
-    Row(9, 15, "Omer 30", "Tonight count Omer 31", 0),
-    Row(9, 16, "Omer 31", "Tonight count Omer 32", 0),
-    Row(9, 17, "Omer 32", "Tonight count Omer 33", 0),
-    Row(9, 18, "Lag Ba-omer - Omer 33",
+    Row(kIyar, 5, "Yom HaAtzmaut - Omer 20", "Tonight count Omer 21\nIsrael Independence\nDay", 0),
+    Row(kIyar, 6, "Omer 21", "Tonight count Omer 22", 0),
+    Row(kIyar, 7, "Omer 22", "Tonight count Omer 23", 0),
+    Row(kIyar, 8, "Omer 23", "Tonight count Omer 24", 0),
+    Row(kIyar, 9, "Omer 24", "Tonight count Omer 25", 0),
+    Row(kIyar, 10, "Omer 25", "Tonight count Omer 26", 0),
+    Row(kIyar, 11, "Omer 26", "Tonight count Omer 27", 0),
+    Row(kIyar, 12, "Omer 27", "Tonight count Omer 28", 0),
+    Row(kIyar, 13, "Omer 28", "Tonight count Omer 29", 0),
+    Row(kIyar, 14, "Pessah Sheni - Omer 29", "Rabbi Meir died this day\nTonight count Omer 30", L),
+    Row(kIyar, 15, "Omer 30", "Tonight count Omer 31", 0),
+    Row(kIyar, 16, "Omer 31", "Tonight count Omer 32", 0),
+    Row(kIyar, 17, "Omer 32", "Tonight count Omer 33", 0),
+    Row(kIyar, 18, "Lag Ba-omer - Omer 33",
         "End of the dying of\nRebbe Akiva's students\nTonight count Omer 34", L),
-    Row(9, 19, "Omer 34", "Tonight count Omer 35", 0),
-    Row(9, 20, "Omer 35", "Tonight count Omer 36", 0),
-    Row(9, 21, "Omer 36", "Tonight count Omer 37", 0),
-    Row(9, 22, "Omer 37", "Tonight count Omer 38", 0),
-    Row(9, 23, "Omer 38", "Tonight count Omer 39", 0),
-    Row(9, 24, "Omer 39", "Tonight count Omer 40", 0),
-    Row(9, 25, "Omer 40", "Tonight count Omer 41", 0),
-    Row(9, 26, "Omer 41", "Tonight count Omer 42", 0),
-    Row(9, 27, "Omer 42", "Tonight count Omer 43", 0),
-    Row(9, 28, "Omer 43", "Tonight count Omer 44", 0),
-    Row(9, 29, "Omer 44", "Tonight count Omer 45", 0),
-    Row(10, 1, "Omer 45", "Tonight count Omer 46", 0),
-    Row(10, 2, "Omer 46", "Tonight count Omer 47", 0),
-    Row(10, 3, "Omer 47", "Tonight count Omer 48", 0),
-    Row(10, 4, "Omer 48", "Tonight count Omer 49", 0),
-    Row(10, 5, "Erev Shavuot - Omer 49", "Get Ready for Shavuot!", C | L),
-    Row(10, 6, "Shavuot - day 1", kShavuot, Y | C | L, {16, 40}),
-    Row(10, 7, "Shavuot - day 2", kShavuot, Y | L, {46, 40}),
-    Row(11, 3, "Gimel Tammuz", "Marks the passing of the\nlast Lubavitcher Rebbe", L),
-    Row(11, 17, "Fast Of Tammuz", "First breach of Jerusalem's\nwalls for the 2 Bet Hamikdashes",
+    Row(kIyar, 19, "Omer 34", "Tonight count Omer 35", 0),
+    Row(kIyar, 20, "Omer 35", "Tonight count Omer 36", 0),
+    Row(kIyar, 21, "Omer 36", "Tonight count Omer 37", 0),
+    Row(kIyar, 22, "Omer 37", "Tonight count Omer 38", 0),
+    Row(kIyar, 23, "Omer 38", "Tonight count Omer 39", 0),
+    Row(kIyar, 24, "Omer 39", "Tonight count Omer 40", 0),
+    Row(kIyar, 25, "Omer 40", "Tonight count Omer 41", 0),
+    Row(kIyar, 26, "Omer 41", "Tonight count Omer 42", 0),
+    Row(kIyar, 27, "Omer 42", "Tonight count Omer 43", 0),
+    Row(kIyar, 28, "Omer 43", "Tonight count Omer 44", 0),
+    Row(kIyar, 29, "Omer 44", "Tonight count Omer 45", 0),
+    Row(kSivan, 1, "Omer 45", "Tonight count Omer 46", 0),
+    Row(kSivan, 2, "Omer 46", "Tonight count Omer 47", 0),
+    Row(kSivan, 3, "Omer 47", "Tonight count Omer 48", 0),
+    Row(kSivan, 4, "Omer 48", "Tonight count Omer 49", 0),
+    Row(kSivan, 5, "Erev Shavuot - Omer 49", "Get Ready for Shavuot!", C | L),
+    Row(kSivan, 6, "Shavuot - day 1", kShavuot, Y | C | L, {kYitro, kPinHas}),
+    Row(kSivan, 7, "Shavuot - day 2", kShavuot, Y | L, {kReEh, kPinHas}),
+    Row(kTammuz, 3, "Gimel Tammuz", "Marks the passing of the\nlast Lubavitcher Rebbe", L),
+    Row(kTammuz, 17, "Fast Of Tammuz",
+        "First breach of Jerusalem's\nwalls for the 2 Bet Hamikdashes", F | L),
+    Row(kAv, 9, "Fast Of Av - Tisha BeAv", "Destruction of the first\n && second Bet Hamikdash",
         F | L),
-    Row(12, 9, "Fast Of Av - Tisha BeAv", "Destruction of the first\n && second Bet Hamikdash",
-        F | L),
-    Row(12, 15, "Tu BeAv", "End of the 40 years of\nIsrael in the desert", L),
-    Row(13, 29, "Erev Rosh Hashana", "", C | L),
+    Row(kAv, 15, "Tu BeAv", "End of the 40 years of\nIsrael in the desert", L),
+    Row(kElul, 29, "Erev Rosh Hashana", "", C | L),
 };
 
 // Numbered kHolidayCount + the index; the rules below name them by index.
 constexpr std::array<HolidayEntry, kPlacedRowCount> PlacedHolidayRows = {
     // Hanukkah in Tevet after a Kislev of 29 days, then of 30.
-    Row(4, 1, "Chanuka - day 6", kChanuka, L, {34}),
-    Row(4, 1, "Chanuka - day 7", kChanuka, L, {34}),
-    Row(4, 2, "Chanuka - day 7", kChanuka, L, {34}),
-    Row(4, 2, "Chanuka - day 8", kChanuka, L, {34}),
+    Row(kTevet, 1, "Chanuka - day 6", kChanuka, L, {kNasso}),
+    Row(kTevet, 1, "Chanuka - day 7", kChanuka, L, {kNasso}),
+    Row(kTevet, 2, "Chanuka - day 7", kChanuka, L, {kNasso}),
+    Row(kTevet, 2, "Chanuka - day 8", kChanuka, L, {kNasso}),
     // The national days where they move to, and the days they leave.
-    Row(8, 26, "Yom HaShoah - Omer 11", "Tonight count Omer 12\nToday is Yom HaShoah", L),
-    Row(8, 27, "Omer 12", "Tonight count Omer 13", 0),
-    Row(8, 28, "Yom HaShoah - Omer 13", "Tonight count Omer 14\nToday is Yom HaShoah", L),
-    Row(9, 2, "Yom HaZikaron - Omer 17",
+    Row(kNisan, 26, "Yom HaShoah - Omer 11", "Tonight count Omer 12\nToday is Yom HaShoah", L),
+    Row(kNisan, 27, "Omer 12", "Tonight count Omer 13", 0),
+    Row(kNisan, 28, "Yom HaShoah - Omer 13", "Tonight count Omer 14\nToday is Yom HaShoah", L),
+    Row(kIyar, 2, "Yom HaZikaron - Omer 17",
         "Tonight count Omer 18\nDedicated to the memory\nof those who gave\ntheir lives for "
         "the\ncreation and security\nof the Jewish state",
         0),
-    Row(9, 3, "Yom HaZikaron - Omer 18",
+    Row(kIyar, 3, "Yom HaZikaron - Omer 18",
         "Tonight count Omer 19\nDedicated to the memory\nof those who gave\ntheir lives for "
         "the\ncreation and security\nof the Jewish state",
         0),
-    Row(9, 3, "Yom HaAtzmaut - Omer 18", "Tonight count Omer 19\nIsrael Independence\nDay", 0),
-    Row(9, 4, "Omer 19", "Tonight count Omer 20", 0),
-    Row(9, 4, "Yom HaAtzmaut - Omer 19", "Tonight count Omer 20\nIsrael Independence\nDay", 0),
-    Row(9, 5, "Omer 20", "Tonight count Omer 21", 0),
-    Row(9, 5, "Yom HaZikaron - Omer 20",
+    Row(kIyar, 3, "Yom HaAtzmaut - Omer 18", "Tonight count Omer 19\nIsrael Independence\nDay", 0),
+    Row(kIyar, 4, "Omer 19", "Tonight count Omer 20", 0),
+    Row(kIyar, 4, "Yom HaAtzmaut - Omer 19", "Tonight count Omer 20\nIsrael Independence\nDay", 0),
+    Row(kIyar, 5, "Omer 20", "Tonight count Omer 21", 0),
+    Row(kIyar, 5, "Yom HaZikaron - Omer 20",
         "Tonight count Omer 21\nDedicated to the memory\nof those who gave\ntheir lives for "
         "the\ncreation and security\nof the Jewish state",
         0),
-    Row(9, 6, "Yom HaAtzmaut - Omer 21", "Tonight count Omer 22\nIsrael Independence\nDay", 0),
-    Row(9, 28, "Yom Yerushalayim - Omer 43", "Jerusalem reunited in 1967\nTonight count Omer 44",
-        L),
+    Row(kIyar, 6, "Yom HaAtzmaut - Omer 21", "Tonight count Omer 22\nIsrael Independence\nDay", 0),
+    Row(kIyar, 28, "Yom Yerushalayim - Omer 43",
+        "Jerusalem reunited in 1967\nTonight count Omer 44", L),
     // The festivals in Israel: one day of Yom Tov, so no candles for a second day, and Hol
     // HaMoed from the day after the first.
-    Row(1, 15, "Sukkot - day 1", "Hope it's not raining", Y | L, {30, 40}),
-    Row(1, 16, "Sukkot Hol Hamoed - day 1", "", L, {40}),
-    Row(1, 17, "Sukkot Hol Hamoed - day 2", "", L, {40}),
-    Row(1, 18, "Sukkot Hol Hamoed - day 3", "", L, {40}),
-    Row(1, 19, "Sukkot Hol Hamoed - day 4", "", L, {40}),
-    Row(1, 20, "Sukkot Hol Hamoed - day 5", "", L, {40}),
-    Row(1, 22, "Shemini Atseret / Simcha Torah",
+    Row(kTishri, 15, "Sukkot - day 1", "Hope it's not raining", Y | L, {kEmor, kPinHas}),
+    Row(kTishri, 16, "Sukkot Hol Hamoed - day 1", "", L, {kPinHas}),
+    Row(kTishri, 17, "Sukkot Hol Hamoed - day 2", "", L, {kPinHas}),
+    Row(kTishri, 18, "Sukkot Hol Hamoed - day 3", "", L, {kPinHas}),
+    Row(kTishri, 19, "Sukkot Hol Hamoed - day 4", "", L, {kPinHas}),
+    Row(kTishri, 20, "Sukkot Hol Hamoed - day 5", "", L, {kPinHas}),
+    Row(kTishri, 22, "Shemini Atseret / Simcha Torah",
         "Prayer for the rain\nConcludes the Torah reading. Bereshit is read this day", Y | L,
-        {53, 0, 40}),
-    Row(8, 15, "Pessah - day 1", "Tonight count Omer 1", Y | L, {14, 40}),
-    Row(8, 16, "Pessah - Hol Hamoed - day 1 - Omer 1", "Tonight count Omer 2", L, {30, 40}),
-    Row(8, 17, "Pessah - Hol Hamoed - day 2 - Omer 2", "Tonight count Omer 3", L, {14, 40}),
-    Row(8, 18, "Pessah - Hol Hamoed - day 3 - Omer 3", "Tonight count Omer 4", L, {17, 40}),
-    Row(8, 19, "Pessah - Hol Hamoed - day 4 - Omer 4", "Tonight count Omer 5", L, {20, 40}),
-    Row(8, 20, "Pessah - Hol Hamoed - day 5 - Omer 5", "Tonight count Omer 6", C | L, {35, 40}),
-    Row(8, 21, "Pessah - day 7 - Omer 6", "Tonight count Omer 7", Y | L, {15, 40}),
-    Row(8, 22, "Omer 7", "Tonight count Omer 8", 0),
-    Row(10, 6, "Shavuot - day 1", kShavuot, Y | L, {16, 40}),
+        {kHaberaHa, kBereshit, kPinHas}),
+    Row(kNisan, 15, "Pessah - day 1", "Tonight count Omer 1", Y | L, {kBo, kPinHas}),
+    Row(kNisan, 16, "Pessah - Hol Hamoed - day 1 - Omer 1", "Tonight count Omer 2", L,
+        {kEmor, kPinHas}),
+    Row(kNisan, 17, "Pessah - Hol Hamoed - day 2 - Omer 2", "Tonight count Omer 3", L,
+        {kBo, kPinHas}),
+    Row(kNisan, 18, "Pessah - Hol Hamoed - day 3 - Omer 3", "Tonight count Omer 4", L,
+        {kMishpatim, kPinHas}),
+    Row(kNisan, 19, "Pessah - Hol Hamoed - day 4 - Omer 4", "Tonight count Omer 5", L,
+        {kKiTissa, kPinHas}),
+    Row(kNisan, 20, "Pessah - Hol Hamoed - day 5 - Omer 5", "Tonight count Omer 6", C | L,
+        {kBehaalotHa, kPinHas}),
+    Row(kNisan, 21, "Pessah - day 7 - Omer 6", "Tonight count Omer 7", Y | L,
+        {kBeshallah, kPinHas}),
+    Row(kNisan, 22, "Omer 7", "Tonight count Omer 8", 0),
+    Row(kSivan, 6, "Shavuot - day 1", kShavuot, Y | L, {kYitro, kPinHas}),
 };
 
 namespace {
 
-// Month numbers named in the rules below.
-constexpr int kTishri = 1;
-constexpr int kKislev = 3;
-constexpr int kTevet = 4;
-constexpr int kAdar = 6;
-constexpr int kVeAdar = 7;
-constexpr int kNisan = 8;
-constexpr int kIyar = 9;
-constexpr int kSivan = 10;
-
 // Days from 15 Nisan to a day of Nisan, Iyar (29 days) or Sivan.
-constexpr int DaysFromPessah(const HolidayEntry& entry) {
-  switch (entry.month) {
+constexpr int DaysFromPessah(int month, int day) {
+  switch (month) {
     case kNisan:
-      return entry.day - 15;
+      return day - 15;
     case kIyar:
-      return 15 + entry.day;
+      return 15 + day;
     default:
-      return 15 + 29 + entry.day;
+      return 15 + 29 + day;
   }
+}
+
+constexpr int DaysFromPessah(const HolidayEntry& entry) {
+  return DaysFromPessah(entry.month, entry.day);
 }
 
 // The number that makes up the rest of `text` after `prefix`, or -1 when there is none.
@@ -256,12 +263,12 @@ constexpr bool TitleEndsWithOmerDay(std::string_view title, int omerDay) {
 // From Pessah to Erev Shavuot every row is one day later than the one before, its title ends
 // with the day of the Omer and its description says what to count that evening.
 constexpr bool OmerRowsAreNumbered() {
-  for (int row = 35; row <= 84; ++row) {
-    const HolidayEntry& entry = HolidayTable[row];
-    const int omerDay = row - 35;
+  for (int omerDay = 0; omerDay <= kOmerDays; ++omerDay) {
+    const HolidayEntry& entry = HolidayTable[OmerRow(omerDay)];
     if (DaysFromPessah(entry) != omerDay) return false;
     if (omerDay > 0 && !TitleEndsWithOmerDay(entry.title, omerDay)) return false;
-    if (omerDay < 49 && !HasNumberedLine(entry.description, "Tonight count Omer ", omerDay + 1))
+    if (omerDay < kOmerDays &&
+        !HasNumberedLine(entry.description, "Tonight count Omer ", omerDay + 1))
       return false;
   }
   return true;
@@ -291,8 +298,27 @@ static_assert(RowsAreInDateOrder());
 static_assert(OmerRowsAreNumbered());
 static_assert(ReadingsAreNames());
 // In a leap year 14 Adar I takes the row after Purim's.
-static_assert(HolidayTable[28].title == "Purim" && HolidayTable[29].title == "Purim Katan" &&
-              HolidayTable[29].month == kAdar && HolidayTable[29].day == 14);
+static_assert(kPurimKatanRow == kPurimRow + 1);
+
+constexpr bool RowIs(std::int32_t row, HebrewMonth month, int day, std::string_view title) {
+  return HolidayTable[row].month == month && HolidayTable[row].day == day &&
+         HolidayTable[row].title == title;
+}
+static_assert(RowIs(kRoshHashanaDay1Row, kTishri, 1, "Rosh Hashana - day 1") &&
+              RowIs(kRoshHashanaDay2Row, kTishri, 2, "Rosh Hashana - day 2") &&
+              RowIs(kErevYomKippurRow, kTishri, 9, "Erev Yom Kippur") &&
+              RowIs(kYomKippurRow, kTishri, 10, "Yom Kippur") &&
+              RowIs(kSimchaTorahRow, kTishri, 23, "Simcha Torah") &&
+              RowIs(kChanukaDay6InKislevRow, kKislev, 30, "Chanuka - day 6") &&
+              RowIs(kChanukaDay8InTevetRow, kTevet, 3, "Chanuka - day 8") &&
+              RowIs(kBirthdayRow, kTevet, 27, "Ardel's Birthday") &&
+              RowIs(kPurimRow, kAdar, 14, "Purim") &&
+              RowIs(kPurimKatanRow, kAdar, 14, "Purim Katan") &&
+              RowIs(kPurimOfAdarIIRow, kVeAdar, 14, "Purim") &&
+              RowIs(kFastOfTheFirstBornRow, kNisan, 14, "Fast of the first born") &&
+              RowIs(kFirstOmerRow, kNisan, 15, "Pessah - day 1") &&
+              RowIs(OmerRow(kOmerDays), kSivan, 5, "Erev Shavuot - Omer 49") &&
+              RowIs(kErevRoshHashanaRow, kElul, 29, "Erev Rosh Hashana"));
 
 // The first row of each month and day, kNoHoliday where none falls.
 constexpr auto kFirstRowOfDay = [] {
@@ -332,7 +358,7 @@ constexpr std::int32_t kChanukaDay6InTevet = Placed(0);
 constexpr std::int32_t kChanukaDay7OnFirstOfTevet = Placed(1);
 constexpr std::int32_t kChanukaDay7OnSecondOfTevet = Placed(2);
 constexpr std::int32_t kChanukaDay8OnSecondOfTevet = Placed(3);
-constexpr std::int32_t kChanukaDay8OnThirdOfTevet = 23;
+constexpr std::int32_t kChanukaDay8OnThirdOfTevet = kChanukaDay8InTevetRow;
 
 // Hanukkah's eight days run from 25 Kislev, so those in Tevet are numbered by Kislev's length.
 std::int32_t ChanukaInTevet(int day, int kislevLength) {
@@ -349,7 +375,7 @@ std::int32_t ChanukaInTevet(int day, int kislevLength) {
 
 // The day of the Omer of a day from 16 Nisan to 5 Sivan.
 constexpr int OmerDay(int month, int day) {
-  return DaysFromPessah(Row(month, day, "", "", 0));
+  return DaysFromPessah(month, day);
 }
 
 // A day of the Omer that a national day may fall on, with the row it has without one and the
@@ -364,15 +390,15 @@ struct OmerSeasonDay {
 };
 
 constexpr std::array<OmerSeasonDay, 9> kOmerSeasonDays = {{
-    {11, 46, Placed(4)},
-    {12, Placed(5), 47},
-    {13, 48, Placed(6)},
-    {17, 52, kNoHoliday, Placed(7)},
-    {18, 53, kNoHoliday, Placed(8), Placed(9)},
-    {19, Placed(10), kNoHoliday, 54, Placed(11)},
-    {20, Placed(12), kNoHoliday, Placed(13), 55},
-    {21, 56, kNoHoliday, kNoHoliday, Placed(14)},
-    {43, 78, kNoHoliday, kNoHoliday, kNoHoliday, Placed(15)},
+    {11, OmerRow(11), Placed(4)},
+    {12, Placed(5), OmerRow(12)},
+    {13, OmerRow(13), Placed(6)},
+    {17, OmerRow(17), kNoHoliday, Placed(7)},
+    {18, OmerRow(18), kNoHoliday, Placed(8), Placed(9)},
+    {19, Placed(10), kNoHoliday, OmerRow(19), Placed(11)},
+    {20, Placed(12), kNoHoliday, Placed(13), OmerRow(20)},
+    {21, OmerRow(21), kNoHoliday, kNoHoliday, Placed(14)},
+    {43, OmerRow(43), kNoHoliday, kNoHoliday, kNoHoliday, Placed(15)},
 }};
 
 constexpr bool OmerSeasonRowsFit() {
@@ -412,16 +438,16 @@ NationalDays NationalDaysOf(const HebrewYearRecord& year) {
   const int passoverWeekday = year.passover.DayOfWeek();
   if (year.year >= kFirstYomHaShoah) {
     days.yomHaShoah = OmerDay(kNisan, 27);
-    if (passoverWeekday == 1) days.yomHaShoah = OmerDay(kNisan, 26);  // 27 Nisan on a Friday
-    if (passoverWeekday == 3) days.yomHaShoah = OmerDay(kNisan, 28);  // 27 Nisan on a Sunday
+    if (passoverWeekday == kSunday) days.yomHaShoah = OmerDay(kNisan, 26);   // 27 Nisan: Friday
+    if (passoverWeekday == kTuesday) days.yomHaShoah = OmerDay(kNisan, 28);  // 27 Nisan: Sunday
   }
   if (year.year >= kFirstYomHaAtzmaut) {
     int iyar = 4;
-    if (passoverWeekday == 1) {
+    if (passoverWeekday == kSunday) {
       iyar = 2;
-    } else if (passoverWeekday == 7) {
+    } else if (passoverWeekday == kShabbat) {
       iyar = 3;
-    } else if (passoverWeekday == 3 && year.year >= kFirstMondayYomHaZikaron) {
+    } else if (passoverWeekday == kTuesday && year.year >= kFirstMondayYomHaZikaron) {
       iyar = 5;
     }
     days.yomHaZikaron = OmerDay(kIyar, iyar);
@@ -523,7 +549,7 @@ void PlaceHoliday(HebrewYearRecord& year, int dayIndex, int month, int day, int 
   if (dayIndex + 1 < year.length) year.days[dayIndex + 1].holidayRow = kNoHoliday;
 
   const HolidayEntry* holiday = FindHolidayRow(row);
-  if (weekday == 7 && holiday && (holiday->flags & HolidayFlag::fast))
+  if (weekday == kShabbat && holiday && (holiday->flags & HolidayFlag::fast))
     MoveFastOffShabbat(year, dayIndex, month, day);
 }
 

@@ -37,6 +37,29 @@ inline constexpr int kHolidayCount = 92;
 // The rows of every year, in row order; a day's holidayRow numbers one of them.
 extern const std::array<HolidayEntry, kHolidayCount> HolidayTable;
 
+// Rows of the table that the rules of the calendar, its screens and its tests pick out.
+inline constexpr std::int32_t kRoshHashanaDay1Row = 0;
+inline constexpr std::int32_t kRoshHashanaDay2Row = 1;
+inline constexpr std::int32_t kErevYomKippurRow = 3;
+inline constexpr std::int32_t kYomKippurRow = 4;
+inline constexpr std::int32_t kSimchaTorahRow = 14;
+inline constexpr std::int32_t kChanukaDay6InKislevRow = 20;  // 30 Kislev
+inline constexpr std::int32_t kChanukaDay8InTevetRow = 23;   // 3 Tevet, after a short Kislev
+inline constexpr std::int32_t kBirthdayRow = 25;
+inline constexpr std::int32_t kPurimRow = 28;          // 14 Adar of a common year
+inline constexpr std::int32_t kPurimKatanRow = 29;     // 14 Adar I
+inline constexpr std::int32_t kPurimOfAdarIIRow = 32;  // 14 Adar II
+inline constexpr std::int32_t kFastOfTheFirstBornRow = 34;
+inline constexpr std::int32_t kErevRoshHashanaRow = 91;
+
+// The first day of Pessah, on whose evening the Omer is first counted, is the first of 50 rows
+// in date order: the row of day N of the Omer (1-49, the last Erev Shavuot) is N after it.
+inline constexpr std::int32_t kFirstOmerRow = 35;
+inline constexpr int kOmerDays = 49;
+constexpr std::int32_t OmerRow(int omerDay) {
+  return kFirstOmerRow + omerDay;
+}
+
 // Rows that the rules of the calendar place instead of those of the table: Hanukkah in Tevet by
 // the length of Kislev, the national days on the days they move to (and the plain Omer days they
 // leave), and the festivals as Israel keeps them. They are numbered from kHolidayCount on.

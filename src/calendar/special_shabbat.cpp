@@ -10,17 +10,11 @@
 namespace orelin {
 namespace {
 
-constexpr int kTishri = 1;
-constexpr int kAdar = 6;
-constexpr int kVeAdar = 7;
-constexpr int kNisan = 8;
-constexpr int kAv = 12;
-
 // A named Shabbat falls within a week before (or after) a day of the year: the Shabbat whose
 // distance in days to that day lies from `fromDays` to `toDays`.
 struct SpecialShabbat {
   std::string_view name;
-  int month;  // kAdar stands for the Adar of Purim: Adar II in a leap year
+  HebrewMonth month;  // kAdar stands for the Adar of Purim: Adar II in a leap year
   int day;
   int fromDays;
   int toDays;
@@ -41,20 +35,18 @@ constexpr std::array<SpecialShabbat, 8> kSpecialShabbatot = {{
 }};
 
 constexpr std::string_view kShabbatShira = "Shabbat Shira";
-constexpr std::uint8_t kBeshallah = 15;
 
 }  // namespace
 
 std::string_view SpecialShabbatText(const HebrewDate& date, const HebrewCalendar& calendar) {
-  if (date.weekday != 7) return {};
+  if (date.weekday != kShabbat) return {};
   const std::optional<HebrewDateLocation> location = calendar.LocateHebrewDate(date);
   if (!location) return {};
   const bool isLeap = calendar.Table().Record(location->slot).isLeap;
   const CivilDateTime shabbat = calendar.HebrewToCivil(date);
   for (const SpecialShabbat& special : kSpecialShabbatot) {
     HebrewDate anchor = date;
-    anchor.month =
-        static_cast<std::uint8_t>(special.month == kAdar && isLeap ? kVeAdar : special.month);
+    anchor.month = special.month == kAdar && isLeap ? kVeAdar : special.month;
     anchor.day = static_cast<std::uint8_t>(special.day);
     const int days = (calendar.HebrewToCivil(anchor) - shabbat).WholeDays();
     if (days >= special.fromDays && days <= special.toDays) return special.name;

@@ -13,45 +13,86 @@ namespace {
 constexpr bool kLeap = true;
 constexpr bool kCommon = false;
 
-constexpr ReadingScheduleRow Schedule(bool isLeap, int firstWeekday, int heshvanLength,
-                                      int kislevLength, int passoverWeekday,
-                                      std::initializer_list<std::pair<int, int>> pairs = {}) {
+// A row from the year's type and the weekly portions it joins, each pair ascending.
+constexpr ReadingScheduleRow Schedule(
+    bool isLeap, Weekday firstWeekday, int heshvanLength, int kislevLength, Weekday passoverWeekday,
+    std::initializer_list<std::pair<Reading, Reading>> pairs = {}) {
   ReadingScheduleRow row;
   row.isLeap = isLeap;
-  row.firstWeekday = static_cast<std::uint8_t>(firstWeekday);
+  row.firstWeekday = firstWeekday;
   row.heshvanLength = static_cast<std::uint8_t>(heshvanLength);
   row.kislevLength = static_cast<std::uint8_t>(kislevLength);
-  row.passoverWeekday = static_cast<std::uint8_t>(passoverWeekday);
+  row.passoverWeekday = passoverWeekday;
   row.pairFirst.fill(kNoReading);
   row.pairSecond.fill(kNoReading);
   std::size_t slot = 0;
   for (const auto& [first, second] : pairs) {
-    row.pairFirst[slot] = static_cast<std::uint8_t>(first);
-    row.pairSecond[slot] = static_cast<std::uint8_t>(second);
+    row.pairFirst[slot] = first;
+    row.pairSecond[slot] = second;
     ++slot;
   }
   return row;
 }
 
+// The weekly portions that the Diaspora joins in some years, in the order of the cycle.
+constexpr std::pair<Reading, Reading> kVayaHelPekude{kVayaHel, kPekude};
+constexpr std::pair<Reading, Reading> kTazriaMetzora{kTazria, kMetzora};
+constexpr std::pair<Reading, Reading> kAhareMotKedoshim{kAhareMot, kKedoshim};
+constexpr std::pair<Reading, Reading> kBeharBehukotay{kBehar, kBehukotay};
+constexpr std::pair<Reading, Reading> kHukatBalak{kHukat, kBalak};
+constexpr std::pair<Reading, Reading> kMattotMassHe{kMattot, kMassHe};
+constexpr std::pair<Reading, Reading> kNitsavimVayeleH{kNitsavim, kVayeleH};
+
+// Heshvan and Kislev are both long in a complete year (355 or 385 days), only Kislev in a
+// regular one (354 or 384) and neither in a deficient one (353 or 383).
+constexpr int kLong = 30;
+constexpr int kShort = 29;
+
 }  // namespace
 
+// The fourteen types of year, each with an example year.
 constexpr std::array<ReadingScheduleRow, kScheduleRowCount> ReadingSchedule = {
-    Schedule(kLeap, 2, 30, 30, 7, {{41, 42}}),
-    Schedule(kLeap, 3, 29, 30, 7, {{41, 42}}),
-    Schedule(kLeap, 2, 29, 29, 5, {{38, 39}, {41, 42}, {50, 51}}),
-    Schedule(kLeap, 7, 30, 30, 5, {{38, 39}, {41, 42}, {50, 51}}),
-    Schedule(kLeap, 5, 30, 30, 3, {{50, 51}}),
-    Schedule(kLeap, 5, 29, 29, 1),
-    Schedule(kLeap, 7, 29, 29, 3, {{41, 42}, {50, 51}}),
-    Schedule(kCommon, 2, 30, 30, 5,
-             {{21, 22}, {26, 27}, {28, 29}, {31, 32}, {38, 39}, {41, 42}, {50, 51}}),
-    Schedule(kCommon, 3, 29, 30, 5,
-             {{21, 22}, {26, 27}, {28, 29}, {31, 32}, {38, 39}, {41, 42}, {50, 51}}),
-    Schedule(kCommon, 2, 29, 29, 3, {{21, 22}, {26, 27}, {28, 29}, {31, 32}, {41, 42}, {50, 51}}),
-    Schedule(kCommon, 7, 30, 30, 3, {{21, 22}, {26, 27}, {28, 29}, {31, 32}, {41, 42}, {50, 51}}),
-    Schedule(kCommon, 5, 30, 30, 1, {{26, 27}, {28, 29}, {31, 32}, {41, 42}}),
-    Schedule(kCommon, 5, 29, 30, 7, {{21, 22}, {26, 27}, {28, 29}, {31, 32}, {41, 42}}),
-    Schedule(kCommon, 7, 29, 29, 1, {{21, 22}, {26, 27}, {28, 29}, {31, 32}, {41, 42}}),
+    // Leap year, Rosh Hashana on Monday, complete, Pesach on Shabbat: 5752
+    Schedule(kLeap, kMonday, kLong, kLong, kShabbat, {kMattotMassHe}),
+    // Leap year, Rosh Hashana on Tuesday, regular, Pesach on Shabbat: 5755
+    Schedule(kLeap, kTuesday, kShort, kLong, kShabbat, {kMattotMassHe}),
+    // Leap year, Rosh Hashana on Monday, deficient, Pesach on Thursday: 5790
+    Schedule(kLeap, kMonday, kShort, kShort, kThursday,
+             {kHukatBalak, kMattotMassHe, kNitsavimVayeleH}),
+    // Leap year, Rosh Hashana on Shabbat, complete, Pesach on Thursday: 5760
+    Schedule(kLeap, kShabbat, kLong, kLong, kThursday,
+             {kHukatBalak, kMattotMassHe, kNitsavimVayeleH}),
+    // Leap year, Rosh Hashana on Thursday, complete, Pesach on Tuesday: 5771
+    Schedule(kLeap, kThursday, kLong, kLong, kTuesday, {kNitsavimVayeleH}),
+    // Leap year, Rosh Hashana on Thursday, deficient, Pesach on Sunday: 5765
+    Schedule(kLeap, kThursday, kShort, kShort, kSunday),
+    // Leap year, Rosh Hashana on Shabbat, deficient, Pesach on Tuesday: 5757
+    Schedule(kLeap, kShabbat, kShort, kShort, kTuesday, {kMattotMassHe, kNitsavimVayeleH}),
+    // Common year, Rosh Hashana on Monday, complete, Pesach on Thursday: 5756
+    Schedule(kCommon, kMonday, kLong, kLong, kThursday,
+             {kVayaHelPekude, kTazriaMetzora, kAhareMotKedoshim, kBeharBehukotay, kHukatBalak,
+              kMattotMassHe, kNitsavimVayeleH}),
+    // Common year, Rosh Hashana on Tuesday, regular, Pesach on Thursday: 5762
+    Schedule(kCommon, kTuesday, kShort, kLong, kThursday,
+             {kVayaHelPekude, kTazriaMetzora, kAhareMotKedoshim, kBeharBehukotay, kHukatBalak,
+              kMattotMassHe, kNitsavimVayeleH}),
+    // Common year, Rosh Hashana on Monday, deficient, Pesach on Tuesday: 5753
+    Schedule(kCommon, kMonday, kShort, kShort, kTuesday,
+             {kVayaHelPekude, kTazriaMetzora, kAhareMotKedoshim, kBeharBehukotay, kMattotMassHe,
+              kNitsavimVayeleH}),
+    // Common year, Rosh Hashana on Shabbat, complete, Pesach on Tuesday: 5764
+    Schedule(kCommon, kShabbat, kLong, kLong, kTuesday,
+             {kVayaHelPekude, kTazriaMetzora, kAhareMotKedoshim, kBeharBehukotay, kMattotMassHe,
+              kNitsavimVayeleH}),
+    // Common year, Rosh Hashana on Thursday, complete, Pesach on Sunday: 5754
+    Schedule(kCommon, kThursday, kLong, kLong, kSunday,
+             {kTazriaMetzora, kAhareMotKedoshim, kBeharBehukotay, kMattotMassHe}),
+    // Common year, Rosh Hashana on Thursday, regular, Pesach on Shabbat: 5751
+    Schedule(kCommon, kThursday, kShort, kLong, kShabbat,
+             {kVayaHelPekude, kTazriaMetzora, kAhareMotKedoshim, kBeharBehukotay, kMattotMassHe}),
+    // Common year, Rosh Hashana on Shabbat, deficient, Pesach on Sunday: 5761
+    Schedule(kCommon, kShabbat, kShort, kShort, kSunday,
+             {kVayaHelPekude, kTazriaMetzora, kAhareMotKedoshim, kBeharBehukotay, kMattotMassHe}),
 };
 
 namespace {
@@ -68,10 +109,10 @@ struct IsraelApartPair {
 };
 
 constexpr std::array<IsraelApartPair, 4> kIsraelApartPairs = {{
-    {kCommon, 7, 31},
-    {kLeap, 7, 41},
-    {kCommon, 5, 38},
-    {kLeap, 5, 38},
+    {kCommon, kShabbat, kBehar},
+    {kLeap, kShabbat, kMattot},
+    {kCommon, kThursday, kHukat},
+    {kLeap, kThursday, kHukat},
 }};
 
 constexpr ReadingScheduleRow IsraelRow(const ReadingScheduleRow& diaspora) {
@@ -139,8 +180,12 @@ constexpr bool ScheduleIsWellFormed() {
   return true;
 }
 
-static_assert(ReadingNames.size() == 54 && ReadingNames[kKiTissa] == "Ki-Tissa" &&
-              ReadingNames[kPinHas] == "PinHas" && ReadingNames[53] == "HaberaHa");
+static_assert(ReadingNames.size() == kReadingCount && ReadingNames[kVayera] == "Vayera" &&
+              ReadingNames[kBeshallah] == "Beshalla'h" && ReadingNames[kKiTissa] == "Ki-Tissa" &&
+              ReadingNames[kVayaHel] == "VayaHel" && ReadingNames[kBehar] == "Behar" &&
+              ReadingNames[kHukat] == "Hukat" && ReadingNames[kPinHas] == "PinHas" &&
+              ReadingNames[kMattot] == "Mattot" && ReadingNames[kNitsavim] == "Nitsavim" &&
+              ReadingNames[kHaazinu] == "Haazinu" && ReadingNames[kHaberaHa] == "HaberaHa");
 static_assert(ReadingSchedule.size() == 14);
 static_assert(ScheduleIsWellFormed());
 
@@ -172,7 +217,7 @@ Readings ShabbatReadings(const ReadingScheduleRow& row, int& counter, const Hebr
 }
 
 int WeekdayOfDay(const HebrewYearRecord& year, int dayIndex) {
-  return (year.firstDay.DayOfWeek() - 1 + dayIndex) % 7 + 1;
+  return (year.firstDay.DayOfWeek() - 1 + dayIndex) % kDaysInWeek + 1;
 }
 
 // Fills the readings from the year in `slot` on, unless they are there already (or `refill`
@@ -219,12 +264,12 @@ bool FillReadings(HebrewYearRecord& year, HebrewYearRecord* nextYear) {
   const ReadingScheduleRow* row = FindScheduleRow(year);
   if (!row) return false;
 
-  int counter = 0;  // Bereshit, the first portion after Simcha Torah
+  int counter = kBereshit;  // the first portion after Simcha Torah
   for (int i = 0; i < year.length; ++i) {
     HebrewDayRecord& day = year.days[i];
     if (const HolidayEntry* yomTov = YomTovOf(day)) {
       day.readings = yomTov->readings;
-    } else if (WeekdayOfDay(year, i) == 7) {
+    } else if (WeekdayOfDay(year, i) == kShabbat) {
       if (i >= kFirstDaysOfYear) day.readings = ShabbatReadings(*row, counter, day, year.schedule);
     } else if (day.isRoshHodesh) {
       day.readings[0] = kPinHas;
@@ -236,7 +281,7 @@ bool FillReadings(HebrewYearRecord& year, HebrewYearRecord* nextYear) {
     HebrewDayRecord& day = nextYear->days[i];
     if (const HolidayEntry* yomTov = YomTovOf(day)) {
       day.readings = yomTov->readings;
-    } else if (WeekdayOfDay(*nextYear, i) == 7) {
+    } else if (WeekdayOfDay(*nextYear, i) == kShabbat) {
       day.readings = ShabbatReadings(*row, counter, day, year.schedule);
     }
   }

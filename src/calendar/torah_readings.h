@@ -9,8 +9,6 @@
 
 namespace orelin {
 
-inline constexpr int kReadingCount = 54;
-
 // The weekly portions in the order of the yearly cycle, then HaberaHa, read on Simcha Torah.
 inline constexpr std::array<std::string_view, kReadingCount> ReadingNames = {
     "Bereshit",   "Noah",        "LeH LeHa",    "Vayera",    "Haye Sarah", "Toldot",   "Vayetse",
@@ -22,15 +20,12 @@ inline constexpr std::array<std::string_view, kReadingCount> ReadingNames = {
     "Mass-he",    "Devarim",     "Vaet'hannan", "Ekev",      "Re-eh",      "Shoftim",  "Ki-tetse",
     "Ki-tavo",    "Nitsavim",    "VayeleH",     "Haazinu",   "HaberaHa"};
 
-// Readings that the rules of the calendar name.
-inline constexpr std::uint8_t kKiTissa = 20;  // read on Shabbat Hol HaMoed
-inline constexpr std::uint8_t kPinHas = 40;   // added on Rosh Hodesh
-
 // Hol HaMoed: 17-21 Tishri and 17-20 Nisan in the Diaspora, from the 16th in Israel, where
 // the festivals have one first day; a Shabbat among them reads Ki-Tissa.
 constexpr bool IsHolHaMoed(CalendarSchedule schedule, int month, int day) {
   const int first = schedule == CalendarSchedule::israel ? 16 : 17;
-  return (month == 1 && day >= first && day <= 21) || (month == 8 && day >= first && day <= 20);
+  return (month == kTishri && day >= first && day <= 21) ||
+         (month == kNisan && day >= first && day <= 20);
 }
 
 // Shabbat Hol HaMoed reads Ki-Tissa, with PinHas for the festival like every festival reading.
@@ -42,10 +37,10 @@ inline constexpr int kPairSlots = 7;
 // 1 Tishri, the lengths of Heshvan and Kislev and the weekday of 15 Nisan.
 struct ReadingScheduleRow {
   bool isLeap = false;
-  std::uint8_t firstWeekday = 0;     // of 1 Tishri, 1 = Sunday ... 7 = Shabbat
+  std::uint8_t firstWeekday = 0;     // Weekday of 1 Tishri
   std::uint8_t heshvanLength = 0;    // 29 or 30
   std::uint8_t kislevLength = 0;     // 29 or 30
-  std::uint8_t passoverWeekday = 0;  // of 15 Nisan
+  std::uint8_t passoverWeekday = 0;  // Weekday of 15 Nisan
   // The first reading of each joined pair, ascending, and the reading joined to it;
   // kNoReading after the last pair.
   std::array<std::uint8_t, kPairSlots> pairFirst{};

@@ -67,26 +67,6 @@ std::optional<std::string> TakeZoneName(Arguments& args) {
   return name;
 }
 
-// The zone of the table to store beside a zone of the database, for readers that know only
-// the table: the one it stands for, else one with the same standard offset today, else the
-// nearest offset.
-std::int32_t TableZoneFor(std::string_view zoneName) {
-  const TimeZoneRule* nearest = nullptr;
-  double nearestGap = 0.0;
-  const auto now =
-      ZoneClock::Find(zoneName)->OffsetAt(UnixSecondsOfUniversal(CivilDateTime::Now()));
-  for (const TimeZoneRule& zone : TimeZoneTable()) {
-    if (zone.index == 0) break;
-    if (RepresentativeZoneName(zone.index) == zoneName) return zone.index;
-    const double gap = std::fabs(UtcOffsetHours(zone) - now.StandardOffsetHours());
-    if (!nearest || gap < nearestGap) {
-      nearest = &zone;
-      nearestGap = gap;
-    }
-  }
-  return nearest->index;
-}
-
 int ShowCurrentCity(Arguments& args, CliContext& context) {
   args.RequireNoneLeft();
   const RegistryStore store(context.registryFile);
@@ -128,7 +108,7 @@ int AddCity(Arguments& args, CliContext& context) {
   const std::optional<std::string> zoneName = TakeZoneName(args);
   if (!zone && !zoneName) throw UsageError("missing --zone or --tz");
   city.zoneName = zoneName.value_or("");
-  city.zoneIndex = zone ? *zone : TableZoneFor(city.zoneName);
+  city.zoneIndex = zone ? *zone : *TableZoneFor(city.zoneName, CivilDateTime::Now());
   args.RequireNoneLeft();
 
   RegistryStore store(context.registryFile);

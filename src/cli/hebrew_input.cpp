@@ -8,8 +8,6 @@
 namespace orelin::cli {
 namespace {
 
-constexpr int kVeAdar = 7;
-
 std::string YearsText() {
   return std::to_string(CoveredDays().firstYear) + " to " + std::to_string(CoveredDays().lastYear);
 }
@@ -33,8 +31,7 @@ HebrewDate RequireHebrewDate(std::string_view yearText, std::string_view monthTe
     throw UsageError("not a Hebrew month: '" + std::string(monthText) +
                      "' (expected 1 Tishri ... 6 Adar, 7 VeAdar, 8 Nisan ... 13 Elul)");
   }
-  HebrewDate date{1, static_cast<std::uint8_t>(*month), kNoHoliday, false,
-                  0, static_cast<std::uint16_t>(year)};
+  HebrewDate date = HebrewDate::FromParts(year, static_cast<int>(*month), 1);
   const std::string monthName(HebrewMonthNames[static_cast<std::size_t>(*month - 1)]);
   const int length = HebrewCalendar().MonthLength(date);
   if (length == 0 && *month == kVeAdar) {

@@ -31,8 +31,7 @@ int RunOmer(Arguments& args, CliContext& context) {
   if (untick) row = RequireOmerRow(*untick);
 
   RegistryStore store(context.registryFile);
-  OmerCalendarModel omer(store,
-                         HebrewDate{1, 1, kNoHoliday, true, 0, static_cast<std::uint16_t>(year)});
+  OmerCalendarModel omer(store, HebrewDate::FromParts(year, kTishri, 1));
   omer.Fill();
   if (row) {
     omer.SetTicked(*row - 1, tick.has_value());

@@ -29,7 +29,7 @@ int RunReport(Arguments& args, CliContext& context) {
   MinhagSettings minhag;
   minhag.Load(RegistryStore(context.registryFile));
   SetCalendarSchedule(ScheduleOf(minhag));
-  YearReportModel report(HebrewDate{1, 1, kNoHoliday, true, 0, static_cast<std::uint16_t>(year)});
+  YearReportModel report(HebrewDate::FromParts(year, kTishri, 1));
   report.SetHagimOnly(hagimOnly);
   report.SetParashiotOnly(parashiotOnly);
 

@@ -35,12 +35,12 @@ void PaletteImage::Clear(std::uint8_t index) {
   std::fill(pixels_.begin(), pixels_.end(), static_cast<std::uint8_t>(pattern));
 }
 
-void PaletteImage::BlendPalette(Rgb color, int percent) {
+void PaletteImage::BlendPalette(RgbColour color, int percent) {
   const int p = std::clamp(percent, 0, 100);
   const auto blend = [p](int target, int channel) {
     return static_cast<std::uint8_t>((target * p + channel * (100 - p)) / 100);
   };
-  for (Rgb& entry : palette_) {
+  for (RgbColour& entry : palette_) {
     entry = {blend(color.red, entry.red), blend(color.green, entry.green),
              blend(color.blue, entry.blue)};
   }

@@ -4,14 +4,9 @@
 #include <cstdint>
 #include <vector>
 
-namespace orelin {
+#include "platform/rgb_colour.h"
 
-struct Rgb {
-  std::uint8_t red = 0;
-  std::uint8_t green = 0;
-  std::uint8_t blue = 0;
-  friend bool operator==(const Rgb&, const Rgb&) = default;
-};
+namespace orelin {
 
 // An image of palette indices, as the button textures are made: rows padded to a multiple of
 // four bytes and stored bottom row first. It knows nothing of screens; the buttons turn it into
@@ -19,7 +14,7 @@ struct Rgb {
 class PaletteImage {
  public:
   static constexpr int kPaletteSize = 256;
-  using Palette = std::array<Rgb, kPaletteSize>;
+  using Palette = std::array<RgbColour, kPaletteSize>;
 
   // A width x height image (pixels, >= 0) of 1, 2, 4 or 8 bits per pixel, every index 0; the
   // palette has 2, 4, 16 or 256 meaningful entries. Any other depth counts as 8.
@@ -50,7 +45,7 @@ class PaletteImage {
   void Clear(std::uint8_t index);
 
   // Each palette channel moves percent (0-100; more counts as 100) of the way to color.
-  void BlendPalette(Rgb color, int percent);
+  void BlendPalette(RgbColour color, int percent);
 
   friend bool operator==(const PaletteImage&, const PaletteImage&) = default;
 

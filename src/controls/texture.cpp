@@ -11,7 +11,7 @@ std::uint8_t Wrap(std::int64_t value) {
 }
 
 // (a * weightA + b * (128 - weightA)) / 128 for each channel; weightA in [0, 128].
-Rgb Mix(Rgb a, Rgb b, int weightA) {
+RgbColour Mix(RgbColour a, RgbColour b, int weightA) {
   const auto channel = [weightA](int x, int y) {
     return static_cast<std::uint8_t>((x * weightA + y * (128 - weightA)) / 128);
   };

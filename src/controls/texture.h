@@ -19,15 +19,15 @@ struct TextureLook {
   std::uint8_t grain = 8;
   std::uint8_t highlightPercent = 10;
   std::uint8_t tintPercent = 0;
-  Rgb textureColor{};
+  RgbColour textureColor{};
   friend bool operator==(const TextureLook&, const TextureLook&) = default;
 };
 
 // The system colours of a button that the palette is made from.
 struct ButtonColors {
-  Rgb shadow;
-  Rgb face;
-  Rgb highlight;
+  RgbColour shadow;
+  RgbColour face;
+  RgbColour highlight;
 };
 
 // A uniform source of integers in [0, 32767].

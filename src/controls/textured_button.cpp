@@ -8,7 +8,7 @@
 namespace orelin {
 namespace {
 
-Rgb ToRgb(const QColor& color) {
+RgbColour ToRgb(const QColor& color) {
   return {static_cast<std::uint8_t>(color.red()), static_cast<std::uint8_t>(color.green()),
           static_cast<std::uint8_t>(color.blue())};
 }
@@ -20,7 +20,7 @@ QImage ToQImage(const PaletteImage& image) {
   QImage picture(image.Width(), image.Height(), QImage::Format_Indexed8);
   QList<QRgb> table;
   table.reserve(PaletteImage::kPaletteSize);
-  for (const Rgb& entry : image.Colors())
+  for (const RgbColour& entry : image.Colors())
     table.push_back(qRgb(entry.red, entry.green, entry.blue));
   picture.setColorTable(table);
   for (int y = 0; y < image.Height(); ++y)
@@ -32,7 +32,7 @@ QImage ToQImage(const PaletteImage& image) {
 TexturedButton::TexturedButton(QWidget* parent) : HoverButton(parent) {}
 
 void TexturedButton::SetTexture(int texture, std::uint8_t grain, std::uint8_t highlightPercent,
-                                std::uint8_t tintPercent, Rgb textureColor) {
+                                std::uint8_t tintPercent, RgbColour textureColor) {
   look_ = {texture, grain, highlightPercent, tintPercent, textureColor};
   hasTexture_ = true;
   GenerateImages();

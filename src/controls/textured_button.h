@@ -21,7 +21,7 @@ class TexturedButton : public HoverButton {
 
   // texture: BumpTexture or MetalTexture; grain 0-255; percentages 0-100.
   void SetTexture(int texture, std::uint8_t grain, std::uint8_t highlightPercent,
-                  std::uint8_t tintPercent, Rgb textureColor);
+                  std::uint8_t tintPercent, RgbColour textureColor);
   const TextureLook& Look() const { return look_; }
   bool HasTexture() const { return hasTexture_; }
   // The images as last generated, in device pixels.

@@ -11,8 +11,6 @@
 namespace orelin {
 namespace {
 
-constexpr int kFriday = 6;
-constexpr int kShabbat = 7;
 constexpr std::string_view kShabbatSubject = "Shabbat ";
 const TimeSpan kOneDay(1.0);
 // All-day items keep the order of the day: the first at 08:00, personal dates half an hour apart.

@@ -7,18 +7,10 @@
 namespace orelin {
 namespace {
 
-constexpr int kHeshvan = 2;
-constexpr int kKislev = 3;
-constexpr int kShevat = 5;
-constexpr int kAdar = 6;
-constexpr int kVeAdar = 7;
-constexpr int kNisan = 8;
-
 constexpr std::array<std::string_view, 3> kKindNames = {"other", "birthday", "yahrzeit"};
 
 int MonthLength(int month, int year) {
-  return HebrewCalendar().MonthLength(
-      {1, static_cast<std::uint8_t>(month), 0, false, 0, static_cast<std::uint16_t>(year)});
+  return HebrewCalendar().MonthLength(HebrewDate::FromParts(year, month, 1));
 }
 
 // Heshvan and Kislev have 29 days in some years: a 30th moves to the 1st of the next month.
@@ -45,8 +37,7 @@ HebrewMonthDay Birthday(int month, int day, int originalYear, int year) {
 // month every year.
 HebrewMonthDay Yahrzeit(int month, int day, int originalYear, int year) {
   const bool leap = IsHebrewLeapYear(year);
-  if (month == kVeAdar)
-    return {static_cast<std::uint8_t>(leap ? kVeAdar : kAdar), static_cast<std::uint8_t>(day)};
+  if (month == kVeAdar) return {leap ? kVeAdar : kAdar, static_cast<std::uint8_t>(day)};
   if (month == kAdar && day == 30 && !leap) return {kShevat, 30};
   if ((month == kHeshvan || month == kKislev) && day == 30) {
     if (MonthLength(month, originalYear + 1) < 30)

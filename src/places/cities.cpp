@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cmath>
 #include <cstdio>
 
 #include "places/city_table.h"
@@ -246,6 +247,24 @@ bool ChooseCurrentCity(RegistryStore& store, std::uint32_t listIndex, const City
 std::string CityZoneName(const CityRecord& city) {
   if (!city.zoneName.empty()) return city.zoneName;
   return std::string(RepresentativeZoneName(city.zoneIndex));
+}
+
+std::optional<std::int32_t> TableZoneFor(std::string_view zoneName, CivilDateTime date) {
+  const auto clock = ZoneClock::Find(zoneName);
+  if (!clock) return std::nullopt;
+  const double standardOffset = clock->OffsetAtLocal(date.Date() + kNoon).StandardOffsetHours();
+  const TimeZoneRule* nearest = nullptr;
+  double nearestGap = 0.0;
+  for (const TimeZoneRule& zone : TimeZoneTable()) {
+    if (zone.index == 0) break;
+    if (RepresentativeZoneName(zone.index) == zoneName) return zone.index;
+    const double gap = std::fabs(UtcOffsetHours(zone) - standardOffset);
+    if (!nearest || gap < nearestGap) {
+      nearest = &zone;
+      nearestGap = gap;
+    }
+  }
+  return nearest ? std::optional(nearest->index) : std::nullopt;
 }
 
 ZoneRules LoadZoneRules(const RegistryStore& store) {

@@ -115,6 +115,10 @@ bool SaveLastCityIndex(RegistryStore& store, std::uint32_t listIndex);
 // The city's zone in the time-zone database: its own name, else the representative of its
 // table zone; empty when it has neither.
 std::string CityZoneName(const CityRecord& city);
+// The zone of the table to store beside a zone of the database, for readers that know only the
+// table: the one it stands for, else the one nearest its standard offset on the date. Nothing
+// when the database has no such zone.
+std::optional<std::int32_t> TableZoneFor(std::string_view zoneName, CivilDateTime date);
 
 // The clock rules chosen in the settings (the time-zone database unless "ZoneRules" is 0).
 ZoneRules LoadZoneRules(const RegistryStore& store);

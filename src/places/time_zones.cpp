@@ -1,6 +1,7 @@
 #include "places/time_zones.h"
 
-#include <cstdio>
+#include "calendar/hebrew_numbers.h"
+#include "platform/format.h"
 
 namespace orelin {
 namespace {
@@ -177,19 +178,12 @@ constexpr bool NamesFollowTheTable() {
 }
 static_assert(NamesFollowTheTable());
 
-constexpr std::array<std::string_view, 7> kDayAbbreviations = {"Su., ", "Mo., ", "Tu., ", "We., ",
-                                                               "Th., ", "Fr., ", "Sa., "};
+constexpr std::array<std::string_view, kDaysInWeek> kDayAbbreviations = {
+    "Su., ", "Mo., ", "Tu., ", "We., ", "Th., ", "Fr., ", "Sa., "};
 constexpr std::uint32_t kAllWeekdays = 0x7F;
 
 bool Counts(const TransitionRule& rule, int weekday) {
   return (rule.weekdayMask >> (weekday - 1) & 1) != 0;
-}
-
-template <class... Args>
-std::string Format(const char* format, Args... args) {
-  char text[256];
-  std::snprintf(text, sizeof text, format, args...);
-  return text;
 }
 
 }  // namespace
@@ -272,7 +266,7 @@ std::string RuleText(TimeZoneRule& zone, ZoneRuleChoice choice, CivilDateTime da
   const TransitionRule& rule = standard ? zone.standardStart : zone.daylightStart;
   const std::string name(standard ? zone.standardName : zone.daylightName);
   std::string days;
-  for (int weekday = 1; weekday <= 7; ++weekday) {
+  for (int weekday = kSunday; weekday <= kShabbat; ++weekday) {
     if (Counts(rule, weekday)) days += kDayAbbreviations[weekday - 1];
   }
   return Format("%s starts on %u%s %s of %u%s month", name.c_str(), rule.occurrence,

@@ -4,6 +4,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <map>
 #include <mutex>
 #include <stdexcept>
@@ -169,6 +172,27 @@ ZoneOffset ZoneClock::OffsetAtLocal(CivilDateTime local) const {
 
 bool IsKnownZoneName(std::string_view name) {
   return ZoneClock::Find(name).has_value();
+}
+
+std::vector<std::string> ZoneNames() {
+  // zone.tab lists the zones people live by, one per region of a country, without the
+  // database's old aliases (Australia/NSW) and technical zones (Etc/GMT+5).
+  const char* folder = std::getenv("TZDIR");
+  std::ifstream table(std::filesystem::path(folder && *folder ? folder : "/usr/share/zoneinfo") /
+                      "zone.tab");
+  std::vector<std::string> names;
+  for (std::string line; std::getline(table, line);) {
+    if (line.empty() || line.front() == '#') continue;
+    // Country code, coordinates, zone name, comment: separated by tabs.
+    const std::size_t start = line.find('\t', line.find('\t') + 1);
+    if (start == std::string::npos) continue;
+    const std::size_t end = line.find('\t', start + 1);
+    std::string name = line.substr(start + 1, end == std::string::npos ? end : end - start - 1);
+    if (IsKnownZoneName(name)) names.push_back(std::move(name));
+  }
+  std::sort(names.begin(), names.end());
+  names.erase(std::unique(names.begin(), names.end()), names.end());
+  return names;
 }
 
 std::optional<ZoneOffset> ZoneOffsetAt(std::string_view zoneName, std::int64_t unixSeconds) {

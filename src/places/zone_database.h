@@ -66,6 +66,9 @@ class ZoneClock {
 // Whether the database knows a zone of that name.
 bool IsKnownZoneName(std::string_view name);
 
+// The zones of the database that zone.tab lists for the countries, by name; empty without it.
+std::vector<std::string> ZoneNames();
+
 // The offset in force in a zone at an instant (seconds since 1970-01-01 UTC); nothing when the
 // zone is unknown. This is what a calendar file needs for the times it writes.
 std::optional<ZoneOffset> ZoneOffsetAt(std::string_view zoneName, std::int64_t unixSeconds);

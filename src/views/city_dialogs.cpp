@@ -9,6 +9,7 @@
 #include "calendar/hebrew_calendar.h"
 #include "calendar/holiday_table.h"
 #include "places/time_zones.h"
+#include "places/zone_database.h"
 #include "platform/utf.h"
 
 namespace orelin {
@@ -185,13 +186,13 @@ std::vector<DetailLine> SetCityModel::CityDetails(const CityRecord& city) const 
   const CivilDateTime end = times.sunset + MinutesSpan(minhag_.yomTovEnd);
   if (yomTov) {
     lines.push_back({"Yom Tov ends at " + ClockText(end), {}});
-  } else if (hebrew.weekday == 7) {
+  } else if (hebrew.weekday == kShabbat) {
     lines.push_back({"Shabbat ends at " + ClockText(end), {}});
   }
-  if (IsCandleLightingDay(hebrew) || hebrew.weekday == 6) {
+  if (IsCandleLightingDay(hebrew) || hebrew.weekday == kFriday) {
     // On a Yom Tov before another, the candles are lit after the first day ends.
     const CivilDateTime candles =
-        yomTov && hebrew.weekday != 6 ? end : times.TimeBeforeSunset(minhag_.candleLighting);
+        yomTov && hebrew.weekday != kFriday ? end : times.TimeBeforeSunset(minhag_.candleLighting);
     lines.push_back({"Candle Lighting at " + ClockText(candles), {}});
   }
   return lines;
@@ -253,9 +254,37 @@ EnterLocationModel::EnterLocationModel(const RegistryStore& store, CityRecord in
 }
 
 void EnterLocationModel::SelectZone(std::int32_t zoneIndex) {
-  if (zoneIndex == city_.zoneIndex) return;
+  if (zoneIndex == city_.zoneIndex && FollowsTableZone()) return;
   city_.zoneIndex = zoneIndex;
   city_.zoneName.clear();
+}
+
+bool EnterLocationModel::FollowsTableZone() const {
+  return city_.zoneName.empty() || city_.zoneName == RepresentativeZoneName(city_.zoneIndex);
+}
+
+void EnterLocationModel::SelectZoneName(const std::string& zoneName) {
+  if (zoneName == city_.zoneName) return;
+  const std::optional<std::int32_t> tableZone = TableZoneFor(zoneName, date_);
+  if (!tableZone) return;
+  city_.zoneIndex = *tableZone;
+  city_.zoneName = zoneName;
+}
+
+std::vector<EnterLocationModel::ZoneRegion> EnterLocationModel::DatabaseZones() {
+  std::vector<ZoneRegion> regions;
+  for (std::string& name : ZoneNames()) {
+    const std::size_t slash = name.find('/');
+    const std::string region = slash == std::string::npos ? "Other" : name.substr(0, slash);
+    auto found = std::find_if(regions.begin(), regions.end(),
+                              [&](const ZoneRegion& branch) { return branch.region == region; });
+    if (found == regions.end()) found = regions.insert(regions.end(), {region, {}});
+    found->zoneNames.push_back(std::move(name));
+  }
+  std::stable_sort(regions.begin(), regions.end(), [](const ZoneRegion& a, const ZoneRegion& b) {
+    return TreeOrder(a.region, b.region);
+  });
+  return regions;
 }
 
 std::string EnterLocationModel::LatitudeText() const {

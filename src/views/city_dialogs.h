@@ -117,8 +117,17 @@ class EnterLocationModel {
   const CityRecord& City() const { return city_; }
   CivilDateTime Date() const { return date_; }
 
+  // The zones of the time-zone database by the region their names start with ("Europe" holds
+  // "Europe/Paris"); names without a region are under "Other".
+  struct ZoneRegion {
+    std::string region;
+    std::vector<std::string> zoneNames;
+  };
+
   // One item per zone label of the cities in the list, and one per country, in tree order.
   const std::vector<ZoneItem>& Zones() const { return zones_; }
+  // The database's zones, regions in tree order and zones in the database's order.
+  static std::vector<ZoneRegion> DatabaseZones();
   const std::vector<std::string>& Countries() const { return countries_; }
 
   std::string LatitudeText() const;
@@ -126,6 +135,12 @@ class EnterLocationModel {
 
   // A zone of the table; the city then follows the database zone that stands for it.
   void SelectZone(std::int32_t zoneIndex);
+  // Whether the city's clock is that of its table zone: no database zone of its own, or the one
+  // the table zone stands for.
+  bool FollowsTableZone() const;
+  // A zone of the database; the table zone nearest to it is stored beside it, for the built-in
+  // rules. An unknown name changes nothing.
+  void SelectZoneName(const std::string& zoneName);
   void SelectCountry(std::string country) { city_.country = std::move(country); }
 
   // OK: checks and takes the name (not blank, at most 256 characters) and the coordinates

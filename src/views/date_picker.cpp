@@ -10,26 +10,20 @@
 namespace orelin {
 namespace {
 
-constexpr int kShabbat = 7;
-constexpr int kAdar = 6;
-constexpr int kVeAdar = 7;
-constexpr int kNisan = 8;
-constexpr int kDaysInWeek = 7;
-
 constexpr std::array<PickerMonth, kMonthCount> kMonthMenu = {{
-    {1, "Tishri", 32797},
-    {2, "Heshvan", 32798},
-    {3, "Kislev", 32799},
-    {4, "Tevet", 32800},
-    {5, "Shevat", 32801},
-    {6, "Adar", 32802},
-    {7, "VeAdar", 32803},
-    {8, "Nisan", 32804},
-    {9, "Iyar", 32805},
-    {10, "Sivan", 32806},
-    {11, "Tammuz", 32807},
-    {12, "Av", 32808},
-    {13, "Elul", 32809},
+    {kTishri, "Tishri", 32797},
+    {kHeshvan, "Heshvan", 32798},
+    {kKislev, "Kislev", 32799},
+    {kTevet, "Tevet", 32800},
+    {kShevat, "Shevat", 32801},
+    {kAdar, "Adar", 32802},
+    {kVeAdar, "VeAdar", 32803},
+    {kNisan, "Nisan", 32804},
+    {kIyar, "Iyar", 32805},
+    {kSivan, "Sivan", 32806},
+    {kTammuz, "Tammuz", 32807},
+    {kAv, "Av", 32808},
+    {kElul, "Elul", 32809},
 }};
 
 const PickerCell kNoCell{};
@@ -145,9 +139,7 @@ bool DatePickerModel::SelectDate(CivilDateTime date) {
 bool DatePickerModel::MoveTo(int year, int month, int day) {
   const CoveredDayRange coverage = CoveredDays();
   if (year < coverage.firstYear || year > coverage.lastYear) return false;
-  HebrewDate target{
-      static_cast<std::uint8_t>(day),  static_cast<std::uint8_t>(month), kNoHoliday, false, 0,
-      static_cast<std::uint16_t>(year)};
+  HebrewDate target = HebrewDate::FromParts(year, month, day);
   const int length = calendar_.MonthLength(target);
   if (length == 0) return false;
   if (day > length) target.day = static_cast<std::uint8_t>(length);
@@ -159,11 +151,11 @@ bool DatePickerModel::MoveTo(int year, int month, int day) {
 bool DatePickerModel::StepMonth(int step) {
   int year = hebrew_.year;
   int month = hebrew_.month + step;
-  if (month < 1) {
-    month = kMonthCount;
+  if (month < kTishri) {
+    month = kElul;
     --year;
-  } else if (month > kMonthCount) {
-    month = 1;
+  } else if (month > kElul) {
+    month = kTishri;
     ++year;
   }
   return ShowMonth(year, month, step);
@@ -189,7 +181,8 @@ bool DatePickerModel::MenuCommand(int command) {
 
 bool DatePickerModel::GoToYear(int year) {
   // VeAdar does not exist in a common year; its days belong to Adar there.
-  const int month = hebrew_.month == kVeAdar && !IsHebrewLeapYear(year) ? kAdar : hebrew_.month;
+  const int month =
+      hebrew_.month == kVeAdar && !IsHebrewLeapYear(year) ? int{kAdar} : int{hebrew_.month};
   return MoveTo(year, month, hebrew_.day);
 }
 

@@ -8,7 +8,7 @@
 
 #include "calendar/civil_date_time.h"
 #include "calendar/hebrew_calendar.h"
-#include "views/rgb_colour.h"
+#include "platform/rgb_colour.h"
 
 namespace orelin {
 

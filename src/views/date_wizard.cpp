@@ -65,7 +65,10 @@ std::vector<DateFileEntry> ListDateFiles(const PersonalDateStore& store) {
   for (fs::path& path : store.DateFiles()) {
     std::optional<HdateContent> content = PersonalDateStore::ReadDateFile(path);
     std::optional<WizardValues> values;
-    if (content) values = {content->date, std::move(content->name), std::move(content->notes)};
+    if (content) {
+      values = {content->date, std::move(content->name), std::move(content->notes)};
+      values->kind = store.KindOfFile(path.filename().string());
+    }
     entries.push_back({std::move(path), std::move(values)});
   }
   return entries;
@@ -133,9 +136,10 @@ WizardReply DateWizard::TakeName(const std::string& name) {
   return {};
 }
 
-void DateWizard::TakeNotes(const std::string& notes) {
+void DateWizard::TakeNotes(const std::string& notes, DateKind kind) {
   if (page_ != WizardPage::notes) return;
   values_.notes = notes;
+  values_.kind = kind;
   page_ = WizardPage::confirm;
 }
 
@@ -179,14 +183,21 @@ WizardReply DateWizard::Finish(bool replaceConfirmed) {
   // The old file goes only now that the date is safe under its new file name.
   const fs::path saved = *store_->PathOfName(values_.name);
   const bool renamed = originalFile_ && *originalFile_ != saved;
-  // The kind belongs to the date, not to its file name, so it moves before the old file goes.
-  if (renamed)
-    store_->SetKind(values_.name, store_->KindOfFile(originalFile_->filename().string()));
+  // A kind left over from a replaced date is overwritten too; an unchanged one costs no write.
+  std::string trouble;
+  if (store_->KindOf(values_.name) != values_.kind &&
+      !store_->SetKind(values_.name, values_.kind)) {
+    trouble = "its kind (" + std::string(DateKindName(values_.kind)) +
+              ") could not be stored in the settings";
+  }
   if (renamed && !store_->DeleteDateFile(*originalFile_, &error)) {
-    return {WizardReply::Kind::done, "The date was saved as " + saved.filename().string() +
-                                         ", but its old file " +
-                                         originalFile_->filename().string() +
-                                         " could not be deleted: " + Reason(error) + "."};
+    if (!trouble.empty()) trouble += ", and ";
+    trouble += "its old file " + originalFile_->filename().string() +
+               " could not be deleted: " + Reason(error);
+  }
+  if (!trouble.empty()) {
+    return {WizardReply::Kind::done,
+            "The date was saved as " + saved.filename().string() + ", but " + trouble + "."};
   }
   return {};
 }

@@ -17,11 +17,13 @@ namespace orelin {
 // YYYY-MM-DD.
 using ShortDateFormat = std::function<std::string(CivilDateTime)>;
 
-// What the wizard edits: a personal date's civil date, name (also its file name) and notes.
+// What the wizard edits: a personal date's civil date, name (also its file name), notes and
+// kind (which decides the day of its anniversary in the years after).
 struct WizardValues {
   CivilDateTime date;
   std::string name;
   std::string notes;
+  DateKind kind = DateKind::other;
   friend bool operator==(const WizardValues&, const WizardValues&) = default;
 };
 
@@ -64,7 +66,8 @@ struct WizardReply {
   std::string message;
 };
 
-// The pages of the personal-date wizard. An added date passes welcome, date, name, notes and
+// The pages of the personal-date wizard. An added date passes welcome, date, name, notes (with
+// the kind) and
 // confirm; on the confirm page "New Date", "New Name" and "New Notes" revisit one page and come
 // back. An edited date starts on the confirm page; a deleted one on the delete page.
 enum class WizardPage { welcome, date, name, notes, confirm, remove, ended };
@@ -98,8 +101,8 @@ class DateWizard {
   WizardReply TakeDate(CivilDateTime date);
   // "Next" on the name page: the typed name, checked before it is taken.
   WizardReply TakeName(const std::string& name);
-  // "Next" on the notes page.
-  void TakeNotes(const std::string& notes);
+  // "Next" on the notes page, which also asks the date's kind.
+  void TakeNotes(const std::string& notes, DateKind kind);
   // "Cancel" on any page: on a page revisited from the confirm page, back there unchanged;
   // elsewhere the wizard ends and nothing is saved.
   void Cancel();

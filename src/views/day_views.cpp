@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 #include <span>
 #include <string_view>
 
@@ -12,6 +11,7 @@
 #include "calendar/holiday_table.h"
 #include "calendar/special_shabbat.h"
 #include "calendar/torah_readings.h"
+#include "platform/format.h"
 #include "views/place_times.h"
 
 namespace orelin {
@@ -20,21 +20,12 @@ namespace {
 constexpr int kComingEventCount = 9;
 constexpr int kHebrewHourRows = 11;
 constexpr int kMinimumNotesRows = 5;
-constexpr int kFriday = 6;
-constexpr int kShabbat = 7;
 
 constexpr std::string_view kNoNotes[] = {"Sorry! No notes",         "available for this date.",
                                          "If you would like to",    "add a note, click here",
                                          "or select 'Add Date' in", "the menu."};
 // The last four rows of the notes that invite the user to add one.
 constexpr std::span<const std::string_view> kAddNoteInvitation(kNoNotes + 2, 4);
-
-template <class... Args>
-std::string Format(const char* format, Args... args) {
-  char text[256];
-  std::snprintf(text, sizeof text, format, args...);
-  return text;
-}
 
 const TimeSpan kOneDay(1.0);
 

@@ -8,7 +8,6 @@
 namespace orelin {
 namespace {
 
-constexpr int kDaysInWeek = 7;
 constexpr int kLastCount = kOmerRowCount - 1;  // 49 nights
 
 std::string DateText(CivilDateTime date) {
@@ -44,7 +43,7 @@ void OmerCalendarModel::Fill(ProgressSink* progress) {
   rows_.clear();
   if (!CanWorkOutYear(year_)) return;
   const HebrewCalendar calendar;
-  start_ = calendar.PassoverOfYear(HebrewDate{1, 1, 0, true, 0, static_cast<std::uint16_t>(year_)});
+  start_ = calendar.PassoverOfYear(HebrewDate::FromParts(year_, kTishri, 1));
 
   std::array<std::byte, kOmerRowCount> ticks{};
   store_.ReadValue(kOmerSection, OmerValueName(year_), ticks);

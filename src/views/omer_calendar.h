@@ -9,9 +9,9 @@
 
 #include "calendar/civil_date_time.h"
 #include "calendar/hebrew_calendar.h"
+#include "platform/rgb_colour.h"
 #include "settings/registry_store.h"
 #include "views/progress.h"
-#include "views/rgb_colour.h"
 
 namespace orelin {
 

@@ -10,8 +10,6 @@
 namespace orelin {
 namespace {
 
-constexpr int kShabbat = 7;
-
 // The three layouts, in the order: "Parashiot Only", "Hagim Only" alone, neither.
 constexpr std::array<ReportLayout, 3> kLayouts = {{
     {{ReportColumn::date, ReportColumn::parasha, ReportColumn::hag, ReportColumn::hebrewDate},
@@ -93,7 +91,7 @@ bool PassesReportFilter(const ReportRow& row, bool hagimOnly, bool parashiotOnly
 YearReportModel::YearReportModel(const HebrewDate& given) : given_(given), year_(given.year) {
   if (!CanWorkOutYear(year_)) return;
   const CivilDateTime start =
-      HebrewCalendar().HebrewToCivil(HebrewDate{1, 1, kNoHoliday, true, 0, given.year});
+      HebrewCalendar().HebrewToCivil(HebrewDate::FromParts(given.year, kTishri, 1));
   resultDate_ = IsCoveredDay(start) ? start : CoveredDays().first;
 }
 
@@ -108,7 +106,7 @@ void YearReportModel::Build(ProgressSink* progress) {
   ProgressScope scope(progress, dayCount_);
   if (dayCount_ > 0) {
     const CivilDateTime start =
-        calendar.HebrewToCivil(HebrewDate{1, 1, kNoHoliday, true, 0, given_.year});
+        calendar.HebrewToCivil(HebrewDate::FromParts(given_.year, kTishri, 1));
     int givenRow = -1;
     for (int i = 0; i < dayCount_; ++i) {
       const CivilDateTime date = start + TimeSpan(i);

@@ -280,6 +280,10 @@ TEST_F(ScreensTest, MinhagimKeepsABadFieldOpenAndSavesOnlyAWholeSet) {
   bool stayedOpen = false;
   OnModal<MinhagSettingsDialog>([&](MinhagSettingsDialog& minhag) {
     EXPECT_EQ(minhag.windowTitle(), "Minhagim Settings");
+    for (const int button : {res::kMoreButton, res::kRestoreDefaultsButton}) {
+      const auto* textured = minhag.ControlAs<TexturedButton>(button);
+      EXPECT_TRUE(textured && textured->HasTexture()) << button;
+    }
     SetText(minhag, 1038, "30");
     SetText(minhag, 1032, "12.5");
     OnMessageBox(message);
@@ -346,7 +350,7 @@ TEST_F(ScreensTest, EnterLocationCancelAddsNoCity) {
 }
 
 TEST_F(ScreensTest, AddEventRunsTheWizardFromTheNotesView) {
-  services.personalDates = std::make_shared<PersonalDateStore>(folder.Path());
+  services.personalDates = std::make_shared<PersonalDateStore>(folder.Path(), registry.get());
   const auto dialog = Open();
   OnModal<WizardPageDialog>([](WizardPageDialog& welcome) {
     EXPECT_EQ(welcome.Page(), WizardPage::welcome);
@@ -356,6 +360,8 @@ TEST_F(ScreensTest, AddEventRunsTheWizardFromTheNotesView) {
         name.SetText("Mom");
         OnModal<WizardPageDialog>([](WizardPageDialog& notes) {
           EXPECT_EQ(notes.Page(), WizardPage::notes);
+          EXPECT_EQ(notes.Kind(), DateKind::other);
+          notes.ControlAs<QRadioButton>(res::kBirthdayKind)->click();
           OnModal<WizardPageDialog>([](WizardPageDialog& confirm) {
             EXPECT_EQ(confirm.Page(), WizardPage::confirm);
             confirm.ControlAs<QPushButton>(res::kNextButton)->click();
@@ -371,6 +377,7 @@ TEST_F(ScreensTest, AddEventRunsTheWizardFromTheNotesView) {
   QListWidget* notes = dialog->List(DayView::notes);
   emit notes->itemClicked(nullptr);
   EXPECT_TRUE(std::filesystem::exists(folder / "Mom.hdate"));
+  EXPECT_EQ(services.personalDates->KindOf("Mom"), DateKind::birthday);
 }
 
 TEST_F(ScreensTest, DeleteEventChoosesAFileAndDeletesIt) {

@@ -26,7 +26,7 @@ TEST(HebrewDateText, DefaultDateIsShabbatTishriFirst5761) {
 }
 
 TEST(HebrewDateText, FailedConversionStillGivesText) {
-  EXPECT_EQ(HebrewDateText(HebrewDate{0, 0, 0, false, 0, 0}), "?, ? 0, 0");
+  EXPECT_EQ(HebrewDateText(kNoHebrewDate), "?, ? 0, 0");
 }
 
 }  // namespace

@@ -72,7 +72,7 @@ TEST(HebrewArithmetic, EveryYearStartsAndEndsAsTheRulesSay) {
   const HebrewCalendar calendar;
   for (int civilYear = kFirstCivilYear; civilYear <= kLastCivilYear; ++civilYear) {
     const int year = civilYear + 3760;
-    HebrewDate first{1, 1, 0, false, 0, static_cast<std::uint16_t>(year)};
+    HebrewDate first = HebrewDate::FromParts(year, kTishri, 1);
     ASSERT_EQ(calendar.HebrewToCivil(first).Days(), NewYear(year)) << year;
     ASSERT_EQ(calendar.YearLength(first), NewYear(year + 1) - NewYear(year)) << year;
     // From 15 Nisan to the next 1 Tishri there are always 163 days.
@@ -107,10 +107,9 @@ TEST(HebrewArithmetic, MonthLengthsMatchTheRules) {
   const HebrewCalendar calendar;
   for (int year = kFirstCivilYear + 3760; year <= kLastCivilYear + 3760; year += 7) {
     const auto lengths = MonthLengths(year);
-    for (int month = 1; month <= 13; ++month) {
-      HebrewDate date{1, static_cast<std::uint8_t>(month), 0, false,
-                      0, static_cast<std::uint16_t>(year)};
-      ASSERT_EQ(calendar.MonthLength(date), lengths[month - 1]) << year << '/' << month;
+    for (int month = kTishri; month <= kElul; ++month) {
+      ASSERT_EQ(calendar.MonthLength(HebrewDate::FromParts(year, month, 1)), lengths[month - 1])
+          << year << '/' << month;
     }
   }
 }

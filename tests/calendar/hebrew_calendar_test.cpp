@@ -8,11 +8,6 @@
 namespace orelin {
 namespace {
 
-HebrewDate Hebrew(int day, int month, int year) {
-  return HebrewDate{static_cast<std::uint8_t>(day),  static_cast<std::uint8_t>(month), 0, false, 0,
-                    static_cast<std::uint16_t>(year)};
-}
-
 class HebrewCalendarTest : public ::testing::Test {
  protected:
   HebrewYearTable table{PlaceHoliday};
@@ -47,11 +42,12 @@ TEST_F(HebrewCalendarTest, FirstDaysAndLengthsOfYears) {
       {5786, CivilDateTime::FromParts(2025, 9, 23), 354, false},
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(calendar.HebrewToCivil(Hebrew(1, 1, c.year)), c.firstDay) << c.year;
-    EXPECT_EQ(calendar.YearLength(Hebrew(1, 1, c.year)), c.length) << c.year;
+    EXPECT_EQ(calendar.HebrewToCivil(HebrewDate::FromParts(c.year, 1, 1)), c.firstDay) << c.year;
+    EXPECT_EQ(calendar.YearLength(HebrewDate::FromParts(c.year, 1, 1)), c.length) << c.year;
     EXPECT_EQ(IsHebrewLeapYear(c.year), c.isLeap) << c.year;
   }
-  EXPECT_EQ(calendar.PassoverOfYear(Hebrew(1, 1, 5760)), CivilDateTime::FromParts(2000, 4, 20));
+  EXPECT_EQ(calendar.PassoverOfYear(HebrewDate::FromParts(5760, 1, 1)),
+            CivilDateTime::FromParts(2000, 4, 20));
   EXPECT_TRUE(notifier.messages.empty());
 }
 
@@ -63,14 +59,19 @@ TEST_F(HebrewCalendarTest, CivilToHebrew) {
     std::int32_t holidayRow;
   };
   const Case cases[] = {
-      {CivilDateTime::FromParts(2000, 9, 30), 1, 1, 5761, 7, true, 0},  // Rosh Hashana
-      {CivilDateTime::FromParts(1999, 9, 12, 23, 59, 0), 2, 1, 5760, 1, false, 1},
-      {CivilDateTime::FromParts(1999, 9, 10, 23, 59, 59), 29, 13, 5759, 6, false, 91},
-      {CivilDateTime::FromParts(2024, 2, 29), 20, 6, 5784, 5, false, kNoHoliday},
-      {CivilDateTime::FromParts(2024, 3, 24), 14, 7, 5784, 1, false, 32},  // Purim
-      {CivilDateTime::FromParts(2019, 12, 28), 30, 3, 5780, 7, true, 20},  // Chanuka - day 6
-      {CivilDateTime::FromParts(2024, 1, 1), 20, 4, 5784, 2, false, kNoHoliday},
-      {CivilDateTime::FromParts(2024, 12, 31, 12, 0, 0), 30, 3, 5785, 3, true, 20},
+      {CivilDateTime::FromParts(2000, 9, 30), 1, kTishri, 5761, kShabbat, true,
+       kRoshHashanaDay1Row},
+      {CivilDateTime::FromParts(1999, 9, 12, 23, 59, 0), 2, kTishri, 5760, kSunday, false,
+       kRoshHashanaDay2Row},
+      {CivilDateTime::FromParts(1999, 9, 10, 23, 59, 59), 29, kElul, 5759, kFriday, false,
+       kErevRoshHashanaRow},
+      {CivilDateTime::FromParts(2024, 2, 29), 20, kAdar, 5784, kThursday, false, kNoHoliday},
+      {CivilDateTime::FromParts(2024, 3, 24), 14, kVeAdar, 5784, kSunday, false, kPurimOfAdarIIRow},
+      {CivilDateTime::FromParts(2019, 12, 28), 30, kKislev, 5780, kShabbat, true,
+       kChanukaDay6InKislevRow},
+      {CivilDateTime::FromParts(2024, 1, 1), 20, kTevet, 5784, kMonday, false, kNoHoliday},
+      {CivilDateTime::FromParts(2024, 12, 31, 12, 0, 0), 30, kKislev, 5785, kTuesday, true,
+       kChanukaDay6InKislevRow},
   };
   for (const Case& c : cases) {
     // Each date also converts with a table that does not yet hold its year.
@@ -89,8 +90,8 @@ TEST_F(HebrewCalendarTest, CivilToHebrew) {
 
 TEST_F(HebrewCalendarTest, EveryDayOfAYearRoundTrips) {
   for (int year : {5760, 5761, 5784, 5785, 5786}) {
-    const int length = calendar.YearLength(Hebrew(1, 1, year));
-    const CivilDateTime first = calendar.HebrewToCivil(Hebrew(1, 1, year));
+    const int length = calendar.YearLength(HebrewDate::FromParts(year, 1, 1));
+    const CivilDateTime first = calendar.HebrewToCivil(HebrewDate::FromParts(year, 1, 1));
     for (int i = 0; i < length; ++i) {
       const CivilDateTime date = first + TimeSpan(i);
       const HebrewDate hebrew = calendar.CivilToHebrew(date);
@@ -104,10 +105,11 @@ TEST_F(HebrewCalendarTest, EveryDayOfAYearRoundTrips) {
 TEST_F(HebrewCalendarTest, DatesThatDoNotExistAreRejected) {
   const RecordingNotifier::Message wrong{"Wrong Hebrew Date! Oy Ve! Error!!!", ""};
   const HebrewDate cases[] = {
-      Hebrew(30, 2, 5761),  // Heshvan of 29 days
-      Hebrew(1, 7, 5785),   // VeAdar in a common year
-      Hebrew(0, 1, 5785),   // day 0
-      Hebrew(31, 1, 5785), Hebrew(1, 0, 5785), Hebrew(1, 14, 5785), Hebrew(30, 13, 5785),
+      HebrewDate::FromParts(5761, 2, 30),  // Heshvan of 29 days
+      HebrewDate::FromParts(5785, 7, 1),   // VeAdar in a common year
+      HebrewDate::FromParts(5785, 1, 0),   // day 0
+      HebrewDate::FromParts(5785, 1, 31), HebrewDate::FromParts(5785, 0, 1),
+      HebrewDate::FromParts(5785, 14, 1), HebrewDate::FromParts(5785, 13, 30),
   };
   for (const HebrewDate& date : cases) {
     notifier.messages.clear();
@@ -115,47 +117,50 @@ TEST_F(HebrewCalendarTest, DatesThatDoNotExistAreRejected) {
     ASSERT_EQ(notifier.messages.size(), 1u);
     EXPECT_EQ(notifier.messages[0], wrong);
   }
-  const std::optional<HebrewDateLocation> location = calendar.LocateHebrewDate(Hebrew(30, 2, 5785));
+  const std::optional<HebrewDateLocation> location =
+      calendar.LocateHebrewDate(HebrewDate::FromParts(5785, 2, 30));
   ASSERT_TRUE(location);
   EXPECT_EQ(location->dayIndex, 59);
-  EXPECT_TRUE(calendar.LocateHebrewDate(Hebrew(29, 7, 5784)));
+  EXPECT_TRUE(calendar.LocateHebrewDate(HebrewDate::FromParts(5784, 7, 29)));
 }
 
 TEST_F(HebrewCalendarTest, ADateThatDoesNotExistConvertsToNow) {
   using namespace std::chrono;
   ManualClock clock(local_days{2026y / 12 / 15} + 9h);
   SetClockSource(std::ref(clock));
-  EXPECT_EQ(calendar.HebrewToCivil(Hebrew(30, 2, 5761)),
+  EXPECT_EQ(calendar.HebrewToCivil(HebrewDate::FromParts(5761, 2, 30)),
             CivilDateTime::FromParts(2026, 12, 15, 9, 0, 0));
   SetClockSource({});
 }
 
 TEST_F(HebrewCalendarTest, MonthLengths) {
-  EXPECT_EQ(calendar.MonthLength(Hebrew(1, 7, 5785)), 0);
-  EXPECT_EQ(calendar.MonthLength(Hebrew(1, 6, 5785)), 29);
-  EXPECT_EQ(calendar.MonthLength(Hebrew(1, 6, 5784)), 30);
-  EXPECT_EQ(calendar.MonthLength(Hebrew(1, 7, 5784)), 29);
-  EXPECT_EQ(calendar.MonthLength(Hebrew(1, 2, 5785)), 30);
-  EXPECT_EQ(calendar.MonthLength(Hebrew(1, 3, 5786)), 30);
-  EXPECT_EQ(calendar.MonthLength(Hebrew(1, 2, 5786)), 29);
-  EXPECT_EQ(calendar.MonthLength(Hebrew(1, 14, 5786)), 0);
+  EXPECT_EQ(calendar.MonthLength(HebrewDate::FromParts(5785, 7, 1)), 0);
+  EXPECT_EQ(calendar.MonthLength(HebrewDate::FromParts(5785, 6, 1)), 29);
+  EXPECT_EQ(calendar.MonthLength(HebrewDate::FromParts(5784, 6, 1)), 30);
+  EXPECT_EQ(calendar.MonthLength(HebrewDate::FromParts(5784, 7, 1)), 29);
+  EXPECT_EQ(calendar.MonthLength(HebrewDate::FromParts(5785, 2, 1)), 30);
+  EXPECT_EQ(calendar.MonthLength(HebrewDate::FromParts(5786, 3, 1)), 30);
+  EXPECT_EQ(calendar.MonthLength(HebrewDate::FromParts(5786, 2, 1)), 29);
+  EXPECT_EQ(calendar.MonthLength(HebrewDate::FromParts(5786, 14, 1)), 0);
 }
 
 TEST_F(HebrewCalendarTest, YearsOutsideTheCalendar) {
   // 7189 is the last year: the Passover of civil year 3430 is no date.
-  EXPECT_EQ(calendar.YearLength(Hebrew(1, 1, 7189)), 354);
-  EXPECT_EQ(calendar.YearLength(Hebrew(1, 1, 7190)), 0);
-  EXPECT_EQ(calendar.MonthLength(Hebrew(1, 1, 7190)), 0);
-  EXPECT_EQ(calendar.PassoverOfYear(Hebrew(1, 1, 7190)), CivilDateTime(0.0));
-  EXPECT_EQ(calendar.YearLength(Hebrew(1, 1, 3860)), 0);  // needs the Passover of civil year 99
-  EXPECT_EQ(calendar.YearLength(Hebrew(1, 1, 3861)), 354);
+  EXPECT_EQ(calendar.YearLength(HebrewDate::FromParts(7189, 1, 1)), 354);
+  EXPECT_EQ(calendar.YearLength(HebrewDate::FromParts(7190, 1, 1)), 0);
+  EXPECT_EQ(calendar.MonthLength(HebrewDate::FromParts(7190, 1, 1)), 0);
+  EXPECT_EQ(calendar.PassoverOfYear(HebrewDate::FromParts(7190, 1, 1)), CivilDateTime(0.0));
+  EXPECT_EQ(calendar.YearLength(HebrewDate::FromParts(3860, 1, 1)),
+            0);  // needs the Passover of civil year 99
+  EXPECT_EQ(calendar.YearLength(HebrewDate::FromParts(3861, 1, 1)), 354);
   EXPECT_TRUE(notifier.messages.empty());
 
-  EXPECT_FALSE(calendar.LocateHebrewDate(Hebrew(1, 1, 7190)));
+  EXPECT_FALSE(calendar.LocateHebrewDate(HebrewDate::FromParts(7190, 1, 1)));
   ASSERT_EQ(notifier.messages.size(), 1u);
   EXPECT_EQ(notifier.messages[0], (RecordingNotifier::Message{"Internal Error", "Orelin"}));
 
-  const HebrewDate none{0, 0, 0, false, 0, 0};
+  const HebrewDate none{
+      .day = 0, .month = 0, .holidayRow = 0, .isRoshHodesh = false, .weekday = 0, .year = 0};
   EXPECT_EQ(calendar.CivilToHebrew(CivilDateTime::FromParts(3429, 12, 1)), none);
   EXPECT_EQ(calendar.CivilToHebrew(CivilDateTime::FromParts(100, 12, 1)), none);
   EXPECT_EQ(calendar.CivilToHebrew(CivilDateTime::FromParts(101, 1, 1)).year, 3861);

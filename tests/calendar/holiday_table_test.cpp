@@ -26,12 +26,12 @@ TEST(HolidayTable, AccessorsReadTheRowOfTheDay) {
     bool yomTov, candleLighting, listed;
   };
   const Case cases[] = {
-      {0, "Rosh Hashana - day 1", true, true, true},
-      {3, "Erev Yom Kippur", false, true, true},
-      {4, "Yom Kippur", true, false, true},
-      {34, "Fast of the first born", false, true, true},
-      {54, "Yom HaZikaron - Omer 19", false, false, false},
-      {91, "Erev Rosh Hashana", false, true, true},
+      {kRoshHashanaDay1Row, "Rosh Hashana - day 1", true, true, true},
+      {kErevYomKippurRow, "Erev Yom Kippur", false, true, true},
+      {kYomKippurRow, "Yom Kippur", true, false, true},
+      {kFastOfTheFirstBornRow, "Fast of the first born", false, true, true},
+      {OmerRow(19), "Yom HaZikaron - Omer 19", false, false, false},
+      {kErevRoshHashanaRow, "Erev Rosh Hashana", false, true, true},
       // Anything but a row number is no holiday.
       {kNoHoliday, "", false, false, false},
       {kHolidayCount, "Chanuka - day 6", false, false, true},
@@ -49,7 +49,8 @@ TEST(HolidayTable, AccessorsReadTheRowOfTheDay) {
       EXPECT_EQ(HolidayDescription(date), "");
     }
   }
-  EXPECT_EQ(HolidayReadings(14), (Readings{53, 0, 40, kNoReading}));
+  EXPECT_EQ(HolidayReadings(kSimchaTorahRow),
+            (Readings{kHaberaHa, kBereshit, kPinHas, kNoReading}));
   EXPECT_EQ(HolidayReadings(kNoHoliday), kNoReadings);
   EXPECT_EQ(HolidayReadings(kHolidayCount + kPlacedRowCount), kNoReadings);
 }
@@ -60,20 +61,20 @@ TEST(HolidayTable, TextsOfTheOmerAndOfTheBirthday) {
     std::string_view title, description;
   };
   const Case cases[] = {
-      {35, "Pessah - day 1", "Tonight count Omer 1"},
-      {43, "Omer 8", "Tonight count Omer 9"},
-      {47, "Yom HaShoah - Omer 12", "Tonight count Omer 13\nToday is Yom HaShoah"},
-      {68, "Lag Ba-omer - Omer 33",
+      {kFirstOmerRow, "Pessah - day 1", "Tonight count Omer 1"},
+      {OmerRow(8), "Omer 8", "Tonight count Omer 9"},
+      {OmerRow(12), "Yom HaShoah - Omer 12", "Tonight count Omer 13\nToday is Yom HaShoah"},
+      {OmerRow(33), "Lag Ba-omer - Omer 33",
        "End of the dying of\nRebbe Akiva's students\nTonight count Omer 34"},
-      {83, "Omer 48", "Tonight count Omer 49"},
-      {84, "Erev Shavuot - Omer 49", "Get Ready for Shavuot!"},
+      {OmerRow(48), "Omer 48", "Tonight count Omer 49"},
+      {OmerRow(49), "Erev Shavuot - Omer 49", "Get Ready for Shavuot!"},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(HolidayTitle(WithRow(c.row)), c.title);
     EXPECT_EQ(HolidayDescription(WithRow(c.row)), c.description);
   }
   // The birthday has a second line of greeting.
-  const std::string_view birthday = HolidayDescription(WithRow(25));
+  const std::string_view birthday = HolidayDescription(WithRow(kBirthdayRow));
   const std::string_view firstLine = "Birthday of the author of this program.\n";
   ASSERT_TRUE(birthday.starts_with(firstLine));
   const std::string_view secondLine = birthday.substr(firstLine.size());
@@ -82,9 +83,8 @@ TEST(HolidayTable, TextsOfTheOmerAndOfTheBirthday) {
 }
 
 int DayIndex(int year, int month, int day) {
-  const std::optional<HebrewDateLocation> location = HebrewCalendar().LocateHebrewDate(
-      {static_cast<std::uint8_t>(day), static_cast<std::uint8_t>(month), 0, false, 0,
-       static_cast<std::uint16_t>(year)});
+  const std::optional<HebrewDateLocation> location =
+      HebrewCalendar().LocateHebrewDate(HebrewDate::FromParts(year, month, day));
   EXPECT_TRUE(location);
   return location ? location->dayIndex : 0;
 }
@@ -103,7 +103,6 @@ class PlaceHolidayTest : public ::testing::Test {
 
 // Every year from 1900 to 2100: where each day that moves, or could, is found.
 TEST_F(PlaceHolidayTest, EveryDayFallsWhereItsRulesPutIt) {
-  constexpr int kAdar = 6, kVeAdar = 7;
   struct Rule {
     std::string_view title;
     int month;  // Adar of a common year; Adar II in a leap year
@@ -111,12 +110,12 @@ TEST_F(PlaceHolidayTest, EveryDayFallsWhereItsRulesPutIt) {
     int offsetFromShabbat;  // where the day goes when its date is Shabbat
   };
   const Rule rules[] = {
-      {"Rosh Hashana - day 1", 1, 1, 0}, {"Fast of Gedalia", 1, 3, +1},
-      {"Yom Kippur", 1, 10, 0},          {"Fast of Tevet", 4, 10, +1},
-      {"Ester's Fast", kAdar, 13, -2},   {"Purim", kAdar, 14, 0},
-      {"Purim Shushan", kAdar, 15, 0},   {"Fast of the first born", 8, 14, -2},
-      {"Fast Of Tammuz", 11, 17, +1},    {"Fast Of Av - Tisha BeAv", 12, 9, +1},
-      {"Erev Rosh Hashana", 13, 29, 0},
+      {"Rosh Hashana - day 1", kTishri, 1, 0}, {"Fast of Gedalia", kTishri, 3, +1},
+      {"Yom Kippur", kTishri, 10, 0},          {"Fast of Tevet", kTevet, 10, +1},
+      {"Ester's Fast", kAdar, 13, -2},         {"Purim", kAdar, 14, 0},
+      {"Purim Shushan", kAdar, 15, 0},         {"Fast of the first born", kNisan, 14, -2},
+      {"Fast Of Tammuz", kTammuz, 17, +1},     {"Fast Of Av - Tisha BeAv", kAv, 9, +1},
+      {"Erev Rosh Hashana", kElul, 29, 0},
   };
   for (int year = 5660; year <= 5861; ++year) {
     const std::vector<HebrewDate> days = DaysOfHebrewYear(year);
@@ -126,17 +125,17 @@ TEST_F(PlaceHolidayTest, EveryDayFallsWhereItsRulesPutIt) {
       daysOfTitle[std::string(HolidayTitle(days[i]))].push_back(static_cast<int>(i));
       // No fast but Yom Kippur is kept on Shabbat.
       const HolidayEntry* entry = FindHolidayRow(days[i].holidayRow);
-      if (days[i].weekday == 7 && entry && (entry->flags & HolidayFlag::fast)) {
+      if (days[i].weekday == kShabbat && entry && (entry->flags & HolidayFlag::fast)) {
         EXPECT_EQ(entry->title, "Yom Kippur") << year;
       }
     }
-    EXPECT_EQ(days[0].holidayRow, 0);
+    EXPECT_EQ(days[0].holidayRow, kRoshHashanaDay1Row);
     EXPECT_TRUE(days[0].isRoshHodesh);
 
     for (const Rule& rule : rules) {
       const int month = rule.month == kAdar && leap ? kVeAdar : rule.month;
       int expected = DayIndex(year, month, rule.day);
-      if (days[expected].weekday == 7) expected += rule.offsetFromShabbat;
+      if (days[expected].weekday == kShabbat) expected += rule.offsetFromShabbat;
       EXPECT_EQ(daysOfTitle[std::string(rule.title)], std::vector<int>{expected})
           << rule.title << ' ' << year;
     }
@@ -145,8 +144,8 @@ TEST_F(PlaceHolidayTest, EveryDayFallsWhereItsRulesPutIt) {
     EXPECT_EQ(daysOfTitle["Purim Katan"], purimKatan) << year;
 
     // Eight days of Hanukkah from 25 Kislev, ending on 2 or 3 Tevet.
-    const int hanukkah = DayIndex(year, 3, 25);
-    const bool longKislev = days[hanukkah + 5].month == 3;
+    const int hanukkah = DayIndex(year, kKislev, 25);
+    const bool longKislev = days[hanukkah + 5].month == kKislev;
     for (int d = 0; d < 8; ++d) {
       EXPECT_EQ(HolidayTitle(days[hanukkah + d]), "Chanuka - day " + std::to_string(d + 1))
           << year << (longKislev ? " after a long Kislev" : "");
@@ -162,17 +161,17 @@ TEST_F(PlaceHolidayTest, EveryDayFallsWhereItsRulesPutIt) {
         if (title.starts_with(name)) nationalDays[std::string(name)].push_back(int(i));
       }
     }
-    const int shoah = DayIndex(year, 8, 27);
+    const int shoah = DayIndex(year, kNisan, 27);
     const int shoahMoves[8] = {0, +1, 0, 0, 0, 0, -1, 0};  // from Sunday, from Friday
     EXPECT_EQ(nationalDays["Yom HaShoah - "],
               year >= 5711 ? std::vector<int>{shoah + shoahMoves[days[shoah].weekday]}
                            : std::vector<int>{})
         << year;
-    const int zikaron = DayIndex(year, 9, 4);
+    const int zikaron = DayIndex(year, kIyar, 4);
     int zikaronMove = 0;
-    if (days[zikaron].weekday == 6) zikaronMove = -2;                  // Friday to Wednesday
-    if (days[zikaron].weekday == 5) zikaronMove = -1;                  // Thursday to Wednesday
-    if (days[zikaron].weekday == 1 && year >= 5764) zikaronMove = +1;  // Sunday to Monday
+    if (days[zikaron].weekday == kFriday) zikaronMove = -2;
+    if (days[zikaron].weekday == kThursday) zikaronMove = -1;
+    if (days[zikaron].weekday == kSunday && year >= 5764) zikaronMove = +1;
     EXPECT_EQ(nationalDays["Yom HaZikaron - "],
               year >= 5708 ? std::vector<int>{zikaron + zikaronMove} : std::vector<int>{})
         << year;
@@ -180,17 +179,17 @@ TEST_F(PlaceHolidayTest, EveryDayFallsWhereItsRulesPutIt) {
               year >= 5708 ? std::vector<int>{zikaron + zikaronMove + 1} : std::vector<int>{})
         << year;
     EXPECT_EQ(nationalDays["Yom Yerushalayim - "],
-              year >= 5727 ? std::vector<int>{DayIndex(year, 9, 28)} : std::vector<int>{})
+              year >= 5727 ? std::vector<int>{DayIndex(year, kIyar, 28)} : std::vector<int>{})
         << year;
     if (year >= 5764) {
       for (const char* name : {"Yom HaShoah - ", "Yom HaZikaron - ", "Yom HaAtzmaut - "}) {
         const int weekday = days[nationalDays[name].at(0)].weekday;
-        EXPECT_TRUE(weekday >= 2 && weekday <= 5) << name << year;  // Monday to Thursday
+        EXPECT_TRUE(weekday >= kMonday && weekday <= kThursday) << name << year;
       }
     }
 
     // Each evening from Pessah to Erev Shavuot counts the next day of the Omer.
-    const int pessah = DayIndex(year, 8, 15);
+    const int pessah = DayIndex(year, kNisan, 15);
     for (int n = 1; n <= 49; ++n) {
       const std::string_view title = HolidayTitle(days[pessah + n]);
       EXPECT_TRUE(title == "Omer " + std::to_string(n) ||
@@ -271,11 +270,12 @@ TEST_F(PlaceHolidayTest, IsraelKeepsOneDayOfYomTov) {
     EXPECT_EQ(titles, yomTov) << year;
     EXPECT_EQ(sukkotHolHamoed, 5) << year;
     EXPECT_EQ(pessahHolHamoed, 5) << year;
-    EXPECT_EQ(HolidayTitle(days[DayIndex(year, 1, 16)]), "Sukkot Hol Hamoed - day 1");
-    EXPECT_EQ(HolidayTitle(days[DayIndex(year, 1, 23)]), "");
-    EXPECT_EQ(HolidayTitle(days[DayIndex(year, 8, 16)]), "Pessah - Hol Hamoed - day 1 - Omer 1");
-    EXPECT_EQ(HolidayTitle(days[DayIndex(year, 8, 22)]), "Omer 7");
-    EXPECT_EQ(HolidayTitle(days[DayIndex(year, 10, 7)]), "");
+    EXPECT_EQ(HolidayTitle(days[DayIndex(year, kTishri, 16)]), "Sukkot Hol Hamoed - day 1");
+    EXPECT_EQ(HolidayTitle(days[DayIndex(year, kTishri, 23)]), "");
+    EXPECT_EQ(HolidayTitle(days[DayIndex(year, kNisan, 16)]),
+              "Pessah - Hol Hamoed - day 1 - Omer 1");
+    EXPECT_EQ(HolidayTitle(days[DayIndex(year, kNisan, 22)]), "Omer 7");
+    EXPECT_EQ(HolidayTitle(days[DayIndex(year, kSivan, 7)]), "");
   }
   SetCalendarSchedule(CalendarSchedule::diaspora);
   EXPECT_EQ(HolidayTitle(HebrewCalendar().CivilToHebrew(CivilDateTime::FromParts(2024, 10, 25))),
@@ -285,7 +285,7 @@ TEST_F(PlaceHolidayTest, IsraelKeepsOneDayOfYomTov) {
 
 TEST_F(PlaceHolidayTest, TheProcessWideTablePlacesHolidaysThroughItsHook) {
   const CivilDateTime roshHashana = CivilDateTime::FromParts(2000, 9, 30);
-  EXPECT_EQ(HebrewCalendar().CivilToHebrew(roshHashana).holidayRow, 0);
+  EXPECT_EQ(HebrewCalendar().CivilToHebrew(roshHashana).holidayRow, kRoshHashanaDay1Row);
   YearTable().SetPlaceHolidayHook({});
   YearTable().Reset();
   EXPECT_EQ(HebrewCalendar().CivilToHebrew(roshHashana).holidayRow, kNoHoliday);

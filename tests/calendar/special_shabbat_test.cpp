@@ -75,14 +75,14 @@ TEST_F(SpecialShabbatTest, EachOnceAYear) {
     SetCalendarSchedule(schedule);
     const HebrewCalendar calendar;
     for (int year = 5700; year <= 5800; ++year) {
-      const HebrewDate first{1, 1, 0, false, 0, static_cast<std::uint16_t>(year)};
+      const HebrewDate first = HebrewDate::FromParts(year, kTishri, 1);
       const CivilDateTime start = calendar.HebrewToCivil(first);
       std::map<std::string, int, std::less<>> counts;
       for (int i = 0; i < calendar.YearLength(first); ++i) {
         const HebrewDate day = calendar.CivilToHebrew(start + TimeSpan(i));
         const std::string_view name = SpecialShabbatText(day);
         if (!name.empty()) ++counts[std::string(name)];
-        if (day.weekday != 7) {
+        if (day.weekday != kShabbat) {
           EXPECT_EQ(name, "");
         }
       }

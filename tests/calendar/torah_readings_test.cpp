@@ -20,11 +20,6 @@ constexpr std::uint8_t kBereshit = 0;
 constexpr std::uint8_t kHaazinu = 52;
 constexpr std::uint8_t kHaberaHa = 53;
 
-HebrewDate Hebrew(int day, int month, int year) {
-  return {static_cast<std::uint8_t>(day),  static_cast<std::uint8_t>(month), 0, false, 0,
-          static_cast<std::uint16_t>(year)};
-}
-
 // The reading numbers of a text written by ReadingsText: each name followed by one blank.
 // Names may hold blanks themselves ("LeH LeHa"), so the longest name that fits is taken.
 std::vector<int> ReadingNumbers(std::string_view text) {
@@ -125,7 +120,7 @@ TEST_F(ReadingsTest, AYearThatFitsNoRowIsToldAndHasNoReadings) {
 
 TEST_F(ReadingsTest, ADateThatDoesNotExistHasNoReadings) {
   std::string text = "Parasha ";
-  EXPECT_FALSE(ReadingsText(Hebrew(30, 2, 5761), text));
+  EXPECT_FALSE(ReadingsText(HebrewDate::FromParts(5761, 2, 30), text));
   EXPECT_EQ(text, "Parasha ");
   ASSERT_EQ(notifier.messages.size(), 1u);
   EXPECT_EQ(notifier.messages[0].text, "Wrong Hebrew Date! Oy Ve! Error!!!");
@@ -134,13 +129,14 @@ TEST_F(ReadingsTest, ADateThatDoesNotExistHasNoReadings) {
 TEST_F(ReadingsTest, TheFirstAndLastYearsOfTheCalendarHaveTheirReadings) {
   // Neither has the neighbour that the fill would use, and neither is an error.
   std::string text;
-  EXPECT_TRUE(ReadingsText(Hebrew(1, 1, 3861), text));
+  EXPECT_TRUE(ReadingsText(HebrewDate::FromParts(3861, 1, 1), text));
   EXPECT_EQ(text, "Vayera PinHas ");
   text.clear();
-  EXPECT_TRUE(ReadingsText(Hebrew(23, 1, 7189), text));
+  EXPECT_TRUE(ReadingsText(HebrewDate::FromParts(7189, 1, 23), text));
   EXPECT_EQ(text, "HaberaHa Bereshit PinHas ");
   text.clear();
-  EXPECT_TRUE(ReadingsText(Hebrew(28, 13, 7189), text));  // the calendar's last Shabbat
+  EXPECT_TRUE(
+      ReadingsText(HebrewDate::FromParts(7189, 13, 28), text));  // the calendar's last Shabbat
   EXPECT_EQ(text, "Nitsavim ");
   EXPECT_TRUE(notifier.messages.empty());
 }
@@ -153,8 +149,9 @@ void CheckTheCycle(CalendarSchedule schedule, int firstYear, int lastYear) {
   // Israel keeps Simcha Torah with Shemini Atseret, a day before the Diaspora.
   const int simchaTorah = schedule == CalendarSchedule::israel ? 22 : 23;
   const HebrewCalendar calendar;
-  const CivilDateTime start = calendar.HebrewToCivil(Hebrew(simchaTorah, 1, firstYear));
-  const CivilDateTime end = calendar.HebrewToCivil(Hebrew(simchaTorah, 1, lastYear));
+  const CivilDateTime start =
+      calendar.HebrewToCivil(HebrewDate::FromParts(firstYear, 1, simchaTorah));
+  const CivilDateTime end = calendar.HebrewToCivil(HebrewDate::FromParts(lastYear, 1, simchaTorah));
   std::vector<int> portions;
   int cycles = 0;
   for (CivilDateTime date = start; date <= end; date += TimeSpan(1)) {
@@ -171,7 +168,7 @@ void CheckTheCycle(CalendarSchedule schedule, int firstYear, int lastYear) {
       for (std::uint8_t r : holiday)
         if (r != kNoReading) own.push_back(r);
       ASSERT_EQ(readings, own) << where;
-      if (hebrew.month == 1 && hebrew.day == simchaTorah) {
+      if (hebrew.month == kTishri && hebrew.day == simchaTorah) {
         ASSERT_EQ(readings, (std::vector<int>{kHaberaHa, kBereshit, kPinHas})) << where;
         if (date > start) {
           std::vector<int> cycle(kHaazinu + 1);
@@ -184,7 +181,7 @@ void CheckTheCycle(CalendarSchedule schedule, int firstYear, int lastYear) {
       }
       continue;
     }
-    if (hebrew.weekday != 7) {
+    if (hebrew.weekday != kShabbat) {
       ASSERT_EQ(readings, hebrew.isRoshHodesh ? std::vector<int>{kPinHas} : std::vector<int>{})
           << where;
       continue;
@@ -279,7 +276,7 @@ TEST_F(ReadingsTest, FestivalReadings) {
     EXPECT_EQ(TextOf(CivilDateTime::FromParts(c.year, c.month, c.day)), c.readings)
         << c.year << "-" << c.month << "-" << c.day;
   }
-  EXPECT_EQ(HolidayReadings(38), (Readings{17, 40, kNoReading, kNoReading}));  // Mishpatim
+  EXPECT_EQ(HolidayReadings(OmerRow(3)), (Readings{kMishpatim, kPinHas, kNoReading, kNoReading}));
 }
 
 // The readings of every day of a stretch of Hebrew years, looked up in the order given.
@@ -291,8 +288,8 @@ class ReadingsOrderTest : public ReadingsTest {
   void SetUp() override {
     ReadingsTest::SetUp();
     const HebrewCalendar calendar;
-    first_ = calendar.HebrewToCivil(Hebrew(1, 1, kFirstYear));
-    const CivilDateTime end = calendar.HebrewToCivil(Hebrew(1, 1, kLastYear + 1));
+    first_ = calendar.HebrewToCivil(HebrewDate::FromParts(kFirstYear, 1, 1));
+    const CivilDateTime end = calendar.HebrewToCivil(HebrewDate::FromParts(kLastYear + 1, 1, 1));
     dayCount_ = (end - first_).WholeDays();
     expected_ = LookUp(Forward());
     YearTable().Reset();
@@ -306,7 +303,8 @@ class ReadingsOrderTest : public ReadingsTest {
   }
   CivilDateTime Day(int offset) const { return first_ + TimeSpan(offset); }
   int OffsetOf(int year, int month, int day) const {
-    return (HebrewCalendar().HebrewToCivil(Hebrew(day, month, year)) - first_).WholeDays();
+    return (HebrewCalendar().HebrewToCivil(HebrewDate::FromParts(year, month, day)) - first_)
+        .WholeDays();
   }
 
   // The texts of the days, indexed by day, looked up in the order of `days`.

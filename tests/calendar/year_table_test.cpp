@@ -124,10 +124,10 @@ TEST_F(YearTableTest, HolidaysArePlacedDayByDayInOrder) {
   table.SetPlaceHolidayHook([&](HebrewYearRecord& record, int i, int m, int d, int w) {
     if (record.year != 5761) return;
     calls.push_back({i, m, d, w});
-    if (m == 1 && d == 10) record.days[i].holidayRow = 4;
+    if (m == kTishri && d == 10) record.days[i].holidayRow = kYomKippurRow;
   });
   const HebrewDate yomKippur = calendar.CivilToHebrew(CivilDateTime::FromParts(2000, 10, 9));
-  EXPECT_EQ(yomKippur.holidayRow, 4);
+  EXPECT_EQ(yomKippur.holidayRow, kYomKippurRow);
   ASSERT_EQ(calls.size(), 353u);  // 5761
   EXPECT_EQ(calls.front().weekday, 7);
   for (std::size_t i = 0; i < calls.size(); ++i) {
@@ -146,9 +146,9 @@ TEST_F(YearTableTest, ShabbatHolHaMoedStartsWithItsReading) {
   const HebrewYearRecord& record = table.Record(slot);
   for (int i = 0; i < record.length; ++i) {
     const HebrewDayRecord& day = record.days[i];
-    const bool shabbat = (record.firstDay + TimeSpan(i)).DayOfWeek() == 7;
-    const bool holHaMoed = (day.month == 1 && day.day >= 17 && day.day <= 21) ||
-                           (day.month == 8 && day.day >= 17 && day.day <= 20);
+    const bool shabbat = (record.firstDay + TimeSpan(i)).DayOfWeek() == kShabbat;
+    const bool holHaMoed = (day.month == kTishri && day.day >= 17 && day.day <= 21) ||
+                           (day.month == kNisan && day.day >= 17 && day.day <= 20);
     EXPECT_EQ(day.readings[0], shabbat && holHaMoed ? 20 : kNoReading) << i;
     EXPECT_EQ(day.readings[1], shabbat && holHaMoed ? 40 : kNoReading) << i;  // PinHas
   }

@@ -60,7 +60,7 @@ TEST(PaletteImageTest, ClearSetsEveryPixel) {
 TEST(PaletteImageTest, BlendMovesEveryEntryTowardsTheColour) {
   struct Case {
     int percent;
-    Rgb expected;
+    RgbColour expected;
   };
   const Case cases[] = {
       {0, {100, 50, 200}},  {17, {125, 41, 166}},  // (250 * 17 + 100 * 83) / 100 ...

@@ -78,8 +78,8 @@ TEST(TextureTest, PaletteRunsFromShadowOverFaceToHighlight) {
   };
   for (const Case& c : cases) {
     EXPECT_EQ(palette[c.entry],
-              (Rgb{static_cast<std::uint8_t>(c.grey), static_cast<std::uint8_t>(c.grey),
-                   static_cast<std::uint8_t>(c.grey)}))
+              (RgbColour{static_cast<std::uint8_t>(c.grey), static_cast<std::uint8_t>(c.grey),
+                         static_cast<std::uint8_t>(c.grey)}))
         << c.entry;
   }
 }
@@ -92,9 +92,9 @@ TEST(TextureTest, TintAndHighlightBlendThePalette) {
   TextureRandom random(3);
   const TextureImages images = GenerateTexture(40, 20, look, kColors, std::ref(random));
   // Entry 0 is the shadow, 128 grey: half way to orange.
-  EXPECT_EQ(images.normal.Colors()[0], (Rgb{179, 129, 64}));
+  EXPECT_EQ(images.normal.Colors()[0], (RgbColour{179, 129, 64}));
   // The hover image is the normal one, its palette a tenth of the way on to white.
-  EXPECT_EQ(images.hover.Colors()[0], (Rgb{186, 141, 83}));
+  EXPECT_EQ(images.hover.Colors()[0], (RgbColour{186, 141, 83}));
   for (int y = 0; y < 20; ++y)
     for (int x = 0; x < 40; ++x)
       ASSERT_EQ(images.hover.Pixel(x, y), images.normal.Pixel(x, y));

@@ -7,12 +7,8 @@
 namespace orelin {
 namespace {
 
-constexpr std::uint8_t kHeshvan = 2, kKislev = 3, kTevet = 4, kShevat = 5, kAdar = 6, kVeAdar = 7,
-                       kNisan = 8;
-
 int MonthLength(int month, int year) {
-  return HebrewCalendar().MonthLength(
-      {1, static_cast<std::uint8_t>(month), 0, false, 0, static_cast<std::uint16_t>(year)});
+  return HebrewCalendar().MonthLength(HebrewDate::FromParts(year, month, 1));
 }
 
 // The years of the cases, as the published calendars give them: 5779 leap of 385 days, 5780

@@ -25,11 +25,6 @@ CivilDateTime Civil(int year, int month, int day, int hour = 0, int minute = 0) 
   return CivilDateTime::FromParts(year, month, day, hour, minute);
 }
 
-HebrewDate Hebrew(int day, int month, int year) {
-  return HebrewDate{static_cast<std::uint8_t>(day),  static_cast<std::uint8_t>(month), 0, false, 0,
-                    static_cast<std::uint16_t>(year)};
-}
-
 std::vector<std::string> Names(const std::vector<PersonalDate>& dates) {
   std::vector<std::string> names;
   for (const PersonalDate& date : dates)
@@ -51,7 +46,7 @@ class PersonalDateStoreTest : public ::testing::Test {
 
 TEST_F(PersonalDateStoreTest, EmptyOrMissingFolderGivesNoDates) {
   std::size_t position = 0;
-  EXPECT_EQ(store.FindNextOnDay(Hebrew(5, 2, 5784), position), nullptr);
+  EXPECT_EQ(store.FindNextOnDay(HebrewDate::FromParts(5784, 2, 5), position), nullptr);
   EXPECT_EQ(position, 0u);
   EXPECT_TRUE(store.IsLoaded());
   EXPECT_TRUE(store.Dates().empty());
@@ -272,12 +267,13 @@ TEST_F(PersonalDateStoreTest, FindNextOnDayWalksTheListInOrder) {
   ASSERT_TRUE(store.SaveDate(Civil(2024, 11, 6), "a", ""));  // 5 Heshvan 5785
   std::size_t position = 0;
   std::vector<std::string> found;
-  while (const PersonalDate* date = store.FindNextOnDay(Hebrew(5, 2, 5790), position))
+  while (const PersonalDate* date =
+             store.FindNextOnDay(HebrewDate::FromParts(5790, 2, 5), position))
     found.push_back(date->name + "@" + std::to_string(date->hebrewYear));
   EXPECT_EQ(found, (std::vector<std::string>{"a@5785", "b@5784"}));
   EXPECT_EQ(position, 3u);
   std::size_t past = 7;
-  EXPECT_EQ(store.FindNextOnDay(Hebrew(5, 2, 5790), past), nullptr);
+  EXPECT_EQ(store.FindNextOnDay(HebrewDate::FromParts(5790, 2, 5), past), nullptr);
 }
 
 TEST_F(PersonalDateStoreTest, SameNameTwiceKeepsTheLastOne) {

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <cstdint>
 #include <vector>
 
 #include "calendar/hebrew_calendar.h"
@@ -11,7 +10,7 @@ namespace orelin {
 // benchmarks that walk a whole year.
 inline std::vector<HebrewDate> DaysOfHebrewYear(int year,
                                                 const HebrewCalendar& calendar = HebrewCalendar()) {
-  const HebrewDate first{1, 1, 0, false, 0, static_cast<std::uint16_t>(year)};
+  const HebrewDate first = HebrewDate::FromParts(year, kTishri, 1);
   const CivilDateTime start = calendar.HebrewToCivil(first);
   const int length = calendar.YearLength(first);
   std::vector<HebrewDate> days;

@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 
+#include "places/time_zones.h"
 #include "support/temp_folder.h"
 
 namespace orelin {
@@ -198,6 +200,41 @@ TEST_F(CityDialogsTest, OnlyAnAcceptedChangedFormAddsACity) {
   EXPECT_EQ(GetCity(store, 492), (CityRecord{37.442, -122.142, 35, "Palo Alto, CA", "USA"}));
   EXPECT_EQ(CityZoneName(*GetCity(store, 492)), "America/New_York");
   EXPECT_EQ(LoadLastCityIndex(store), 492u);
+}
+
+TEST_F(CityDialogsTest, EnterLocationOffersTheDatabaseZones) {
+  SetCityModel model = Open();
+  const auto regions = EnterLocationModel::DatabaseZones();
+  const auto europe = std::find_if(regions.begin(), regions.end(),
+                                   [](const auto& region) { return region.region == "Europe"; });
+  ASSERT_NE(europe, regions.end());
+  EXPECT_NE(std::find(europe->zoneNames.begin(), europe->zoneNames.end(), "Europe/Paris"),
+            europe->zoneNames.end());
+  EXPECT_TRUE(std::is_sorted(regions.begin(), regions.end(),
+                             [](auto& a, auto& b) { return TreeOrder(a.region, b.region); }));
+
+  EnterLocationModel form = Form(model);
+  EXPECT_TRUE(form.FollowsTableZone());
+  form.SelectZoneName("Nowhere/Atlantis");  // unknown: nothing changes
+  EXPECT_FALSE(form.Changed());
+  // Lord Howe keeps half an hour of daylight saving, which no zone of the table has.
+  form.SelectZoneName("Australia/Lord_Howe");
+  EXPECT_FALSE(form.FollowsTableZone());
+  ASSERT_TRUE(
+      form.Accept(Typed(form, {{EnterLocationModel::kNameBox, "Lord Howe Island"}})).closes);
+  ASSERT_EQ(model.AddCity(form), "");
+  const std::optional<CityRecord> added = GetCity(store, model.CurrentIndex());
+  ASSERT_TRUE(added);
+  EXPECT_EQ(added->zoneName, "Australia/Lord_Howe");
+  const std::optional<TimeZoneRule> tableZone = FindTimeZone(added->zoneIndex);
+  ASSERT_TRUE(tableZone);  // the built-in rules still have a zone to go by, the nearest one
+  EXPECT_LE(std::abs(UtcOffsetHours(*tableZone) - 10.5), 0.5);
+
+  // Choosing a table zone again leaves the database zone.
+  EnterLocationModel again = Form(model);
+  again.SelectZone(added->zoneIndex);
+  EXPECT_TRUE(again.FollowsTableZone());
+  EXPECT_TRUE(again.City().zoneName.empty());
 }
 
 TEST_F(CityDialogsTest, EnterLocationChecksItsFields) {

@@ -7,11 +7,6 @@
 namespace orelin {
 namespace {
 
-HebrewDate Hebrew(int day, int month, int year) {
-  return HebrewDate{static_cast<std::uint8_t>(day),  static_cast<std::uint8_t>(month), 0, false, 0,
-                    static_cast<std::uint16_t>(year)};
-}
-
 struct DayMonthYear {
   int day, month, year;
   friend bool operator==(const DayMonthYear&, const DayMonthYear&) = default;
@@ -24,7 +19,7 @@ DayMonthYear Of(const HebrewDate& date) {
 class DatePickerTest : public ::testing::Test {
  protected:
   DatePickerModel PickerOn(int day, int month, int year) {
-    return DatePickerModel(calendar.HebrewToCivil(Hebrew(day, month, year)));
+    return DatePickerModel(calendar.HebrewToCivil(HebrewDate::FromParts(year, month, day)));
   }
   void TearDown() override { EXPECT_TRUE(notifier.messages.empty()); }
 
@@ -58,7 +53,8 @@ TEST_F(DatePickerTest, MonthStepsPassVeAdarOnlyInLeapYearsAndCrossTheNewYear) {
     EXPECT_TRUE(picker.StepMonth(c.step));
     EXPECT_EQ(Of(picker.SelectedHebrew()), c.to)
         << c.from.day << "/" << c.from.month << "/" << c.from.year << " step " << c.step;
-    EXPECT_EQ(picker.Selected(), calendar.HebrewToCivil(Hebrew(c.to.day, c.to.month, c.to.year)));
+    EXPECT_EQ(picker.Selected(),
+              calendar.HebrewToCivil(HebrewDate::FromParts(c.to.year, c.to.month, c.to.day)));
     EXPECT_EQ(picker.Year(), c.to.year);
   }
 }
@@ -131,7 +127,7 @@ TEST_F(DatePickerTest, ATypedYearIsCheckedWhenItIsApplied) {
   EXPECT_EQ(picker.GoToYear(std::string_view("3900")), std::nullopt);
   EXPECT_EQ(Of(picker.SelectedHebrew()), (DayMonthYear{15, 6, 3900}));
   // Done hands back whatever is selected, a year below 4000 as well.
-  EXPECT_EQ(picker.Done(), calendar.HebrewToCivil(Hebrew(15, 6, 3900)));
+  EXPECT_EQ(picker.Done(), calendar.HebrewToCivil(HebrewDate::FromParts(3900, 6, 15)));
 }
 
 TEST_F(DatePickerTest, TheGridHasFiveRowsWhenTheMonthFits) {
@@ -148,7 +144,8 @@ TEST_F(DatePickerTest, TheGridHasFiveRowsWhenTheMonthFits) {
   for (const Case& c : cases) {
     const DatePickerModel picker = PickerOn(10, c.month.month, c.month.year);
     EXPECT_EQ(picker.ShownCellCount(), c.cells) << c.month.month << "/" << c.month.year;
-    const CivilDateTime first = calendar.HebrewToCivil(Hebrew(1, c.month.month, c.month.year));
+    const CivilDateTime first =
+        calendar.HebrewToCivil(HebrewDate::FromParts(c.month.year, c.month.month, 1));
     EXPECT_EQ(picker.GridStart().DayOfWeek(), 1);
     EXPECT_EQ(picker.CellOf(first), first.DayOfWeek() - 1);
   }

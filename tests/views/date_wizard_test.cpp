@@ -36,7 +36,7 @@ class DateWizardTest : public ::testing::Test {
     wizard.Next();
     wizard.TakeDate(Day(2024, 3, 24));
     EXPECT_EQ(wizard.TakeName(name).kind, WizardReply::Kind::done);
-    wizard.TakeNotes(notes);
+    wizard.TakeNotes(notes, DateKind::other);
     EXPECT_EQ(wizard.Page(), WizardPage::confirm);
     return wizard;
   }
@@ -61,7 +61,7 @@ TEST_F(DateWizardTest, AddPassesEveryPageAndSavesOnDone) {
   EXPECT_EQ(wizard.Page(), WizardPage::name);
   wizard.TakeName("Mom");
   EXPECT_EQ(wizard.Page(), WizardPage::notes);
-  wizard.TakeNotes("call the family");
+  wizard.TakeNotes("call the family", DateKind::other);
   EXPECT_EQ(wizard.Page(), WizardPage::confirm);
   EXPECT_EQ(wizard.Summary(), "Mom\nis on\nYom Shishi, Heshvan 5, 5784\n(2023-10-20)");
   EXPECT_FALSE(fs::exists(File("Mom")));
@@ -78,7 +78,7 @@ TEST_F(DateWizardTest, DoneWithTheOfferedNameSavesUnderIt) {
   wizard.Next();
   wizard.TakeDate(Day(2024, 3, 24));
   wizard.TakeName(wizard.Values().name);
-  wizard.TakeNotes("");
+  wizard.TakeNotes("", DateKind::other);
   wizard.Finish();
   EXPECT_TRUE(fs::exists(File("Type the name of the event here")));
 }
@@ -90,7 +90,7 @@ TEST_F(DateWizardTest, CancelOnAnyPageOfAnAddSavesNothing) {
     if (page != WizardPage::welcome) wizard.Next();
     if (page != WizardPage::welcome && page != WizardPage::date) wizard.TakeDate(Day(2024, 3, 24));
     if (page == WizardPage::notes || page == WizardPage::confirm) wizard.TakeName("Mom");
-    if (page == WizardPage::confirm) wizard.TakeNotes("");
+    if (page == WizardPage::confirm) wizard.TakeNotes("", DateKind::other);
     ASSERT_EQ(wizard.Page(), page);
     wizard.Cancel();
     EXPECT_TRUE(wizard.HasEnded());
@@ -114,7 +114,7 @@ TEST_F(DateWizardTest, RevisitedPagesComeBackToConfirm) {
   wizard.TakeDate(Day(2000, 1, 1));
   EXPECT_EQ(wizard.Page(), WizardPage::confirm);
   wizard.Revisit(WizardPage::notes);
-  wizard.TakeNotes("second notes");
+  wizard.TakeNotes("second notes", DateKind::other);
   EXPECT_EQ(wizard.Values(), (WizardValues{Day(2000, 1, 1), "Dad", "second notes"}));
 }
 
@@ -179,7 +179,7 @@ TEST_F(DateWizardTest, FailedSaveIsReportedAndStaysOnConfirm) {
   wizard.Next();
   wizard.TakeDate(Day(2024, 3, 24));
   wizard.TakeName("Mom");
-  wizard.TakeNotes("");
+  wizard.TakeNotes("", DateKind::other);
   const WizardReply reply = wizard.Finish();
   EXPECT_EQ(reply.kind, WizardReply::Kind::refused);
   EXPECT_NE(reply.message.find("No such file or directory"), std::string::npos) << reply.message;
@@ -201,24 +201,80 @@ TEST_F(DateWizardTest, EditWithANewNameLeavesOnlyTheNewFile) {
   EXPECT_EQ(Names(), std::vector<std::string>{"Mother"});
 }
 
-TEST(DateWizardKindTest, ARenamedDateKeepsItsKind) {
-  YearTable().Reset();
-  TempFolder temp;
-  RegistryStore registry(temp / "registry.sqlite3");
-  PersonalDateStore store(temp.Path(), &registry);
-  ASSERT_TRUE(store.SaveDate(Day(2019, 11, 28), "Zeide", ""));
-  ASSERT_TRUE(store.SetKind("Zeide", DateKind::yahrzeit));
-  std::string problem;
-  DateFileEntry entry;
-  for (DateFileEntry& file : ListDateFiles(store))
-    if (file.FileName() == "Zeide.hdate") entry = file;
-  std::optional<DateWizard> wizard = DateWizard::ForEdit(store, entry, problem);
-  ASSERT_TRUE(wizard) << problem;
+// The kinds live in the settings database, beside the files.
+class DateWizardKindTest : public DateWizardTest {
+ protected:
+  std::optional<DateWizard> Edit(const std::string& fileName) {
+    std::string problem;
+    std::optional<DateWizard> wizard = DateWizard::ForEdit(kindStore, Entry(fileName), problem);
+    EXPECT_TRUE(wizard) << problem;
+    return wizard;
+  }
+  DateFileEntry Entry(const std::string& fileName) const {
+    for (DateFileEntry& entry : ListDateFiles(kindStore))
+      if (entry.FileName() == fileName) return entry;
+    ADD_FAILURE() << "no file " << fileName;
+    return {};
+  }
+
+  RegistryStore registry{temp / "registry.sqlite3"};
+  PersonalDateStore kindStore{temp.Path(), &registry};
+};
+
+TEST_F(DateWizardKindTest, TheNotesPageSetsTheKindAndEditShowsIt) {
+  DateWizard wizard = DateWizard::ForAdd(kindStore, Day(2024, 3, 24));
+  wizard.Next();
+  wizard.TakeDate(Day(2019, 11, 28));
+  wizard.TakeName("Zeide");
+  wizard.TakeNotes("", DateKind::yahrzeit);
+  EXPECT_EQ(wizard.Finish().kind, WizardReply::Kind::done);
+  EXPECT_EQ(kindStore.KindOf("Zeide"), DateKind::yahrzeit);
+
+  std::optional<DateWizard> edit = Edit("Zeide.hdate");
+  ASSERT_TRUE(edit);
+  EXPECT_EQ(edit->Values().kind, DateKind::yahrzeit);
+  edit->Revisit(WizardPage::notes);
+  edit->TakeNotes("", DateKind::birthday);
+  EXPECT_EQ(edit->Finish().kind, WizardReply::Kind::done);
+  EXPECT_EQ(kindStore.KindOf("Zeide"), DateKind::birthday);
+}
+
+TEST_F(DateWizardKindTest, ARenamedDateKeepsItsKind) {
+  ASSERT_TRUE(kindStore.SaveDate(Day(2019, 11, 28), "Zeide", ""));
+  ASSERT_TRUE(kindStore.SetKind("Zeide", DateKind::yahrzeit));
+  std::optional<DateWizard> wizard = Edit("Zeide.hdate");
+  ASSERT_TRUE(wizard);
   wizard->Revisit(WizardPage::name);
   wizard->TakeName("Grandfather");
   EXPECT_EQ(wizard->Finish().kind, WizardReply::Kind::done);
-  EXPECT_EQ(store.KindOf("Grandfather"), DateKind::yahrzeit);
-  EXPECT_EQ(store.KindOfFile("Zeide.hdate"), DateKind::other);
+  EXPECT_EQ(kindStore.KindOf("Grandfather"), DateKind::yahrzeit);
+  EXPECT_EQ(kindStore.KindOfFile("Zeide.hdate"), DateKind::other);
+}
+
+TEST_F(DateWizardKindTest, AReplacedDateTakesItsKindAlong) {
+  ASSERT_TRUE(kindStore.SaveDate(Day(2019, 11, 28), "Zeide", ""));
+  ASSERT_TRUE(kindStore.SetKind("Zeide", DateKind::yahrzeit));
+  DateWizard wizard = DateWizard::ForAdd(kindStore, Day(2024, 3, 24));
+  wizard.Next();
+  wizard.TakeDate(Day(2024, 3, 24));
+  wizard.TakeName("Zeide");
+  wizard.TakeNotes("", DateKind::other);
+  ASSERT_EQ(wizard.Finish().kind, WizardReply::Kind::askReplace);
+  EXPECT_EQ(wizard.Finish(true).kind, WizardReply::Kind::done);
+  EXPECT_EQ(kindStore.KindOf("Zeide"), DateKind::other);
+}
+
+TEST_F(DateWizardTest, AKindThatCannotBeStoredIsToldButTheDateIsSaved) {
+  DateWizard wizard = DateWizard::ForAdd(store, Day(2024, 3, 24));  // no settings database
+  wizard.Next();
+  wizard.TakeDate(Day(2024, 3, 24));
+  wizard.TakeName("Mother");
+  wizard.TakeNotes("", DateKind::birthday);
+  const WizardReply reply = wizard.Finish();
+  EXPECT_EQ(reply.kind, WizardReply::Kind::done);
+  EXPECT_NE(reply.message.find("kind (birthday) could not be stored"), std::string::npos)
+      << reply.message;
+  EXPECT_TRUE(fs::exists(File("Mother")));
 }
 
 TEST_F(DateWizardTest, EditWithoutRenamingWritesTheSameFileAgain) {
@@ -227,7 +283,7 @@ TEST_F(DateWizardTest, EditWithoutRenamingWritesTheSameFileAgain) {
   std::optional<DateWizard> wizard = DateWizard::ForEdit(store, Entry("Mom.hdate"), problem);
   ASSERT_TRUE(wizard);
   wizard->Revisit(WizardPage::notes);
-  wizard->TakeNotes("new");
+  wizard->TakeNotes("new", DateKind::other);
   EXPECT_EQ(wizard->Finish().kind, WizardReply::Kind::done);  // no question: it is its own file
   ASSERT_EQ(store.Dates().size(), 1u);
   EXPECT_EQ(store.Dates()[0].notes, "new");

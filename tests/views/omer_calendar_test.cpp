@@ -9,15 +9,10 @@
 namespace orelin {
 namespace {
 
-HebrewDate Hebrew(int day, int month, int year) {
-  return HebrewDate{static_cast<std::uint8_t>(day),  static_cast<std::uint8_t>(month), 0, false, 0,
-                    static_cast<std::uint16_t>(year)};
-}
-
 class OmerCalendarTest : public ::testing::Test {
  protected:
   OmerCalendarModel Filled(int year) {
-    OmerCalendarModel omer(store, Hebrew(1, 9, year));
+    OmerCalendarModel omer(store, HebrewDate::FromParts(year, 9, 1));
     omer.Fill();
     return omer;
   }
@@ -72,7 +67,7 @@ TEST_F(OmerCalendarTest, RowsRunFromPessahToTheEveOfShavuot) {
 }
 
 TEST_F(OmerCalendarTest, ADateInTishriListsTheFollowingSpring) {
-  OmerCalendarModel omer(store, Hebrew(1, 1, 5785));
+  OmerCalendarModel omer(store, HebrewDate::FromParts(5785, 1, 1));
   omer.Fill();
   EXPECT_EQ(omer.Start(), CivilDateTime::FromParts(2025, 4, 13));
 }
@@ -116,7 +111,7 @@ TEST_F(OmerCalendarTest, AFailedSaveIsToldAndTheTicksStay) {
   // The settings database cannot be made below a plain file.
   std::ofstream(folder / "blocker") << "not a folder";
   RegistryStore blocked(folder / "blocker" / "registry.sqlite3");
-  OmerCalendarModel omer(blocked, Hebrew(1, 9, 5785));
+  OmerCalendarModel omer(blocked, HebrewDate::FromParts(5785, 9, 1));
   omer.Fill();
   omer.SetTicked(3, true);
   const std::optional<std::string> error = omer.Save();
@@ -129,7 +124,7 @@ TEST_F(OmerCalendarTest, AYearThatWasNotFilledSavesNothing) {
   OmerCalendarModel filled = Filled(5785);
   filled.SetTicked(2, true);
   ASSERT_EQ(filled.Save(), std::nullopt);
-  OmerCalendarModel empty(store, Hebrew(1, 1, 5785));
+  OmerCalendarModel empty(store, HebrewDate::FromParts(5785, 1, 1));
   EXPECT_EQ(empty.Save(), std::nullopt);
   EXPECT_TRUE(Filled(5785).Rows()[2].ticked);
 }

@@ -11,11 +11,6 @@
 namespace orelin {
 namespace {
 
-HebrewDate Hebrew(int day, int month, int year) {
-  return HebrewDate{static_cast<std::uint8_t>(day),  static_cast<std::uint8_t>(month), 0, false, 0,
-                    static_cast<std::uint16_t>(year)};
-}
-
 using Texts = std::array<std::string, kReportColumnCount>;
 
 // Counts the steps of a build and can try to change the report while it runs, as a click on a
@@ -49,17 +44,17 @@ class YearReportTest : public ::testing::Test {
 
 TEST_F(YearReportTest, ByDefaultItListsEveryShabbatWithItsReading) {
   for (int year : {5784, 5785}) {
-    YearReportModel report(Hebrew(1, 1, year));
+    YearReportModel report(HebrewDate::FromParts(year, 1, 1));
     RecordingProgress progress;
     report.Build(&progress);
     EXPECT_FALSE(report.HagimOnly());
     EXPECT_TRUE(report.ParashiotOnly());
 
     // Every Shabbat of the year has a reading: a weekly portion, a holiday's or Ki-Tissa.
-    const CivilDateTime start = HebrewCalendar().HebrewToCivil(Hebrew(1, 1, year));
+    const CivilDateTime start = HebrewCalendar().HebrewToCivil(HebrewDate::FromParts(year, 1, 1));
     int shabbatot = 0;
     for (int i = 0; i < report.DayCount(); ++i)
-      shabbatot += (start + TimeSpan(i)).DayOfWeek() == 7;
+      shabbatot += (start + TimeSpan(i)).DayOfWeek() == kShabbat;
     EXPECT_EQ(static_cast<int>(report.Rows().size()), shabbatot) << year;
     for (const ReportRow& row : report.Rows()) {
       EXPECT_EQ(row.date.DayOfWeek(), 7);
@@ -76,7 +71,7 @@ TEST_F(YearReportTest, WithNeitherBoxItListsEveryDayOfTheYear) {
   // 5780-5799 hold years of all six lengths.
   std::set<int> lengths;
   for (int year = 5780; year < 5800; ++year) {
-    YearReportModel report(Hebrew(1, 1, year));
+    YearReportModel report(HebrewDate::FromParts(year, 1, 1));
     report.SetParashiotOnly(false);
     lengths.insert(report.DayCount());
     ASSERT_EQ(static_cast<int>(report.Rows().size()), report.DayCount()) << year;
@@ -89,7 +84,7 @@ TEST_F(YearReportTest, WithNeitherBoxItListsEveryDayOfTheYear) {
 }
 
 TEST_F(YearReportTest, RowTextsFollowTheColumnsOfTheMode) {
-  YearReportModel report(Hebrew(20, 2, 5785));
+  YearReportModel report(HebrewDate::FromParts(5785, 2, 20));
   report.SetParashiotOnly(false);
   // 1 Tishri 5785, Thursday 3 October 2024; 30 Kislev, a Rosh Hodesh of Chanuka; 1 Heshvan, a
   // plain Rosh Hodesh.
@@ -162,7 +157,7 @@ TEST_F(YearReportTest, LayoutsOfTheThreeModes) {
 
 TEST_F(YearReportTest, TheGivenDayIsSelectedAndTheResultIsTheFirstOfTishri) {
   // 5 Tishri 5785 is a Monday, filtered out by "Parashiot Only": row 0 is selected.
-  YearReportModel report(Hebrew(5, 1, 5785));
+  YearReportModel report(HebrewDate::FromParts(5785, 1, 5));
   report.Build();
   EXPECT_EQ(report.SelectedRow(), 0);
   report.SetParashiotOnly(false);
@@ -173,7 +168,7 @@ TEST_F(YearReportTest, TheGivenDayIsSelectedAndTheResultIsTheFirstOfTishri) {
   EXPECT_EQ(report.SelectedRow(), 10);
 
   // 10 Tishri 5785, Yom Kippur on a Saturday, is a row of the default mode.
-  YearReportModel yomKippur(Hebrew(10, 1, 5785));
+  YearReportModel yomKippur(HebrewDate::FromParts(5785, 1, 10));
   yomKippur.Build();
   EXPECT_EQ(yomKippur.Rows()[static_cast<std::size_t>(yomKippur.SelectedRow())].hebrewText,
             "Tishri 10");
@@ -182,18 +177,18 @@ TEST_F(YearReportTest, TheGivenDayIsSelectedAndTheResultIsTheFirstOfTishri) {
 
 TEST_F(YearReportTest, TheEdgesOfTheCalendar) {
   const CoveredDayRange coverage = CoveredDays();
-  YearReportModel report(Hebrew(20, 4, coverage.firstYear));
+  YearReportModel report(HebrewDate::FromParts(coverage.firstYear, 4, 20));
   report.SetParashiotOnly(false);
   ASSERT_FALSE(report.Rows().empty());
   EXPECT_EQ(report.Rows().front().date, coverage.first);
   EXPECT_EQ(report.ResultDate(), coverage.first);
 
-  YearReportModel last(Hebrew(1, 1, coverage.lastYear));
+  YearReportModel last(HebrewDate::FromParts(coverage.lastYear, 1, 1));
   last.SetParashiotOnly(false);
   EXPECT_EQ(last.Rows().back().date, coverage.last);
 
   // A year the calendar cannot work out lists nothing and leaves the opener's date alone.
-  YearReportModel outside(Hebrew(1, 1, coverage.lastYear + 1));
+  YearReportModel outside(HebrewDate::FromParts(coverage.lastYear + 1, 1, 1));
   outside.Build();
   EXPECT_TRUE(outside.Rows().empty());
   EXPECT_EQ(outside.SelectedRow(), -1);
@@ -201,7 +196,7 @@ TEST_F(YearReportTest, TheEdgesOfTheCalendar) {
 }
 
 TEST_F(YearReportTest, TheCheckBoxesAreIgnoredWhileABuildRuns) {
-  YearReportModel report(Hebrew(1, 1, 5785));
+  YearReportModel report(HebrewDate::FromParts(5785, 1, 1));
   RecordingProgress progress;
   int refused = 0;
   progress.onStep = [&] {

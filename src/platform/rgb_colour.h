@@ -4,7 +4,8 @@
 
 namespace orelin {
 
-// A colour of a screen, 0-255 per channel; the dialogs turn it into their toolkit's colour.
+// A colour, 0-255 per channel: of a screen's model, of a button texture's palette. The dialogs
+// and buttons turn it into their toolkit's colour.
 struct RgbColour {
   std::uint8_t red = 0;
   std::uint8_t green = 0;
