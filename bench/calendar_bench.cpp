@@ -1,14 +1,17 @@
 #include <benchmark/benchmark.h>
 
+#include <memory>
+
 #include "calendar/hebrew_calendar.h"
+#include "calendar/holiday_table.h"
 
 namespace orelin {
 namespace {
 
 // Converting consecutive dates once their year is in the table: the cost of a lookup and an index.
 void BM_ConvertConsecutiveDates(benchmark::State& state) {
-  YearTable().Reset();
-  const HebrewCalendar calendar;
+  const auto table = std::make_unique<HebrewYearTable>(PlaceHoliday);
+  const HebrewCalendar calendar(*table);
   const CivilDateTime first = CivilDateTime::FromParts(2024, 10, 3);
   calendar.CivilToHebrew(first);
   int offset = 0;
@@ -21,10 +24,10 @@ BENCHMARK(BM_ConvertConsecutiveDates);
 
 // Working out one whole year into the table.
 void BM_BuildYear(benchmark::State& state) {
-  YearTable().Reset();
+  const auto table = std::make_unique<HebrewYearTable>(PlaceHoliday);
   int year = 4000;
   for (auto _ : state) {
-    benchmark::DoNotOptimize(YearTable().BuildYear(year));
+    benchmark::DoNotOptimize(table->BuildYear(year));
     year = year < 7000 ? year + 1 : 4000;
   }
 }

@@ -5,24 +5,15 @@
 
 #include "calendar/hebrew_calendar.h"
 #include "calendar/torah_readings.h"
+#include "support/hebrew_year_days.h"
 
 namespace orelin {
 namespace {
 
-// Every day of 5785 (355 days), as the year report or the CLI asks for them.
-std::vector<HebrewDate> DaysOf5785() {
-  const HebrewCalendar calendar;
-  const HebrewDate first = HebrewDate::FromParts(5785, kTishri, 1);
-  const CivilDateTime start = calendar.HebrewToCivil(first);
-  std::vector<HebrewDate> days;
-  for (int i = 0; i < calendar.YearLength(first); ++i)
-    days.push_back(calendar.CivilToHebrew(start + TimeSpan(i)));
-  return days;
-}
-
 void ReadYear(benchmark::State& state, bool fill) {
   YearTable().Reset();
-  const std::vector<HebrewDate> days = DaysOf5785();
+  // Every day of 5785 (355 days), as the year report or the CLI asks for them.
+  const std::vector<HebrewDate> days = DaysOfHebrewYear(5785);
   std::string text;
   for (auto _ : state) {
     // With the table emptied the first days build the year and its neighbours and fill them.

@@ -1,7 +1,7 @@
 #include "calendar/civil_date_time.h"
 
+#include <charconv>
 #include <cmath>
-#include <cstdio>
 
 #include "platform/saturating_cast.h"
 
@@ -17,6 +17,18 @@ constexpr bool IsGregorianLeapYear(int year) {
 constexpr int DaysInMonth(int year, int month) {
   constexpr int kLengths[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
   return month == 2 && IsGregorianLeapYear(year) ? 29 : kLengths[month - 1];
+}
+
+// Appends the number as printf's "%0*d" writes it: at least `width` characters, the sign first,
+// then zeros before the digits.
+void AppendZeroPadded(std::string& text, int value, int width) {
+  char digits[16];
+  const auto magnitude = static_cast<unsigned>(value < 0 ? -static_cast<long long>(value) : value);
+  char* const end = std::to_chars(digits, digits + sizeof digits, magnitude).ptr;
+  const int length = static_cast<int>(end - digits) + (value < 0 ? 1 : 0);
+  if (value < 0) text += '-';
+  if (length < width) text.append(static_cast<std::size_t>(width - length), '0');
+  text.append(digits, end);
 }
 
 }  // namespace
@@ -107,9 +119,14 @@ CivilDateTime CivilDateTime::Date() const {
 }
 
 std::string CivilDateTime::ShortDateText() const {
+  // Written digit by digit: long listings print it for every line.
   const Parts parts = Split();
-  char text[32];
-  std::snprintf(text, sizeof text, "%04d-%02d-%02d", parts.year, parts.month, parts.day);
+  std::string text;
+  AppendZeroPadded(text, parts.year, 4);
+  text += '-';
+  AppendZeroPadded(text, parts.month, 2);
+  text += '-';
+  AppendZeroPadded(text, parts.day, 2);
   return text;
 }
 

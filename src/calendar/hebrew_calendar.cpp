@@ -20,8 +20,11 @@ EnsureLoadedHook& EnsureLoaded() {
   return hook;
 }
 
-// Heshvan and Kislev carry the whole difference between the six possible year lengths.
-bool FillMonthLengths(int length, bool isLeap, std::array<std::uint8_t, kMonthCount>& months) {
+using MonthLengths = std::array<std::uint8_t, kMonthCount>;
+
+// Heshvan and Kislev carry the whole difference between the six possible year lengths; nothing
+// for a length no Hebrew year has.
+std::optional<MonthLengths> MonthLengthsOfYear(int length, bool isLeap) {
   int heshvan = 0;
   int kislev = 0;
   switch (isLeap ? length - 30 : length) {
@@ -38,15 +41,16 @@ bool FillMonthLengths(int length, bool isLeap, std::array<std::uint8_t, kMonthCo
       kislev = 30;
       break;
     default:
-      return false;
+      return std::nullopt;
   }
   const int adar = isLeap ? 30 : 29;
   const int veAdar = isLeap ? 29 : 0;
   const int lengths[kMonthCount] = {30, heshvan, kislev, 29, 30, adar, veAdar,
                                     30, 29,      30,     29, 30, 29};
+  MonthLengths months;
   for (int m = 0; m < kMonthCount; ++m)
     months[m] = static_cast<std::uint8_t>(lengths[m]);
-  return true;
+  return months;
 }
 
 // The dates and month lengths of a Hebrew year, before any of its days are placed.
@@ -56,7 +60,7 @@ struct YearFrame {
   CivilDateTime nextFirstDay;
   int length = 0;
   bool isLeap = false;
-  std::array<std::uint8_t, kMonthCount> monthLengths{};
+  MonthLengths monthLengths{};
 };
 
 // Nothing for a year outside the calendar: its Passovers are no dates, or the double-precision
@@ -70,31 +74,57 @@ std::optional<YearFrame> FrameOfYear(int hebrewYear) {
   if (!frame.passover.IsValid() || !frame.firstDay.IsValid()) return std::nullopt;
   frame.length = (frame.nextFirstDay - frame.firstDay).WholeDays();
   frame.isLeap = IsHebrewLeapYear(hebrewYear);
-  if (!FillMonthLengths(frame.length, frame.isLeap, frame.monthLengths)) return std::nullopt;
+  const std::optional<MonthLengths> months = MonthLengthsOfYear(frame.length, frame.isLeap);
+  if (!months) return std::nullopt;
+  frame.monthLengths = *months;
   return frame;
 }
 
 }  // namespace
 
+// Gauss's Passover formula (C. F. Gauss, "Berechnung des juedischen Osterfestes", 1802), in
+// its Gregorian form. It works out the molad of Tishri of the Hebrew year that begins in the
+// autumn of civil year Y, moved back by the 163 days that always lie between 15 Nisan and the
+// next 1 Tishri, as a day of March with its fraction; the postponements of 1 Tishri then move
+// Passover with it. tests/calendar/hebrew_arithmetic_test.cpp checks the result against the
+// molad and the four postponements, written there with nothing shared, for every year the
+// calendar covers. The operations stay in this order: the last bits of the doubles decide days.
 CivilDateTime PassoverInCivilYear(int Y) {
-  const int a = (12 * Y + 12) % 19;
-  const int b = Y % 4;
-  const double S = std::floor((std::floor(Y * 0.01) * 3.0 - 5.0) * 0.25);
-  const double Q = ((1.554241796621 * a + 0.25 * b) - 0.003177794022 * Y) + S - 1.904412361576;
-  const double M = std::floor(Q);
-  const double r = Q - M;
-  const int c = static_cast<int>((5.0 * b + 3.0 * Y) + M + 2.0 - S) % 7;
-  double D;
-  if (c == 2 || c == 4 || c == 6) {
-    D = std::floor(Q + 23);
-  } else if (c == 1 && a > 6 && r >= 0.63287037) {
-    D = std::floor(Q + 24);
-  } else if (c == 0 && a > 11 && r >= 0.897723765) {
-    D = std::floor(Q + 23);
+  const int cyclePlace = (12 * Y + 12) % 19;  // [0, 18]; the year of the 19-year cycle
+  const int julianLeapPlace = Y % 4;          // [0, 3]
+  // The days by which the Gregorian calendar runs ahead of the Julian (13 in 1900-2099).
+  const double gregorianLead = std::floor((std::floor(Y * 0.01) * 3.0 - 5.0) * 0.25);
+  // The molad, moved back as above: its whole days are 22 fewer than the day of March of an
+  // unpostponed Passover, its fraction is the time of day counted from noon.
+  const double molad =
+      ((1.554241796621 * cyclePlace + 0.25 * julianLeapPlace) - 0.003177794022 * Y) +
+      gregorianLead - 1.904412361576;
+  const double moladDay = std::floor(molad);
+  const double moladFraction = molad - moladDay;  // [0, 1)
+  // The weekday of Passover before any postponement: 0 Shabbat, 1 Sunday ... 6 Friday; 1 Tishri
+  // falls two weekdays later.
+  const int weekday =
+      static_cast<int>((5.0 * julianLeapPlace + 3.0 * Y) + moladDay + 2.0 - gregorianLead) % 7;
+  // The molad of Tishri at or after 9 hours 204 parts of a Tuesday of a common year (GaTaRaD),
+  // and at or after 15 hours 589 parts of a Monday of the year after a leap year (BeTU'TaKPaT),
+  // as fractions of the day from noon: the Hebrew day begins at 18:00, six hours later.
+  constexpr double kGaTaRaD = 0.63287037;      // (6 h + 9 h 204 parts) / 24 h
+  constexpr double kBeTuTaKPaT = 0.897723765;  // (6 h + 15 h 589 parts) / 24 h
+  const bool isCommonYear = cyclePlace > 6;
+  const bool followsLeapYear = cyclePlace > 11;
+  double marchDay;
+  if (weekday == 2 || weekday == 4 || weekday == 6) {
+    // Lo ADU Rosh: 1 Tishri is never a Wednesday, Friday or Sunday.
+    marchDay = std::floor(molad + 23);
+  } else if (weekday == 1 && isCommonYear && moladFraction >= kGaTaRaD) {
+    // On that Tuesday the year would be too long; Wednesday is barred, so Thursday.
+    marchDay = std::floor(molad + 24);
+  } else if (weekday == 0 && followsLeapYear && moladFraction >= kBeTuTaKPaT) {
+    marchDay = std::floor(molad + 23);
   } else {
-    D = std::floor(Q + 22);
+    marchDay = std::floor(molad + 22);
   }
-  const int day = static_cast<int>(D);
+  const int day = static_cast<int>(marchDay);
   return day > 31 ? CivilDateTime::FromParts(Y, 4, day - 31) : CivilDateTime::FromParts(Y, 3, day);
 }
 
@@ -123,11 +153,7 @@ bool IsCoveredDay(CivilDateTime date) {
 }
 
 HebrewYearTable::HebrewYearTable(PlaceHolidayHook placeHoliday)
-    : placeHoliday_(std::move(placeHoliday)) {
-  const CivilDateTime start = CivilDateTime::Now();
-  for (HebrewYearRecord& record : records_)
-    record.lastUse = start;
-}
+    : placeHoliday_(std::move(placeHoliday)) {}
 
 HebrewYearTable& YearTable() {
   static HebrewYearTable table(PlaceHoliday);
@@ -154,19 +180,9 @@ void HebrewYearTable::SetSchedule(CalendarSchedule schedule) {
 }
 
 void HebrewYearTable::ResetRecord(HebrewYearRecord& record) {
-  record.claimed = false;
-  record.built = false;
-  record.readingsFilled = false;
-  record.firstDaysFilled = false;
-  record.lastUse = CivilDateTime::Now();
+  record.state.Free();
+  record.lastUse = 0;
   record.length = 0;
-}
-
-void HebrewYearTable::ResetAllOnFirstUse() {
-  if (initialized_) return;
-  initialized_ = true;
-  for (HebrewYearRecord& record : records_)
-    ResetRecord(record);
 }
 
 void HebrewYearTable::Reset() {
@@ -175,46 +191,42 @@ void HebrewYearTable::Reset() {
   lastFound_ = kNoSlot;
 }
 
-int HebrewYearTable::FindYear(int hebrewYear) {
-  ResetAllOnFirstUse();
+int HebrewYearTable::PeekYear(int hebrewYear) const {
   const auto holds = [hebrewYear](const HebrewYearRecord& r) {
-    return r.claimed && r.built && r.year == hebrewYear;
+    return r.state.IsBuilt() && r.year == hebrewYear;
   };
-  int slot = kNoSlot;
-  if (lastFound_ < kNoSlot && holds(records_[lastFound_])) {
-    slot = lastFound_;
-  } else {
-    for (int s = 0; s < kSlotCount && slot == kNoSlot; ++s) {
-      if (holds(records_[s])) slot = s;
-    }
+  // Consecutive lookups mostly ask for the year found last.
+  if (lastFound_ < kNoSlot && holds(records_[lastFound_])) return lastFound_;
+  for (int s = 0; s < kSlotCount; ++s) {
+    if (holds(records_[s])) return s;
   }
+  return kNoSlot;
+}
+
+int HebrewYearTable::FindYear(int hebrewYear) {
+  const int slot = PeekYear(hebrewYear);
   lastFound_ = slot;
-  if (slot != kNoSlot) records_[slot].lastUse = CivilDateTime::Now();
+  if (slot != kNoSlot) MarkUsed(records_[slot]);
   return slot;
 }
 
 int HebrewYearTable::ClaimSlot(int hebrewYear) {
-  ResetAllOnFirstUse();
-  CivilDateTime limit = CivilDateTime::Now() + TimeSpan(1.0);
   int victim = kNoSlot;
   for (int s = 0; s < kSlotCount; ++s) {
     HebrewYearRecord& record = records_[s];
-    if (!record.claimed) {
+    if (!record.state.IsClaimed()) {
       ResetRecord(record);
-      record.claimed = true;
+      record.state.Claim();
       return s;
     }
     if (record.year == hebrewYear) return s;
     if (IsHeld(record.year)) continue;
-    if (victim == kNoSlot) victim = s;
-    if (record.built && record.lastUse < limit) {
-      limit = record.lastUse;
-      victim = s;
-    }
+    // The least recently used goes; on equal counts (records never used) the first found.
+    if (victim == kNoSlot || record.lastUse < records_[victim].lastUse) victim = s;
   }
   if (victim == kNoSlot) victim = 0;  // only when a hold spans every record
   ResetRecord(records_[victim]);
-  records_[victim].claimed = true;
+  records_[victim].state.Claim();
   return victim;
 }
 
@@ -235,9 +247,6 @@ int HebrewYearTable::BuildYear(int hebrewYear) {
   record.isLeap = frame->isLeap;
   record.schedule = schedule_;
   record.monthLengths = monthLengths;
-  // A record built again over its own year starts with no readings, like a new one.
-  record.readingsFilled = false;
-  record.firstDaysFilled = false;
 
   // Placing a holiday may move a fast onto a later day, so every row starts empty first.
   for (HebrewDayRecord& day : record.days)
@@ -258,8 +267,9 @@ int HebrewYearTable::BuildYear(int hebrewYear) {
       weekday = weekday % kDaysInWeek + 1;
     }
   }
-  record.built = true;
-  record.lastUse = CivilDateTime::Now();
+  // A record built again over its own year starts with no readings, like a new one.
+  record.state.Build();
+  MarkUsed(record);
   return slot;
 }
 
@@ -280,13 +290,13 @@ HebrewYearTable::Hold::~Hold() {
 }
 
 void HebrewYearTable::PinYear(int hebrewYear) {
-  const int slot = FindYear(hebrewYear);
-  if (slot != kNoSlot)
-    records_[slot].lastUse = CivilDateTime::Now() + TimeSpan::FromParts(0, 0, 1, 0);
+  // Every use has a number of its own, so the year used last outlives any one build after it;
+  // no lead into the future is needed, as the clock's one minute was.
+  FindYear(hebrewYear);
 }
 
 HebrewDate HebrewCalendar::CivilToHebrew(CivilDateTime date) const {
-  HebrewYearTable& table = YearTable();
+  HebrewYearTable& table = *table_;
   const int civilYear = date.Year();
   int slot = table.EnsureYear(civilYear + kCivilToHebrewYear);
   if (slot != HebrewYearTable::kNoSlot && date >= table.Record(slot).nextFirstDay) {
@@ -308,47 +318,44 @@ HebrewDate HebrewCalendar::CivilToHebrew(CivilDateTime date) const {
   return result;
 }
 
-bool HebrewCalendar::LocateHebrewDate(const HebrewDate& date, HebrewDateLocation& location) const {
-  HebrewYearTable& table = YearTable();
-  const int slot = table.EnsureYear(date.year);
+std::optional<HebrewDateLocation> HebrewCalendar::LocateHebrewDate(const HebrewDate& date) const {
+  const int slot = table_->EnsureYear(date.year);
   if (slot == HebrewYearTable::kNoSlot) {
     Notify("Internal Error", "Orelin");
-    return false;
+    return std::nullopt;
   }
-  const HebrewYearRecord& record = table.Record(slot);
+  const HebrewYearRecord& record = table_->Record(slot);
   int index = date.day - 1;
   for (int m = 1; m < date.month && m <= kMonthCount; ++m)
     index += record.monthLengths[m - 1];
   const HebrewDayRecord& day = record.days[index >= 0 && index < kMaxYearLength ? index : 0];
   if (day.day != date.day || day.month != date.month) {
     Notify("Wrong Hebrew Date! Oy Ve! Error!!!", "");
-    return false;
+    return std::nullopt;
   }
-  location = {slot, index};
-  return true;
+  return HebrewDateLocation{slot, index};
 }
 
 CivilDateTime HebrewCalendar::HebrewToCivil(const HebrewDate& date) const {
-  HebrewDateLocation location;
-  if (!LocateHebrewDate(date, location)) return CivilDateTime::Now();
-  return YearTable().Record(location.slot).firstDay + TimeSpan(location.dayIndex);
+  const std::optional<HebrewDateLocation> location = LocateHebrewDate(date);
+  if (!location) return CivilDateTime::Now();
+  return table_->Record(location->slot).firstDay + TimeSpan(location->dayIndex);
 }
 
 CivilDateTime HebrewCalendar::PassoverOfYear(const HebrewDate& date) const {
-  const int slot = YearTable().EnsureYear(date.year);
-  return slot == HebrewYearTable::kNoSlot ? CivilDateTime(0.0) : YearTable().Record(slot).passover;
+  const int slot = table_->EnsureYear(date.year);
+  return slot == HebrewYearTable::kNoSlot ? CivilDateTime(0.0) : table_->Record(slot).passover;
 }
 
 int HebrewCalendar::YearLength(const HebrewDate& date) const {
-  const int slot = YearTable().EnsureYear(date.year);
-  return slot == HebrewYearTable::kNoSlot ? 0 : YearTable().Record(slot).length;
+  const int slot = table_->EnsureYear(date.year);
+  return slot == HebrewYearTable::kNoSlot ? 0 : table_->Record(slot).length;
 }
 
 int HebrewCalendar::MonthLength(const HebrewDate& date) const {
   if (date.month < 1 || date.month > kMonthCount) return 0;
-  const int slot = YearTable().EnsureYear(date.year);
-  return slot == HebrewYearTable::kNoSlot ? 0
-                                          : YearTable().Record(slot).monthLengths[date.month - 1];
+  const int slot = table_->EnsureYear(date.year);
+  return slot == HebrewYearTable::kNoSlot ? 0 : table_->Record(slot).monthLengths[date.month - 1];
 }
 
 CoveredDayRange CoveredDays() {

@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <optional>
 
 #include "calendar/civil_date_time.h"
 #include "calendar/hebrew_numbers.h"
@@ -56,6 +57,40 @@ inline constexpr int kMaxYearLength = 385;
 // or Israel's, with one day of Yom Tov and the Israel cycle of weekly portions.
 enum class CalendarSchedule : std::uint8_t { diaspora, israel };
 
+// Where a year record stands. Its stage moves from free (handed out for no year) to claimed
+// (ClaimSlot has handed it out and BuildYear is working the year out) to built (its days may be
+// looked up); a reset makes it free again. A built record also tells which fills of the weekly
+// readings have written into its days: its own year's fill writes every day from 23 Tishri on,
+// and the fill of the year before writes 1-22 Tishri. Building the record again, or over again,
+// clears both.
+class YearRecordState {
+ public:
+  bool IsClaimed() const { return stage_ != Stage::free; }
+  bool IsBuilt() const { return stage_ == Stage::built; }
+  // The readings fill of this year has run (it also wrote 1-22 Tishri of the next).
+  bool ReadingsFilled() const { return readingsFilled_; }
+  // The readings fill of the year before has written 1-22 Tishri of this year.
+  bool FirstDaysFilled() const { return firstDaysFilled_; }
+
+  void Free() { *this = {}; }
+  void Claim() { stage_ = Stage::claimed; }
+  void Build() {
+    stage_ = Stage::built;
+    readingsFilled_ = false;
+    firstDaysFilled_ = false;
+  }
+  void MarkReadingsFilled() { readingsFilled_ = true; }
+  void MarkFirstDaysFilled() { firstDaysFilled_ = true; }
+
+  friend bool operator==(const YearRecordState&, const YearRecordState&) = default;
+
+ private:
+  enum class Stage : std::uint8_t { free, claimed, built };
+  Stage stage_ = Stage::free;
+  bool readingsFilled_ = false;
+  bool firstDaysFilled_ = false;
+};
+
 struct HebrewYearRecord {
   CivilDateTime firstDay;      // 1 Tishri, 00:00
   CivilDateTime passover;      // 15 Nisan, 00:00
@@ -66,12 +101,9 @@ struct HebrewYearRecord {
   std::array<std::uint8_t, kMonthCount> monthLengths{};
   std::uint16_t year = 0;
   std::array<HebrewDayRecord, kMaxYearLength> days{};  // only the first `length` are meaningful
-  bool claimed = false;
-  bool built = false;
-  bool readingsFilled = false;
-  // The fill of the year before has written the readings of 1-22 Tishri of this record.
-  bool firstDaysFilled = false;
-  CivilDateTime lastUse;
+  YearRecordState state;
+  // The table's use count when the record was last used: the lowest goes first.
+  std::uint64_t lastUse = 0;
 };
 
 // Called for every day, in order, while a year is built, to place the day's holiday row.
@@ -82,7 +114,12 @@ using PlaceHolidayHook =
 using EnsureLoadedHook = std::function<void()>;
 
 // The table of worked-out Hebrew years: 50 records, each the days of one year, replaced least
-// recently used first. One process-wide instance serves every conversion.
+// recently used first. One process-wide instance serves the calendar unless it is handed
+// another (a test's fresh table).
+//
+// Uses are counted, not timed: every lookup, build and pin gives its record the next number of
+// the count, so the order of replacement is exact however fast the lookups come, and no lookup
+// reads the clock.
 class HebrewYearTable {
  public:
   static constexpr int kSlotCount = 50;
@@ -92,20 +129,22 @@ class HebrewYearTable {
   // holiday.
   explicit HebrewYearTable(PlaceHolidayHook placeHoliday = {});
 
-  // The slot of the built record of year H, else kNoSlot; refreshes its last use.
+  // The slot of the built record of year H, else kNoSlot; counts as a use of it.
   int FindYear(int hebrewYear);
+  // The same, leaving the order of replacement as it is; for checks of the table itself.
+  int PeekYear(int hebrewYear) const;
   // The slot that a new record of H will use.
   int ClaimSlot(int hebrewYear);
   // Works year H out into a slot; kNoSlot when the year is outside the calendar.
   int BuildYear(int hebrewYear);
   // FindYear, else BuildYear.
   int EnsureYear(int hebrewYear);
-  // Keeps year H from being replaced while its neighbours are built.
+  // Makes year H, when it is in the table, the one used last, so that building its neighbours
+  // cannot replace it.
   void PinYear(int hebrewYear);
 
-  // While it lives, no record of the years first..last is replaced, whatever the clock says
-  // (a clock set back, or one that has not moved since the other records were pinned). A hold
-  // stands in for the one around it until it ends.
+  // While it lives, no record of the years first..last is replaced, whatever their uses say. A
+  // hold stands in for the one around it until it ends.
   class Hold {
    public:
     Hold(HebrewYearTable& table, int firstYear, int lastYear);
@@ -120,8 +159,11 @@ class HebrewYearTable {
   };
 
   HebrewYearRecord& Record(int slot) { return records_[static_cast<std::size_t>(slot)]; }
+  const HebrewYearRecord& Record(int slot) const {
+    return records_[static_cast<std::size_t>(slot)];
+  }
 
-  // Back to the state of start-up, every record unclaimed; for tests.
+  // Back to the state of start-up, every record free.
   void Reset();
 
   void SetPlaceHolidayHook(PlaceHolidayHook hook) { placeHoliday_ = std::move(hook); }
@@ -132,12 +174,12 @@ class HebrewYearTable {
 
  private:
   void ResetRecord(HebrewYearRecord& record);
-  void ResetAllOnFirstUse();
+  void MarkUsed(HebrewYearRecord& record) { record.lastUse = ++useCount_; }
   bool IsHeld(int hebrewYear) const { return hebrewYear >= heldFirst_ && hebrewYear <= heldLast_; }
 
   std::array<HebrewYearRecord, kSlotCount> records_;
   int lastFound_ = kNoSlot;
-  bool initialized_ = false;
+  std::uint64_t useCount_ = 0;
   PlaceHolidayHook placeHoliday_;
   CalendarSchedule schedule_ = CalendarSchedule::diaspora;
   int heldFirst_ = 1;  // an empty range
@@ -181,16 +223,22 @@ struct CoveredDayRange {
 };
 CoveredDayRange CoveredDays();
 
-// Conversions and questions about Hebrew years, all through the process-wide year table.
+// Conversions and questions about Hebrew years, all through one year table: the process-wide
+// one unless the calendar is handed another.
 class HebrewCalendar {
  public:
+  HebrewCalendar() : table_(&YearTable()) {}
+  explicit HebrewCalendar(HebrewYearTable& table) : table_(&table) {}
+
+  HebrewYearTable& Table() const { return *table_; }
+
   // Every field 0 when the date lies outside the years the calendar covers.
   HebrewDate CivilToHebrew(CivilDateTime date) const;
   // 00:00 of the day; the current date and time (after a message) for a date that does not exist.
   CivilDateTime HebrewToCivil(const HebrewDate& date) const;
-  // Validates day, month and year; reports "Internal Error" or "Wrong Hebrew Date! Oy Ve!
-  // Error!!!".
-  bool LocateHebrewDate(const HebrewDate& date, HebrewDateLocation& location) const;
+  // Validates day, month and year: where the date lies, or nothing after the message "Internal
+  // Error" (its year cannot be worked out) or "Wrong Hebrew Date! Oy Ve! Error!!!".
+  std::optional<HebrewDateLocation> LocateHebrewDate(const HebrewDate& date) const;
   // Day 0 when the year cannot be built.
   CivilDateTime PassoverOfYear(const HebrewDate& date) const;
   // 0 when the year cannot be built.
@@ -198,7 +246,10 @@ class HebrewCalendar {
   // Length of the date's month in its year (0 for VeAdar of a common year); 0 when the year
   // cannot be built or the month is not 1-13.
   int MonthLength(const HebrewDate& date) const;
-  void PinYear(int hebrewYear) const { YearTable().PinYear(hebrewYear); }
+  void PinYear(int hebrewYear) const { table_->PinYear(hebrewYear); }
+
+ private:
+  HebrewYearTable* table_;
 };
 
 }  // namespace orelin

@@ -1,6 +1,7 @@
 #include "calendar/special_shabbat.h"
 
 #include <array>
+#include <optional>
 #include <string>
 
 #include "calendar/holiday_table.h"
@@ -37,12 +38,11 @@ constexpr std::string_view kShabbatShira = "Shabbat Shira";
 
 }  // namespace
 
-std::string_view SpecialShabbatText(const HebrewDate& date) {
+std::string_view SpecialShabbatText(const HebrewDate& date, const HebrewCalendar& calendar) {
   if (date.weekday != kShabbat) return {};
-  const HebrewCalendar calendar;
-  HebrewDateLocation location;
-  if (!calendar.LocateHebrewDate(date, location)) return {};
-  const bool isLeap = YearTable().Record(location.slot).isLeap;
+  const std::optional<HebrewDateLocation> location = calendar.LocateHebrewDate(date);
+  if (!location) return {};
+  const bool isLeap = calendar.Table().Record(location->slot).isLeap;
   const CivilDateTime shabbat = calendar.HebrewToCivil(date);
   for (const SpecialShabbat& special : kSpecialShabbatot) {
     HebrewDate anchor = date;
@@ -53,7 +53,7 @@ std::string_view SpecialShabbatText(const HebrewDate& date) {
   }
   // Beshalla'h is also read on the seventh day of Pessah; only its weekly Shabbat is Shira.
   std::string readings;
-  if (!IsYomTov(date) && ReadingsText(date, readings) &&
+  if (!IsYomTov(date) && ReadingsText(date, readings, calendar) &&
       readings.starts_with(std::string(ReadingNames[kBeshallah]) + ' '))
     return kShabbatShira;
   return {};

@@ -10,6 +10,7 @@ namespace orelin {
 // Nisan season (Shekalim, Zachor, Para, HaHodesh), HaGadol before Pessah, Shuva between Rosh
 // Hashana and Yom Kippur, Shira with Beshalla'h, Hazon before and Nahamu after Tisha BeAv.
 // Empty for any other day.
-std::string_view SpecialShabbatText(const HebrewDate& date);
+std::string_view SpecialShabbatText(const HebrewDate& date,
+                                    const HebrewCalendar& calendar = HebrewCalendar());
 
 }  // namespace orelin

@@ -1,6 +1,7 @@
 #include "calendar/torah_readings.h"
 
 #include <initializer_list>
+#include <optional>
 #include <utility>
 
 #include "calendar/holiday_table.h"
@@ -223,7 +224,7 @@ int WeekdayOfDay(const HebrewYearRecord& year, int dayIndex) {
 // asks for them again). The year is held in the table; its successor is put there for the fill.
 void FillFromYear(HebrewYearTable& table, int slot, bool refill) {
   HebrewYearRecord& year = table.Record(slot);
-  if (year.readingsFilled && !refill) return;
+  if (year.state.ReadingsFilled() && !refill) return;
   const int nextYear = year.year + 1;
   const int nextSlot = table.EnsureYear(nextYear);
   if (nextSlot != HebrewYearTable::kNoSlot) table.PinYear(nextYear);
@@ -258,8 +259,8 @@ ReadingPair NextReading(const ReadingScheduleRow& row, int& counter) {
 
 bool FillReadings(HebrewYearRecord& year, HebrewYearRecord* nextYear) {
   // A year that fits no row is told once and then has no readings.
-  year.readingsFilled = true;
-  if (nextYear) nextYear->firstDaysFilled = true;
+  year.state.MarkReadingsFilled();
+  if (nextYear) nextYear->state.MarkFirstDaysFilled();
   const ReadingScheduleRow* row = FindScheduleRow(year);
   if (!row) return false;
 
@@ -287,29 +288,29 @@ bool FillReadings(HebrewYearRecord& year, HebrewYearRecord* nextYear) {
   return true;
 }
 
-bool ReadingsText(const HebrewDate& date, std::string& text) {
-  HebrewDateLocation location;
-  if (!HebrewCalendar().LocateHebrewDate(date, location)) return false;
-  HebrewYearTable& table = YearTable();
-  // The years the fill works on stay in the table whatever the clock says.
+bool ReadingsText(const HebrewDate& date, std::string& text, const HebrewCalendar& calendar) {
+  const std::optional<HebrewDateLocation> location = calendar.LocateHebrewDate(date);
+  if (!location) return false;
+  HebrewYearTable& table = calendar.Table();
+  // The years the fill works on stay in the table whatever else is used meanwhile.
   const HebrewYearTable::Hold hold(table, date.year - 1, date.year + 1);
   table.PinYear(date.year);
-  if (location.dayIndex >= kFirstDaysOfYear) {
-    FillFromYear(table, location.slot, false);
+  if (location->dayIndex >= kFirstDaysOfYear) {
+    FillFromYear(table, location->slot, false);
   } else if (const int previous = table.EnsureYear(date.year - 1);
              previous != HebrewYearTable::kNoSlot) {
     table.PinYear(date.year - 1);
     // A record of this year built again after the year before was filled has lost what that
     // fill wrote into its first days; fill them once more.
-    FillFromYear(table, previous, !table.Record(location.slot).firstDaysFilled);
+    FillFromYear(table, previous, !table.Record(location->slot).state.FirstDaysFilled());
   } else {
     // The first year of the calendar has no year before: its own fill gives its Yom Tov
     // readings.
-    FillFromYear(table, location.slot, false);
+    FillFromYear(table, location->slot, false);
   }
 
   bool appended = false;
-  for (std::uint8_t reading : table.Record(location.slot).days[location.dayIndex].readings) {
+  for (std::uint8_t reading : table.Record(location->slot).days[location->dayIndex].readings) {
     if (reading >= kReadingCount) continue;
     text += ReadingNames[reading];
     text += ' ';

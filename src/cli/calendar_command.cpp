@@ -1,3 +1,4 @@
+#include <charconv>
 #include <ostream>
 #include <string>
 
@@ -40,28 +41,53 @@ int RunCalendar(Arguments& args, CliContext& context) {
                      std::to_string(kMaxDays) + " are allowed");
   }
   // Past its last year the calendar can still work out a year here and there, but not the ones
-  // between, so every day is checked before anything is printed.
+  // between, so every day outside the covered ones is checked before anything is printed.
   const HebrewCalendar calendar;
   for (long i = 0; i < dayCount; ++i) {
     const CivilDateTime date = from + TimeSpan(static_cast<double>(i));
-    if (calendar.CivilToHebrew(date).year == 0) {
+    if (!IsCoveredDay(date) && calendar.CivilToHebrew(date).year == 0) {
       throw UsageError(date.ShortDateText() + " is outside the years the calendar covers");
     }
   }
 
-  std::ostream& out = context.out;
+  // The lines are put together in a buffer and written in large pieces: formatting each field
+  // through the stream cost as much as working the days out.
+  constexpr std::size_t kFlushBytes = 1 << 16;
+  std::string lines;
+  lines.reserve(kFlushBytes + 1024);
+  const auto number = [&lines](auto value) {
+    char digits[16];
+    lines.append(digits, std::to_chars(digits, digits + sizeof digits, value).ptr);
+  };
   std::string readings;
   for (long i = 0; i < dayCount; ++i) {
     const CivilDateTime date = from + TimeSpan(static_cast<double>(i));
     const HebrewDate hebrew = calendar.CivilToHebrew(date);
     readings.clear();
     // Each name comes with a blank after it; the column separates them only.
-    if (ReadingsText(hebrew, readings)) readings.pop_back();
-    out << date.ShortDateText() << '\t' << hebrew.weekday << '\t' << unsigned{hebrew.day} << '\t'
-        << unsigned{hebrew.month} << '\t' << hebrew.year << '\t' << (hebrew.isRoshHodesh ? 1 : 0)
-        << '\t' << HolidayTitle(hebrew) << '\t' << readings << '\t' << SpecialShabbatText(hebrew)
-        << '\n';
+    if (ReadingsText(hebrew, readings, calendar)) readings.pop_back();
+    lines += date.ShortDateText();
+    lines += '\t';
+    number(hebrew.weekday);
+    lines += '\t';
+    number(unsigned{hebrew.day});
+    lines += '\t';
+    number(unsigned{hebrew.month});
+    lines += '\t';
+    number(hebrew.year);
+    lines += hebrew.isRoshHodesh ? "\t1\t" : "\t0\t";
+    lines += HolidayTitle(hebrew);
+    lines += '\t';
+    lines += readings;
+    lines += '\t';
+    lines += SpecialShabbatText(hebrew, calendar);
+    lines += '\n';
+    if (lines.size() >= kFlushBytes) {
+      context.out.write(lines.data(), static_cast<std::streamsize>(lines.size()));
+      lines.clear();
+    }
   }
+  context.out.write(lines.data(), static_cast<std::streamsize>(lines.size()));
   return kExitOk;
 }
 

@@ -137,8 +137,8 @@ int DeleteDate(Arguments& args, PersonalDateStore& store, CliContext& context) {
 
 int RunDates(Arguments& args, CliContext& context) {
   RegistryStore registry(context.registryFile);
+  // No conversion here needs the list loaded: each action loads it once, when it needs it.
   PersonalDateStore store(context.documentsFolder, &registry);
-  const ScopedEnsureLoadedHook hook(store);
   const std::optional<std::string> action = args.TakePositional();
   if (!action) {
     args.RequireNoneLeft();

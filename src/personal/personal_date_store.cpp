@@ -8,8 +8,9 @@
 #include <cerrno>
 #include <chrono>
 #include <cmath>
-#include <fstream>
+#include <map>
 #include <random>
+#include <span>
 #include <utility>
 
 #include "personal/hdate_codec.h"
@@ -24,17 +25,28 @@ namespace fs = std::filesystem;
 constexpr std::size_t kMaxFileBytes = 16 << 20;
 
 std::optional<std::string> ReadWholeFile(const fs::path& path) {
-  std::error_code error;
-  if (!fs::is_regular_file(path, error)) return std::nullopt;
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return std::nullopt;
-  std::string bytes;
-  char buffer[1 << 16];
-  while (in.read(buffer, sizeof buffer) || in.gcount() > 0) {
-    bytes.append(buffer, static_cast<std::size_t>(in.gcount()));
-    if (bytes.size() > kMaxFileBytes) return std::nullopt;
+  // Opened without waiting, so that a pipe named like a date file cannot stall the load; it is
+  // no regular file and is left out like any other.
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+  if (fd < 0) return std::nullopt;
+  std::optional<std::string> bytes;
+  struct stat status {};
+  if (::fstat(fd, &status) == 0 && S_ISREG(status.st_mode)) {
+    bytes.emplace();
+    char buffer[1 << 16];
+    for (;;) {
+      const ssize_t count = ::read(fd, buffer, sizeof buffer);
+      if (count < 0 && errno == EINTR) continue;
+      if (count <= 0 || bytes->size() + static_cast<std::size_t>(count) > kMaxFileBytes) {
+        if (count != 0) bytes.reset();
+        break;
+      }
+      bytes->append(buffer, static_cast<std::size_t>(count));
+      // A file read to its size is done, without a further read to meet its end.
+      if (bytes->size() == static_cast<std::size_t>(status.st_size)) break;
+    }
   }
-  if (in.bad()) return std::nullopt;
+  ::close(fd);
   return bytes;
 }
 
@@ -153,8 +165,46 @@ std::vector<fs::path> ListDateFiles(const fs::path& folder, std::error_code& err
     }
   }
   if (listing && listing != std::errc::no_such_file_or_directory) error = listing;
-  std::sort(files.begin(), files.end());
+  // Within one folder the order of the paths is that of their texts, which compare faster.
+  std::sort(files.begin(), files.end(),
+            [](const fs::path& a, const fs::path& b) { return a.native() < b.native(); });
   return files;
+}
+
+// The kind a stored value names, read as a 32-bit int over 0 the way the registry reads one; a
+// value that names no kind (written by something else), or is longer than an int, counts as none.
+DateKind KindOfStoredValue(std::span<const std::byte> stored) {
+  if (stored.size() > 4) return DateKind::other;
+  const std::int32_t value = IntFromBytes(stored);
+  const bool named = value == static_cast<std::int32_t>(DateKind::birthday) ||
+                     value == static_cast<std::int32_t>(DateKind::yahrzeit);
+  return named ? static_cast<DateKind>(value) : DateKind::other;
+}
+
+// The registry compares value names without regard to ASCII case, and so do these lookups.
+std::string AsciiLowercase(std::string_view text) {
+  std::string lower(text);
+  for (char& c : lower) {
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  }
+  return lower;
+}
+
+// Whether a date can be a date file's: valid and within the days the byte form keeps. The
+// calendar is asked apart, as the list asks it for many dates in the order of their days.
+bool IsWithinFileDays(CivilDateTime date) {
+  // The range is checked first: a day count far outside it names no civil date at all.
+  const double days = date.Days();
+  return date.IsValid() && std::isfinite(days) && days >= kFirstHdateDay && days < kEndHdateDay;
+}
+
+// The decoded content of a date file whose date lies within IsWithinFileDays.
+std::optional<HdateContent> ReadFileContent(const fs::path& path) {
+  const std::optional<std::string> bytes = ReadWholeFile(path);
+  if (!bytes) return std::nullopt;
+  std::optional<HdateContent> content = DecodeHdate(*bytes);
+  if (!content || !IsWithinFileDays(content->date)) return std::nullopt;
+  return content;
 }
 
 }  // namespace
@@ -170,10 +220,7 @@ bool IsAcceptableDateName(std::string_view name) {
 }
 
 bool IsStorableDate(CivilDateTime date) {
-  // The range is checked first: a day count far outside it names no civil date at all.
-  const double days = date.Days();
-  return date.IsValid() && std::isfinite(days) && days >= kFirstHdateDay && days < kEndHdateDay &&
-         HebrewCalendar().CivilToHebrew(date).year != 0;
+  return IsWithinFileDays(date) && HebrewCalendar().CivilToHebrew(date).year != 0;
 }
 
 PersonalDateStore::PersonalDateStore(fs::path folderPath, RegistryStore* kinds)
@@ -193,43 +240,62 @@ void PersonalDateStore::LoadAll() {
   isLoaded_ = true;
   dates_.clear();
   folderError_.clear();
-  for (const fs::path& file : ListDateFiles(folderPath_, folderError_)) {
-    CivilDateTime date;
-    std::string name, notes;
-    if (ReadDateFile(file, date, name, notes)) {
-      std::string fileName = file.filename().string();
-      const DateKind kind = KindOfFile(fileName);
-      AddToStore(date, std::move(name), std::move(notes), std::move(fileName), kind);
+  const std::vector<fs::path> files = ListDateFiles(folderPath_, folderError_);
+  // Every kind in one query, rather than one query per file.
+  std::map<std::string, DateKind> kinds;
+  if (kinds_) {
+    const std::string key = SectionKeyPath(kKindSection);
+    const RegistrySnapshot stored = kinds_->ReadTree(key);
+    for (const RegistrySnapshot::Value& value : stored.Values()) {
+      // Keys below it are no kinds.
+      if (AsciiLowercase(value.key) == AsciiLowercase(key))
+        kinds.emplace(AsciiLowercase(value.name), KindOfStoredValue(value.data));
     }
   }
+  dates_.reserve(files.size());
+  for (const fs::path& file : files) {
+    std::optional<HdateContent> content = ReadFileContent(file);
+    if (!content) continue;
+    std::string fileName = file.filename().string();
+    const auto kind = kinds.find(AsciiLowercase(fileName));
+    dates_.push_back({content->date, 0, 0, 0, std::move(content->name), std::move(content->notes),
+                      std::move(fileName), kind == kinds.end() ? DateKind::other : kind->second});
+  }
+  FillHebrewDates();
 }
 
-bool PersonalDateStore::ReadDateFile(const fs::path& path, CivilDateTime& date, std::string& name,
-                                     std::string& notes) {
-  const std::optional<std::string> bytes = ReadWholeFile(path);
-  if (!bytes) return false;
-  std::optional<HdateContent> content = DecodeHdate(*bytes);
-  if (!content || !IsStorableDate(content->date)) return false;
-  date = content->date;
-  name = std::move(content->name);
-  notes = std::move(content->notes);
-  return true;
+void PersonalDateStore::FillHebrewDates() {
+  // Converted in the order of their days, so that each Hebrew year is worked out once however
+  // the files spread over the years; in the order of the files, years used in turn would keep
+  // pushing each other out of the table.
+  std::vector<std::size_t> byDay(dates_.size());
+  for (std::size_t i = 0; i < byDay.size(); ++i)
+    byDay[i] = i;
+  std::stable_sort(byDay.begin(), byDay.end(), [this](std::size_t a, std::size_t b) {
+    return dates_[a].date.Days() < dates_[b].date.Days();
+  });
+  const HebrewCalendar calendar;
+  for (const std::size_t i : byDay) {
+    PersonalDate& date = dates_[i];
+    const HebrewDate hebrew = calendar.CivilToHebrew(date.date);
+    date.hebrewDay = hebrew.day;
+    date.hebrewMonth = hebrew.month;
+    date.hebrewYear = hebrew.year;
+  }
+  // A date the calendar cannot convert cannot be kept (see IsStorableDate).
+  std::erase_if(dates_, [](const PersonalDate& date) { return date.hebrewYear == 0; });
 }
 
-void PersonalDateStore::AddToStore(CivilDateTime date, std::string name, std::string notes,
-                                   std::string fileName, DateKind kind) {
-  const HebrewDate hebrew = HebrewCalendar().CivilToHebrew(date);
-  dates_.push_back({date, hebrew.day, hebrew.month, hebrew.year, std::move(name), std::move(notes),
-                    std::move(fileName), kind});
+std::optional<HdateContent> PersonalDateStore::ReadDateFile(const fs::path& path) {
+  std::optional<HdateContent> content = ReadFileContent(path);
+  if (!content || !IsStorableDate(content->date)) return std::nullopt;
+  return content;
 }
 
 DateKind PersonalDateStore::KindOfFile(const std::string& fileName) const {
-  std::int32_t value = 0;
-  if (!kinds_ || !kinds_->ReadInt(kKindSection, fileName, value)) return DateKind::other;
-  // A value that names no kind (written by something else) counts as none.
-  const bool named = value == static_cast<std::int32_t>(DateKind::birthday) ||
-                     value == static_cast<std::int32_t>(DateKind::yahrzeit);
-  return named ? static_cast<DateKind>(value) : DateKind::other;
+  if (!kinds_) return DateKind::other;
+  const auto stored = kinds_->QueryValue(SectionKeyPath(kKindSection), fileName);
+  return stored ? KindOfStoredValue(*stored) : DateKind::other;
 }
 
 bool PersonalDateStore::ForgetKindOfFile(const std::string& fileName) {
@@ -249,8 +315,20 @@ bool PersonalDateStore::SetKind(std::string_view name, DateKind kind) {
   const bool stored = kind == DateKind::other ? ForgetKindOfFile(fileName)
                                               : kinds_->WriteInt(kKindSection, fileName,
                                                                  static_cast<std::int32_t>(kind));
-  if (stored) LoadAll();
+  if (stored) UpdateKindInList(fileName, kind);
   return stored;
+}
+
+void PersonalDateStore::UpdateKindInList(const std::string& fileName, DateKind kind) {
+  // Only the kind changed, so a loaded list takes it over without reading every file again.
+  if (!isLoaded_) {
+    LoadAll();
+    return;
+  }
+  const std::string lower = AsciiLowercase(fileName);
+  for (PersonalDate& date : dates_) {
+    if (AsciiLowercase(date.fileName) == lower) date.kind = kind;
+  }
 }
 
 bool PersonalDateStore::RenameKind(std::string_view from, std::string_view to) {

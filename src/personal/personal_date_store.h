@@ -12,6 +12,7 @@
 #include "calendar/civil_date_time.h"
 #include "calendar/hebrew_calendar.h"
 #include "personal/anniversary.h"
+#include "personal/hdate_codec.h"
 #include "settings/registry_store.h"
 
 namespace orelin {
@@ -70,10 +71,9 @@ class PersonalDateStore {
   // Rereads every *.hdate file of the folder; a file that cannot be read is left out.
   void LoadAll();
 
-  // Reads one file; false (the outputs untouched) when it cannot be opened, is not exactly a
-  // .hdate file, or holds a date that cannot be kept (see IsStorableDate).
-  static bool ReadDateFile(const std::filesystem::path& path, CivilDateTime& date,
-                           std::string& name, std::string& notes);
+  // Reads one file; nothing when it cannot be opened, is not exactly a .hdate file, or holds a
+  // date that cannot be kept (see IsStorableDate).
+  static std::optional<HdateContent> ReadDateFile(const std::filesystem::path& path);
 
   // The .hdate files of the folder itself (not of its subfolders), readable or not, in
   // file-name order.
@@ -116,8 +116,10 @@ class PersonalDateStore {
   bool HasFileOfName(std::string_view name) const;
 
  private:
-  void AddToStore(CivilDateTime date, std::string name, std::string notes, std::string fileName,
-                  DateKind kind);
+  // The Hebrew day, month and year of every date read; drops those the calendar cannot convert.
+  void FillHebrewDates();
+  // The list after the kind of a file was stored.
+  void UpdateKindInList(const std::string& fileName, DateKind kind);
   bool ForgetKindOfFile(const std::string& fileName);
 
   std::filesystem::path folderPath_;

@@ -47,6 +47,9 @@ class RegistrySnapshot {
   std::optional<std::vector<std::byte>> QueryValue(std::string_view key,
                                                    std::string_view name) const;
   bool QueryInto(std::string_view key, std::string_view name, std::span<std::byte> buffer) const;
+  // Every value read, for a reader that indexes many of them itself (one per personal date)
+  // rather than looking each up.
+  const std::vector<Value>& Values() const { return values_; }
 
  private:
   const Value* Find(std::string_view key, std::string_view name) const;

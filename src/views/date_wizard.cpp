@@ -63,11 +63,13 @@ std::string DateFileEntry::ChooserLine() const {
 std::vector<DateFileEntry> ListDateFiles(const PersonalDateStore& store) {
   std::vector<DateFileEntry> entries;
   for (fs::path& path : store.DateFiles()) {
-    WizardValues values;
-    const bool readable =
-        PersonalDateStore::ReadDateFile(path, values.date, values.name, values.notes);
-    values.kind = store.KindOfFile(path.filename().string());
-    entries.push_back({std::move(path), readable ? std::optional(values) : std::nullopt});
+    std::optional<HdateContent> content = PersonalDateStore::ReadDateFile(path);
+    std::optional<WizardValues> values;
+    if (content) {
+      values = {content->date, std::move(content->name), std::move(content->notes)};
+      values->kind = store.KindOfFile(path.filename().string());
+    }
+    entries.push_back({std::move(path), std::move(values)});
   }
   return entries;
 }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
 
 namespace orelin {
 namespace {
@@ -144,6 +145,17 @@ TEST(TimeSpan, PartsOfTheTimeOfDay) {
 TEST(CivilDateTime, ShortDateTextIsNumeric) {
   EXPECT_EQ(CivilDateTime::FromParts(2000, 9, 30).ShortDateText(), "2000-09-30");
   EXPECT_EQ(CivilDateTime::FromParts(101, 1, 2).ShortDateText(), "0101-01-02");
+}
+
+TEST(CivilDateTime, ShortDateTextOutsideFourDigitYearsWritesWhatPrintfWould) {
+  // Years before 1 and after 9999, as damaged values hold them: the sign, then zeros.
+  for (const double days : {-700000.0, -693500.0, -2e9, 3e6, 4e12, 0.0}) {
+    const CivilDateTime value(days);
+    char expected[40];
+    std::snprintf(expected, sizeof expected, "%04d-%02d-%02d", value.Year(), value.Month(),
+                  value.Day());
+    EXPECT_EQ(value.ShortDateText(), expected) << days;
+  }
 }
 
 TEST(CivilDateTime, NowFollowsTheInstalledClock) {

@@ -10,8 +10,8 @@ namespace {
 
 class HebrewCalendarTest : public ::testing::Test {
  protected:
-  void SetUp() override { YearTable().Reset(); }
-  HebrewCalendar calendar;
+  HebrewYearTable table{PlaceHoliday};
+  HebrewCalendar calendar{table};
   RecordingNotifier notifier;
   ScopedNotifier scoped{notifier};
 };
@@ -76,7 +76,7 @@ TEST_F(HebrewCalendarTest, CivilToHebrew) {
   for (const Case& c : cases) {
     // Each date also converts with a table that does not yet hold its year.
     for (bool fresh : {true, false}) {
-      if (fresh) YearTable().Reset();
+      if (fresh) table.Reset();
       const HebrewDate h = calendar.CivilToHebrew(c.date);
       EXPECT_EQ(h.day, c.day) << c.date.ShortDateText();
       EXPECT_EQ(h.month, c.month) << c.date.ShortDateText();
@@ -113,15 +113,15 @@ TEST_F(HebrewCalendarTest, DatesThatDoNotExistAreRejected) {
   };
   for (const HebrewDate& date : cases) {
     notifier.messages.clear();
-    HebrewDateLocation location;
-    EXPECT_FALSE(calendar.LocateHebrewDate(date, location));
+    EXPECT_FALSE(calendar.LocateHebrewDate(date));
     ASSERT_EQ(notifier.messages.size(), 1u);
     EXPECT_EQ(notifier.messages[0], wrong);
   }
-  HebrewDateLocation location;
-  EXPECT_TRUE(calendar.LocateHebrewDate(HebrewDate::FromParts(5785, 2, 30), location));
-  EXPECT_EQ(location.dayIndex, 59);
-  EXPECT_TRUE(calendar.LocateHebrewDate(HebrewDate::FromParts(5784, 7, 29), location));
+  const std::optional<HebrewDateLocation> location =
+      calendar.LocateHebrewDate(HebrewDate::FromParts(5785, 2, 30));
+  ASSERT_TRUE(location);
+  EXPECT_EQ(location->dayIndex, 59);
+  EXPECT_TRUE(calendar.LocateHebrewDate(HebrewDate::FromParts(5784, 7, 29)));
 }
 
 TEST_F(HebrewCalendarTest, ADateThatDoesNotExistConvertsToNow) {
@@ -155,8 +155,7 @@ TEST_F(HebrewCalendarTest, YearsOutsideTheCalendar) {
   EXPECT_EQ(calendar.YearLength(HebrewDate::FromParts(3861, 1, 1)), 354);
   EXPECT_TRUE(notifier.messages.empty());
 
-  HebrewDateLocation location;
-  EXPECT_FALSE(calendar.LocateHebrewDate(HebrewDate::FromParts(7190, 1, 1), location));
+  EXPECT_FALSE(calendar.LocateHebrewDate(HebrewDate::FromParts(7190, 1, 1)));
   ASSERT_EQ(notifier.messages.size(), 1u);
   EXPECT_EQ(notifier.messages[0], (RecordingNotifier::Message{"Internal Error", "Orelin"}));
 

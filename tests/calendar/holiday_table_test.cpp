@@ -3,10 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "platform/notifier.h"
+#include "support/hebrew_year_days.h"
 
 namespace orelin {
 namespace {
@@ -80,21 +82,11 @@ TEST(HolidayTable, TextsOfTheOmerAndOfTheBirthday) {
   EXPECT_EQ(secondLine.find('\n'), std::string_view::npos);
 }
 
-// The days of a Hebrew year as the calendar converts them, from 1 Tishri on.
-std::vector<HebrewDate> DaysOfYear(int year) {
-  const HebrewCalendar calendar;
-  const HebrewDate first = HebrewDate::FromParts(year, kTishri, 1);
-  const CivilDateTime start = calendar.HebrewToCivil(first);
-  std::vector<HebrewDate> days;
-  for (int i = 0; i < calendar.YearLength(first); ++i)
-    days.push_back(calendar.CivilToHebrew(start + TimeSpan(i)));
-  return days;
-}
-
 int DayIndex(int year, int month, int day) {
-  HebrewDateLocation location;
-  EXPECT_TRUE(HebrewCalendar().LocateHebrewDate(HebrewDate::FromParts(year, month, day), location));
-  return location.dayIndex;
+  const std::optional<HebrewDateLocation> location =
+      HebrewCalendar().LocateHebrewDate(HebrewDate::FromParts(year, month, day));
+  EXPECT_TRUE(location);
+  return location ? location->dayIndex : 0;
 }
 
 class PlaceHolidayTest : public ::testing::Test {
@@ -126,7 +118,7 @@ TEST_F(PlaceHolidayTest, EveryDayFallsWhereItsRulesPutIt) {
       {"Erev Rosh Hashana", kElul, 29, 0},
   };
   for (int year = 5660; year <= 5861; ++year) {
-    const std::vector<HebrewDate> days = DaysOfYear(year);
+    const std::vector<HebrewDate> days = DaysOfHebrewYear(year);
     const bool leap = IsHebrewLeapYear(year);
     std::map<std::string, std::vector<int>, std::less<>> daysOfTitle;
     for (std::size_t i = 0; i < days.size(); ++i) {
@@ -261,7 +253,7 @@ TEST_F(PlaceHolidayTest, IsraelKeepsOneDayOfYomTov) {
                                            "Pessah - day 7 - Omer 6",
                                            "Shavuot - day 1"};
   for (int year = 5660; year <= 5861; ++year) {
-    const std::vector<HebrewDate> days = DaysOfYear(year);
+    const std::vector<HebrewDate> days = DaysOfHebrewYear(year);
     std::vector<std::string> titles;
     int sukkotHolHamoed = 0;
     int pessahHolHamoed = 0;

@@ -108,7 +108,7 @@ TEST_F(ReadingsTest, AYearThatFitsNoRowIsToldAndHasNoReadings) {
   EXPECT_FALSE(FillReadings(year, &next));
   ASSERT_EQ(notifier.messages.size(), 1u);
   EXPECT_EQ(notifier.messages[0], (RecordingNotifier::Message{"Parasha Pair Not Found", "ERROR"}));
-  EXPECT_TRUE(year.readingsFilled);
+  EXPECT_TRUE(year.state.ReadingsFilled());
   for (int i = 0; i < year.length; ++i) {
     if (!IsHolHaMoed(CalendarSchedule::diaspora, year.days[i].month, year.days[i].day)) {
       EXPECT_EQ(year.days[i].readings[0], kNoReading) << i;
@@ -320,14 +320,8 @@ class ReadingsOrderTest : public ReadingsTest {
       ASSERT_EQ(texts[day], expected_[day]) << Day(day).ShortDateText();
   }
 
-  // The slot of a year in the table, or -1.
-  static int SlotOf(int year) {
-    for (int s = 0; s < HebrewYearTable::kSlotCount; ++s) {
-      const HebrewYearRecord& r = YearTable().Record(s);
-      if (r.claimed && r.built && r.year == year) return s;
-    }
-    return -1;
-  }
+  // The slot of a year in the table, or kNoSlot; looking does not count as a use.
+  static int SlotOf(int year) { return YearTable().PeekYear(year); }
 
   ManualClock clock{local_days{2026y / 12 / 15} + 9h};
   CivilDateTime first_;
@@ -358,19 +352,15 @@ TEST_F(ReadingsOrderTest, EachDayAsTheFirstOfAFreshTable) {
 }
 
 TEST_F(ReadingsOrderTest, AYearBuiltAgainAfterTheYearBeforeWasFilled) {
-  SetClockSource(std::ref(clock));
   // Filling 5784 writes the first days of 5785 too.
   TextOf(Day(OffsetOf(5784, 2, 1)));
-  ASSERT_GE(SlotOf(5785), 0);
+  ASSERT_NE(SlotOf(5785), HebrewYearTable::kNoSlot);
   // 5785 is then used longest ago: the 49th year built after it takes its place.
-  clock.Advance(2min);
   TextOf(Day(OffsetOf(5784, 3, 1)));
-  for (int year = 5000; year < 5049; ++year) {
-    clock.Advance(1s);
+  for (int year = 5000; year < 5049; ++year)
     YearTable().EnsureYear(year);
-  }
-  ASSERT_EQ(SlotOf(5785), -1);
-  ASSERT_TRUE(YearTable().Record(SlotOf(5784)).readingsFilled);
+  ASSERT_EQ(SlotOf(5785), HebrewYearTable::kNoSlot);
+  ASSERT_TRUE(YearTable().Record(SlotOf(5784)).state.ReadingsFilled());
 
   std::vector<int> days;
   for (int offset = OffsetOf(5785, 1, 1); offset < OffsetOf(5786, 1, 1); ++offset)
@@ -387,13 +377,13 @@ TEST_F(ReadingsOrderTest, AFilledYearBuiltOverItsOwnRecord) {
 }
 
 TEST_F(ReadingsOrderTest, AClockThatStandsStill) {
-  // Every pin then has the same time, and the lowest slot among them goes first.
+  // The table counts its uses and never asks the clock, so no reading depends on it.
   SetClockSource(std::ref(clock));
   ExpectSame(Forward());
 }
 
 TEST_F(ReadingsOrderTest, AClockSetBackByDays) {
-  // Every record was then used "later" than now, so none looks old enough to replace.
+  // Nor does a clock set back after the table was filled change a reading.
   SetClockSource(std::ref(clock));
   for (int year = 5000; year < 5050; ++year)
     YearTable().EnsureYear(year);

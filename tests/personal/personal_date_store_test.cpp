@@ -10,6 +10,8 @@
 #include <functional>
 #include <map>
 
+#include "calendar/holiday_table.h"
+#include "personal/hdate_codec.h"
 #include "personal/hdate_fixtures.h"
 #include "platform/notifier.h"
 #include "support/temp_folder.h"
@@ -85,11 +87,10 @@ TEST_F(PersonalDateStoreTest, DeviceFilesLoadUnderTheNameTheyHold) {
     EXPECT_EQ(date.hebrewYear, 5784);
   }
 
-  CivilDateTime date;
-  std::string name = "untouched", notes = "untouched";
-  ASSERT_TRUE(PersonalDateStore::ReadDateFile(File("b-long"), date, name, notes));
-  EXPECT_EQ(date, Civil(2023, 10, 20));
-  EXPECT_EQ(name, longName);
+  const std::optional<HdateContent> content = PersonalDateStore::ReadDateFile(File("b-long"));
+  ASSERT_TRUE(content);
+  EXPECT_EQ(content->date, Civil(2023, 10, 20));
+  EXPECT_EQ(content->name, longName);
 }
 
 // Each date is found once in every year, on its anniversary by its kind: never lost in a year
@@ -148,6 +149,73 @@ TEST_F(PersonalDateStoreTest, DatesRecurOnTheirAnniversaryEveryYear) {
       everyYear.push_back(year);
     for (const Case& c : cases)
       EXPECT_EQ(yearsFound[c.name], everyYear) << c.name << ' ' << DateKindName(kind);
+  }
+}
+
+// Dates spread over many years load with each Hebrew year worked out about once, not once per
+// date whenever the years come in turn (70 of them, more than the table keeps), and each date
+// gets the Hebrew date a conversion of its own gives.
+TEST_F(PersonalDateStoreTest, ManyDatesOverManyYearsWorkEachYearOutOnce) {
+  int builds = 0;
+  YearTable().SetPlaceHolidayHook([&](HebrewYearRecord& record, int i, int m, int d, int w) {
+    if (i == 0) ++builds;
+    PlaceHoliday(record, i, m, d, w);
+  });
+  for (int i = 0; i < 1000; ++i) {
+    const CivilDateTime date = Civil(1950 + i % 70, 1 + i % 12, 1 + i % 28);
+    WriteBytes(File("date " + std::to_string(i)), EncodeHdate({date, "date", ""}));
+  }
+  store.LoadAll();
+  YearTable().SetPlaceHolidayHook(PlaceHoliday);
+  ASSERT_EQ(store.Dates().size(), 1000u);
+  EXPECT_LE(builds, 72);  // each civil year reaches into two Hebrew years
+
+  YearTable().Reset();
+  const HebrewCalendar calendar;
+  for (const PersonalDate& date : store.Dates()) {
+    const HebrewDate hebrew = calendar.CivilToHebrew(date.date);
+    ASSERT_EQ((std::array{date.hebrewDay, date.hebrewMonth}),
+              (std::array{hebrew.day, hebrew.month}))
+        << date.fileName;
+    ASSERT_EQ(date.hebrewYear, hebrew.year) << date.fileName;
+  }
+}
+
+// The list reads every kind of the folder at once; it must give what each file's own lookup
+// gives, also for names in another case and values that are no kind's.
+TEST_F(PersonalDateStoreTest, TheListHasTheKindEachFileLooksUp) {
+  RegistryStore registry(temp / "registry.sqlite3");
+  PersonalDateStore kept(temp.Path(), &registry);
+  struct Case {
+    std::string name;        // of the date and its file
+    std::string storedName;  // of the value in the settings
+    std::vector<std::byte> value;
+    DateKind kind;
+  };
+  const Case cases[] = {
+      {"Mother", "Mother.hdate", {std::byte{2}, {}, {}, {}}, DateKind::yahrzeit},
+      {"Father", "FATHER.HDATE", {std::byte{1}, {}, {}, {}}, DateKind::birthday},
+      {"Short", "Short.hdate", {std::byte{2}}, DateKind::yahrzeit},             // over 0: still 2
+      {"Long", "Long.hdate", {std::byte{1}, {}, {}, {}, {}}, DateKind::other},  // over an int
+      {"Seven", "Seven.hdate", {std::byte{7}, {}, {}, {}}, DateKind::other},
+      {"Plain", "", {}, DateKind::other},
+  };
+  const std::string key = SectionKeyPath(PersonalDateStore::kKindSection);
+  ASSERT_TRUE(registry.CreateKey(key, kSettingsKeyClass));
+  for (const Case& c : cases) {
+    WriteBytes(File(c.name), EncodeHdate({Civil(2023, 10, 20), c.name, ""}));
+    if (!c.storedName.empty()) {
+      ASSERT_TRUE(registry.SetValue(key, c.storedName, c.value));
+    }
+  }
+  kept.LoadAll();
+  ASSERT_EQ(kept.Dates().size(), std::size(cases));
+  for (const Case& c : cases) {
+    const auto date = std::find_if(kept.Dates().begin(), kept.Dates().end(),
+                                   [&](const PersonalDate& d) { return d.name == c.name; });
+    ASSERT_NE(date, kept.Dates().end()) << c.name;
+    EXPECT_EQ(date->kind, c.kind) << c.name;
+    EXPECT_EQ(date->kind, kept.KindOfFile(date->fileName)) << c.name;
   }
 }
 
@@ -286,15 +354,10 @@ TEST_F(PersonalDateStoreTest, FilesThatCannotBeReadAreSkipped) {
   EXPECT_EQ(Names(store.Dates()), std::vector<std::string>{"Mom"});
   EXPECT_TRUE(notifier.messages.empty());
 
-  CivilDateTime date = Civil(2000, 1, 1);
-  std::string name = "kept", notes = "kept";
   for (const char* bad :
        {"empty", "trailing", "invalid date", "year 3430", "a folder", "no such file"}) {
-    EXPECT_FALSE(PersonalDateStore::ReadDateFile(File(bad), date, name, notes)) << bad;
+    EXPECT_FALSE(PersonalDateStore::ReadDateFile(File(bad))) << bad;
   }
-  EXPECT_EQ(date, Civil(2000, 1, 1));
-  EXPECT_EQ(name, "kept");
-  EXPECT_EQ(notes, "kept");
 }
 
 TEST_F(PersonalDateStoreTest, AFailedSaveLeavesThePreviousFileIntact) {

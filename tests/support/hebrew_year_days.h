@@ -1,0 +1,23 @@
+#pragma once
+
+#include <vector>
+
+#include "calendar/hebrew_calendar.h"
+
+namespace orelin {
+
+// Every day of a Hebrew year as the calendar converts it, from 1 Tishri on; for tests and
+// benchmarks that walk a whole year.
+inline std::vector<HebrewDate> DaysOfHebrewYear(int year,
+                                                const HebrewCalendar& calendar = HebrewCalendar()) {
+  const HebrewDate first = HebrewDate::FromParts(year, kTishri, 1);
+  const CivilDateTime start = calendar.HebrewToCivil(first);
+  const int length = calendar.YearLength(first);
+  std::vector<HebrewDate> days;
+  days.reserve(static_cast<std::size_t>(length));
+  for (int i = 0; i < length; ++i)
+    days.push_back(calendar.CivilToHebrew(start + TimeSpan(i)));
+  return days;
+}
+
+}  // namespace orelin
