@@ -32,9 +32,8 @@ class DaysOfAYear {
 void BM_DayTimes(benchmark::State& state) {
   DaysOfAYear days;
   for (auto _ : state) {
-    benchmark::DoNotOptimize(
-        DayTimes(ObserverPlace::WithFixedClock(kLatitude, kLongitude, kZone, true), days.Next(),
-                 {72, 24, false}));
+    benchmark::DoNotOptimize(DayTimes(CurrentPlace{kLatitude, kLongitude, "", kZone, true},
+                                      days.Next(), {72, 24, false}));
   }
 }
 BENCHMARK(BM_DayTimes);
@@ -47,7 +46,7 @@ void BM_DayTimesOnTheZoneClock(benchmark::State& state) {
   for (auto _ : state) {
     const CivilDateTime date = days.Next();
     benchmark::DoNotOptimize(
-        DayTimesOfPlace(PlaceOfCity(jerusalem, date, ZoneRules::database), date, {72, 24, false}));
+        DayTimes(PlaceOfCity(jerusalem, date, ZoneRules::database), date, {72, 24, false}));
   }
 }
 BENCHMARK(BM_DayTimesOnTheZoneClock);
@@ -57,8 +56,7 @@ void BM_DayTimesWithCivilTwilight(benchmark::State& state) {
   DaysOfAYear days;
   for (auto _ : state) {
     benchmark::DoNotOptimize(
-        DayTimes(ObserverPlace::WithFixedClock(kLatitude, kLongitude, kZone, true), days.Next(),
-                 {0, 0, true}));
+        DayTimes(CurrentPlace{kLatitude, kLongitude, "", kZone, true}, days.Next(), {0, 0, true}));
   }
 }
 BENCHMARK(BM_DayTimesWithCivilTwilight);
@@ -114,9 +112,8 @@ void BM_YearOfDayTimes(benchmark::State& state) {
   const CivilDateTime first = CivilDateTime::FromParts(2024, 1, 1);
   for (auto _ : state) {
     for (int day = 0; day < 366; ++day) {
-      benchmark::DoNotOptimize(
-          DayTimes(ObserverPlace::WithFixedClock(kLatitude, kLongitude, kZone, true),
-                   first + TimeSpan(day), {72, 24, false}));
+      benchmark::DoNotOptimize(DayTimes(CurrentPlace{kLatitude, kLongitude, "", kZone, true},
+                                        first + TimeSpan(day), {72, 24, false}));
     }
   }
 }

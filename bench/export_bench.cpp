@@ -9,10 +9,10 @@
 namespace orelin {
 namespace {
 
-const ExportPlace kJerusalem =
+const ExportTimes kJerusalem =
     ExportSourceOfCity(CityRecord{31.78, 35.21, 135, "Jerusalem", "Israel", "Asia/Jerusalem"},
                        ZoneRules::database, MinhagSettings{})
-        .place;
+        .times;
 const CivilDateTime kFirst = CivilDateTime::FromParts(2025, 1, 1);
 const CivilDateTime kLast = CivilDateTime::FromParts(2034, 12, 31);
 

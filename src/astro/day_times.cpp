@@ -56,19 +56,13 @@ TimeSpan SecondsSpan(long seconds) {
 
 }  // namespace
 
-ObserverPlace ObserverPlace::WithFixedClock(double latitudeDegrees, double longitudeDegrees,
-                                            double standardOffsetHours, bool daylightSaving) {
-  return {latitudeDegrees, longitudeDegrees, standardOffsetHours,
-          [clock = standardOffsetHours + (daylightSaving ? 1.0 : 0.0)](double) { return clock; }};
-}
-
-DayTimes::DayTimes(const ObserverPlace& place, CivilDateTime date, const DayCustoms& customs,
+DayTimes::DayTimes(const CurrentPlace& place, CivilDateTime date, const DayCustoms& customs,
                    MoonTimes moonTimes) {
-  const double zoneOffsetHours = place.standardOffsetHours;
+  const double zoneOffsetHours = place.utcOffsetHours;
   const int dawnMinutes = customs.dawnMinutesBeforeSunrise;
   const int duskMinutes = customs.duskMinutesAfterSunset;
-  longitudeRadians = kRadiansPerDegree * place.longitudeDegrees;
-  latitudeRadians = kRadiansPerDegree * place.latitudeDegrees;
+  longitudeRadians = kRadiansPerDegree * place.longitude;
+  latitudeRadians = kRadiansPerDegree * place.latitude;
   zoneOffsetDays = zoneOffsetHours * (1.0 / 24.0);
   const CivilDateTime day = date.Date();
   midnightMjd = ModifiedJulianDateOf(day) - zoneOffsetDays;
@@ -107,7 +101,7 @@ DayTimes::DayTimes(const ObserverPlace& place, CivilDateTime date, const DayCust
   for (std::size_t i = 0; i < kDayEventCount; ++i) {
     CivilDateTime& time = this->*kEventFields[i];
     const double instant = midnightMjd + (time - day).Days();
-    utcOffsetHours_[i] = place.clockOffsetAt ? place.clockOffsetAt(instant) : zoneOffsetHours;
+    utcOffsetHours_[i] = place.ClockOffsetHoursAt(instant);
     const double shift = utcOffsetHours_[i] - zoneOffsetHours;
     if (shift != 0.0) time += OffsetSpan(shift);
   }

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <string>
 
 #include "astro/rise_set.h"
 #include "calendar/civil_date_time.h"
@@ -22,20 +23,32 @@ using ClockOffsetAt = std::function<double(double mjd)>;
 enum class DayEvent : std::uint8_t { sunrise, sunset, dawn, dusk, moonrise, moonset };
 inline constexpr std::size_t kDayEventCount = 6;
 
-// Where the times are reckoned and on what clock they are written. Latitude and longitude in
-// degrees, north and east positive; the zone's standard offset from universal time, hours east;
-// and the clock's offset at each instant (the standard offset, one hour more in daylight saving
-// time, or a zone of the time-zone database).
-struct ObserverPlace {
-  double latitudeDegrees = 0.0;
-  double longitudeDegrees = 0.0;
-  double standardOffsetHours = 0.0;
-  ClockOffsetAt clockOffsetAt;
+// A place on the clock of one date: where the times are reckoned (latitude and longitude in
+// degrees, north and east positive) and on what clock they are written. The clock is the zone
+// of the time-zone database named `zoneName`, at each time's own instant, when `clockOffsetAt`
+// gives it; otherwise the standard offset all day, one hour more when daylight saving time is
+// in force. The current city on a date is one.
+struct CurrentPlace {
+  double latitude = 0.0;   // degrees
+  double longitude = 0.0;  // degrees
+  std::string cityName;
+  double utcOffsetHours = 0.0;  // standard time that day, east positive
+  bool isDaylightTime = false;  // daylight saving time at noon that day
+  // The zone of the time-zone database whose clock the times follow, and that clock; both empty
+  // when the times follow the built-in zone table (the offset and the flag above).
+  std::string zoneName = {};
+  ClockOffsetAt clockOffsetAt = {};
 
-  // A clock that keeps one offset all day: the standard offset, plus one hour when daylight
-  // saving time is in force.
-  static ObserverPlace WithFixedClock(double latitudeDegrees, double longitudeDegrees,
-                                      double standardOffsetHours, bool daylightSaving);
+  // The offset of the clock at an instant, hours east.
+  double ClockOffsetHoursAt(double mjd) const {
+    return clockOffsetAt ? clockOffsetAt(mjd) : utcOffsetHours + (isDaylightTime ? 1.0 : 0.0);
+  }
+  // The clock follows from the zone's name, so it takes no part in comparing places.
+  friend bool operator==(const CurrentPlace& a, const CurrentPlace& b) {
+    return a.latitude == b.latitude && a.longitude == b.longitude && a.cityName == b.cityName &&
+           a.utcOffsetHours == b.utcOffsetHours && a.isDaylightTime == b.isDaylightTime &&
+           a.zoneName == b.zoneName;
+  }
 };
 
 // The customs that shape the day: dawn and dusk as minutes before sunrise and after sunset (0
@@ -65,7 +78,7 @@ class DayTimes {
   // The date's time of day is ignored. The day is searched from 0h at the place's standard
   // offset, and each time is then put on the clock at its own instant, so a time before a
   // change of the clocks and a time after it each get their own offset.
-  DayTimes(const ObserverPlace& place, CivilDateTime date, const DayCustoms& customs,
+  DayTimes(const CurrentPlace& place, CivilDateTime date, const DayCustoms& customs,
            MoonTimes moon = MoonTimes::searched);
 
   // Whether the sun or the moon reaches the event that day.

@@ -21,9 +21,11 @@ namespace orelin::cli {
 namespace {
 
 // Where the times are computed: the place on each date, with its zone's offset and clock.
-struct Place {
-  std::string cityName;  // empty for a place given by its coordinates
-  std::string zoneName;  // the city's zone in the time-zone database
+// Where the times are asked for: a city (its name and its zone in the time-zone database) or
+// bare coordinates (both names empty), as a place on the clock of each date.
+struct PlaceSource {
+  std::string cityName;
+  std::string zoneName;
   std::function<CurrentPlace(CivilDateTime)> on;
 };
 
@@ -50,7 +52,7 @@ double RequireNumberIn(Arguments& args, std::string_view option, std::string_vie
 
 // A place given by its coordinates and either a zone of the time-zone database (--tz) or a
 // standard offset with, when --dst is given, daylight saving time on every day.
-Place TakeCoordinates(Arguments& args) {
+PlaceSource TakeCoordinates(Arguments& args) {
   const double latitude = RequireNumberIn(args, "--lat", "DEG", -90.0, 90.0);
   const double longitude = RequireNumberIn(args, "--lon", "DEG", -180.0, 180.0);
   const std::optional<std::string> zoneName = args.TakeOption("--tz");
@@ -72,14 +74,14 @@ Place TakeCoordinates(Arguments& args) {
 }
 
 // A city of the list, on the clock of the rules in use.
-Place CityPlace(const CityRecord& city, ZoneRules rules) {
+PlaceSource CityPlace(const CityRecord& city, ZoneRules rules) {
   return {city.name, CityZoneName(city),
           [city, rules](CivilDateTime date) { return PlaceOfCity(city, date, rules); }};
 }
 
 // The place of the times: coordinates when --lat, --lon, --zone or --tz is given, else the city
 // of --city INDEX, else the current city of the settings.
-Place TakePlace(Arguments& args, const RegistryStore& registry) {
+PlaceSource TakePlace(Arguments& args, const RegistryStore& registry) {
   const std::optional<long> index = args.TakeIntegerOption("--city");
   const bool hasCoordinates =
       args.Has("--lat") || args.Has("--lon") || args.Has("--zone") || args.Has("--tz");
@@ -154,9 +156,9 @@ std::string Missing(const TimesOptions& options) {
 }
 
 // The values of the columns, in their order.
-std::array<std::string, kColumns.size()> DayValues(CivilDateTime date, const Place& place,
+std::array<std::string, kColumns.size()> DayValues(CivilDateTime date, const PlaceSource& place,
                                                    const TimesOptions& options) {
-  const DayTimes times = DayTimesOfPlace(place.on(date), date, options.customs);
+  const DayTimes times = DayTimes(place.on(date), date, options.customs);
   const auto clock = [&](DayEvent event) {
     const std::optional<CivilDateTime> time = times.Time(event);
     if (!time) return Missing(options);
@@ -185,7 +187,7 @@ double NoonOffsetHours(const CurrentPlace& place, CivilDateTime date) {
 
 int RunTimes(Arguments& args, CliContext& context) {
   const RegistryStore registry(context.registryFile);
-  const Place place = TakePlace(args, registry);
+  const PlaceSource place = TakePlace(args, registry);
   // A place given by its coordinates takes the customs' defaults, which the options can change.
   MinhagSettings minhag;
   if (!place.cityName.empty()) minhag.Load(registry);

@@ -56,14 +56,14 @@ DayRange WholeDays(CivilDateTime from, CivilDateTime to) {
   return {from.Date(), to.Date()};
 }
 
-std::optional<CivilDateTime> EveningSunset(const ExportPlace& place, CivilDateTime day) {
+std::optional<CivilDateTime> EveningSunset(const ExportTimes& source, CivilDateTime day) {
   day = day.Date();
-  const DayTimes times = place.dayTimes(day);
+  const DayTimes times = source.dayTimes(day);
   if (!HasSunset(times)) return std::nullopt;
   if (times.sunset > times.sunrise) return times.sunset;
   // The sunset found on this date belongs to the evening before, in the small hours: this
   // evening's sunset comes after the next midnight, where the next date finds it.
-  const DayTimes next = place.dayTimes(day + kOneDay);
+  const DayTimes next = source.dayTimes(day + kOneDay);
   if (HasSunset(next) && next.sunset < next.sunrise) return next.sunset;
   return std::nullopt;
 }
@@ -82,16 +82,16 @@ std::string PersonalDateSubject(const PersonalDate& date, int hebrewYear) {
   return subject + date.name + " " + date.notes;
 }
 
-ExportPlanner::ExportPlanner(ExportPlace place, ExportOptions options,
+ExportPlanner::ExportPlanner(ExportTimes times, ExportOptions options,
                              PersonalDateStore& personalDates)
-    : place_(std::move(place)), options_(options), personalDates_(personalDates) {}
+    : times_(std::move(times)), options_(options), personalDates_(personalDates) {}
 
 std::optional<Appointment> ExportPlanner::EveningBlock(CivilDateTime day, AppointmentKind kind,
                                                        std::string_view subject,
                                                        bool reminder) const {
-  const auto sunset = EveningSunset(place_, day);
+  const auto sunset = EveningSunset(times_, day);
   if (!sunset) return std::nullopt;
-  const CivilDateTime candles = *sunset - MinutesSpan(place_.minhag.candleLightingMinutes);
+  const CivilDateTime candles = *sunset - MinutesSpan(times_.minhag.candleLightingMinutes);
   const CivilDateTime midnight = day + kOneDay;
   // Candles lit after midnight leave this day nothing to cover: the next day's block begins at
   // its midnight.
@@ -101,10 +101,10 @@ std::optional<Appointment> ExportPlanner::EveningBlock(CivilDateTime day, Appoin
 
 std::optional<Appointment> ExportPlanner::DayBlock(CivilDateTime day, AppointmentKind kind,
                                                    std::string_view subject) const {
-  const auto sunset = EveningSunset(place_, day);
+  const auto sunset = EveningSunset(times_, day);
   if (!sunset) return std::nullopt;
   // Measured from this day's midnight, so an end after the next midnight stays a long block.
-  return Timed(day, kind, subject, day, *sunset + MinutesSpan(place_.minhag.yomTovEndMinutes),
+  return Timed(day, kind, subject, day, *sunset + MinutesSpan(times_.minhag.yomTovEndMinutes),
                false);
 }
 

@@ -69,20 +69,20 @@ using DayTimesSource = std::function<DayTimes(CivilDateTime day)>;
 
 // Where the day times come from (the current city with the clock rules and customs of the
 // settings) and the customs of candle lighting and of the end of Yom Tov and Shabbat.
-struct ExportPlace {
+struct ExportTimes {
   DayTimesSource dayTimes;
   MinhagSettings minhag;
 };
 
 // The instant the sun sets on the evening of a civil day, as a local clock time, which can fall
 // after midnight; nothing when the sun does not set between that day's sunrise and the next.
-std::optional<CivilDateTime> EveningSunset(const ExportPlace& place, CivilDateTime day);
+std::optional<CivilDateTime> EveningSunset(const ExportTimes& source, CivilDateTime day);
 
 // Which appointments the days of an export yield.
 class ExportPlanner {
  public:
   // The personal dates are read only when the options ask for them.
-  ExportPlanner(ExportPlace place, ExportOptions options, PersonalDateStore& personalDates);
+  ExportPlanner(ExportTimes times, ExportOptions options, PersonalDateStore& personalDates);
 
   // The appointments of one civil day (its time of day does not matter), in the order they are
   // written; none for a day outside the years the calendar covers.
@@ -106,7 +106,7 @@ class ExportPlanner {
   std::optional<Appointment> DayBlock(CivilDateTime day, AppointmentKind kind,
                                       std::string_view subject) const;
 
-  ExportPlace place_;
+  ExportTimes times_;
   ExportOptions options_;
   PersonalDateStore& personalDates_;
   HebrewCalendar calendar_;

@@ -5,7 +5,7 @@ namespace orelin {
 ExportSummary RunExport(const ExportRequest& request, PersonalDateStore& personalDates,
                         CalendarStore& store, const ProgressStep& step) {
   const DayRange range = WholeDays(request.from, request.to);
-  ExportPlanner planner(request.place, request.options, personalDates);
+  ExportPlanner planner(request.times, request.options, personalDates);
   ExportSummary summary;
   std::vector<Appointment> items;
   if (step) step();

@@ -15,7 +15,7 @@ struct ExportRequest {
   CivilDateTime from;  // the two ends in either order; their times of day do not matter
   CivilDateTime to;
   ExportOptions options;
-  ExportPlace place;
+  ExportTimes times;
   // The IANA name of the current city's zone; without one the times are floating local times.
   std::optional<std::string> zoneName;
 };

@@ -47,6 +47,13 @@ static_assert(EveryCityHasAZoneName());
 constexpr std::string_view kZoneNameValue = "TZ Name";
 constexpr TimeSpan kNoon(0.5);
 
+// Modified Julian date of 1970-01-01.
+constexpr double kMjdOfUnixEpoch = 40587.0;
+
+std::int64_t UnixSecondsOfMjd(double mjd) {
+  return static_cast<std::int64_t>(std::floor((mjd - kMjdOfUnixEpoch) * 86400.0 + 0.5));
+}
+
 const std::string kLastCityIndexKey = std::string(kCitiesKey) + "\\LastCityIndex";
 const std::string kNewCityIndexKey = std::string(kCitiesKey) + "\\NewCityIndex";
 constexpr std::string_view kIndexValue = "index";
@@ -294,8 +301,15 @@ CurrentPlace PlaceOfCity(const CityRecord& city, CivilDateTime date, ZoneRules r
   const auto clock = ZoneClock::Find(CityZoneName(city));
   if (!clock) return TablePlace(city, date);
   const ZoneOffset noon = clock->OffsetAtLocal(date.Date() + kNoon);
-  return {city.latitude,         city.longitude, city.name, noon.StandardOffsetHours(),
-          noon.IsDaylightTime(), clock->Name()};
+  return {city.latitude,
+          city.longitude,
+          city.name,
+          noon.StandardOffsetHours(),
+          noon.IsDaylightTime(),
+          clock->Name(),
+          [zone = *clock](double mjd) {
+            return zone.OffsetAt(UnixSecondsOfMjd(mjd)).UtcOffsetHours();
+          }};
 }
 
 CityZoneTexts ZoneTextsOfCity(const CityRecord& city, CivilDateTime date, ZoneRules rules) {

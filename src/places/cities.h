@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "astro/day_times.h"
 #include "calendar/civil_date_time.h"
 #include "settings/registry_store.h"
 
@@ -32,19 +33,6 @@ struct CityRow {
   std::string_view name;
   std::string_view country;
   std::string_view zoneName;  // the time-zone database's name of the city's zone
-};
-
-// The current city as the day times need it for one date.
-struct CurrentPlace {
-  double latitude = 0.0;
-  double longitude = 0.0;
-  std::string cityName;
-  double utcOffsetHours = 0.0;  // standard time, east positive
-  bool isDaylightTime = false;
-  // The zone of the time-zone database whose clock the times follow; empty when they follow
-  // the built-in zone table (its offset and the daylight-saving flag above).
-  std::string zoneName = {};
-  friend bool operator==(const CurrentPlace&, const CurrentPlace&) = default;
 };
 
 // Where the clock times of a place come from: the "ZoneRules" setting of the options.

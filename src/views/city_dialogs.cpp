@@ -173,7 +173,7 @@ std::vector<DetailLine> SetCityModel::CityDetails(const CityRecord& city) const 
     lines.push_back(std::move(caption));
   }
 
-  const DayTimes times = DayTimesOfPlace(
+  const DayTimes times = DayTimes(
       PlaceOfCity(city, date_, rules_), date_,
       {.dawnMinutesBeforeSunrise = 1, .duskMinutesAfterSunset = 1, .hebrewHourFromDawn = true});
   const std::string day = shortDate_ ? shortDate_(date_) : date_.ShortDateText();

@@ -90,7 +90,7 @@ void DayViewModel::SetDisplayOptions(const DisplayOptions& options) {
 
 DayTimes DayViewModel::TimesOn(const CurrentPlace& place, CivilDateTime date,
                                MoonTimes moon) const {
-  return DayTimesOfPlace(place, date, CustomsOf(minhag_), moon);
+  return DayTimes(place, date, CustomsOf(minhag_), moon);
 }
 
 std::string DayViewModel::Clock(CivilDateTime time) const {

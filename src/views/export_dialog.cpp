@@ -24,11 +24,11 @@ ExportSource ExportSourceOf(const RegistryStore& registry) {
 ExportSource ExportSourceOfCity(const CityRecord& city, ZoneRules rules,
                                 const MinhagSettings& minhag) {
   ExportSource source;
-  source.place.minhag = minhag;
-  source.place.dayTimes = [city, rules, minhag](CivilDateTime day) {
+  source.times.minhag = minhag;
+  source.times.dayTimes = [city, rules, minhag](CivilDateTime day) {
     const CurrentPlace place = PlaceOfCity(city, day, rules);
     // The export shows no moon times.
-    return DayTimesOfPlace(place, day, CustomsOf(minhag), MoonTimes::skipped);
+    return DayTimes(place, day, CustomsOf(minhag), MoonTimes::skipped);
   };
   // Times on the database's clock carry its zone; those of the zone table float.
   const std::string zone = CityZoneName(city);
@@ -48,7 +48,7 @@ void ExportDialogModel::SetEndDate(CivilDateTime date) {
 }
 
 ExportRequest ExportDialogModel::Request(const ExportSource& source) const {
-  return {start_, end_, options, source.place, source.zoneName};
+  return {start_, end_, options, source.times, source.zoneName};
 }
 
 ExportCommandResult RunExportCommand(const ExportDialogModel& model, const ExportSource& source,

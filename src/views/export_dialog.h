@@ -24,7 +24,7 @@ inline constexpr std::string_view kReExportNote =
 // What the current city and the settings give an export: where its day times come from and the
 // zone its times are written in.
 struct ExportSource {
-  ExportPlace place;
+  ExportTimes times;
   std::optional<std::string> zoneName;  // IANA; nothing: floating local time
 };
 ExportSource ExportSourceOf(const RegistryStore& registry);

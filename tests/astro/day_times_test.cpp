@@ -32,7 +32,7 @@ constexpr double kBits = 1e-4;  // seconds
 // before sunrise, dusk 24 minutes after sunset, the Hebrew hour from sunrise to sunset.
 DayTimes JerusalemSolstice(bool hebrewHourFromDawn = false, int dawnMinutes = 72,
                            int duskMinutes = 24) {
-  return DayTimes(ObserverPlace::WithFixedClock(kJerusalemLatitude, kJerusalemLongitude, 2.0, true),
+  return DayTimes(CurrentPlace{kJerusalemLatitude, kJerusalemLongitude, "", 2.0, true},
                   At(2000, 6, 21), {dawnMinutes, duskMinutes, hebrewHourFromDawn});
 }
 
@@ -54,9 +54,8 @@ TEST(DayTimes, JerusalemAtTheJuneSolstice) {
 
 TEST(DayTimes, DaylightSavingMovesEverySixTimesByOneHourAndNoSpan) {
   const DayTimes summer = JerusalemSolstice();
-  const DayTimes standard(
-      ObserverPlace::WithFixedClock(kJerusalemLatitude, kJerusalemLongitude, 2.0, false),
-      At(2000, 6, 21), {72, 24, false});
+  const DayTimes standard(CurrentPlace{kJerusalemLatitude, kJerusalemLongitude, "", 2.0, false},
+                          At(2000, 6, 21), {72, 24, false});
   const CivilDateTime DayTimes::*times[] = {&DayTimes::sunrise,  &DayTimes::sunset,
                                             &DayTimes::dawn,     &DayTimes::dusk,
                                             &DayTimes::moonrise, &DayTimes::moonset};
@@ -68,9 +67,8 @@ TEST(DayTimes, DaylightSavingMovesEverySixTimesByOneHourAndNoSpan) {
 }
 
 TEST(DayTimes, TheTimeOfDayOfTheDateIsIgnored) {
-  const DayTimes evening(
-      ObserverPlace::WithFixedClock(kJerusalemLatitude, kJerusalemLongitude, 2.0, true),
-      At(2000, 6, 21, 22, 15), {72, 24, false});
+  const DayTimes evening(CurrentPlace{kJerusalemLatitude, kJerusalemLongitude, "", 2.0, true},
+                         At(2000, 6, 21, 22, 15), {72, 24, false});
   const DayTimes midnight = JerusalemSolstice();
   EXPECT_EQ(evening.sunrise, midnight.sunrise);
   EXPECT_EQ(evening.moonset, midnight.moonset);
@@ -126,7 +124,7 @@ TEST(DayTimes, PolarNightAndMidnightSunGiveMidnightAndZeroSpans) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    const DayTimes times(ObserverPlace::WithFixedClock(69.65, 18.96, 1.0, c.daylightSaving), c.date,
+    const DayTimes times(CurrentPlace{69.65, 18.96, "", 1.0, c.daylightSaving}, c.date,
                          {72, 24, false});
     const CivilDateTime midnight = c.date + TimeSpan::FromParts(0, c.daylightSaving ? 1 : 0, 0, 0);
     EXPECT_EQ(times.sunrise, midnight);
@@ -147,8 +145,7 @@ TEST(DayTimes, PolarNightAndMidnightSunGiveMidnightAndZeroSpans) {
     EXPECT_EQ(times.dawn.Day(), 20);
   }
   // Without a civil twilight either, civil dawn and dusk are midnight too.
-  const DayTimes white(ObserverPlace::WithFixedClock(69.65, 18.96, 1.0, false), At(2000, 6, 21),
-                       {0, 0, true});
+  const DayTimes white(CurrentPlace{69.65, 18.96, "", 1.0, false}, At(2000, 6, 21), {0, 0, true});
   EXPECT_EQ(white.dawn, At(2000, 6, 21));
   EXPECT_EQ(white.dusk, At(2000, 6, 21));
   EXPECT_FALSE(white.Happens(DayEvent::dawn));
@@ -166,9 +163,8 @@ TEST(DayTimes, AMoonThatOnlyRisesOrOnlySetsShowsTheEventItHas) {
   for (const Case c : {Case{8, DayEvent::moonset, DayEvent::moonrise},
                        Case{25, DayEvent::moonrise, DayEvent::moonset}}) {
     SCOPED_TRACE(c.day);
-    const DayTimes times(
-        ObserverPlace::WithFixedClock(kJerusalemLatitude, kJerusalemLongitude, 2.0, true),
-        At(2000, 6, c.day), {72, 24, false});
+    const DayTimes times(CurrentPlace{kJerusalemLatitude, kJerusalemLongitude, "", 2.0, true},
+                         At(2000, 6, c.day), {72, 24, false});
     EXPECT_FALSE(times.Happens(c.missing));
     EXPECT_FALSE(times.Time(c.missing).has_value());
     ASSERT_TRUE(times.Time(c.present).has_value());
@@ -183,14 +179,14 @@ TEST(DayTimes, EachTimeTakesTheClockOfItsOwnInstant) {
   // Jerusalem on 28 March 2025, with the clocks moved from +2 to +3 half an hour before
   // sunrise: dawn (72 minutes before sunrise) is on the old clock, every later time on the new.
   const CivilDateTime date = At(2025, 3, 28);
-  const DayTimes fixed(
-      ObserverPlace::WithFixedClock(kJerusalemLatitude, kJerusalemLongitude, 2.0, false), date,
-      {72, 24, false});
+  const DayTimes fixed(CurrentPlace{kJerusalemLatitude, kJerusalemLongitude, "", 2.0, false}, date,
+                       {72, 24, false});
   const double sunriseInstant = fixed.midnightMjd + (fixed.sunrise - date).Days();
   const double change = sunriseInstant - 30.0 / 1440;
   const ClockOffsetAt clock = [change](double mjd) { return mjd < change ? 2.0 : 3.0; };
-  const DayTimes moved(ObserverPlace{kJerusalemLatitude, kJerusalemLongitude, 2.0, clock}, date,
-                       {72, 24, false});
+  const DayTimes moved(
+      CurrentPlace{kJerusalemLatitude, kJerusalemLongitude, "", 2.0, false, "", clock}, date,
+      {72, 24, false});
 
   EXPECT_EQ(moved.dawn, fixed.dawn);
   EXPECT_EQ(moved.UtcOffsetHours(DayEvent::dawn), 2.0);
@@ -205,12 +201,12 @@ TEST(DayTimes, EachTimeTakesTheClockOfItsOwnInstant) {
 
 TEST(DayTimes, AConstantClockIsTheDaylightSavingFlag) {
   for (const bool daylightSaving : {false, true}) {
-    const DayTimes flagged = DayTimes(
-        ObserverPlace::WithFixedClock(kJerusalemLatitude, kJerusalemLongitude, 2.0, daylightSaving),
-        At(2000, 6, 21), {72, 24, false});
+    const DayTimes flagged =
+        DayTimes(CurrentPlace{kJerusalemLatitude, kJerusalemLongitude, "", 2.0, daylightSaving},
+                 At(2000, 6, 21), {72, 24, false});
     const double offset = daylightSaving ? 3.0 : 2.0;
-    const DayTimes clocked(ObserverPlace{kJerusalemLatitude, kJerusalemLongitude, 2.0,
-                                         [offset](double) { return offset; }},
+    const DayTimes clocked(CurrentPlace{kJerusalemLatitude, kJerusalemLongitude, "", 2.0, false, "",
+                                        [offset](double) { return offset; }},
                            At(2000, 6, 21), {72, 24, false});
     for (std::size_t i = 0; i < kDayEventCount; ++i) {
       const auto event = static_cast<DayEvent>(i);
@@ -221,8 +217,8 @@ TEST(DayTimes, AConstantClockIsTheDaylightSavingFlag) {
 }
 
 TEST(DayTimes, SkippingTheMoonLeavesTheSunAsItIs) {
-  const ObserverPlace jerusalem =
-      ObserverPlace::WithFixedClock(kJerusalemLatitude, kJerusalemLongitude, 2.0, true);
+  const CurrentPlace jerusalem =
+      CurrentPlace{kJerusalemLatitude, kJerusalemLongitude, "", 2.0, true};
   for (const DayCustoms customs : {DayCustoms{72, 24, false}, DayCustoms{0, 0, true}}) {
     const DayTimes full(jerusalem, At(2000, 6, 21), customs);
     const DayTimes sunOnly(jerusalem, At(2000, 6, 21), customs, MoonTimes::skipped);
@@ -239,7 +235,7 @@ TEST(DayTimes, SkippingTheMoonLeavesTheSunAsItIs) {
 }
 
 TEST(DayTimes, SunsetBeforeSunriseGivesANegativeDay) {
-  const DayTimes times(ObserverPlace::WithFixedClock(64.13, -21.9, 0.0, false), At(2000, 6, 21),
+  const DayTimes times(CurrentPlace{64.13, -21.9, "", 0.0, false}, At(2000, 6, 21),
                        {72, 24, false});
   EXPECT_EQ(times.sunset.Hour(), 0);
   EXPECT_NEAR(times.sunset.Minute(), 3, 1);
@@ -258,9 +254,8 @@ TEST(DayTimes, SunsetBeforeSunriseGivesANegativeDay) {
 // last date a Julian reading would shift by ten days).
 TEST(DayTimes, DaysBeforeTheGregorianReformFollowOnSmoothly) {
   const auto sunrise = [](int year, int month, int day) {
-    return DayTimes(
-               ObserverPlace::WithFixedClock(kJerusalemLatitude, kJerusalemLongitude, 2.0, false),
-               At(year, month, day), {72, 24, false})
+    return DayTimes(CurrentPlace{kJerusalemLatitude, kJerusalemLongitude, "", 2.0, false},
+                    At(year, month, day), {72, 24, false})
         .sunrise;
   };
   // In October the sunrise in Jerusalem comes about a minute later every day.
@@ -324,8 +319,8 @@ TEST(DayTimes, AnyInputGivesDefinedTimes) {
                               {31.0, 35.0, nan},
                               {31.0, 35.0, -huge}};
   for (const auto& place : places) {
-    const DayTimes times(ObserverPlace::WithFixedClock(place[0], place[1], place[2], false),
-                         At(2024, 6, 21), {72, 24, false});
+    const DayTimes times(CurrentPlace{place[0], place[1], "", place[2], false}, At(2024, 6, 21),
+                         {72, 24, false});
     times.TimeAtHebrewHour(3.0).Hour();
     times.dawn.Hour();
   }

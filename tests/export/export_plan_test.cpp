@@ -29,8 +29,8 @@ const CityRecord kLongyearbyen{78.22, 15.65, 110, "Longyearbyen", "Norway", "Arc
 // The sunset of a date straight from the day times, as the day view reads it.
 CivilDateTime SunsetOf(const CityRecord& city, CivilDateTime date) {
   const CurrentPlace place = PlaceOfCity(city, date);
-  return DayTimes(ObserverPlace::WithFixedClock(place.latitude, place.longitude,
-                                                place.utcOffsetHours, place.isDaylightTime),
+  return DayTimes(CurrentPlace{place.latitude, place.longitude, "", place.utcOffsetHours,
+                               place.isDaylightTime},
                   date, {72, 24, false})
       .sunset;
 }
@@ -46,13 +46,13 @@ class ExportPlanTest : public ::testing::Test {
  protected:
   std::vector<Appointment> Plan(CivilDateTime day, ExportOptions options = {},
                                 const CityRecord& city = kJerusalem) {
-    ExportPlanner planner(ExportSourceOfCity(city, ZoneRules::database, minhag).place, options,
+    ExportPlanner planner(ExportSourceOfCity(city, ZoneRules::database, minhag).times, options,
                           dates);
     return planner.PlanDay(day);
   }
   std::vector<Appointment> PlanRange(CivilDateTime from, CivilDateTime to, ExportOptions options,
                                      const CityRecord& city) {
-    ExportPlanner planner(ExportSourceOfCity(city, ZoneRules::database, minhag).place, options,
+    ExportPlanner planner(ExportSourceOfCity(city, ZoneRules::database, minhag).times, options,
                           dates);
     std::vector<Appointment> all;
     const DayRange range = WholeDays(from, to);

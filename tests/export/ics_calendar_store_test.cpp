@@ -93,7 +93,7 @@ class IcsStoreTest : public ::testing::Test {
  protected:
   ExportSummary Export(CivilDateTime from, CivilDateTime to, ExportOptions options = {},
                        std::optional<std::string> zone = std::nullopt) {
-    ExportRequest request{from, to, options, Jerusalem().place, std::move(zone)};
+    ExportRequest request{from, to, options, Jerusalem().times, std::move(zone)};
     return RunExport(request, dates, store);
   }
   std::string File() const { return FileBytes(file); }
@@ -227,7 +227,7 @@ TEST_F(IcsStoreTest, AFileThatIsNoCalendarIsLeftAsItWas) {
 
 TEST_F(IcsStoreTest, FailuresToReadOrWriteAreReported) {
   IcsCalendarStore missingFolder(folder / "no such folder" / "Orelin.ics");
-  ExportRequest request{Day(2024, 11, 8), Day(2024, 11, 9), {}, Jerusalem().place, std::nullopt};
+  ExportRequest request{Day(2024, 11, 8), Day(2024, 11, 9), {}, Jerusalem().times, std::nullopt};
   const StoreOutcome written = RunExport(request, dates, missingFolder).store;
   EXPECT_FALSE(written.ok);
   EXPECT_EQ(written.error, "Could not write the calendar file " +

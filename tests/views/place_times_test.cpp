@@ -17,7 +17,7 @@ CivilDateTime Day(int year, int month, int day) {
 // at the instant the time stands for.
 std::set<double> CheckedOffsets(const CityRecord& city, CivilDateTime date) {
   const DayTimes times =
-      DayTimesOfPlace(PlaceOfCity(city, date, ZoneRules::database), date, {72, 24, false});
+      DayTimes(PlaceOfCity(city, date, ZoneRules::database), date, {72, 24, false});
   std::set<double> offsets;
   for (std::size_t i = 0; i < kDayEventCount; ++i) {
     const auto event = static_cast<DayEvent>(i);
@@ -36,7 +36,7 @@ std::set<double> CheckedOffsets(const CityRecord& city, CivilDateTime date) {
 
 // Around the changes of the clocks of 2024-2026 (the day before, the day of the change and the
 // day after), every time of the day carries the offset the database gives its instant.
-TEST(DayTimesOfPlace, EveryTimeCarriesTheOffsetOfItsInstant) {
+TEST(DayTimesOfCity, EveryTimeCarriesTheOffsetOfItsInstant) {
   struct Case {
     CityRecord city;
     std::vector<CivilDateTime> changes;
@@ -73,7 +73,7 @@ TEST(DayTimesOfPlace, EveryTimeCarriesTheOffsetOfItsInstant) {
 
 // On 4 October 2026 the clocks of New South Wales and of Lord Howe Island go forward at 02:00,
 // after the moon has set: that time stays on the old clock, the sun's are on the new one.
-TEST(DayTimesOfPlace, ATimeBeforeTheChangeAndOneAfterItHaveTheirOwnOffsets) {
+TEST(DayTimesOfCity, ATimeBeforeTheChangeAndOneAfterItHaveTheirOwnOffsets) {
   struct Case {
     CityRecord city;
     std::set<double> offsets;
@@ -84,9 +84,8 @@ TEST(DayTimesOfPlace, ATimeBeforeTheChangeAndOneAfterItHaveTheirOwnOffsets) {
   };
   for (const Case& c : cases) {
     EXPECT_EQ(CheckedOffsets(c.city, Day(2026, 10, 4)), c.offsets) << c.city.name;
-    const DayTimes times =
-        DayTimesOfPlace(PlaceOfCity(c.city, Day(2026, 10, 4), ZoneRules::database),
-                        Day(2026, 10, 4), {72, 24, false});
+    const DayTimes times = DayTimes(PlaceOfCity(c.city, Day(2026, 10, 4), ZoneRules::database),
+                                    Day(2026, 10, 4), {72, 24, false});
     EXPECT_EQ(times.UtcOffsetHours(DayEvent::sunrise), 11.0) << c.city.name;
     EXPECT_EQ(times.UtcOffsetHours(DayEvent::sunset), 11.0) << c.city.name;
   }
@@ -94,14 +93,13 @@ TEST(DayTimesOfPlace, ATimeBeforeTheChangeAndOneAfterItHaveTheirOwnOffsets) {
 
 // Under the zone table's rules a place takes its standard offset and the whole day's
 // daylight-saving hour, as the pocket device did.
-TEST(DayTimesOfPlace, TheTableRulesAreTheDaylightSavingFlag) {
+TEST(DayTimesOfCity, TheTableRulesAreTheDaylightSavingFlag) {
   const CityRecord paloAlto{37.442, -122.142, 4, "Palo Alto, CA", "USA", "America/Los_Angeles"};
   for (const CivilDateTime date : {Day(2025, 3, 9), Day(2025, 4, 6), Day(2025, 10, 26)}) {
     const CurrentPlace place = PlaceOfCity(paloAlto, date, ZoneRules::builtInTable);
-    const DayTimes times = DayTimesOfPlace(place, date, {72, 24, false});
-    const DayTimes expected(
-        ObserverPlace::WithFixedClock(37.442, -122.142, -8.0, place.isDaylightTime), date,
-        {72, 24, false});
+    const DayTimes times = DayTimes(place, date, {72, 24, false});
+    const DayTimes expected(CurrentPlace{37.442, -122.142, "", -8.0, place.isDaylightTime}, date,
+                            {72, 24, false});
     EXPECT_EQ(times.sunrise, expected.sunrise) << date.ShortDateText();
     EXPECT_EQ(times.moonset, expected.moonset) << date.ShortDateText();
   }
