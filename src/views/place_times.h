@@ -1,8 +1,6 @@
 #pragma once
 
 #include "astro/day_times.h"
-#include "calendar/civil_date_time.h"
-#include "places/cities.h"
 #include "settings/settings_records.h"
 
 namespace orelin {

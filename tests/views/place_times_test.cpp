@@ -4,6 +4,7 @@
 
 #include <set>
 
+#include "places/cities.h"
 #include "places/zone_database.h"
 
 namespace orelin {
