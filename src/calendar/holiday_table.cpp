@@ -567,6 +567,15 @@ bool IsYomTov(const HebrewDate& date) {
   return HasFlag(date, HolidayFlag::yomTov);
 }
 
+bool IsYomTovOn(CalendarSchedule schedule, int month, int day) {
+  if (month < 1 || month > kMonthCount || day < 1 || day > 30) return false;
+  // No rule of the calendar moves a Yom Tov, so the row of its month and day is the one placed.
+  std::int32_t row = kFirstRowOfDay[month][day];
+  if (schedule == CalendarSchedule::israel) row = IsraelRow(month, day, row);
+  const HolidayEntry* entry = FindHolidayRow(row);
+  return entry && (entry->flags & HolidayFlag::yomTov) != 0;
+}
+
 bool IsCandleLightingDay(const HebrewDate& date) {
   return HasFlag(date, HolidayFlag::candleLighting);
 }

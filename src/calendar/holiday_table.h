@@ -16,7 +16,9 @@ inline constexpr std::uint32_t yomTov = 0x01;
 inline constexpr std::uint32_t listed = 0x08;
 // A fast; moved off Shabbat when it falls there (Yom Kippur excepted).
 inline constexpr std::uint32_t fast = 0x40;
-// Candles are lit on the evening of this day.
+// Candles are lit on the evening of this day, as the table has it for the day's usual date.
+// A rule of the calendar can move a row (a fast off Shabbat) where the flag no longer holds, so
+// the times of candle lighting follow CandleLighting (astro/candle_lighting.h) instead.
 inline constexpr std::uint32_t candleLighting = 0x100;
 }  // namespace HolidayFlag
 
@@ -78,6 +80,10 @@ std::string_view HolidayTitle(const HebrewDate& date);
 std::string_view HolidayDescription(const HebrewDate& date);
 bool IsYomTov(const HebrewDate& date);
 bool IsCandleLightingDay(const HebrewDate& date);
+
+// Whether a month (1-13) and day (1-30) is a day of Yom Tov in the calendar of `schedule`,
+// whichever calendar the process-wide year table was built for.
+bool IsYomTovOn(CalendarSchedule schedule, int month, int day);
 bool IsListed(const HebrewDate& date);
 
 // The four readings of a row; all kNoReading for none.

@@ -7,6 +7,8 @@
 #include "astro/day_times.h"
 #include "calendar/calendar_names.h"
 #include "calendar/holiday_table.h"
+#include "calendar/special_shabbat.h"
+#include "calendar/torah_readings.h"
 
 namespace orelin {
 namespace {
@@ -16,6 +18,8 @@ const TimeSpan kOneDay(1.0);
 // All-day items keep the order of the day: the first at 08:00, personal dates half an hour apart.
 constexpr TimeSpan kMorning = TimeSpan::FromParts(0, 8, 0, 0);
 constexpr TimeSpan kPersonalDateStep = TimeSpan::FromParts(0, 0, 30, 0);
+// A reminder of candle lighting comes this long before it, as the calendar file's timed items do.
+constexpr TimeSpan kReminderLead = TimeSpan::FromParts(0, 0, 15, 0);
 
 constexpr std::array<std::string_view, kAppointmentKindCount> kKindNames = {
     "hebrew-date", "holiday", "yom-tov", "holiday-eve", "shabbat-eve", "shabbat", "personal"};
@@ -27,13 +31,23 @@ CivilDateTime WholeSecond(CivilDateTime time) {
 
 Appointment AllDay(CivilDateTime day, AppointmentKind kind, std::string subject, TimeSpan timeOfDay,
                    bool reminder) {
-  return {day,  kind,    std::move(subject), WholeSecond(day + timeOfDay), CivilDateTime(),
-          true, reminder};
+  Appointment item;
+  item.day = day;
+  item.kind = kind;
+  item.subject = std::move(subject);
+  item.start = WholeSecond(day + timeOfDay);
+  item.allDay = true;
+  item.reminder = reminder;
+  return item;
 }
 
 Appointment Timed(CivilDateTime day, AppointmentKind kind, std::string_view subject,
                   CivilDateTime start, CivilDateTime end, bool reminder) {
-  return {day, kind, std::string(subject), WholeSecond(start), WholeSecond(end), false, reminder};
+  Appointment item = AllDay(day, kind, std::string(subject), {}, reminder);
+  item.start = WholeSecond(start);
+  item.end = WholeSecond(end);
+  item.allDay = false;
+  return item;
 }
 
 // The evening's times need both: a sunset found before the sunrise belongs to the evening before.
@@ -70,51 +84,66 @@ std::optional<CivilDateTime> EveningSunset(const ExportTimes& source, CivilDateT
 
 std::string PersonalDateSubject(const PersonalDate& date, int hebrewYear) {
   const int yearsAgo = hebrewYear - int{date.hebrewYear};
-  std::string subject;
-  if (yearsAgo > 1) {
-    char prefix[64];
-    std::snprintf(prefix, sizeof prefix, "%d years ago this day (in %u): ", yearsAgo,
-                  unsigned{date.hebrewYear});
-    subject = prefix;
-  } else if (yearsAgo == 1) {
-    subject = "Last year this day: ";
+  if (yearsAgo < 1) return date.name;
+  char ago[64];
+  if (yearsAgo == 1) {
+    std::snprintf(ago, sizeof ago, " (last year, in %u)", unsigned{date.hebrewYear});
+  } else {
+    std::snprintf(ago, sizeof ago, " (%d years ago, in %u)", yearsAgo, unsigned{date.hebrewYear});
   }
-  return subject + date.name + " " + date.notes;
+  return date.name + ago;
 }
 
 ExportPlanner::ExportPlanner(ExportTimes times, ExportOptions options,
                              PersonalDateStore& personalDates)
-    : times_(std::move(times)), options_(options), personalDates_(personalDates) {}
+    : times_(std::move(times)),
+      options_(options),
+      personalDates_(personalDates),
+      customs_{.candleLightingMinutes = double(times_.minhag.candleLightingMinutes),
+               .yomTovEndMinutes = times_.minhag.yomTovEndMinutes} {}
 
-std::optional<Appointment> ExportPlanner::EveningBlock(CivilDateTime day, AppointmentKind kind,
+std::optional<Appointment> ExportPlanner::EveningBlock(CivilDateTime day, CandleLighting candles,
+                                                       AppointmentKind kind,
                                                        std::string_view subject,
                                                        bool reminder) const {
-  const auto sunset = EveningSunset(times_, day);
-  if (!sunset) return std::nullopt;
-  const CivilDateTime candles = *sunset - MinutesSpan(times_.minhag.candleLightingMinutes);
+  const auto lit = CandleLightingTime(candles, EveningSunset(times_, day), customs_);
+  if (!lit) return std::nullopt;
   const CivilDateTime midnight = day + kOneDay;
   // Candles lit after midnight leave this day nothing to cover: the next day's block begins at
   // its midnight.
-  if (WholeSecond(candles) >= midnight) return std::nullopt;
-  return Timed(day, kind, subject, candles, midnight, reminder);
+  if (WholeSecond(*lit) >= midnight) return std::nullopt;
+  return Timed(day, kind, subject, *lit, midnight, reminder);
 }
 
 std::optional<Appointment> ExportPlanner::DayBlock(CivilDateTime day, AppointmentKind kind,
                                                    std::string_view subject) const {
-  const auto sunset = EveningSunset(times_, day);
-  if (!sunset) return std::nullopt;
+  const auto end = HolyDayEnd(EveningSunset(times_, day), customs_);
+  if (!end) return std::nullopt;
   // Measured from this day's midnight, so an end after the next midnight stays a long block.
-  return Timed(day, kind, subject, day, *sunset + MinutesSpan(times_.minhag.yomTovEndMinutes),
-               false);
+  return Timed(day, kind, subject, day, *end, false);
 }
 
-ExportPlanner::Covered ExportPlanner::PlanHoliday(const HebrewDate& hebrew, CivilDateTime day,
+std::string ExportPlanner::ShabbatSubject(const HebrewDate& shabbat) const {
+  std::string subject(kShabbatSubject);
+  if (const std::string_view special = SpecialShabbatText(shabbat, calendar_); !special.empty()) {
+    return std::string(special);
+  }
+  if (IsYomTovOn(times_.schedule, shabbat.month, shabbat.day)) {
+    return subject + std::string(HolidayTitle(shabbat));
+  }
+  // Its readings are Ki-Tissa with the festival's, no weekly portion.
+  if (IsHolHaMoed(times_.schedule, shabbat.month, shabbat.day)) return subject + "Hol Hamoed";
+  std::string readings;
+  if (ReadingsText(shabbat, readings, calendar_) && readings.ends_with(' ')) readings.pop_back();
+  return subject + readings;
+}
+
+ExportPlanner::Covered ExportPlanner::PlanHoliday(const Evening& evening, CivilDateTime day,
                                                   std::vector<Appointment>& out) {
   Covered covered;
-  if (!FindHolidayRow(hebrew.holidayRow)) return covered;
+  const HebrewDate& hebrew = evening.today;
   const std::string title(HolidayTitle(hebrew));
   const bool yomTov = IsYomTov(hebrew);
-  const bool candles = IsCandleLightingDay(hebrew);
   const bool full = options_.fullLengthYomTov;
   // Without a sunset the holiday keeps its day as an all-day item instead of an invented time.
   if (yomTov) {
@@ -125,29 +154,43 @@ ExportPlanner::Covered ExportPlanner::PlanHoliday(const HebrewDate& hebrew, Civi
       out.push_back(AllDay(day, AppointmentKind::yomTov, title, {}, false));
     }
   }
-  if (candles) {
-    // The eve of Yom Tov reminds as asked; the evening of a first day of Yom Tov does not.
-    const bool reminder = !yomTov && options_.setReminder;
-    if (auto block =
-            full ? EveningBlock(day, AppointmentKind::holidayEve, title, reminder) : std::nullopt) {
+  bool eveTakesTitle = false;
+  if (evening.candles != CandleLighting::none &&
+      IsYomTovOn(times_.schedule, evening.tomorrow.month, evening.tomorrow.day)) {
+    // The eve of a weekday keeps its own name ("Erev Sukkot"); the evening that ends Shabbat or
+    // a first day is named for the day it begins ("Rosh Hashana - day 2").
+    eveTakesTitle = !evening.todayIsHoly && !title.empty();
+    const std::string subject = eveTakesTitle ? title : std::string(HolidayTitle(evening.tomorrow));
+    const bool reminder = options_.setReminder && !evening.todayIsHoly;
+    if (auto block = full ? EveningBlock(day, evening.candles, AppointmentKind::holidayEve, subject,
+                                         reminder)
+                          : std::nullopt) {
       out.push_back(std::move(*block));
       covered.evening = true;
-    } else {
-      out.push_back(AllDay(day, AppointmentKind::holidayEve, title, {}, reminder));
+    } else if (!evening.todayIsHoly) {
+      // A holy day's own all-day item stands for its evening; the next day has its own.
+      Appointment item = AllDay(day, AppointmentKind::holidayEve, subject, {}, reminder);
+      if (reminder) {
+        const auto lit = CandleLightingTime(evening.candles, EveningSunset(times_, day), customs_);
+        item.alarm = lit ? WholeSecond(*lit - kReminderLead) : WholeSecond(day + kMorning);
+      }
+      out.push_back(std::move(item));
     }
   }
-  if (!yomTov && !candles)
+  if (!yomTov && !eveTakesTitle && FindHolidayRow(hebrew.holidayRow))
     out.push_back(AllDay(day, AppointmentKind::holiday, title, kMorning, false));
   return covered;
 }
 
-void ExportPlanner::PlanShabbat(const HebrewDate& hebrew, CivilDateTime day, Covered covered,
+void ExportPlanner::PlanShabbat(const Evening& evening, CivilDateTime day, Covered covered,
                                 std::vector<Appointment>& out) {
   std::optional<Appointment> block;
-  if (hebrew.weekday == kFriday && !covered.evening) {
-    block = EveningBlock(day, AppointmentKind::shabbatEve, kShabbatSubject, options_.setReminder);
-  } else if (hebrew.weekday == kShabbat && !covered.day) {
-    block = DayBlock(day, AppointmentKind::shabbatDay, kShabbatSubject);
+  if (evening.tomorrow.weekday == kShabbat && !covered.evening) {
+    block = EveningBlock(day, evening.candles, AppointmentKind::shabbatEve,
+                         ShabbatSubject(evening.tomorrow),
+                         options_.setReminder && !evening.todayIsHoly);
+  } else if (evening.today.weekday == kShabbat && !covered.day) {
+    block = DayBlock(day, AppointmentKind::shabbatDay, ShabbatSubject(evening.today));
   }
   if (block) out.push_back(std::move(*block));
 }
@@ -156,11 +199,26 @@ void ExportPlanner::PlanPersonalDates(const HebrewDate& hebrew, CivilDateTime da
                                       std::vector<Appointment>& out) {
   // No reminder rings on Shabbat or Yom Tov.
   const bool reminder = options_.setReminder && !IsYomTov(hebrew) && hebrew.weekday != kShabbat;
+  // The reminder comes as the Hebrew day begins, on the evening before.
+  std::optional<CivilDateTime> dayBegins;
+  if (reminder) {
+    const CivilDateTime eve = day - kOneDay;
+    const HebrewDate before = calendar_.CivilToHebrew(eve);
+    if (before.year != 0) {
+      dayBegins =
+          EveningStart(CandleLightingOf(before, hebrew, times_.schedule),
+                       IsHolyDay(before, times_.schedule), EveningSunset(times_, eve), customs_);
+    }
+  }
   TimeSpan timeOfDay = kMorning;
   std::size_t position = 0;
   while (const PersonalDate* date = personalDates_.FindNextOnDay(hebrew, position)) {
-    out.push_back(AllDay(day, AppointmentKind::personal, PersonalDateSubject(*date, hebrew.year),
-                         timeOfDay, reminder));
+    Appointment item = AllDay(day, AppointmentKind::personal,
+                              PersonalDateSubject(*date, hebrew.year), timeOfDay, reminder);
+    item.description = date->notes;
+    // Without an evening to begin it, the reminder comes at the item's own hour.
+    if (reminder) item.alarm = dayBegins ? WholeSecond(*dayBegins) : item.start;
+    out.push_back(std::move(item));
     timeOfDay = timeOfDay + kPersonalDateStep;
   }
 }
@@ -170,12 +228,19 @@ std::vector<Appointment> ExportPlanner::PlanDay(CivilDateTime day) {
   std::vector<Appointment> out;
   const HebrewDate hebrew = calendar_.CivilToHebrew(day);
   if (hebrew.year == 0) return out;
+  const HebrewDate tomorrow = calendar_.CivilToHebrew(day + kOneDay);
+  const Evening evening{.today = hebrew,
+                        .tomorrow = tomorrow,
+                        .candles = tomorrow.year == 0
+                                       ? CandleLighting::none
+                                       : CandleLightingOf(hebrew, tomorrow, times_.schedule),
+                        .todayIsHoly = IsHolyDay(hebrew, times_.schedule)};
   if (options_.exportAllDays) {
     out.push_back(
         AllDay(day, AppointmentKind::hebrewDate, HebrewDateText(hebrew), kMorning, false));
   }
-  const Covered covered = options_.exportHolidays ? PlanHoliday(hebrew, day, out) : Covered{};
-  if (options_.exportShabbats) PlanShabbat(hebrew, day, covered, out);
+  const Covered covered = options_.exportHolidays ? PlanHoliday(evening, day, out) : Covered{};
+  if (options_.exportShabbats) PlanShabbat(evening, day, covered, out);
   if (options_.exportPersonalDates) PlanPersonalDates(hebrew, day, out);
   return out;
 }

@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "astro/candle_lighting.h"
 #include "astro/day_times.h"
 #include "calendar/civil_date_time.h"
 #include "calendar/hebrew_calendar.h"
@@ -52,6 +53,10 @@ struct Appointment {
   CivilDateTime end;    // timed items only
   bool allDay = true;
   bool reminder = false;
+  std::string description;  // what the item says beyond its subject; may be empty
+  // When the reminder comes, as a local clock time; without one a timed item reminds a quarter
+  // of an hour before it starts and an all-day item at its time of day (`start`).
+  std::optional<CivilDateTime> alarm;
   friend bool operator==(const Appointment&, const Appointment&) = default;
 };
 
@@ -72,6 +77,8 @@ using DayTimesSource = std::function<DayTimes(CivilDateTime day)>;
 struct ExportTimes {
   DayTimesSource dayTimes;
   MinhagSettings minhag;
+  // The calendar whose days of Yom Tov the candle lighting follows.
+  CalendarSchedule schedule = CalendarSchedule::diaspora;
 };
 
 // The instant the sun sets on the evening of a civil day, as a local clock time, which can fall
@@ -94,26 +101,38 @@ class ExportPlanner {
     bool evening = false;  // candle lighting to midnight
     bool day = false;      // midnight to the end of the day
   };
-  Covered PlanHoliday(const HebrewDate& hebrew, CivilDateTime day, std::vector<Appointment>& out);
-  void PlanShabbat(const HebrewDate& hebrew, CivilDateTime day, Covered covered,
+  // A day with the next one and the case of the evening between them.
+  struct Evening {
+    const HebrewDate& today;
+    const HebrewDate& tomorrow;
+    CandleLighting candles = CandleLighting::none;
+    bool todayIsHoly = false;  // Shabbat or Yom Tov: nothing reminds on it
+  };
+  Covered PlanHoliday(const Evening& evening, CivilDateTime day, std::vector<Appointment>& out);
+  void PlanShabbat(const Evening& evening, CivilDateTime day, Covered covered,
                    std::vector<Appointment>& out);
   void PlanPersonalDates(const HebrewDate& hebrew, CivilDateTime day,
                          std::vector<Appointment>& out);
-  // Candle lighting to midnight; nothing without a sunset, or when candles are lit after midnight.
-  std::optional<Appointment> EveningBlock(CivilDateTime day, AppointmentKind kind,
-                                          std::string_view subject, bool reminder) const;
+  // Candle lighting to midnight; nothing without a time of candle lighting, or when candles are
+  // lit after midnight.
+  std::optional<Appointment> EveningBlock(CivilDateTime day, CandleLighting candles,
+                                          AppointmentKind kind, std::string_view subject,
+                                          bool reminder) const;
   // Midnight to the end of Yom Tov or Shabbat; nothing without a sunset.
   std::optional<Appointment> DayBlock(CivilDateTime day, AppointmentKind kind,
                                       std::string_view subject) const;
+  // The name of a Shabbat as its items give it ("Shabbat Nitsavim", "Shabbat Zachor").
+  std::string ShabbatSubject(const HebrewDate& shabbat) const;
 
   ExportTimes times_;
   ExportOptions options_;
   PersonalDateStore& personalDates_;
+  CandleCustoms customs_;
   HebrewCalendar calendar_;
 };
 
-// The subject of a personal date's appointment in a Hebrew year: how long ago it fell, its name,
-// a blank and its notes.
+// The subject of a personal date's appointment in a Hebrew year: its name and how long ago it
+// fell ("Grandfather (5 years ago, in 5760)"); its notes go into the item's description.
 std::string PersonalDateSubject(const PersonalDate& date, int hebrewYear);
 
 }  // namespace orelin

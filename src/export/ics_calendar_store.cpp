@@ -319,6 +319,15 @@ icaldurationtype Seconds(std::int64_t seconds) {
   return duration;
 }
 
+// When the reminder comes, in seconds from the start (negative: before it). The start of an
+// all-day item is its date's midnight, so a fixed lead would ring late on the evening before.
+int ReminderOffsetSeconds(const Appointment& item) {
+  const CivilDateTime start = item.allDay ? item.day : item.start;
+  if (item.alarm) return static_cast<int>(ClockSeconds(*item.alarm) - ClockSeconds(start));
+  if (item.allDay) return static_cast<int>(ClockSeconds(item.start) - ClockSeconds(start));
+  return -kReminderMinutes * 60;
+}
+
 // The event's text with every line but DTSTAMP, in the order the lines are written.
 std::string EventText(const Appointment& item, const std::string& uid, icaltimezone* zone,
                       const std::string& zoneName) {
@@ -338,11 +347,14 @@ std::string EventText(const Appointment& item, const std::string& uid, icaltimez
     icalcomponent_add_property(event.get(),
                                icalproperty_new_duration(Seconds(ElapsedSeconds(item, zone))));
   }
+  if (!item.description.empty()) {
+    icalcomponent_add_property(event.get(), icalproperty_new_description(item.description.c_str()));
+  }
   icalcomponent_add_property(event.get(), icalproperty_new_categories(kOrelinCategory.data()));
   if (item.reminder) {
     icalcomponent* alarm = icalcomponent_new_valarm();
     icalcomponent_add_property(alarm, icalproperty_new_action(ICAL_ACTION_DISPLAY));
-    icaltriggertype trigger = icaltriggertype_from_int(-kReminderMinutes * 60);
+    icaltriggertype trigger = icaltriggertype_from_int(ReminderOffsetSeconds(item));
     icalcomponent_add_property(alarm, icalproperty_new_trigger(trigger));
     icalcomponent_add_property(alarm, icalproperty_new_description(item.subject.c_str()));
     icalcomponent_add_component(event.get(), alarm);

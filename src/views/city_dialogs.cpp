@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <utility>
 
+#include "astro/candle_lighting.h"
 #include "astro/day_times.h"
 #include "astro/time_texts.h"
 #include "calendar/hebrew_calendar.h"
@@ -11,6 +12,7 @@
 #include "places/time_zones.h"
 #include "places/zone_database.h"
 #include "platform/utf.h"
+#include "views/day_views.h"
 
 namespace orelin {
 namespace {
@@ -177,26 +179,31 @@ std::vector<DetailLine> SetCityModel::CityDetails(const CityRecord& city) const 
       PlaceOfCity(city, date_, rules_), date_,
       {.dawnMinutesBeforeSunrise = 1, .duskMinutesAfterSunset = 1, .hebrewHourFromDawn = true});
   const std::string day = shortDate_ ? shortDate_(date_) : date_.ShortDateText();
-  for (const auto& [label, time] :
-       {std::pair{"Sunrise", times.sunrise}, std::pair{"Sunset", times.sunset},
-        std::pair{"Moon rise", times.moonrise}, std::pair{"Moon set", times.moonset}}) {
-    lines.push_back({std::string(label) + " on " + day + " is " + ClockText(time), {}});
+  // An event the sun or the moon does not reach that day has no time to show.
+  const auto line = [&](std::string_view label, std::optional<CivilDateTime> time) {
+    return std::string(label) + (time ? " is " + ClockText(*time) : ": none that day");
+  };
+  for (const auto& [label, event] :
+       {std::pair{"Sunrise", DayEvent::sunrise}, std::pair{"Sunset", DayEvent::sunset},
+        std::pair{"Moon rise", DayEvent::moonrise}, std::pair{"Moon set", DayEvent::moonset}}) {
+    lines.push_back({line(std::string(label) + " on " + day, times.Time(event)), {}});
   }
 
-  const HebrewDate hebrew = HebrewCalendar().CivilToHebrew(date_);
-  const bool yomTov = IsYomTov(hebrew);
-  const CivilDateTime end = times.sunset + MinutesSpan(minhag_.yomTovEndMinutes);
-  if (yomTov) {
-    lines.push_back({"Yom Tov ends at " + ClockText(end), {}});
+  HebrewCalendar calendar;
+  const HebrewDate hebrew = calendar.CivilToHebrew(date_);
+  const CandleCustoms customs = CandleCustomsOf(minhag_);
+  const auto sunset = SunsetOf(times);
+  const auto at = [&](std::string_view label, std::optional<CivilDateTime> time) {
+    return std::string(label) + (time ? " at " + ClockText(*time) : ": no time that day");
+  };
+  if (IsYomTov(hebrew)) {
+    lines.push_back({at("Yom Tov ends", HolyDayEnd(sunset, customs)), {}});
   } else if (hebrew.weekday == kShabbat) {
-    lines.push_back({"Shabbat ends at " + ClockText(end), {}});
+    lines.push_back({at("Shabbat ends", HolyDayEnd(sunset, customs)), {}});
   }
-  if (IsCandleLightingDay(hebrew) || hebrew.weekday == kFriday) {
-    // On a Yom Tov before another, the candles are lit after the first day ends.
-    const CivilDateTime candles = yomTov && hebrew.weekday != kFriday
-                                      ? end
-                                      : times.TimeBeforeSunset(minhag_.candleLightingMinutes);
-    lines.push_back({"Candle Lighting at " + ClockText(candles), {}});
+  if (const CandleLighting candles = CandleLightingOn(date_, ScheduleOf(minhag_), calendar);
+      candles != CandleLighting::none) {
+    lines.push_back({at("Candle Lighting", CandleLightingTime(candles, sunset, customs)), {}});
   }
   return lines;
 }

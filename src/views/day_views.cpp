@@ -5,6 +5,7 @@
 #include <span>
 #include <string_view>
 
+#include "astro/candle_lighting.h"
 #include "astro/day_times.h"
 #include "astro/time_texts.h"
 #include "calendar/calendar_names.h"
@@ -216,12 +217,11 @@ std::vector<std::string> DayViewModel::ComposeTimes(CivilDateTime shownDate,
   const DayTimes times = TimesOn(place_, shownDate);
   // Times counted in Hebrew hours need both the sunrise and the sunset of the day.
   const bool hours = times.HasHebrewHours();
-  const bool hasSunset = times.Happens(DayEvent::sunset);
   const auto hour = [&](double count) { return Clock(times.TimeAtHebrewHour(count)); };
   const bool isYomTov = IsYomTov(day);
   const bool isShabbat = day.weekday == kShabbat;
-  const bool isFriday = day.weekday == kFriday;
-  const CivilDateTime afterSunset = times.sunset + MinutesSpan(minhag_.yomTovEndMinutes);
+  const CandleCustoms candleCustoms = CandleCustomsOf(minhag_);
+  const auto sunset = SunsetOf(times);
 
   std::vector<std::string> rows;
   rows.push_back(place_.cityName);
@@ -240,8 +240,9 @@ std::vector<std::string> DayViewModel::ComposeTimes(CivilDateTime shownDate,
   if (isYomTov || day.isRoshHodesh || isShabbat) {
     if (isYomTov || isShabbat) {
       const char* label = isYomTov ? "Yom Tov ends" : "Shabbat ends";
-      rows.push_back(hasSunset ? Format("%s at %s", label, Clock(afterSunset).c_str())
-                               : Row(label, std::nullopt, kNoTime));
+      const auto end = Clock(HolyDayEnd(sunset, candleCustoms));
+      rows.push_back(end ? Format("%s at %s", label, end->c_str())
+                         : Row(label, std::nullopt, kNoTime));
     }
     rows.push_back(hours ? Format("Musaf: before %s", hour(minhag_.musafEndHebrewHours).c_str())
                          : Row("Musaf", std::nullopt, kNoTime));
@@ -249,12 +250,10 @@ std::vector<std::string> DayViewModel::ComposeTimes(CivilDateTime shownDate,
   rows.push_back(hours ? Format("Minha: %s to %s", hour(minhag_.minhaBeginHebrewHours).c_str(),
                                 hour(minhag_.minhaEndHebrewHours).c_str())
                        : Row("Minha", std::nullopt, kNoTime));
-  if (IsCandleLightingDay(day) || isFriday) {
-    // Candles for a second day of Yom Tov are lit from an existing flame, after nightfall.
-    const CivilDateTime candles =
-        isYomTov && !isFriday ? afterSunset : times.TimeBeforeSunset(minhag_.candleLightingMinutes);
-    rows.push_back(hasSunset ? Format("Light Candles at %s", Clock(candles).c_str())
-                             : Row("Light Candles", std::nullopt, kNoTime));
+  if (const CandleLighting candles = CandleLightingOn(shownDate, ScheduleOf(minhag_), calendar_);
+      candles != CandleLighting::none) {
+    const auto lit = Clock(CandleLightingTime(candles, sunset, candleCustoms));
+    rows.push_back(lit ? "Light Candles at " + *lit : Row("Light Candles", std::nullopt, kNoTime));
   }
   rows.push_back(Row("Sunrise", Clock(times.Time(DayEvent::sunrise)), kNoEvent));
   rows.push_back(Row("Sunset", Clock(times.Time(DayEvent::sunset)), kNoEvent));
@@ -306,18 +305,14 @@ std::vector<std::string> DayViewModel::ComposeMain(CivilDateTime shownDate) {
   if (const std::string_view special = SpecialShabbatText(shabbatDay); !special.empty()) {
     rows.emplace_back(special);
   }
-  const DayTimes fridayTimes = timesOn(friday);
-  rows.push_back(
-      fridayTimes.Happens(DayEvent::sunset)
-          ? Format("Light Candles before %s",
-                   Clock(fridayTimes.TimeBeforeSunset(minhag_.candleLightingMinutes)).c_str())
-          : std::string("Light Candles: no sunset on Friday"));
-  const DayTimes shabbatTimes = timesOn(shabbat);
-  rows.push_back(
-      shabbatTimes.Happens(DayEvent::sunset)
-          ? Format("Shabbat ends after %s",
-                   Clock(shabbatTimes.sunset + MinutesSpan(minhag_.yomTovEndMinutes)).c_str())
-          : std::string("Shabbat ends: no sunset on Shabbat"));
+  const CandleCustoms candleCustoms = CandleCustomsOf(minhag_);
+  const auto candles = Clock(
+      CandleLightingTime(CandleLighting::shabbatEve, SunsetOf(timesOn(friday)), candleCustoms));
+  rows.push_back(candles ? "Light Candles before " + *candles
+                         : std::string("Light Candles: no sunset on Friday"));
+  const auto end = Clock(HolyDayEnd(SunsetOf(timesOn(shabbat)), candleCustoms));
+  rows.push_back(end ? "Shabbat ends after " + *end
+                     : std::string("Shabbat ends: no sunset on Shabbat"));
   return rows;
 }
 

@@ -6,4 +6,9 @@ DayCustoms CustomsOf(const MinhagSettings& minhag) {
           minhag.useCivilDusk ? 0 : minhag.duskBeginMinutes, minhag.hebrewHourFromDawn != 0};
 }
 
+CandleCustoms CandleCustomsOf(const MinhagSettings& minhag) {
+  return {.candleLightingMinutes = double(minhag.candleLightingMinutes),
+          .yomTovEndMinutes = minhag.yomTovEndMinutes};
+}
+
 }  // namespace orelin

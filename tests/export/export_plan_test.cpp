@@ -81,7 +81,7 @@ TEST_F(ExportPlanTest, FridayAndShabbatUnderTheDefaultsAreBusyFromCandlesToTheEn
   const auto eve = Plan(friday);
   ASSERT_EQ(eve.size(), 1u);
   EXPECT_EQ(eve[0].kind, AppointmentKind::shabbatEve);
-  EXPECT_EQ(eve[0].subject, "Shabbat ");
+  EXPECT_EQ(eve[0].subject, "Shabbat LeH LeHa");
   EXPECT_FALSE(eve[0].allDay);
   EXPECT_FALSE(eve[0].reminder);
   ExpectSameSecond(eve[0].start, SunsetOf(kJerusalem, friday) - MinutesSpan(18));
@@ -90,7 +90,7 @@ TEST_F(ExportPlanTest, FridayAndShabbatUnderTheDefaultsAreBusyFromCandlesToTheEn
   const auto day = Plan(shabbat);
   ASSERT_EQ(day.size(), 1u);
   EXPECT_EQ(day[0].kind, AppointmentKind::shabbatDay);
-  EXPECT_EQ(day[0].subject, "Shabbat ");
+  EXPECT_EQ(day[0].subject, "Shabbat LeH LeHa");
   EXPECT_FALSE(day[0].allDay);
   ExpectSameSecond(day[0].start, shabbat);
   ExpectSameSecond(day[0].end, SunsetOf(kJerusalem, shabbat) + MinutesSpan(45));
@@ -129,7 +129,7 @@ TEST_F(ExportPlanTest, ShabbatIsSkippedOnlyWhereAHolidayBlockCoversIt) {
        true,
        false,
        {K::holidayEve, K::shabbatEve},
-       {K::yomTov, K::holidayEve, K::shabbatDay}},
+       {K::yomTov, K::shabbatDay}},
       {"without holidays Shabbat is still busy", false, true, {K::shabbatEve}, {K::shabbatDay}},
   };
   for (const Case& c : cases) {
@@ -155,6 +155,123 @@ TEST_F(ExportPlanTest, ShabbatIsSkippedOnlyWhereAHolidayBlockCoversIt) {
   ExpectSameSecond(day[0].end, SunsetOf(kJerusalem, shabbat) + MinutesSpan(45));
 }
 
+// 5785: 14 Nisan fell on Shabbat; the Fast of the First-born moved to Thursday 12 Nisan.
+TEST_F(ExportPlanTest, CandlesFollowTheNextDayNotAMovedHolidayRow) {
+  using K = AppointmentKind;
+  const CivilDateTime thursday = Day(2025, 4, 10);
+  const CivilDateTime friday = Day(2025, 4, 11);
+  const CivilDateTime shabbat = Day(2025, 4, 12);
+  const auto fast = Plan(thursday);
+  ASSERT_EQ(fast.size(), 1u);
+  EXPECT_EQ(fast[0].kind, K::holiday);
+  EXPECT_EQ(fast[0].subject, "Fast of the first born");
+  EXPECT_TRUE(fast[0].allDay);
+
+  const auto eve = Plan(friday);
+  ASSERT_EQ(Kinds(eve), std::vector<K>{K::shabbatEve});
+  EXPECT_EQ(eve[0].subject, "Shabbat HaGadol");
+  ExpectSameSecond(eve[0].start, SunsetOf(kJerusalem, friday) - MinutesSpan(18));
+
+  // Shabbat is busy until it ends, and the Seder night begins there.
+  const auto day = Plan(shabbat);
+  ASSERT_EQ(Kinds(day), (std::vector<K>{K::holidayEve, K::shabbatDay}));
+  EXPECT_EQ(day[0].subject, "Pessah - day 1");
+  const CivilDateTime end = SunsetOf(kJerusalem, shabbat) + MinutesSpan(45);
+  ExpectSameSecond(day[0].start, end);
+  ExpectSameSecond(day[0].end, shabbat + kOneDay);
+  EXPECT_EQ(day[1].subject, "Shabbat HaGadol");
+  ExpectSameSecond(day[1].end, end);
+}
+
+TEST_F(ExportPlanTest, TheSecondEveningOfYomTovBeginsWhenTheFirstDayEnds) {
+  using K = AppointmentKind;
+  struct Case {
+    const char* name;
+    CivilDateTime day;
+    const char* firstDay;
+    const char* secondDay;
+  };
+  const Case cases[] = {
+      {"Rosh Hashana 5785", Day(2024, 10, 3), "Rosh Hashana - day 1", "Rosh Hashana - day 2"},
+      {"Pessah 5785", Day(2025, 4, 13), "Pessah - day 1", "Pessah - day 2 - Omer 1"},
+      {"Shemini Atseret 5786", Day(2025, 10, 14), "Shemini Atseret", "Simcha Torah"},
+  };
+  ExportOptions options;
+  options.setReminder = true;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const auto items = Plan(c.day, options);
+    ASSERT_EQ(Kinds(items), (std::vector<K>{K::yomTov, K::holidayEve}));
+    EXPECT_EQ(items[0].subject, c.firstDay);
+    EXPECT_EQ(items[1].subject, c.secondDay);
+    // Back to back: lighting before the first day ends is not allowed, and nothing reminds on it.
+    ExpectSameSecond(items[1].start, SunsetOf(kJerusalem, c.day) + MinutesSpan(45));
+    ExpectSameSecond(items[1].start, items[0].end);
+    EXPECT_FALSE(items[1].reminder);
+  }
+  // The eve of a weekday keeps its own name and reminds as asked.
+  const auto erev = Plan(Day(2024, 10, 2), options);
+  ASSERT_EQ(Kinds(erev), std::vector<K>{K::holidayEve});
+  EXPECT_EQ(erev[0].subject, "Erev Rosh Hashana");
+  EXPECT_TRUE(erev[0].reminder);
+  ExpectSameSecond(erev[0].start, SunsetOf(kJerusalem, Day(2024, 10, 2)) - MinutesSpan(18));
+}
+
+TEST_F(ExportPlanTest, IsraelHasNoSecondEvening) {
+  SetCalendarSchedule(CalendarSchedule::israel);
+  const auto pessah = Plan(Day(2025, 4, 13));
+  const auto erevPessah = Plan(Day(2025, 4, 12));
+  SetCalendarSchedule(CalendarSchedule::diaspora);
+  EXPECT_EQ(Kinds(pessah), std::vector<AppointmentKind>{AppointmentKind::yomTov});
+  ASSERT_FALSE(erevPessah.empty());
+  EXPECT_EQ(erevPessah[0].subject, "Pessah - day 1");
+}
+
+TEST_F(ExportPlanTest, ShabbatItemsNameTheirPortion) {
+  struct Case {
+    CivilDateTime shabbat;
+    const char* subject;
+  };
+  const Case cases[] = {
+      {Day(2025, 9, 20), "Shabbat Nitsavim"},
+      {Day(2024, 9, 28), "Shabbat Nitsavim VayeleH"},
+      {Day(2024, 10, 5), "Shabbat Shuva"},
+      {Day(2025, 10, 11), "Shabbat Hol Hamoed"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.subject);
+    const auto friday = Plan(c.shabbat - kOneDay);
+    const auto shabbat = Plan(c.shabbat);
+    ASSERT_FALSE(friday.empty());
+    ASSERT_FALSE(shabbat.empty());
+    EXPECT_EQ(friday.back().subject, c.subject);
+    EXPECT_EQ(shabbat.back().subject, c.subject);
+  }
+}
+
+TEST_F(ExportPlanTest, APersonalDateRemindsAsItsHebrewDayBegins) {
+  // 18 Heshvan 5785 fell on a Tuesday, 15 Heshvan on a Shabbat and 16 Heshvan on Sunday.
+  const CivilDateTime tuesday = Day(2024, 11, 19);
+  const CivilDateTime sunday = Day(2024, 11, 17);
+  ASSERT_TRUE(dates.SaveDate(tuesday, "Avi", ""));
+  ASSERT_TRUE(dates.SaveDate(sunday, "Dana", ""));
+  ExportOptions options;
+  options.setReminder = true;
+  options.exportHolidays = false;
+  options.exportShabbats = false;
+  const auto onTuesday = Plan(tuesday, options);
+  ASSERT_EQ(onTuesday.size(), 1u);
+  ASSERT_TRUE(onTuesday[0].alarm);
+  ExpectSameSecond(*onTuesday[0].alarm, SunsetOf(kJerusalem, tuesday - kOneDay));
+  // After Shabbat the day begins when Shabbat ends.
+  const auto onSunday = Plan(sunday, options);
+  ASSERT_EQ(onSunday.size(), 1u);
+  ASSERT_TRUE(onSunday[0].alarm);
+  ExpectSameSecond(*onSunday[0].alarm, SunsetOf(kJerusalem, sunday - kOneDay) + MinutesSpan(45));
+  // Without a reminder there is no time for one.
+  EXPECT_FALSE(Plan(tuesday, ExportOptions{})[0].alarm);
+}
+
 TEST_F(ExportPlanTest, OtherHolidaysArePlainAllDayItems) {
   const auto items = Plan(Day(2024, 12, 31));  // Chanuka, Rosh Hodesh, a Tuesday
   ASSERT_EQ(items.size(), 1u);
@@ -173,9 +290,9 @@ TEST_F(ExportPlanTest, PersonalDatesTellHowLongAgoTheyFell) {
     const char* subject;
   };
   const Case cases[] = {
-      {Day(1999, 12, 19), "Grandfather yahrzeit"},
-      {Day(2001, 1, 5), "Last year this day: Grandfather yahrzeit"},
-      {Day(2004, 12, 22), "5 years ago this day (in 5760): Grandfather yahrzeit"},
+      {Day(1999, 12, 19), "Grandfather"},
+      {Day(2001, 1, 5), "Grandfather (last year, in 5760)"},
+      {Day(2004, 12, 22), "Grandfather (5 years ago, in 5760)"},
   };
   ExportOptions options;
   options.exportHolidays = false;
@@ -185,6 +302,7 @@ TEST_F(ExportPlanTest, PersonalDatesTellHowLongAgoTheyFell) {
     ASSERT_EQ(items.size(), 1u) << c.subject;
     EXPECT_EQ(items[0].kind, AppointmentKind::personal);
     EXPECT_EQ(items[0].subject, c.subject);
+    EXPECT_EQ(items[0].description, "yahrzeit");
     EXPECT_TRUE(items[0].allDay);
   }
 }
@@ -207,9 +325,11 @@ TEST_F(ExportPlanTest, TwoPersonalDatesOfADayFollowHalfAnHourApartAndRemindOffSh
   options.setReminder = true;
   const auto items = Plan(tuesday, options);
   ASSERT_EQ(items.size(), 2u);
-  EXPECT_EQ(items[0].subject, "4 years ago this day (in 5781): Avi ");
+  EXPECT_EQ(items[0].subject, "Avi (4 years ago, in 5781)");
+  EXPECT_EQ(items[0].description, "");
   EXPECT_EQ(items[0].start, tuesday + TimeSpan::FromParts(0, 8, 0, 0));
-  EXPECT_EQ(items[1].subject, "3 years ago this day (in 5782): Batya born in the morning");
+  EXPECT_EQ(items[1].subject, "Batya (3 years ago, in 5782)");
+  EXPECT_EQ(items[1].description, "born in the morning");
   EXPECT_EQ(items[1].start, tuesday + TimeSpan::FromParts(0, 8, 30, 0));
   for (const Appointment& item : items) {
     EXPECT_TRUE(item.allDay);
@@ -288,8 +408,8 @@ TEST_F(ExportPlanTest, ADayWithoutSunsetGetsNoInventedTime) {
   EXPECT_TRUE(shabbat.empty());
   const auto shavuot = Plan(Day(2025, 6, 2), ExportOptions{}, kLongyearbyen);
   ASSERT_FALSE(shavuot.empty());
-  EXPECT_EQ(Kinds(shavuot),
-            (std::vector<AppointmentKind>{AppointmentKind::yomTov, AppointmentKind::holidayEve}));
+  // The second day's evening has no time of its own to mark: the second day has its item.
+  EXPECT_EQ(Kinds(shavuot), (std::vector<AppointmentKind>{AppointmentKind::yomTov}));
   for (const Appointment& item : shavuot)
     EXPECT_TRUE(item.allDay);
 }

@@ -283,7 +283,9 @@ TEST_F(IcsStoreTest, ABlockOverAChangeOfTheClocksLastsItsRealTime) {
                           Day(2024, 3, 29),
                           Day(2024, 3, 29, 20),
                           false,
-                          false};
+                          false,
+                          {},
+                          {}};
   ASSERT_TRUE(store.ReplaceDays(Day(2024, 3, 29), Day(2024, 3, 29), {block}, "Asia/Jerusalem").ok);
   EXPECT_NE(File().find("DURATION:PT19H\r\n"), std::string::npos);
   ASSERT_TRUE(store.ReplaceDays(Day(2024, 3, 29), Day(2024, 3, 29), {block}, std::nullopt).ok);
@@ -327,12 +329,20 @@ TEST_F(IcsStoreTest, IndependentReadersAcceptTheFile) {
     }
     return std::string();
   };
-  const std::string friday = line("\tShabbat \t2024-11-08T16:");
+  const std::string friday = line("\tShabbat LeH LeHa\t2024-11-08T16:");
   EXPECT_NE(friday.find("+02:00\tAsia/Jerusalem\t"), std::string::npos) << friday;
-  EXPECT_NE(friday.find("\tOrelin\t-900"), std::string::npos) << friday;
-  EXPECT_NE(line("\t4 years ago this day (in 5781): Avi; Sarah, and Dana first line\\nsecond "
-                 "line, with a \\\\ backslash,"),
-            "");
+  EXPECT_NE(friday.find("\tOrelin\t-900\t"), std::string::npos) << friday;
+  // The notes are the description; the reminder comes at sunset of the evening before (near
+  // 16:40 in a Jerusalem November), not a quarter of an hour before midnight.
+  const std::string personal = line("\tAvi; Sarah, and Dana (4 years ago, in 5781)\t2024-11-26\t");
+  ASSERT_NE(personal, "");
+  EXPECT_NE(personal.find("\tfirst line\\nsecond line, with a \\\\ backslash,"), std::string::npos)
+      << personal;
+  const std::size_t trigger = personal.find("\tOrelin\t-") + 8;
+  ASSERT_NE(trigger, std::string::npos + 8) << personal;
+  const int seconds = std::stoi(personal.substr(trigger));
+  EXPECT_LT(seconds, -7 * 3600) << personal;
+  EXPECT_GT(seconds, -8 * 3600) << personal;
 }
 
 }  // namespace

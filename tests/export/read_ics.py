@@ -1,8 +1,8 @@
 #!/usr/bin/env python3
 """Reads a calendar file with the icalendar package, independently of libical, and prints one
 tab-separated line per event: UID, SUMMARY (backslashes, tabs and line breaks escaped), DTSTART
-(ISO), its zone, DURATION in seconds or "all-day", CATEGORIES and the alarm's trigger in seconds
-(empty for none). Exits 1 when the file does not parse or a component carries errors."""
+(ISO), its zone, DURATION in seconds or "all-day", CATEGORIES, the alarm's trigger in seconds
+(empty for none) and DESCRIPTION (escaped; empty for none). Exits 1 when the file does not parse or a component carries errors."""
 import sys
 
 import icalendar
@@ -28,8 +28,10 @@ def main(path):
         trigger = str(int(alarms[0].get("trigger").dt.total_seconds())) if alarms else ""
         categories = event.get("categories")
         categories = categories.to_ical().decode() if categories is not None else ""
+        description = event.get("description")
+        description = escaped(str(description)) if description is not None else ""
         print("\t".join([str(event.get("uid")), escaped(str(event.get("summary"))),
-                         start.isoformat(), zone, length, categories, trigger]))
+                         start.isoformat(), zone, length, categories, trigger, description]))
     return 0
 
 

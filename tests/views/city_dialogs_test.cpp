@@ -136,6 +136,41 @@ TEST_F(CityDialogsTest, JerusalemDetailLines) {
   EXPECT_TRUE(saturday[7].starts_with("Shabbat ends at "));
 }
 
+TEST_F(CityDialogsTest, CandleLightingFollowsTheOneRule) {
+  ASSERT_TRUE(store.WriteInt("Options", "ZoneRules", 0));
+  const auto candles = [&](CivilDateTime date) {
+    SetCityModel model = Open(date);
+    const std::vector<std::string> texts = Texts(*model.SelectCity(191));
+    const auto found = std::find_if(texts.begin(), texts.end(), [](const std::string& text) {
+      return text.starts_with("Candle Lighting");
+    });
+    return found == texts.end() ? std::string() : *found;
+  };
+  const auto ends = [&](CivilDateTime date) {
+    SetCityModel model = Open(date);
+    return Texts(*model.SelectCity(191))[7].substr(std::string("Yom Tov ends at ").size());
+  };
+  // The moved Fast of the First-born of 5785 lights nothing; the Seder night after Shabbat and
+  // the second evening of Rosh Hashana light when the day before ends.
+  EXPECT_EQ(candles(Day(2025, 4, 10)), "");
+  EXPECT_EQ(candles(Day(2024, 10, 3)), "Candle Lighting at " + ends(Day(2024, 10, 3)));
+  SetCityModel shabbat = Open(Day(2025, 4, 12));
+  const std::vector<std::string> texts = Texts(*shabbat.SelectCity(191));
+  ASSERT_EQ(texts.size(), 9u);
+  EXPECT_EQ(texts[8],
+            "Candle Lighting at " + texts[7].substr(std::string("Shabbat ends at ").size()));
+}
+
+TEST_F(CityDialogsTest, ADayWithoutSunsetShowsNoInventedTime) {
+  // Murmansk under the midnight sun, on a Friday.
+  SetCityModel model = Open(Day(2026, 6, 19));
+  const std::vector<std::string> texts = Texts(*model.SelectCity(281));
+  ASSERT_EQ(texts.size(), 8u);
+  EXPECT_EQ(texts[3], "Sunrise on 2026-06-19: none that day");
+  EXPECT_EQ(texts[4], "Sunset on 2026-06-19: none that day");
+  EXPECT_EQ(texts[7], "Candle Lighting: no time that day");
+}
+
 TEST_F(CityDialogsTest, JerusalemUnderTheTimeZoneDatabase) {
   SetCityModel model = Open(Day(2024, 11, 8));
   const std::vector<DetailLine> lines = *model.SelectCity(191);

@@ -122,6 +122,41 @@ TEST_F(DayViewsTest, CandlesOnYomTovAreLitAfterNightfallExceptOnFriday) {
             "Yom Tov ends at " + ClockOf(TimesOf(friday).sunset + MinutesSpan(45.0)));
 }
 
+// 5785: 14 Nisan fell on Shabbat, so the Fast of the First-born moved to Thursday 12 Nisan.
+TEST_F(DayViewsTest, CandlesFollowTheNextDayNotAMovedHolidayRow) {
+  const auto afterNightfall = [](CivilDateTime day) {
+    return "Light Candles at " + ClockOf(TimesOf(day).sunset + MinutesSpan(45.0));
+  };
+  const auto beforeSunset = [](CivilDateTime day) {
+    return "Light Candles at " + ClockOf(TimesOf(day).TimeBeforeSunset(18));
+  };
+  struct Case {
+    const char* what;
+    CivilDateTime day;
+    bool israel;
+    std::string candles;  // empty: no row
+  };
+  const Case cases[] = {
+      {"the moved fast on Thursday", Day(2025, 4, 10), false, ""},
+      {"the Friday before Erev Pessah", Day(2025, 4, 11), false, beforeSunset(Day(2025, 4, 11))},
+      {"Shabbat, Erev Pessah", Day(2025, 4, 12), false, afterNightfall(Day(2025, 4, 12))},
+      {"the first day of Pessah in the Diaspora", Day(2025, 4, 13), false,
+       afterNightfall(Day(2025, 4, 13))},
+      {"the first day of Pessah in Israel", Day(2025, 4, 13), true, ""},
+      {"Shemini Atseret in Israel", Day(2025, 10, 14), true, ""},
+      {"the first day of Rosh Hashana in Israel", Day(2024, 10, 3), true,
+       afterNightfall(Day(2024, 10, 3))},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    MinhagSettings minhag;
+    minhag.isDiaspora = c.israel ? 0 : 1;
+    model.SetMinhag(minhag);
+    EXPECT_EQ(RowStartingWith(Views(c.day).times, "Light Candles"), c.candles);
+  }
+  model.SetMinhag(MinhagSettings{});
+}
+
 TEST_F(DayViewsTest, HebrewHoursRunFromSunriseAndMinhaEndsAtSunset) {
   const CivilDateTime date = Day(2024, 11, 12);
   const DayTimes times = TimesOf(date);
