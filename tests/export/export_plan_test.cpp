@@ -215,6 +215,15 @@ TEST_F(ExportPlanTest, TheSecondEveningOfYomTovBeginsWhenTheFirstDayEnds) {
   EXPECT_EQ(erev[0].subject, "Erev Rosh Hashana");
   EXPECT_TRUE(erev[0].reminder);
   ExpectSameSecond(erev[0].start, SunsetOf(kJerusalem, Day(2024, 10, 2)) - MinutesSpan(18));
+  // As an all-day item it still reminds a quarter of an hour before candle lighting, not at
+  // midnight; the first day's all-day item stands for its own evening.
+  options.fullLengthYomTov = false;
+  const auto allDay = Plan(Day(2024, 10, 2), options);
+  ASSERT_EQ(allDay.size(), 1u);
+  EXPECT_TRUE(allDay[0].allDay);
+  ASSERT_TRUE(allDay[0].alarm);
+  ExpectSameSecond(*allDay[0].alarm, SunsetOf(kJerusalem, Day(2024, 10, 2)) - MinutesSpan(18 + 15));
+  EXPECT_EQ(Kinds(Plan(Day(2024, 10, 3), options)), std::vector<K>{K::yomTov});
 }
 
 TEST_F(ExportPlanTest, IsraelHasNoSecondEvening) {

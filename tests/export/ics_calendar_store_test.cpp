@@ -292,6 +292,32 @@ TEST_F(IcsStoreTest, ABlockOverAChangeOfTheClocksLastsItsRealTime) {
   EXPECT_NE(File().find("DURATION:PT20H\r\n"), std::string::npos);
 }
 
+TEST_F(IcsStoreTest, AnAllDayReminderComesAtItsHourNotBeforeMidnight) {
+  struct Case {
+    const char* name;
+    std::optional<CivilDateTime> alarm;
+    const char* trigger;
+  };
+  const Case cases[] = {
+      {"at the item's own time of day", std::nullopt, "TRIGGER:PT8H\r\n"},
+      {"at the time it asks for, the evening before", Day(2024, 11, 10, 16, 40),
+       "TRIGGER:-PT7H20M\r\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Appointment item;
+    item.day = Day(2024, 11, 11);
+    item.kind = AppointmentKind::personal;
+    item.subject = "Avi";
+    item.start = Day(2024, 11, 11, 8);
+    item.reminder = true;
+    item.alarm = c.alarm;
+    ASSERT_TRUE(store.ReplaceDays(item.day, item.day, {item}, std::nullopt).ok);
+    EXPECT_NE(File().find(c.trigger), std::string::npos) << File();
+    EXPECT_EQ(File().find("TRIGGER:-PT15M"), std::string::npos);
+  }
+}
+
 TEST_F(IcsStoreTest, IndependentReadersAcceptTheFile) {
   // Texts that need escaping on the way in and folding on the way out.
   ASSERT_TRUE(dates.SaveDate(Day(2020, 11, 12), "Avi; Sarah, and Dana",
