@@ -55,14 +55,10 @@ double RequireNumberIn(Arguments& args, std::string_view option, std::string_vie
 PlaceSource TakeCoordinates(Arguments& args) {
   const double latitude = RequireNumberIn(args, "--lat", "DEG", -90.0, 90.0);
   const double longitude = RequireNumberIn(args, "--lon", "DEG", -180.0, 180.0);
-  const std::optional<std::string> zoneName = args.TakeOption("--tz");
+  const std::optional<std::string> zoneName = TakeZoneNameOption(args);
   if (zoneName) {
     if (args.Has("--zone") || args.Has("--dst")) {
       throw UsageError("--tz excludes --zone and --dst: the zone's own rules say both");
-    }
-    if (!IsKnownZoneName(*zoneName)) {
-      throw UsageError("--tz: the time-zone database has no zone '" + *zoneName +
-                       "' (names look like Asia/Jerusalem or America/New_York)");
     }
     const CityRecord spot{latitude, longitude, 0, "", "", *zoneName};
     return {"", *zoneName,

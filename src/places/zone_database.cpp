@@ -3,7 +3,7 @@
 #include <date/date.h>
 #include <date/tz.h>
 
-// ptz.h names hh_mm_ss under using-directives for both date and std::chrono, which C++20 makes
+// ptz.h defines a function out of line, so this file alone may include it. It names hh_mm_ss under using-directives for both date and std::chrono, which C++20 makes
 // ambiguous; a name in its own namespace is found first.
 namespace Posix {
 template <class Duration>
@@ -253,8 +253,46 @@ ZoneRegistry& Registry() {
   return registry;
 }
 
+// The names of the database's zones and links, as its source lists them ("Z NAME ..." and
+// "L TARGET NAME" lines of tzdata.zi); empty when the file cannot be read.
+const std::set<std::string, std::less<>>& ListedZoneNames() {
+  static const std::set<std::string, std::less<>> names = [] {
+    std::set<std::string, std::less<>> listed;
+    std::ifstream source(ZoneFolder() / "tzdata.zi");
+    for (std::string line; std::getline(source, line);) {
+      if (line.starts_with("Z ")) {
+        listed.insert(line.substr(2, line.find(' ', 2) - 2));
+      } else if (line.starts_with("L ")) {
+        const std::size_t target = line.find(' ', 2);
+        if (target != std::string::npos) listed.insert(line.substr(target + 1));
+      }
+    }
+    return listed;
+  }();
+  return names;
+}
+
+// Whether a name is the clock of a place. The zoneinfo folder holds more than places: the
+// machine's own zone ("localtime", which follows whatever the machine is set to), "posixrules",
+// "Factory" (no place's clock), tables and other trees; and a name is a path below the folder,
+// so nothing that leaves it ("/etc/...", "..") may pass.
+bool IsPlaceZoneName(std::string_view name) {
+  if (name.empty() || name.size() > 255 || name.front() == '/' || name.back() == '/' ||
+      name.find("//") != std::string_view::npos) {
+    return false;
+  }
+  // Zone names are made of letters, digits, '_', '-', '+' and '/' ("Etc/GMT+5"); no dots.
+  const bool plain = std::all_of(name.begin(), name.end(), [](char c) {
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') ||
+           c == '_' || c == '-' || c == '+' || c == '/';
+  });
+  if (!plain || name == "localtime" || name == "posixrules" || name == "Factory") return false;
+  const auto& listed = ListedZoneNames();
+  return listed.empty() || listed.contains(name);
+}
+
 const date::time_zone* LocateZone(std::string_view name) {
-  if (name.empty()) return nullptr;
+  if (!IsPlaceZoneName(name)) return nullptr;
   try {
     return date::locate_zone(name);
   } catch (const std::runtime_error&) {

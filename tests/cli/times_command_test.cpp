@@ -129,6 +129,11 @@ TEST(TimesCommand, AZoneOfTheDatabaseGivesEachTimeItsOwnOffset) {
   EXPECT_TRUE(Lines(tehran.out)[0].ends_with("+03:30")) << tehran.out;
 
   for (const std::vector<std::string>& bad : {std::vector<std::string>{"--tz", "Middle/Earth"},
+                                              {"--tz", "localtime"},
+                                              {"--tz", "posixrules"},
+                                              {"--tz", "Factory"},
+                                              {"--tz", "/etc/localtime"},
+                                              {"--tz", "../zoneinfo/Asia/Jerusalem"},
                                               {"--tz", "Asia/Jerusalem", "--dst"},
                                               {"--tz", "Asia/Jerusalem", "--zone", "2"},
                                               {"--tz"}}) {
@@ -138,6 +143,13 @@ TEST(TimesCommand, AZoneOfTheDatabaseGivesEachTimeItsOwnOffset) {
     EXPECT_EQ(result.code, kExitUsage) << bad[0] << " " << bad.back();
     EXPECT_FALSE(result.err.empty());
   }
+  // The machine's own zone follows whatever the machine is set to, not a place.
+  const CliResult local =
+      RunCommand({"times", "2025-06-20", "--lat", "31", "--lon", "35", "--tz", "localtime"});
+  EXPECT_EQ(local.err,
+            "orelin-cli: --tz: 'localtime' is not the zone of a place in the time-zone database "
+            "(names look like Asia/Jerusalem or America/New_York)\n");
+  EXPECT_TRUE(local.out.empty());
 }
 
 TEST(TimesCommand, RejectsBadInput) {

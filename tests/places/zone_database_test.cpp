@@ -203,6 +203,22 @@ TEST(ZoneClock, UnknownNamesAreNotZones) {
   EXPECT_TRUE(IsKnownZoneName("Asia/Calcutta"));
 }
 
+// The zoneinfo folder holds files that are no place's clock, and a name is a path in it: the
+// machine's own zone, the technical entries, tables, other trees and paths leaving the folder.
+TEST(ZoneClock, OnlyThePlacesOfTheDatabaseAreZones) {
+  for (const char* name :
+       {"localtime", "posixrules", "Factory", "zone.tab", "tzdata.zi", "leap-seconds.list",
+        "posix/Asia/Jerusalem", "right/Asia/Jerusalem", "/usr/share/zoneinfo/Asia/Jerusalem",
+        "/etc/localtime", "Asia/../Asia/Jerusalem", "./Asia/Jerusalem", "Asia//Jerusalem",
+        "Asia/Jerusalem/", "../zoneinfo/Asia/Jerusalem"}) {
+    EXPECT_FALSE(IsKnownZoneName(name)) << name;
+    EXPECT_FALSE(ZoneClock::Find(name).has_value()) << name;
+  }
+  for (const char* name : {"UTC", "Etc/GMT+5", "US/Eastern", "America/Argentina/Buenos_Aires"}) {
+    EXPECT_TRUE(IsKnownZoneName(name)) << name;
+  }
+}
+
 TEST(ZoneClock, CachedYearsAnswerAsFreshOnes) {
   const auto clock = ZoneClock::Find("Europe/Paris");
   ASSERT_TRUE(clock.has_value());
