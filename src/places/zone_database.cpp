@@ -3,8 +3,9 @@
 #include <date/date.h>
 #include <date/tz.h>
 
-// ptz.h defines a function out of line, so this file alone may include it. It names hh_mm_ss under using-directives for both date and std::chrono, which C++20 makes
-// ambiguous; a name in its own namespace is found first.
+// ptz.h defines a function out of line, so this file alone may include it. It names hh_mm_ss under
+// using-directives for both date and std::chrono, which C++20 makes ambiguous; a name in its own
+// namespace is found first.
 namespace Posix {
 template <class Duration>
 using hh_mm_ss = date::hh_mm_ss<Duration>;
@@ -283,8 +284,8 @@ bool IsPlaceZoneName(std::string_view name) {
   }
   // Zone names are made of letters, digits, '_', '-', '+' and '/' ("Etc/GMT+5"); no dots.
   const bool plain = std::all_of(name.begin(), name.end(), [](char c) {
-    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') ||
-           c == '_' || c == '-' || c == '+' || c == '/';
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_' ||
+           c == '-' || c == '+' || c == '/';
   });
   if (!plain || name == "localtime" || name == "posixrules" || name == "Factory") return false;
   const auto& listed = ListedZoneNames();

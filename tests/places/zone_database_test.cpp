@@ -145,18 +145,20 @@ TEST(ZoneClock, AfterTheListedTransitionsTheFooterRuleHolds) {
       const std::int32_t actual = clock->OffsetAt(t).utcOffsetSeconds;
       if (actual != expected) {
         ++mismatches;
-        ADD_FAILURE() << zone << " at " << UniversalOfUnixSeconds(t).ShortDateText() << " "
-                      << t << ": " << actual << " s, the system says " << expected << " s";
+        ADD_FAILURE() << zone << " at " << UniversalOfUnixSeconds(t).ShortDateText() << " " << t
+                      << ": " << actual << " s, the system says " << expected << " s";
       }
     };
     for (std::int64_t noon = Utc(2038, 1, 1, 12); noon < Utc(2046, 1, 1, 12); noon += 86400) {
       check(noon);
       if (SystemClockOfZone::OffsetAt(noon) != SystemClockOfZone::OffsetAt(noon + 86400)) {
-        for (std::int64_t t = noon - 12 * 3600; t <= noon + 36 * 3600; t += 900) check(t);
+        for (std::int64_t t = noon - 12 * 3600; t <= noon + 36 * 3600; t += 900)
+          check(t);
       }
     }
     for (int year = 2046; year <= 3429; year += 7) {
-      for (int month = 1; month <= 12; ++month) check(Utc(year, month, 15, 12));
+      for (int month = 1; month <= 12; ++month)
+        check(Utc(year, month, 15, 12));
     }
   }
 }
