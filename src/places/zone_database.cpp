@@ -171,11 +171,10 @@ class FooterRule {
     // daylight part ptz.h leaves unset.
     const date::sys_seconds never = date::sys_days(date::year::max() / date::January / 1);
     if (info.end >= never) info.save = std::chrono::minutes(0);
-    std::vector<Period> found{{SecondsOf(info.begin), 0, OffsetOf(info)}};
+    std::vector<Period> found{{ChangeOf(info), 0, OffsetOf(info)}};
     while (found.back().begin < to && info.end < never) {
       const date::sys_info next = zone_.get_info(info.end);
-      const bool daylight = next.save != std::chrono::minutes(0);
-      const std::int64_t change = SecondsOf(next.begin) + (daylight ? startShift_ : endShift_);
+      const std::int64_t change = ChangeOf(next);
       if (found.size() > 1 && change <= found.back().begin) {
         // The two rules' times make the period between them vanish (summer time all year).
         found.pop_back();
@@ -193,6 +192,12 @@ class FooterRule {
  private:
   FooterRule(Posix::time_zone zone, std::int64_t startShift, std::int64_t endShift)
       : zone_(std::move(zone)), startShift_(startShift), endShift_(endShift) {}
+
+  // The instant a period begins: the start rule begins daylight time, the end rule ends it.
+  std::int64_t ChangeOf(const date::sys_info& info) const {
+    const bool daylight = info.save != std::chrono::minutes(0);
+    return SecondsOf(info.begin) + (daylight ? startShift_ : endShift_);
+  }
 
   static ZoneOffset OffsetOf(const date::sys_info& info) {
     return {static_cast<std::int32_t>(info.offset.count()),

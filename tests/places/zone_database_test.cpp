@@ -195,6 +195,22 @@ TEST(ZoneClock, LocalTimesAfterTheListedTransitions) {
   }
 }
 
+// The changes that Set City lists, in a year known only from the footer rule.
+TEST(ZoneClock, ChangesOfAYearAfterTheListedTransitions) {
+  const auto jerusalem = ZoneClock::Find("Asia/Jerusalem");
+  ASSERT_TRUE(jerusalem.has_value());
+  const auto changes = jerusalem->ChangesInYear(2040);
+  ASSERT_EQ(changes.size(), 2U);
+  const auto seconds = [](CivilDateTime local) { return UnixSecondsOfUniversal(local); };
+  EXPECT_EQ(seconds(changes[0].localTime), Utc(2040, 3, 23, 2));
+  EXPECT_EQ(changes[0].offset.utcOffsetSeconds, 3 * 3600);
+  EXPECT_TRUE(changes[0].offset.IsDaylightTime());
+  EXPECT_EQ(seconds(changes[1].localTime), Utc(2040, 10, 28, 2));
+  EXPECT_EQ(changes[1].offset.utcOffsetSeconds, 2 * 3600);
+  EXPECT_FALSE(changes[1].offset.IsDaylightTime());
+  EXPECT_TRUE(ZoneClock::Find("Asia/Tokyo")->ChangesInYear(2500).empty());
+}
+
 TEST(ZoneClock, UnknownNamesAreNotZones) {
   for (const char* name : {"", "Mars/Olympus_Mons", "asia/jerusalem", "../etc/passwd"}) {
     EXPECT_FALSE(IsKnownZoneName(name)) << name;
