@@ -371,19 +371,15 @@ std::vector<ZoneClock::Change> ZoneClock::ChangesInYear(int year) const {
 }
 
 ZoneOffset ZoneClock::OffsetAtLocal(CivilDateTime local) const {
-  // Read the clock time on the clock of two days before and on that of two days after (the
-  // clocks change at most once in between); the first of them that shows this time is the
-  // answer, and a time that neither shows (skipped by a change forward) takes the one before.
+  // Read the clock time on the clock of two days before (the clocks change at most once in
+  // between). When that clock never shows it, the time lies after a change: read on the clock
+  // of two days after, it gives that clock, or the one before the change where a change
+  // forward skips the time.
   const std::int64_t seconds = UnixSecondsOfUniversal(local);
-  const ZoneOffset before = OffsetAt(seconds - 2 * kSecondsPerDay);
-  if (OffsetAt(seconds - before.utcOffsetSeconds).utcOffsetSeconds == before.utcOffsetSeconds) {
-    return before;
-  }
-  const ZoneOffset after = OffsetAt(seconds + 2 * kSecondsPerDay);
-  if (OffsetAt(seconds - after.utcOffsetSeconds).utcOffsetSeconds == after.utcOffsetSeconds) {
-    return after;
-  }
-  return before;
+  const std::int32_t before = OffsetAt(seconds - 2 * kSecondsPerDay).utcOffsetSeconds;
+  const ZoneOffset onBefore = OffsetAt(seconds - before);
+  if (onBefore.utcOffsetSeconds == before) return onBefore;
+  return OffsetAt(seconds - OffsetAt(seconds + 2 * kSecondsPerDay).utcOffsetSeconds);
 }
 
 bool IsKnownZoneName(std::string_view name) {
