@@ -45,6 +45,29 @@ void BM_ZoneYearWorkedOut(benchmark::State& state) {
 }
 BENCHMARK(BM_ZoneYearWorkedOut);
 
+// The same for a year after the zone file's listed transitions, worked out from its footer rule.
+void BM_ZoneFooterYearWorkedOut(benchmark::State& state) {
+  const ZoneClock zone = *ZoneClock::Find("Europe/London");
+  const std::int64_t instant = UnixSecondsOfUniversal(CivilDateTime::FromParts(2390, 6, 1));
+  for (auto _ : state) {
+    ForgetZoneYears();
+    benchmark::DoNotOptimize(zone.OffsetAt(instant));
+  }
+}
+BENCHMARK(BM_ZoneFooterYearWorkedOut);
+
+// The offset at a local clock time (noon of a day, as the current place asks), years cached.
+void BM_ZoneOffsetAtLocal(benchmark::State& state) {
+  const ZoneClock zone = *ZoneClock::Find("America/New_York");
+  CivilDateTime noon = CivilDateTime::FromParts(2025, 1, 1, 12);
+  int day = 0;
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(zone.OffsetAtLocal(noon + TimeSpan(day)));
+    day = (day + 1) % 365;
+  }
+}
+BENCHMARK(BM_ZoneOffsetAtLocal);
+
 // The current place as the main window asks for it on every change of the shown date: a read of
 // the registry, a city lookup and the zone's daylight test. Measured on a user city, the path
 // that reads the most values.

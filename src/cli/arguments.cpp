@@ -4,6 +4,9 @@
 #include <charconv>
 #include <cmath>
 
+#include "cli/output.h"
+#include "places/zone_database.h"
+
 namespace orelin::cli {
 namespace {
 
@@ -144,6 +147,16 @@ void Arguments::RequireNoneLeft() const {
   throw UsageError(
       (first.size() > 1 && first[0] == '-' ? "unknown option: '" : "unexpected argument: '") +
       first + "'");
+}
+
+std::optional<std::string> TakeZoneNameOption(Arguments& args) {
+  auto name = args.TakeOption("--tz");
+  if (name && !IsKnownZoneName(*name)) {
+    throw UsageError("--tz: '" + Escaped(*name) +
+                     "' is not the zone of a place in the time-zone database (names look like "
+                     "Asia/Jerusalem or America/New_York)");
+  }
+  return name;
 }
 
 }  // namespace orelin::cli

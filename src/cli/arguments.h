@@ -55,4 +55,9 @@ class Arguments {
   std::vector<std::string> positionalOnly_;  // the words after "--"
 };
 
+// Removes --tz with its value, a zone of the time-zone database that is the clock of a place;
+// nothing when absent. A UsageError names any other value: the machine's own zone ("localtime"),
+// the database's technical files ("posixrules", "Factory"), paths, unknown names.
+std::optional<std::string> TakeZoneNameOption(Arguments& args);
+
 }  // namespace orelin::cli

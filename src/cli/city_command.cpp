@@ -58,15 +58,6 @@ std::optional<std::int32_t> TakeZone(Arguments& args) {
   return static_cast<std::int32_t>(*zone);
 }
 
-std::optional<std::string> TakeZoneName(Arguments& args) {
-  auto name = args.TakeOption("--tz");
-  if (name && !IsKnownZoneName(*name)) {
-    throw UsageError("--tz: the time-zone database has no zone '" + *name +
-                     "' (names look like Asia/Jerusalem or America/New_York)");
-  }
-  return name;
-}
-
 int ShowCurrentCity(Arguments& args, CliContext& context) {
   args.RequireNoneLeft();
   const RegistryStore store(context.registryFile);
@@ -105,7 +96,7 @@ int AddCity(Arguments& args, CliContext& context) {
   city.latitude = RequireDegrees(args, "--lat", 90);
   city.longitude = RequireDegrees(args, "--lon", 180);
   const std::optional<std::int32_t> zone = TakeZone(args);
-  const std::optional<std::string> zoneName = TakeZoneName(args);
+  const std::optional<std::string> zoneName = TakeZoneNameOption(args);
   if (!zone && !zoneName) throw UsageError("missing --zone or --tz");
   city.zoneName = zoneName.value_or("");
   city.zoneIndex = zone ? *zone : *TableZoneFor(city.zoneName, CivilDateTime::Now());

@@ -55,14 +55,10 @@ double RequireNumberIn(Arguments& args, std::string_view option, std::string_vie
 PlaceSource TakeCoordinates(Arguments& args) {
   const double latitude = RequireNumberIn(args, "--lat", "DEG", -90.0, 90.0);
   const double longitude = RequireNumberIn(args, "--lon", "DEG", -180.0, 180.0);
-  const std::optional<std::string> zoneName = args.TakeOption("--tz");
+  const std::optional<std::string> zoneName = TakeZoneNameOption(args);
   if (zoneName) {
     if (args.Has("--zone") || args.Has("--dst")) {
       throw UsageError("--tz excludes --zone and --dst: the zone's own rules say both");
-    }
-    if (!IsKnownZoneName(*zoneName)) {
-      throw UsageError("--tz: the time-zone database has no zone '" + *zoneName +
-                       "' (names look like Asia/Jerusalem or America/New_York)");
     }
     const CityRecord spot{latitude, longitude, 0, "", "", *zoneName};
     return {"", *zoneName,
@@ -260,9 +256,9 @@ const Command kTimesCommand = {
     "  --zone HOURS        standard offset of the time zone from universal time, -12 to 14,\n"
     "                      east positive (2 for Jerusalem, -5 for New York)\n"
     "  --dst               daylight saving time is in force: every time one hour later\n"
-    "  --tz NAME           instead of --zone and --dst: the clock of a zone of the time-zone\n"
-    "                      database (Asia/Jerusalem, America/New_York), each time at its own\n"
-    "                      instant\n"
+    "  --tz NAME           instead of --zone and --dst: the clock of a place's zone in the\n"
+    "                      time-zone database (Asia/Jerusalem, America/New_York; not\n"
+    "                      localtime), each time at its own instant\n"
     "The customs (for a city, from the settings; else these defaults):\n"
     "  --dawn-minutes N    dawn N minutes before sunrise, 0 to 240 (default 72; 0 is civil\n"
     "                      dawn, the sun 6 degrees below the horizon)\n"

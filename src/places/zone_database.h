@@ -63,7 +63,9 @@ class ZoneClock {
   Data* data_;  // kept by the process-wide cache
 };
 
-// Whether the database knows a zone of that name.
+// Whether the database knows a zone of that name that is the clock of a place: not the
+// machine's own zone ("localtime"), "posixrules" or "Factory", nor a path that leaves the
+// database's folder. ZoneClock::Find answers nothing for those too.
 bool IsKnownZoneName(std::string_view name);
 
 // The zones of the database that zone.tab lists for the countries, by name; empty without it.

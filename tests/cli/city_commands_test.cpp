@@ -166,8 +166,11 @@ TEST_F(CityCommandsTest, ACityInAZoneOfTheDatabase) {
   EXPECT_EQ(summer[4], "utc-offset\t11");
   EXPECT_EQ(Lines(Run({"times", "2025-07-10"}).out)[4], "utc-offset\t10.5");
 
-  for (const std::vector<std::string>& bad :
-       {std::vector<std::string>{"--tz", "Australia/Nowhere"}, {"--tz", ""}, {}}) {
+  for (const std::vector<std::string>& bad : {std::vector<std::string>{"--tz", "Australia/Nowhere"},
+                                              {"--tz", ""},
+                                              {"--tz", "localtime"},
+                                              {"--tz", "/usr/share/zoneinfo/Australia/Lord_Howe"},
+                                              {}}) {
     auto args = lordHowe;
     args.insert(args.end(), bad.begin(), bad.end());
     const CliResult refused = Run(args);

@@ -129,6 +129,11 @@ TEST(TimesCommand, AZoneOfTheDatabaseGivesEachTimeItsOwnOffset) {
   EXPECT_TRUE(Lines(tehran.out)[0].ends_with("+03:30")) << tehran.out;
 
   for (const std::vector<std::string>& bad : {std::vector<std::string>{"--tz", "Middle/Earth"},
+                                              {"--tz", "localtime"},
+                                              {"--tz", "posixrules"},
+                                              {"--tz", "Factory"},
+                                              {"--tz", "/etc/localtime"},
+                                              {"--tz", "../zoneinfo/Asia/Jerusalem"},
                                               {"--tz", "Asia/Jerusalem", "--dst"},
                                               {"--tz", "Asia/Jerusalem", "--zone", "2"},
                                               {"--tz"}}) {
@@ -138,6 +143,13 @@ TEST(TimesCommand, AZoneOfTheDatabaseGivesEachTimeItsOwnOffset) {
     EXPECT_EQ(result.code, kExitUsage) << bad[0] << " " << bad.back();
     EXPECT_FALSE(result.err.empty());
   }
+  // The machine's own zone follows whatever the machine is set to, not a place.
+  const CliResult local =
+      RunCommand({"times", "2025-06-20", "--lat", "31", "--lon", "35", "--tz", "localtime"});
+  EXPECT_EQ(local.err,
+            "orelin-cli: --tz: 'localtime' is not the zone of a place in the time-zone database "
+            "(names look like Asia/Jerusalem or America/New_York)\n");
+  EXPECT_TRUE(local.out.empty());
 }
 
 TEST(TimesCommand, RejectsBadInput) {
@@ -225,12 +237,28 @@ TEST_F(TimesOfACityTest, ACityBringsItsZoneAndItsClock) {
        "28",
        {"city\tApia", "zone\tPacific/Apia", "zone-offset\t13", "dst\t0", "utc-offset\t13",
         "sunrise\t6:49a"}},
+      // After 2037 the zone files' last lines give the rule: summer time all the same.
+      {"1",
+       "2039-07-01",
+       "191",
+       {"city\tJerusalem", "zone\tAsia/Jerusalem", "zone-offset\t2", "dst\t1", "utc-offset\t3",
+        "sunrise\t5:37a"}},
+      {"1",
+       "3000-01-15",
+       "414",
+       {"city\tSydney, NSW", "zone\tAustralia/Sydney", "zone-offset\t10", "dst\t1",
+        "utc-offset\t11", "sunrise\t5:57a"}},
       // The zone table knows no summer time in Israel and an Apia eleven hours behind.
       {"0",
        "2000-06-21",
        "191",
        {"city\tJerusalem", "zone\tAsia/Jerusalem", "zone-offset\t2", "dst\t0", "utc-offset\t2",
         "sunrise\t4:34a"}},
+      {"0",
+       "2039-07-01",
+       "191",
+       {"city\tJerusalem", "zone\tAsia/Jerusalem", "zone-offset\t2", "dst\t0", "utc-offset\t2",
+        "sunrise\t4:37a"}},
       {"0",
        "2025-06-20",
        "28",

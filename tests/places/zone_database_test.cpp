@@ -2,7 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <ctime>
+#include <set>
+
 #include "places/cities.h"
+#include "places/city_table.h"
 #include "places/time_zones.h"
 
 namespace orelin {
@@ -89,6 +93,124 @@ TEST(ZoneClock, LocalTimesOfAChangeTakeTheOffsetBeforeIt) {
   EXPECT_EQ(newYork->OffsetAtLocal(local(11, 2, 2, 0)).UtcOffsetHours(), -5.0);
 }
 
+// Within one zone's test, the C library's clock (glibc's localtime_r reads the same zoneinfo
+// file, footer included) under TZ=zone; the caller's TZ comes back afterwards.
+class SystemClockOfZone {
+ public:
+  explicit SystemClockOfZone(const std::string& zone) {
+    if (const char* saved = std::getenv("TZ")) saved_ = saved;
+    setenv("TZ", zone.c_str(), 1);
+    tzset();
+  }
+  ~SystemClockOfZone() {
+    if (saved_) {
+      setenv("TZ", saved_->c_str(), 1);
+    } else {
+      unsetenv("TZ");
+    }
+    tzset();
+  }
+  SystemClockOfZone(const SystemClockOfZone&) = delete;
+  SystemClockOfZone& operator=(const SystemClockOfZone&) = delete;
+
+  static long OffsetAt(std::int64_t unixSeconds) {
+    const auto t = static_cast<std::time_t>(unixSeconds);
+    std::tm parts{};
+    localtime_r(&t, &parts);
+    return parts.tm_gmtoff;
+  }
+
+ private:
+  std::optional<std::string> saved_;
+};
+
+// The zoneinfo files list transitions only until 2037; after that each follows the rule of its
+// last line. Every built-in city's zone, each day of 2038-2045 and every quarter hour of the
+// two days around each change, then the middle of each month of every seventh year to the end
+// of the calendar (3429), against the system's own conversion.
+TEST(ZoneClock, AfterTheListedTransitionsTheFooterRuleHolds) {
+  std::set<std::string> zones;
+  for (const CityRow& row : kCityTable) {
+    if (!row.zoneName.empty()) zones.insert(std::string(row.zoneName));
+  }
+  ASSERT_GT(zones.size(), 200U);
+  for (const std::string& zone : zones) {
+    const auto clock = ZoneClock::Find(zone);
+    ASSERT_TRUE(clock.has_value()) << zone;
+    const SystemClockOfZone system(zone);
+    int mismatches = 0;
+    const auto check = [&](std::int64_t t) {
+      if (mismatches > 3) return;  // enough to show what is wrong with this zone
+      const long expected = SystemClockOfZone::OffsetAt(t);
+      const std::int32_t actual = clock->OffsetAt(t).utcOffsetSeconds;
+      if (actual != expected) {
+        ++mismatches;
+        ADD_FAILURE() << zone << " at " << UniversalOfUnixSeconds(t).ShortDateText() << " " << t
+                      << ": " << actual << " s, the system says " << expected << " s";
+      }
+    };
+    for (std::int64_t noon = Utc(2038, 1, 1, 12); noon < Utc(2046, 1, 1, 12); noon += 86400) {
+      check(noon);
+      if (SystemClockOfZone::OffsetAt(noon) != SystemClockOfZone::OffsetAt(noon + 86400)) {
+        for (std::int64_t t = noon - 12 * 3600; t <= noon + 36 * 3600; t += 900)
+          check(t);
+      }
+    }
+    for (int year = 2046; year <= 3429; year += 7) {
+      for (int month = 1; month <= 12; ++month)
+        check(Utc(year, month, 15, 12));
+    }
+  }
+}
+
+// Local clock times after 2037 read the footer's rule too, with the earlier offset where the
+// clock shows a time twice or skips it.
+TEST(ZoneClock, LocalTimesAfterTheListedTransitions) {
+  struct Case {
+    const char* zone;
+    CivilDateTime local;
+    int offsetMinutes;
+  };
+  const Case cases[] = {
+      {"Asia/Jerusalem", CivilDateTime::FromParts(2039, 7, 1, 12, 0), 180},
+      {"Asia/Jerusalem", CivilDateTime::FromParts(2039, 12, 1, 12, 0), 120},
+      // Israel: the Friday before the last Sunday of March 2040 is 23 March.
+      {"Asia/Jerusalem", CivilDateTime::FromParts(2040, 3, 23, 1, 59), 120},
+      {"Asia/Jerusalem", CivilDateTime::FromParts(2040, 3, 23, 2, 30), 120},
+      {"Asia/Jerusalem", CivilDateTime::FromParts(2040, 3, 23, 3, 0), 180},
+      {"America/New_York", CivilDateTime::FromParts(2040, 11, 4, 1, 30), -240},
+      {"America/New_York", CivilDateTime::FromParts(2040, 11, 4, 2, 0), -300},
+      {"Australia/Sydney", CivilDateTime::FromParts(3000, 1, 15, 12, 0), 660},
+      // Greenland changes at -1:00 of the last Sunday of March: 23:00 on Saturday 24 March
+      // 2040 becomes midnight.
+      {"America/Nuuk", CivilDateTime::FromParts(2040, 3, 24, 22, 59), -120},
+      {"America/Nuuk", CivilDateTime::FromParts(2040, 3, 24, 23, 30), -120},
+      {"America/Nuuk", CivilDateTime::FromParts(2040, 3, 25, 0, 30), -60},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.zone) + " " + c.local.ShortDateText());
+    const auto clock = ZoneClock::Find(c.zone);
+    ASSERT_TRUE(clock.has_value());
+    EXPECT_EQ(clock->OffsetAtLocal(c.local).utcOffsetSeconds, c.offsetMinutes * 60);
+  }
+}
+
+// The changes that Set City lists, in a year known only from the footer rule.
+TEST(ZoneClock, ChangesOfAYearAfterTheListedTransitions) {
+  const auto jerusalem = ZoneClock::Find("Asia/Jerusalem");
+  ASSERT_TRUE(jerusalem.has_value());
+  const auto changes = jerusalem->ChangesInYear(2040);
+  ASSERT_EQ(changes.size(), 2U);
+  const auto seconds = [](CivilDateTime local) { return UnixSecondsOfUniversal(local); };
+  EXPECT_EQ(seconds(changes[0].localTime), Utc(2040, 3, 23, 2));
+  EXPECT_EQ(changes[0].offset.utcOffsetSeconds, 3 * 3600);
+  EXPECT_TRUE(changes[0].offset.IsDaylightTime());
+  EXPECT_EQ(seconds(changes[1].localTime), Utc(2040, 10, 28, 2));
+  EXPECT_EQ(changes[1].offset.utcOffsetSeconds, 2 * 3600);
+  EXPECT_FALSE(changes[1].offset.IsDaylightTime());
+  EXPECT_TRUE(ZoneClock::Find("Asia/Tokyo")->ChangesInYear(2500).empty());
+}
+
 TEST(ZoneClock, UnknownNamesAreNotZones) {
   for (const char* name : {"", "Mars/Olympus_Mons", "asia/jerusalem", "../etc/passwd"}) {
     EXPECT_FALSE(IsKnownZoneName(name)) << name;
@@ -97,6 +219,22 @@ TEST(ZoneClock, UnknownNamesAreNotZones) {
   EXPECT_TRUE(IsKnownZoneName("Asia/Jerusalem"));
   // An old name that the database keeps as a link.
   EXPECT_TRUE(IsKnownZoneName("Asia/Calcutta"));
+}
+
+// The zoneinfo folder holds files that are no place's clock, and a name is a path in it: the
+// machine's own zone, the technical entries, tables, other trees and paths leaving the folder.
+TEST(ZoneClock, OnlyThePlacesOfTheDatabaseAreZones) {
+  for (const char* name :
+       {"localtime", "posixrules", "Factory", "zone.tab", "tzdata.zi", "leap-seconds.list",
+        "posix/Asia/Jerusalem", "right/Asia/Jerusalem", "/usr/share/zoneinfo/Asia/Jerusalem",
+        "/etc/localtime", "Asia/../Asia/Jerusalem", "./Asia/Jerusalem", "Asia//Jerusalem",
+        "Asia/Jerusalem/", "../zoneinfo/Asia/Jerusalem"}) {
+    EXPECT_FALSE(IsKnownZoneName(name)) << name;
+    EXPECT_FALSE(ZoneClock::Find(name).has_value()) << name;
+  }
+  for (const char* name : {"UTC", "Etc/GMT+5", "US/Eastern", "America/Argentina/Buenos_Aires"}) {
+    EXPECT_TRUE(IsKnownZoneName(name)) << name;
+  }
 }
 
 TEST(ZoneClock, CachedYearsAnswerAsFreshOnes) {
