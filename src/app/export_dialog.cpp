@@ -1,10 +1,15 @@
 #include "app/export_dialog.h"
 
 #include <QCheckBox>
+#include <QCloseEvent>
 #include <QDateEdit>
 #include <QLabel>
+#include <QProgressBar>
 #include <QPushButton>
+#include <QThread>
+#include <algorithm>
 #include <array>
+#include <atomic>
 
 #include "app/dialog_controls.h"
 #include "app/resource_ids.h"
@@ -110,6 +115,130 @@ void ExportDialog::TakeValues() {
   for (const OptionBox& box : kOptionBoxes) {
     if (QCheckBox* check = CheckBox(box.id)) model_.options.*box.option = check->isChecked();
   }
+}
+
+class ExportProgressDialog::SharedProgress : public ProgressSink {
+ public:
+  void Begin(int steps) override {
+    position.store(0);
+    this->steps.store(steps);
+  }
+  void Step() override { position.fetch_add(1, std::memory_order_relaxed); }
+  void End() override {}
+  bool StopRequested() const override { return stop.load(); }
+
+  std::atomic<int> steps{0};
+  std::atomic<int> position{0};
+  std::atomic<bool> stop{false};
+};
+
+ExportProgressDialog::ExportProgressDialog(const ExportDialogModel& model, QWidget* owner)
+    : OrientedDialog(res::kExportProgressPortrait, res::kExportProgressLandscape, owner),
+      model_(model),
+      shared_(std::make_unique<SharedProgress>()) {
+  CreateControls();
+  if (QPushButton* cancel = CancelButton()) {
+    connect(cancel, &QPushButton::clicked, this, &ExportProgressDialog::RequestStop);
+  }
+  bar_.SetChanged([this] {
+    QProgressBar* bar = Bar();
+    if (!bar) return;
+    // A bar of 0 to 0 would show as busy; zero steps show an empty bar instead.
+    bar->setRange(0, std::max(1, bar_.Steps()));
+    bar->setValue(std::min(bar_.Position(), bar->maximum()));
+  });
+  // The bar is read from the worker's counters a few times a second rather than on every day,
+  // which would flood the event queue with hundreds of thousands of updates.
+  poll_.setInterval(50);
+  connect(&poll_, &QTimer::timeout, this, &ExportProgressDialog::ShowProgress);
+  ShowText();
+  resize(DefaultSize());
+}
+
+ExportProgressDialog::~ExportProgressDialog() {
+  if (!worker_) return;
+  shared_->stop.store(true);
+  worker_->wait();
+  delete worker_;
+}
+
+QProgressBar* ExportProgressDialog::Bar() const {
+  return ControlAs<QProgressBar>(res::kProgressBar);
+}
+
+QPushButton* ExportProgressDialog::CancelButton() const {
+  return ControlAs<QPushButton>(res::kExportProgressCancel);
+}
+
+QLabel* ExportProgressDialog::Text() const {
+  return ControlAs<QLabel>(res::kPleaseWaitText);
+}
+
+bool ExportProgressDialog::IsRunning() const {
+  return worker_ && !worker_->isFinished();
+}
+
+ExportCommandResult ExportProgressDialog::Run(Job job) {
+  if (worker_) return {};
+  shared_->stop.store(false);
+  if (QPushButton* cancel = CancelButton()) cancel->setEnabled(true);
+  ShowText();
+  bar_.Begin(0);
+  result_ = {};
+  worker_ = QThread::create([this, job = std::move(job)] { result_ = job(*shared_); });
+  connect(worker_, &QThread::finished, this, [this] {
+    ShowProgress();
+    done(Accepted);
+  });
+  worker_->start();
+  poll_.start();
+  exec();
+  // The wait can end before the worker does (the program quitting ends every loop); the
+  // worker must not outlive the stores and the window it reports to.
+  if (IsRunning()) shared_->stop.store(true);
+  worker_->wait();
+  poll_.stop();
+  delete worker_;
+  worker_ = nullptr;
+  bar_.End();
+  return result_;
+}
+
+void ExportProgressDialog::RequestStop() {
+  if (!IsRunning()) return;
+  shared_->stop.store(true);
+  if (QPushButton* cancel = CancelButton()) cancel->setEnabled(false);
+  ShowText();
+}
+
+void ExportProgressDialog::ShowProgress() {
+  const int steps = shared_->steps.load();
+  if (steps != bar_.Steps()) bar_.Begin(steps);
+  bar_.MoveTo(shared_->position.load(std::memory_order_relaxed));
+}
+
+void ExportProgressDialog::ShowText() {
+  if (QLabel* text = Text()) {
+    const std::string_view words = ExportProgressText(model_, shared_->stop.load());
+    text->setText(QString::fromUtf8(words.data(), static_cast<qsizetype>(words.size())));
+  }
+}
+
+void ExportProgressDialog::closeEvent(QCloseEvent* event) {
+  if (IsRunning()) {
+    RequestStop();
+    event->ignore();
+    return;
+  }
+  OrientedDialog::closeEvent(event);
+}
+
+void ExportProgressDialog::reject() {
+  if (IsRunning()) {
+    RequestStop();
+    return;
+  }
+  OrientedDialog::reject();
 }
 
 }  // namespace orelin
