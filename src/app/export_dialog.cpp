@@ -12,6 +12,7 @@
 #include <atomic>
 
 #include "app/dialog_controls.h"
+#include "app/progress_dialog.h"
 #include "app/resource_ids.h"
 #include "views/day_navigation.h"
 
@@ -141,11 +142,7 @@ ExportProgressDialog::ExportProgressDialog(const ExportDialogModel& model, QWidg
     connect(cancel, &QPushButton::clicked, this, &ExportProgressDialog::RequestStop);
   }
   bar_.SetChanged([this] {
-    QProgressBar* bar = Bar();
-    if (!bar) return;
-    // A bar of 0 to 0 would show as busy; zero steps show an empty bar instead.
-    bar->setRange(0, std::max(1, bar_.Steps()));
-    bar->setValue(std::min(bar_.Position(), bar->maximum()));
+    if (QProgressBar* bar = Bar()) ShowOnBar(bar_, *bar);
   });
   // The bar is read from the worker's counters a few times a second rather than on every day,
   // which would flood the event queue with hundreds of thousands of updates.
@@ -212,7 +209,7 @@ void ExportProgressDialog::RequestStop() {
 }
 
 void ExportProgressDialog::ShowProgress() {
-  const int steps = shared_->steps.load();
+  const int steps = std::max(shared_->steps.load(), 0);
   if (steps != bar_.Steps()) bar_.Begin(steps);
   bar_.MoveTo(shared_->position.load(std::memory_order_relaxed));
 }
