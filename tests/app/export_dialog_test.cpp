@@ -283,6 +283,19 @@ TEST_F(LongExportTest, CancelStopsBetweenDaysAndLeavesTheFileAsItWas) {
   EXPECT_TRUE(window.isVisible());
 }
 
+TEST_F(LongExportTest, UndoAllRunsOnTheWorkerToTheEndAndSaysWhatItRemoved) {
+  QTimer::singleShot(0, [] {
+    auto* dialog = qobject_cast<ExportDialog*>(QApplication::activeModalWidget());
+    ASSERT_TRUE(dialog);
+    QTest::mouseClick(dialog->ControlAs<QPushButton>(res::kExportUndoButton), Qt::LeftButton);
+  });
+  window.RunCommand(res::kCmdExport);
+  EXPECT_EQ(FileBytes(folder / "Orelin.ics").find("BEGIN:VEVENT"), std::string::npos);
+  ASSERT_EQ(notifier.messages.size(), 2u);
+  EXPECT_NE(notifier.messages[1].text.find(" of Orelin removed."), std::string::npos);
+  EXPECT_EQ(notifier.messages[1].caption, "");
+}
+
 TEST_F(LongExportTest, ClosingTheMainWindowStopsTheExportAndWaitsForIt) {
   ExportEverythingAnd([this](ExportProgressDialog&) { window.close(); });
   EXPECT_FALSE(window.isVisible());
