@@ -21,8 +21,8 @@ struct ExportRequest {
 };
 
 // Called once before the first day and once after each day, for a progress bar of
-// WholeDays(from, to).Count() steps; answers whether to go on. It may be called on a thread
-// other than the user's, so it answers from what it can read safely there.
+// WholeDays(from, to).Count() steps; answers whether to go on. The window's export calls it on
+// its worker thread, so what it reads must be safe to read from there.
 using ProgressStep = std::function<bool()>;
 
 struct ExportSummary {
