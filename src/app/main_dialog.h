@@ -52,6 +52,8 @@ class MainDialog : public OrientedDialog {
   void RefreshViews();
   // The window of the export that runs now, else null.
   ExportProgressDialog* RunningExport() const { return runningExport_; }
+  // Closing asks a running export to stop at its next day; the export waits for its worker.
+  void done(int result) override;
 
   QListWidget* List(DayView view) const;
   QDateEdit* DatePicker() const;
@@ -65,8 +67,6 @@ class MainDialog : public OrientedDialog {
   QWidget* CreateControl(const TemplateItem& item) override;
   void OnLayoutApplied() override;
   void keyPressEvent(QKeyEvent* event) override;
-  // Closing asks a running export to stop; it ends at its next day, before writing anything.
-  void done(int result) override;
 
  private:
   void InitDialog();
