@@ -1,12 +1,18 @@
 #include "app/export_dialog.h"
 
 #include <QCheckBox>
+#include <QCloseEvent>
 #include <QDateEdit>
 #include <QLabel>
+#include <QProgressBar>
 #include <QPushButton>
+#include <QThread>
+#include <algorithm>
 #include <array>
+#include <atomic>
 
 #include "app/dialog_controls.h"
+#include "app/progress_dialog.h"
 #include "app/resource_ids.h"
 #include "views/day_navigation.h"
 
@@ -110,6 +116,126 @@ void ExportDialog::TakeValues() {
   for (const OptionBox& box : kOptionBoxes) {
     if (QCheckBox* check = CheckBox(box.id)) model_.options.*box.option = check->isChecked();
   }
+}
+
+class ExportProgressDialog::SharedProgress : public ProgressSink {
+ public:
+  void Begin(int steps) override {
+    position.store(0);
+    this->steps.store(steps);
+  }
+  void Step() override { position.fetch_add(1, std::memory_order_relaxed); }
+  void End() override {}
+  bool StopRequested() const override { return stop.load(); }
+
+  std::atomic<int> steps{0};
+  std::atomic<int> position{0};
+  std::atomic<bool> stop{false};
+};
+
+ExportProgressDialog::ExportProgressDialog(const ExportDialogModel& model, QWidget* owner)
+    : OrientedDialog(res::kExportProgressPortrait, res::kExportProgressLandscape, owner),
+      model_(model),
+      shared_(std::make_unique<SharedProgress>()) {
+  CreateControls();
+  if (QPushButton* cancel = CancelButton()) {
+    connect(cancel, &QPushButton::clicked, this, &ExportProgressDialog::RequestStop);
+  }
+  bar_.SetChanged([this] {
+    if (QProgressBar* bar = Bar()) ShowOnBar(bar_, *bar);
+  });
+  // The bar is read from the worker's counters a few times a second rather than on every day,
+  // which would flood the event queue with hundreds of thousands of updates.
+  poll_.setInterval(50);
+  connect(&poll_, &QTimer::timeout, this, &ExportProgressDialog::ShowProgress);
+  ShowText();
+  resize(DefaultSize());
+}
+
+ExportProgressDialog::~ExportProgressDialog() {
+  if (!worker_) return;
+  shared_->stop.store(true);
+  worker_->wait();
+  delete worker_;
+}
+
+QProgressBar* ExportProgressDialog::Bar() const {
+  return ControlAs<QProgressBar>(res::kProgressBar);
+}
+
+QPushButton* ExportProgressDialog::CancelButton() const {
+  return ControlAs<QPushButton>(res::kExportProgressCancel);
+}
+
+QLabel* ExportProgressDialog::Text() const {
+  return ControlAs<QLabel>(res::kPleaseWaitText);
+}
+
+bool ExportProgressDialog::IsRunning() const {
+  return worker_ && !worker_->isFinished();
+}
+
+ExportCommandResult ExportProgressDialog::Run(Job job) {
+  if (worker_) return {};
+  shared_->stop.store(false);
+  if (QPushButton* cancel = CancelButton()) cancel->setEnabled(true);
+  ShowText();
+  bar_.Begin(0);
+  result_ = {};
+  worker_ = QThread::create([this, job = std::move(job)] { result_ = job(*shared_); });
+  connect(worker_, &QThread::finished, this, [this] {
+    ShowProgress();
+    done(Accepted);
+  });
+  worker_->start();
+  poll_.start();
+  exec();
+  // The wait can end before the worker does (the program quitting ends every loop); the
+  // worker must not outlive the stores and the window it reports to.
+  if (IsRunning()) shared_->stop.store(true);
+  worker_->wait();
+  poll_.stop();
+  delete worker_;
+  worker_ = nullptr;
+  bar_.End();
+  return result_;
+}
+
+void ExportProgressDialog::RequestStop() {
+  if (!IsRunning()) return;
+  shared_->stop.store(true);
+  if (QPushButton* cancel = CancelButton()) cancel->setEnabled(false);
+  ShowText();
+}
+
+void ExportProgressDialog::ShowProgress() {
+  const int steps = std::max(shared_->steps.load(), 0);
+  if (steps != bar_.Steps()) bar_.Begin(steps);
+  bar_.MoveTo(shared_->position.load(std::memory_order_relaxed));
+}
+
+void ExportProgressDialog::ShowText() {
+  if (QLabel* text = Text()) {
+    const std::string_view words = ExportProgressText(model_, shared_->stop.load());
+    text->setText(QString::fromUtf8(words.data(), static_cast<qsizetype>(words.size())));
+  }
+}
+
+void ExportProgressDialog::closeEvent(QCloseEvent* event) {
+  if (IsRunning()) {
+    RequestStop();
+    event->ignore();
+    return;
+  }
+  OrientedDialog::closeEvent(event);
+}
+
+void ExportProgressDialog::reject() {
+  if (IsRunning()) {
+    RequestStop();
+    return;
+  }
+  OrientedDialog::reject();
 }
 
 }  // namespace orelin

@@ -16,7 +16,6 @@
 #include "app/export_dialog.h"
 #include "app/form_replies.h"
 #include "app/omer_dialog.h"
-#include "app/progress_dialog.h"
 #include "app/report_dialog.h"
 #include "app/resource_ids.h"
 #include "app/resources.h"
@@ -352,11 +351,28 @@ void MainDialog::ExportToCalendar() {
   ExportDialogModel model(CivilDateTime::Now());
   ExportDialog dialog(model, this);
   if (dialog.exec() != QDialog::Accepted) return;
-  IcsCalendarStore store(services_.personalDates->FolderPath() / kCalendarFileName);
-  ProgressDialog progress(this);
-  const ExportCommandResult result = RunExportCommand(model, ExportSourceOf(*services_.registry),
-                                                      *services_.personalDates, store, &progress);
-  Notify(result.message, result.ok ? std::string() : std::string(kExportErrorCaption));
+  // Everything the worker needs is read here, on the event thread; while it runs, the window
+  // is kept from the calendar and the personal dates (see RefreshViews).
+  PersonalDateStore& personalDates = *services_.personalDates;
+  personalDates.EnsureLoaded();
+  const ExportSource source = ExportSourceOf(*services_.registry);
+  IcsCalendarStore store(personalDates.FolderPath() / kCalendarFileName);
+  ExportProgressDialog progress(model, this);
+  runningExport_ = &progress;
+  const ExportCommandResult result = progress.Run([&](ProgressSink& sink) {
+    return RunExportCommand(model, source, personalDates, store, &sink);
+  });
+  runningExport_ = nullptr;
+  if (datesChangeWaits_) {
+    PersonalDatesChanged();
+  } else if (refreshWaits_) {
+    RefreshViews();
+  }
+  datesChangeWaits_ = refreshWaits_ = false;
+  // Closed meanwhile: the program is ending and the export stopped at the user's word.
+  if (!isVisible()) return;
+  const bool failed = !result.ok && !result.stopped;
+  Notify(result.message, failed ? std::string(kExportErrorCaption) : std::string());
 }
 
 void MainDialog::OpenDatePicker() {
@@ -441,6 +457,10 @@ void MainDialog::WatchDocumentsFolder() {
 
 void MainDialog::PersonalDatesChanged() {
   if (!services_.personalDates) return;
+  if (runningExport_) {
+    datesChangeWaits_ = true;
+    return;
+  }
   services_.personalDates->LoadAll();
   WatchDocumentsFolder();
   RefreshViews();
@@ -462,6 +482,10 @@ void MainDialog::WriteBackAndRefresh() {
 
 void MainDialog::RefreshViews() {
   if (!services_.dayViews) return;
+  if (runningExport_) {
+    refreshWaits_ = true;
+    return;
+  }
   const WindowViews views = services_.dayViews->Compose(screen_.ShownDate(), options_);
   if (TexturedButton* hebrewDate = HebrewDateButton())
     hebrewDate->setText(QString::fromStdString(views.hebrewDateCaption));
@@ -561,6 +585,11 @@ void MainDialog::AnimationTick() {
   };
   if (step.hagArrows) setArrows(res::kPreviousHagButton, res::kNextHagButton, *step.hagArrows);
   if (step.dayArrows) setArrows(res::kPreviousDayButton, res::kNextDayButton, *step.dayArrows);
+}
+
+void MainDialog::done(int result) {
+  if (runningExport_) runningExport_->RequestStop();
+  OrientedDialog::done(result);
 }
 
 void MainDialog::keyPressEvent(QKeyEvent* event) {

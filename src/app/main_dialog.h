@@ -18,6 +18,7 @@ class QListWidgetItem;
 namespace orelin {
 
 class BitmapButton;
+class ExportProgressDialog;
 class TexturedButton;
 
 // The main window: one shown date with its Hebrew date on a large button, four day views of
@@ -46,8 +47,13 @@ class MainDialog : public OrientedDialog {
   // After the Options dialog closed with OK: applies the options and, when the full-screen
   // choice changed, lays the dialog out with the other portrait template at once.
   void ApplyChangedOptions(bool fullScreenBefore);
-  // Composes the caption and the four lists of the shown date anew.
+  // Composes the caption and the four lists of the shown date anew; while an export runs on its
+  // worker, once it has ended, since the calendar is the worker's until then.
   void RefreshViews();
+  // The window of the export that runs now, else null.
+  ExportProgressDialog* RunningExport() const { return runningExport_; }
+  // Closing asks a running export to stop at its next day; the export waits for its worker.
+  void done(int result) override;
 
   QListWidget* List(DayView view) const;
   QDateEdit* DatePicker() const;
@@ -90,6 +96,10 @@ class MainDialog : public OrientedDialog {
   ButtonAnimation animation_;
   QTimer animationTimer_;
   QFileSystemWatcher documentsWatcher_;
+  ExportProgressDialog* runningExport_ = nullptr;
+  // What came while an export ran and waits for its end.
+  bool refreshWaits_ = false;
+  bool datesChangeWaits_ = false;
 };
 
 }  // namespace orelin

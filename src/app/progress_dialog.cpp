@@ -3,10 +3,17 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QProgressBar>
+#include <algorithm>
 
 #include "app/resource_ids.h"
 
 namespace orelin {
+
+void ShowOnBar(const ProgressModel& model, QProgressBar& bar) {
+  // A bar of 0 to 0 would show as busy; zero steps show an empty bar instead.
+  bar.setRange(0, std::max(1, model.Steps()));
+  bar.setValue(std::min(model.Position(), bar.maximum()));
+}
 
 bool IsUserInput(const QEvent& event) {
   switch (event.type()) {
@@ -84,9 +91,7 @@ void ProgressDialog::End() {
 void ProgressDialog::ShowPosition() {
   QProgressBar* bar = Bar();
   if (!bar) return;
-  // A bar of 0 to 0 would show as busy; zero steps show an empty bar instead.
-  bar->setRange(0, std::max(1, model_.Steps()));
-  bar->setValue(std::min(model_.Position(), bar->maximum()));
+  ShowOnBar(model_, *bar);
   if (!isVisible()) return;
   bar->repaint();
   // Paint and timers go on between the steps; the user's input is left in the queue.

@@ -42,6 +42,9 @@ class ProgressDialog : public OrientedDialog, public ProgressSink {
   bool filtering_ = false;
 };
 
+// Sets a bar to the model's range and position.
+void ShowOnBar(const ProgressModel& model, QProgressBar& bar);
+
 // Whether an event is the user's own input: keys, the mouse, the wheel, touch and tablet.
 bool IsUserInput(const QEvent& event);
 

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QMessageBox>
+#include <QThread>
 
 #include "app/resource_ids.h"
 #include "app/resources.h"
@@ -9,6 +10,15 @@
 namespace orelin {
 
 void QtNotifier::Notify(const std::string& text, const std::string& caption) {
+  // A worker thread (the window's export) may not open windows: the message goes to the event
+  // thread and shows there, without the worker waiting for the OK, since the event thread may be
+  // waiting for the worker.
+  if (QThread::currentThread() != QCoreApplication::instance()->thread()) {
+    QMetaObject::invokeMethod(
+        QCoreApplication::instance(), [text, caption] { QtNotifier().Notify(text, caption); },
+        Qt::QueuedConnection);
+    return;
+  }
   QWidget* parent = QApplication::activeModalWidget();
   if (!parent) parent = QApplication::activeWindow();
   QMessageBox box(parent);

@@ -15,6 +15,8 @@ inline constexpr int kExportLandscape = 135;
 inline constexpr int kSplash = 110;
 inline constexpr int kProgressPortrait = 107;
 inline constexpr int kProgressLandscape = 130;
+inline constexpr int kExportProgressPortrait = 152;
+inline constexpr int kExportProgressLandscape = 153;
 inline constexpr int kDatePickerPortrait = 112;
 inline constexpr int kDatePickerLandscape = 143;
 inline constexpr int kReportPortrait = 103;
@@ -90,6 +92,7 @@ inline constexpr int kWholeDialogButton = 1056;
 // Controls of "Please Wait...".
 inline constexpr int kProgressBar = 1030;
 inline constexpr int kPleaseWaitText = 1141;
+inline constexpr int kExportProgressCancel = 1120;
 
 // Controls of "Pick a date". The day cells are 1073-1108 (cells 0-35) and 1112-1117 (36-41).
 inline constexpr int kPickerDateField = 1111;

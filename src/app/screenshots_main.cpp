@@ -4,6 +4,8 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QThread>
+#include <QTimer>
 #include <filesystem>
 #include <iostream>
 
@@ -161,6 +163,23 @@ int main(int argc, char** argv) {
       progress.Step();
     both(progress, QStringLiteral("progress"), {240, 300});
     progress.End();
+  }
+  {
+    // The export's window while its worker is at the sixth of ten steps.
+    orelin::ExportDialogModel model(orelin::CivilDateTime::Now());
+    orelin::ExportProgressDialog progress(model, &dialog);
+    QTimer::singleShot(100, [&] {
+      both(progress, QStringLiteral("export-progress"), {240, 300});
+      progress.RequestStop();
+    });
+    progress.Run([](orelin::ProgressSink& sink) {
+      sink.Begin(10);
+      for (int i = 0; i < 6; ++i)
+        sink.Step();
+      while (!sink.StopRequested())
+        QThread::msleep(10);
+      return orelin::ExportCommandResult{};
+    });
   }
   {
     orelin::OptionsDialog optionsDialog(*services.registry, &dialog);

@@ -8,7 +8,12 @@ ExportSummary RunExport(const ExportRequest& request, PersonalDateStore& persona
   ExportPlanner planner(request.times, request.options, personalDates);
   ExportSummary summary;
   std::vector<Appointment> items;
-  if (step) step();
+  const auto goOn = [&step, &summary] {
+    if (!step || step()) return true;
+    summary.stopped = true;
+    return false;
+  };
+  if (!goOn()) return summary;
   // Day by day from the first, counting days on dates so no day is skipped or repeated.
   for (int i = 0; i < range.Count(); ++i) {
     const CivilDateTime day = range.first + TimeSpan(i);
@@ -16,7 +21,7 @@ ExportSummary RunExport(const ExportRequest& request, PersonalDateStore& persona
       ++summary.planned[static_cast<std::size_t>(item.kind)];
       items.push_back(std::move(item));
     }
-    if (step) step();
+    if (!goOn()) return summary;
   }
   summary.store = store.ReplaceDays(range.first, range.last, items, request.zoneName);
   return summary;

@@ -21,15 +21,19 @@ struct ExportRequest {
 };
 
 // Called once before the first day and once after each day, for a progress bar of
-// WholeDays(from, to).Count() steps.
-using ProgressStep = std::function<void()>;
+// WholeDays(from, to).Count() steps; answers whether to go on. The window's export calls it on
+// its worker thread, so what it reads must be safe to read from there.
+using ProgressStep = std::function<bool()>;
 
 struct ExportSummary {
   StoreOutcome store;
   std::array<int, kAppointmentKindCount> planned{};  // appointments of each kind, by kind number
+  // A step said to stop: the store was never asked to change, and `store` is empty.
+  bool stopped = false;
 };
 
-// Plans every day of the range and hands the appointments to the store in one change.
+// Plans every day of the range and hands the appointments to the store in one change. Because
+// the store changes only after the last step, a stop at any step leaves it as it was.
 ExportSummary RunExport(const ExportRequest& request, PersonalDateStore& personalDates,
                         CalendarStore& store, const ProgressStep& step = {});
 

@@ -53,6 +53,11 @@ ExportRequest ExportDialogModel::Request(const ExportSource& source) const {
   return {start_, end_, options, source.times, source.zoneName};
 }
 
+std::string_view ExportProgressText(const ExportDialogModel& model, bool stopping) {
+  if (stopping) return kStoppingText;
+  return model.removeExported ? kRemovingText : kExportingText;
+}
+
 ExportCommandResult RunExportCommand(const ExportDialogModel& model, const ExportSource& source,
                                      PersonalDateStore& personalDates, CalendarStore& store,
                                      ProgressSink* progress) {
@@ -60,15 +65,21 @@ ExportCommandResult RunExportCommand(const ExportDialogModel& model, const Expor
   // The bar counts the whole days from the start to the end; the steps are one more than that.
   ProgressScope scope(progress, WholeDays(request.from, request.to).Count() - 1);
   ExportCommandResult result;
+  const auto stopped = [&result] {
+    result.stopped = true;
+    result.message = kExportStoppedMessage;
+    return result;
+  };
   if (model.removeExported) {
-    scope.Step();
+    if (!scope.Step()) return stopped();
     const StoreOutcome outcome = store.RemoveAll();
     result.summary.store = outcome;
     result.ok = outcome.ok;
     result.message = outcome.ok ? Items(outcome.removed) + " of Orelin removed." : outcome.error;
     return result;
   }
-  result.summary = RunExport(request, personalDates, store, [&] { scope.Step(); });
+  result.summary = RunExport(request, personalDates, store, [&scope] { return scope.Step(); });
+  if (result.summary.stopped) return stopped();
   const StoreOutcome& outcome = result.summary.store;
   result.ok = outcome.ok;
   result.message =

@@ -20,6 +20,14 @@ inline constexpr std::string_view kExportErrorCaption = "Orelin Error";
 inline constexpr std::string_view kReExportNote =
     "Exporting days again replaces Orelin's items of those days; items that have not changed "
     "stay as they are.";
+// What the user reads after stopping an export or removal: the calendar changes in one step at
+// the end, so a stop before it leaves the calendar as it was.
+inline constexpr std::string_view kExportStoppedMessage =
+    "Cancelled before anything was written: the calendar is as it was.";
+// What the progress window says while the command runs, and once the user has asked it to stop.
+inline constexpr std::string_view kExportingText = "Exporting the days...";
+inline constexpr std::string_view kRemovingText = "Removing Orelin's items...";
+inline constexpr std::string_view kStoppingText = "Stopping...";
 
 // What the current city and the settings give an export: where its day times come from and the
 // zone its times are written in.
@@ -59,14 +67,21 @@ class ExportDialogModel {
 };
 
 // What a run of the command did: on failure the message for the user, on success a summary.
+// A stopped run is no failure but changed nothing.
 struct ExportCommandResult {
   bool ok = false;
+  bool stopped = false;
   std::string message;
   ExportSummary summary;
 };
 
+// The progress window's text for a run of what the dialog closed with.
+std::string_view ExportProgressText(const ExportDialogModel& model, bool stopping);
+
 // Runs what the dialog closed with: the export of its days, or, with removeExported, the removal
-// of every item Orelin wrote. The progress window, when there is one, counts the days.
+// of every item Orelin wrote. The progress window, when there is one, counts the days; when it
+// asks to stop, the run ends at the next day, before the calendar is changed. It may run on a
+// worker thread while nothing else uses the stores and the calendar.
 ExportCommandResult RunExportCommand(const ExportDialogModel& model, const ExportSource& source,
                                      PersonalDateStore& personalDates, CalendarStore& store,
                                      ProgressSink* progress = nullptr);

@@ -16,6 +16,11 @@ void ProgressModel::Step() {
   Changed();
 }
 
+void ProgressModel::MoveTo(int position) {
+  position_ = std::clamp(position, 0, steps_);
+  Changed();
+}
+
 void ProgressModel::End() {
   running_ = false;
   Changed();
@@ -37,8 +42,10 @@ ProgressScope::~ProgressScope() {
   if (sink_) sink_->End();
 }
 
-void ProgressScope::Step() {
-  if (sink_) sink_->Step();
+bool ProgressScope::Step() {
+  if (!sink_) return true;
+  sink_->Step();
+  return !sink_->StopRequested();
 }
 
 }  // namespace orelin

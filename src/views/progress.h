@@ -6,13 +6,15 @@ namespace orelin {
 
 // Where a long loop reports how far it has got: it begins with the number of steps it will
 // take, steps once per unit of work, and ends. The window shows a bar; tests and the command
-// line may pass nothing.
+// line may pass nothing. A loop that can stop halfway asks between its steps whether the user
+// wants it to; a sink that offers no Cancel never does.
 class ProgressSink {
  public:
   virtual ~ProgressSink() = default;
   virtual void Begin(int steps) = 0;
   virtual void Step() = 0;
   virtual void End() = 0;
+  virtual bool StopRequested() const { return false; }
 };
 
 // The state of the "Please Wait..." bar: a range of 0 to a number of steps and a position within
@@ -28,6 +30,8 @@ class ProgressModel : public ProgressSink {
   void Begin(int steps) override;
   // Advances by one step; past the range the position stays at its end.
   void Step() override;
+  // Goes to a position counted elsewhere (a loop on another thread), kept within the range.
+  void MoveTo(int position);
   // Closes the bar; input is let in again.
   void End() override;
 
@@ -58,7 +62,8 @@ class ProgressScope {
   ProgressScope(const ProgressScope&) = delete;
   ProgressScope& operator=(const ProgressScope&) = delete;
 
-  void Step();
+  // Steps once; answers whether the loop should go on (no sink never stops it).
+  bool Step();
 
  private:
   ProgressSink* sink_;

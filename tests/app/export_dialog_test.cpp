@@ -6,9 +6,12 @@
 #include <QCheckBox>
 #include <QDateEdit>
 #include <QLabel>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QTest>
+#include <QThread>
 #include <QTimer>
+#include <atomic>
 
 #include "app/application.h"
 #include "app/dialog_controls.h"
@@ -127,6 +130,179 @@ TEST(ExportToCalendarTest, TheMenuCommandExportsIntoTheDocumentsFolder) {
   ASSERT_EQ(notifier.messages.size(), 2u);
   EXPECT_EQ(notifier.messages[1].caption, "Orelin Error");
   EXPECT_EQ(FileBytes(folder / "Orelin.ics"), "not a calendar");
+}
+
+// The progress window over a job of its own, which steps until it is asked to stop.
+class ExportProgressTest : public ::testing::Test {
+ protected:
+  static ExportCommandResult StepUntilStopped(ProgressSink& progress) {
+    progress.Begin(100000);
+    int steps = 0;
+    while (!progress.StopRequested() && steps < 100000) {
+      progress.Step();
+      ++steps;
+      QThread::usleep(200);
+    }
+    ExportCommandResult result;
+    result.stopped = progress.StopRequested();
+    result.message = std::to_string(steps);
+    return result;
+  }
+
+  ExportDialogModel model{Day(2024, 11, 8)};
+  ExportProgressDialog progress{model, nullptr};
+};
+
+TEST_F(ExportProgressTest, TheBarFollowsTheWorkerAndTheRunAnswersItsResult) {
+  const ExportCommandResult result = progress.Run([](ProgressSink& sink) {
+    sink.Begin(4);
+    for (int i = 0; i < 5; ++i)
+      sink.Step();  // one more than the bar holds: it stays full
+    sink.End();
+    ExportCommandResult done;
+    done.ok = true;
+    done.message = "done";
+    return done;
+  });
+  EXPECT_TRUE(result.ok);
+  EXPECT_EQ(result.message, "done");
+  EXPECT_FALSE(progress.IsRunning());
+  EXPECT_EQ(progress.Model().Steps(), 4);
+  EXPECT_EQ(progress.Bar()->value(), 4);
+  EXPECT_EQ(progress.Text()->text().toStdString(), kExportingText);
+}
+
+// Cancel, Escape and the window's close all ask the worker to stop, and none of them closes the
+// window before it has: the run answers what the worker did.
+TEST_F(ExportProgressTest, EveryWayOfCancellingStopsTheWorkerAndWaitsForIt) {
+  const std::pair<const char*, std::function<void(ExportProgressDialog&)>> ways[] = {
+      {"Cancel",
+       [](ExportProgressDialog& window) {
+         QTest::mouseClick(window.CancelButton(), Qt::LeftButton);
+       }},
+      {"Escape", [](ExportProgressDialog& window) { QTest::keyClick(&window, Qt::Key_Escape); }},
+      {"close", [](ExportProgressDialog& window) { window.close(); }},
+  };
+  for (const auto& [name, cancel] : ways) {
+    bool stillOpen = false;
+    QString text;
+    QTimer::singleShot(0, [&, &cancel = cancel] {
+      // The bar moves while the event loop runs: the worker has its own thread.
+      ASSERT_TRUE(QTest::qWaitFor([&] { return progress.Bar()->value() > 0; }, 10000));
+      const int seen = progress.Bar()->value();
+      ASSERT_TRUE(QTest::qWaitFor([&] { return progress.Bar()->value() > seen; }, 10000));
+      cancel(progress);
+      stillOpen = progress.isVisible();
+      text = progress.Text()->text();
+      EXPECT_FALSE(progress.CancelButton()->isEnabled()) << name;
+    });
+    const ExportCommandResult result = progress.Run(&StepUntilStopped);
+    EXPECT_TRUE(stillOpen) << name;
+    EXPECT_EQ(text.toStdString(), kStoppingText) << name;
+    EXPECT_TRUE(result.stopped) << name;
+    EXPECT_LT(std::stoi(result.message), 100000) << name;
+    EXPECT_FALSE(progress.isVisible()) << name;
+  }
+}
+
+// The window of the running export: the main window's export of a long range, on a calendar
+// file that holds an earlier export.
+class LongExportTest : public ::testing::Test {
+ protected:
+  LongExportTest() {
+    window.show();
+    QTimer::singleShot(0, [] { ExportDays(6); });
+    window.RunCommand(res::kCmdExport);
+    before = FileBytes(folder / "Orelin.ics");
+  }
+
+  // Fills the export dialog with the days from its start date on (every day the calendar
+  // covers with -1) and presses Export.
+  static void ExportDays(int days) {
+    auto* dialog = qobject_cast<ExportDialog*>(QApplication::activeModalWidget());
+    ASSERT_TRUE(dialog);
+    QDateEdit* start = dialog->DatePicker(res::kExportStartDate);
+    if (days < 0) {
+      start->setDate(ToQDate(FirstCoveredDay()));
+      dialog->DatePicker(res::kExportEndDate)->setDate(ToQDate(LastCoveredDay()));
+    } else {
+      dialog->DatePicker(res::kExportEndDate)->setDate(start->date().addDays(days));
+    }
+    QTest::mouseClick(dialog->ControlAs<QPushButton>(res::kExportButton), Qt::LeftButton);
+  }
+
+  // Starts the export of every covered day and, once its bar has moved on twice, does `then`
+  // with its window. The checks come from a timer, since the dialogs' loops nest.
+  void ExportEverythingAnd(const std::function<void(ExportProgressDialog&)>& then) {
+    QTimer::singleShot(0, [] { ExportDays(-1); });
+    int seen = 0;
+    bool done = false;
+    QTimer watch;
+    watch.setInterval(10);
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+      ExportProgressDialog* progress = window.RunningExport();
+      if (done || !progress || progress->Bar()->value() <= seen) return;
+      if (seen == 0) {
+        seen = progress->Bar()->value();
+        return;
+      }
+      // The event loop has run on while the worker planned the days.
+      done = true;
+      EXPECT_EQ(QApplication::activeModalWidget(), progress);
+      then(*progress);
+    });
+    watch.start();
+    window.RunCommand(res::kCmdExport);
+    EXPECT_TRUE(done);
+  }
+
+  TempFolder folder;
+  RecordingNotifier notifier;
+  ScopedNotifier scoped{notifier};
+  AppServices services = [this] {
+    AppServices made;
+    made.registry = std::make_shared<RegistryStore>(folder / "registry.sqlite3");
+    SaveLastCityIndex(*made.registry, 191);
+    made.personalDates = std::make_shared<PersonalDateStore>(folder.Path());
+    return made;
+  }();
+  MainDialog window{services, res::kMainFullScreen};
+  std::string before;
+};
+
+TEST_F(LongExportTest, CancelStopsBetweenDaysAndLeavesTheFileAsItWas) {
+  ASSERT_NE(before.find("BEGIN:VEVENT"), std::string::npos);
+  ExportEverythingAnd([](ExportProgressDialog& progress) {
+    QTest::mouseClick(progress.CancelButton(), Qt::LeftButton);
+  });
+  EXPECT_EQ(window.RunningExport(), nullptr);
+  EXPECT_EQ(FileBytes(folder / "Orelin.ics"), before);
+  ASSERT_EQ(notifier.messages.size(), 2u);
+  EXPECT_EQ(notifier.messages[1].text, kExportStoppedMessage);
+  EXPECT_EQ(notifier.messages[1].caption, "");
+  EXPECT_TRUE(window.isVisible());
+}
+
+TEST_F(LongExportTest, UndoAllRunsOnTheWorkerToTheEndAndSaysWhatItRemoved) {
+  QTimer::singleShot(0, [] {
+    auto* dialog = qobject_cast<ExportDialog*>(QApplication::activeModalWidget());
+    ASSERT_TRUE(dialog);
+    QTest::mouseClick(dialog->ControlAs<QPushButton>(res::kExportUndoButton), Qt::LeftButton);
+  });
+  window.RunCommand(res::kCmdExport);
+  EXPECT_EQ(FileBytes(folder / "Orelin.ics").find("BEGIN:VEVENT"), std::string::npos);
+  ASSERT_EQ(notifier.messages.size(), 2u);
+  EXPECT_NE(notifier.messages[1].text.find(" of Orelin removed."), std::string::npos);
+  EXPECT_EQ(notifier.messages[1].caption, "");
+}
+
+TEST_F(LongExportTest, ClosingTheMainWindowStopsTheExportAndWaitsForIt) {
+  ExportEverythingAnd([this](ExportProgressDialog&) { window.close(); });
+  EXPECT_FALSE(window.isVisible());
+  EXPECT_EQ(window.RunningExport(), nullptr);
+  EXPECT_EQ(FileBytes(folder / "Orelin.ics"), before);
+  // The program is ending: no message box after the window has gone.
+  EXPECT_EQ(notifier.messages.size(), 1u);
 }
 
 }  // namespace

@@ -31,6 +31,7 @@ TEST(ResourcesTest, EveryTemplatePairHoldsTheSameControls) {
                           {res::kAboutPortrait, res::kAboutLandscape},
                           {res::kSplash, res::kSplash},
                           {res::kProgressPortrait, res::kProgressLandscape},
+                          {res::kExportProgressPortrait, res::kExportProgressLandscape},
                           {res::kDatePickerPortrait, res::kDatePickerLandscape},
                           {res::kReportPortrait, res::kReportLandscape},
                           {res::kOmerPortrait, res::kOmerLandscape}};
@@ -109,9 +110,10 @@ TEST(ResourcesTest, MainMenuHasTwoPopupsOfCommands) {
 }
 
 TEST(ResourcesTest, EveryPictureOfATemplateExistsAndEveryOtherControlIsInItsDialog) {
-  for (int id : {res::kProgressPortrait, res::kProgressLandscape, res::kDatePickerPortrait,
-                 res::kDatePickerLandscape, res::kReportPortrait, res::kReportLandscape,
-                 res::kOmerPortrait, res::kOmerLandscape}) {
+  for (int id :
+       {res::kProgressPortrait, res::kProgressLandscape, res::kExportProgressPortrait,
+        res::kExportProgressLandscape, res::kDatePickerPortrait, res::kDatePickerLandscape,
+        res::kReportPortrait, res::kReportLandscape, res::kOmerPortrait, res::kOmerLandscape}) {
     const DialogTemplate dialog = *LoadDialogTemplate(id);
     const QRect area(QPoint(0, 0), dialog.size);
     for (const TemplateItem& item : dialog.items) {

@@ -21,6 +21,8 @@ class RecordingProgress : public ProgressSink {
   }
   void Step() override { ++steps; }
   void End() override { ++closed; }
+  bool StopRequested() const override { return stopAfter >= 0 && steps >= stopAfter; }
+  int stopAfter = -1;  // the step after which the user asks to stop; -1: never
   int range = -1;
   int steps = 0;
   int opened = 0;
@@ -81,6 +83,42 @@ TEST_F(ExportCommandTest, AFailureComesBackAsItsMessageAndClosesTheProgress) {
   EXPECT_EQ(result.message, "The calendar file " + (folder / "Orelin.ics").string() +
                                 " cannot be read as a calendar, so Orelin left it as it is.");
   EXPECT_EQ(progress.closed, 1);
+}
+
+// A stop asked for at any step, up to the one after the last day, leaves the calendar file as it
+// was, for the export and the removal alike, and is no failure.
+TEST_F(ExportCommandTest, AStopLeavesTheCalendarAsItWas) {
+  ExportDialogModel model(Day(2024, 11, 1));
+  model.SetEndDate(Day(2024, 11, 30));
+  ASSERT_TRUE(RunExportCommand(model, source, dates, store).ok);
+  const std::string before = FileBytes(folder / "Orelin.ics");
+  ASSERT_FALSE(before.empty());
+
+  struct Case {
+    const char* name;
+    bool remove;
+    int stopAfter;
+  };
+  const Case cases[] = {
+      {"export, before the first day", false, 1},
+      {"export, halfway", false, 13},
+      {"export, after the last day", false, 27},
+      {"removal, before it starts", true, 1},
+  };
+  for (const Case& c : cases) {
+    model.SetStartDate(Day(2024, 11, 5));  // 26 days, 27 steps
+    model.options.exportAllDays = true;    // items of every day, so that a write would show
+    model.removeExported = c.remove;
+    progress = RecordingProgress{};
+    progress.stopAfter = c.stopAfter;
+    const ExportCommandResult result = RunExportCommand(model, source, dates, store, &progress);
+    EXPECT_FALSE(result.ok) << c.name;
+    EXPECT_TRUE(result.stopped) << c.name;
+    EXPECT_EQ(result.message, kExportStoppedMessage) << c.name;
+    EXPECT_EQ(progress.steps, c.stopAfter) << c.name << ": no step after the stop";
+    EXPECT_EQ(progress.closed, 1) << c.name;
+    EXPECT_EQ(FileBytes(folder / "Orelin.ics"), before) << c.name;
+  }
 }
 
 }  // namespace
