@@ -13,9 +13,10 @@ namespace orelin {
 struct StoreOutcome {
   bool ok = false;
   std::string error;
-  int written = 0;    // items added, or replaced because they had changed
-  int unchanged = 0;  // items that were already there as they are
-  int removed = 0;    // items taken out and not written again
+  int written = 0;      // items added, or replaced because they had changed
+  int unchanged = 0;    // items that were already there as they are
+  int removed = 0;      // items taken out and not written again
+  int keptChanged = 0;  // items of Orelin's that the user changed, left as the user made them
 };
 
 // The user's calendar as the export sees it: the appointments Orelin wrote, among the user's own
@@ -25,13 +26,14 @@ class CalendarStore {
   virtual ~CalendarStore() = default;
 
   // Replaces Orelin's items of the days first..last (00:00 of each) by `items`; an item that is
-  // already there unchanged stays as it is. Timed items are in the IANA zone `zoneName`, or in
-  // floating local time without one.
+  // already there unchanged stays as it is, and so does one the user changed. Timed items are in
+  // the IANA zone `zoneName`, or in floating local time without one.
   virtual StoreOutcome ReplaceDays(CivilDateTime first, CivilDateTime last,
                                    const std::vector<Appointment>& items,
                                    const std::optional<std::string>& zoneName) = 0;
-  // Removes every item Orelin wrote, whatever its day.
-  virtual StoreOutcome RemoveAll() = 0;
+  // Removes every item Orelin wrote, whatever its day; those the user changed only when
+  // `alsoChanged`.
+  virtual StoreOutcome RemoveAll(bool alsoChanged) = 0;
 };
 
 }  // namespace orelin
