@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -19,6 +20,21 @@ struct StoreOutcome {
   int keptChanged = 0;  // items of Orelin's that the user changed, left as the user made them
 };
 
+// The appointments of an export a day at a time, so that no range holds them all at once:
+// `count` days, and those of day i (0 to count - 1) when asked, which may be asked again when a
+// change starts over.
+class AppointmentDays {
+ public:
+  using Day = std::function<std::vector<Appointment>(int day)>;
+  AppointmentDays(int count, Day day) : count_(count), day_(std::move(day)) {}
+  int Count() const { return count_; }
+  std::vector<Appointment> Of(int day) const { return day_(day); }
+
+ private:
+  int count_;
+  Day day_;
+};
+
 // The user's calendar as the export sees it: the appointments Orelin wrote, among the user's own
 // items, which it leaves alone.
 class CalendarStore {
@@ -29,8 +45,14 @@ class CalendarStore {
   // already there unchanged stays as it is, and so does one the user changed. Timed items are in
   // the IANA zone `zoneName`, or in floating local time without one.
   virtual StoreOutcome ReplaceDays(CivilDateTime first, CivilDateTime last,
-                                   const std::vector<Appointment>& items,
+                                   const AppointmentDays& items,
                                    const std::optional<std::string>& zoneName) = 0;
+  // The same with the appointments given at once.
+  StoreOutcome ReplaceDays(CivilDateTime first, CivilDateTime last,
+                           const std::vector<Appointment>& items,
+                           const std::optional<std::string>& zoneName) {
+    return ReplaceDays(first, last, AppointmentDays(1, [&](int) { return items; }), zoneName);
+  }
   // Removes every item Orelin wrote, whatever its day; those the user changed only when
   // `alsoChanged`.
   virtual StoreOutcome RemoveAll(bool alsoChanged) = 0;

@@ -29,7 +29,8 @@ struct ExportSummary {
   std::array<int, kAppointmentKindCount> planned{};  // appointments of each kind, by kind number
 };
 
-// Plans every day of the range and hands the appointments to the store in one change.
+// Plans every day of the range and hands the appointments to the store in one change, a day
+// at a time.
 ExportSummary RunExport(const ExportRequest& request, PersonalDateStore& personalDates,
                         CalendarStore& store, const ProgressStep& step = {});
 

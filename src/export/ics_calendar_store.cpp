@@ -501,10 +501,11 @@ struct Composition {
 };
 
 // Our time zones that no event needs go; a zone our events use and the file lacks comes in, first
-// among the components.
+// among the components, as the new items after the last component may need it too.
 void SettleZones(CalendarText& calendar, std::deque<std::string>& owned, icaltimezone* zone,
-                 const std::string& zoneName) {
+                 const std::string& zoneName, bool newItemsUseZone = false) {
   std::set<std::string> used;
+  if (newItemsUseZone) used.insert(zoneName);
   for (const Piece& piece : calendar.pieces) {
     if (piece.role == Role::ourEvent && !piece.tzid.empty()) used.insert(piece.tzid);
   }
@@ -532,10 +533,14 @@ void SettleZones(CalendarText& calendar, std::deque<std::string>& owned, icaltim
   calendar.pieces.insert(calendar.pieces.begin(), std::move(piece));
 }
 
-void Compose(const CalendarText& calendar, Composition& out) {
+// The calendar with the new items after its last component.
+void Compose(const CalendarText& calendar, Composition& out,
+             const std::vector<std::string_view>& added = {}) {
   out.Add(calendar.head);
   for (const Piece& piece : calendar.pieces)
     out.Add(piece.text);
+  for (const std::string_view text : added)
+    out.Add(text);
   out.Add(calendar.tail);
 }
 
@@ -733,7 +738,7 @@ IcsCalendarStore::IcsCalendarStore(std::filesystem::path file, StampClock stampC
 }
 
 StoreOutcome IcsCalendarStore::ReplaceDays(CivilDateTime first, CivilDateTime last,
-                                           const std::vector<Appointment>& items,
+                                           const AppointmentDays& items,
                                            const std::optional<std::string>& zoneName) {
   const std::string shown = ShownPath(file_);
   return Apply(file_, lockWait_, [&](std::string_view text, Composition& out) -> StoreOutcome {
@@ -759,31 +764,36 @@ StoreOutcome IcsCalendarStore::ReplaceDays(CivilDateTime first, CivilDateTime la
     outcome.ok = true;
     const std::string stamp = WithNewline(StampLine(stampClock_()), calendar->newline);
     std::set<std::string> seen;
-    std::vector<Piece> added;
+    std::vector<std::string_view> added;  // in out.owned
+    bool addedUseZone = false;
+    int replaced = 0;
     std::size_t size = text.size();
-    for (const Appointment& item : items) {
-      std::string uid = AppointmentUid(item);
-      if (!seen.insert(uid).second) continue;
-      const auto found = ours.find(uid);
-      // The user's version stays, and stands for the item Orelin would write.
-      if (found != ours.end() && pieces[found->second].changedByUser) continue;
-      std::string itemText = WithDigest(EventText(item, uid, zone, zoneText));
-      if (found != ours.end() && pieces[found->second].written == EventDigest(itemText)) {
-        matched[found->second] = true;
-        ++outcome.unchanged;
-        continue;
+    for (int day = 0; day < items.Count(); ++day) {
+      // A UID names its day, so the same item can come twice only within one day's batch.
+      seen.clear();
+      for (const Appointment& item : items.Of(day)) {
+        std::string uid = AppointmentUid(item);
+        if (!seen.insert(uid).second) continue;
+        const auto found = ours.find(uid);
+        // The user's version stays, and stands for the item Orelin would write.
+        if (found != ours.end() && pieces[found->second].changedByUser) continue;
+        std::string itemText = WithDigest(EventText(item, uid, zone, zoneText));
+        if (found != ours.end() && pieces[found->second].written == EventDigest(itemText)) {
+          matched[found->second] = true;
+          ++outcome.unchanged;
+          continue;
+        }
+        const std::string_view written =
+            out.owned.emplace_back(WithNewline(WithStamp(itemText, stamp), calendar->newline));
+        addedUseZone = addedUseZone || (zone && written.find(";TZID=") != std::string::npos);
+        size += written.size();
+        added.push_back(written);
+        ++outcome.written;
+        // The item found is not the user's and not the same, so it goes for this one.
+        replaced += found != ours.end() ? 1 : 0;
+        // Stops early rather than composing in memory a file that cannot be written.
+        if (size > kMaxCalendarFileBytes) return TooLarge(shown, false);
       }
-      Piece piece;
-      piece.text =
-          out.owned.emplace_back(WithNewline(WithStamp(itemText, stamp), calendar->newline));
-      piece.role = Role::ourEvent;
-      piece.uid = std::move(uid);
-      piece.tzid = zone && piece.text.find(";TZID=") != std::string::npos ? zoneText : "";
-      size += piece.text.size();
-      added.push_back(std::move(piece));
-      ++outcome.written;
-      // Stops early rather than composing in memory a file that cannot be written.
-      if (size > kMaxCalendarFileBytes) return TooLarge(shown, false);
     }
     std::set<std::string> dropped;
     for (std::size_t i = 0; i < pieces.size(); ++i) {
@@ -801,14 +811,9 @@ StoreOutcome IcsCalendarStore::ReplaceDays(CivilDateTime first, CivilDateTime la
       return piece.role == Role::ourEvent && piece.day >= first && piece.day <= last &&
              !piece.changedByUser && !matched[i];
     });
-    int replaced = 0;
-    for (Piece& piece : added) {
-      replaced += dropped.contains(piece.uid) ? 1 : 0;
-      pieces.push_back(std::move(piece));
-    }
     outcome.removed = static_cast<int>(dropped.size()) - replaced;
-    SettleZones(*calendar, out.owned, zone, zoneText);
-    Compose(*calendar, out);
+    SettleZones(*calendar, out.owned, zone, zoneText, addedUseZone);
+    Compose(*calendar, out, added);
     return outcome;
   });
 }

@@ -46,8 +46,8 @@ class IcsCalendarStore : public CalendarStore {
 
   const std::filesystem::path& File() const { return file_; }
 
-  StoreOutcome ReplaceDays(CivilDateTime first, CivilDateTime last,
-                           const std::vector<Appointment>& items,
+  using CalendarStore::ReplaceDays;
+  StoreOutcome ReplaceDays(CivilDateTime first, CivilDateTime last, const AppointmentDays& items,
                            const std::optional<std::string>& zoneName) override;
   StoreOutcome RemoveAll(bool alsoChanged) override;
 

@@ -9,11 +9,13 @@
 #include <sys/wait.h>
 
 #include <cstdio>
+#include <functional>
 #include <memory>
 
 #include "export/export_run.h"
 #include "support/child_processes.h"
 #include "support/temp_folder.h"
+#include "views/day_navigation.h"
 #include "views/export_dialog.h"
 
 namespace orelin {
@@ -510,25 +512,40 @@ TEST_F(IcsStoreTest, ExportsOfDifferentRangesAtOnceKeepBothSides) {
   EXPECT_EQ(Count(text, "BEGIN:VTIMEZONE"), 2);
 }
 
-TEST_F(IcsStoreTest, ALargeReExportStaysUnderAHundredMegabytes) {
-  // In a process of its own, so that its peak is its own.
+// Runs `work` in a process of its own, so that its peak of memory is its own; answers whether
+// it succeeded and that peak in kB.
+std::pair<bool, long> InOwnProcess(const std::function<bool()>& work) {
   const pid_t child = ::fork();
-  ASSERT_GE(child, 0);
-  if (child == 0) {
-    ExportOptions options;
-    options.exportAllDays = true;
-    ExportRequest request{Day(2000, 1, 1), Day(2099, 12, 31), options, Jerusalem().times,
-                          "Asia/Jerusalem"};
-    bool ok = RunExport(request, dates, store).store.ok;
-    stamp += 1h;
-    ok = ok && RunExport(request, dates, store).store.unchanged > 36000;
-    ::_exit(ok ? 0 : 1);
-  }
+  if (child == 0) ::_exit(work() ? 0 : 1);
   int status = 0;
   struct rusage usage {};
-  ASSERT_EQ(::wait4(child, &status, 0, &usage), child);
-  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
-  EXPECT_LT(usage.ru_maxrss, 100 * 1024) << "peak kB";
+  if (child < 0 || ::wait4(child, &status, 0, &usage) != child) return {false, 0};
+  return {WIFEXITED(status) && WEXITSTATUS(status) == 0, usage.ru_maxrss};
+}
+
+TEST_F(IcsStoreTest, ExportsOfAnyRangeStayUnderAHundredMegabytes) {
+  ExportOptions everyDay;
+  everyDay.exportAllDays = true;
+  const auto [reExported, reExportPeak] = InOwnProcess([&] {
+    const ExportRequest request{Day(2000, 1, 1), Day(2099, 12, 31), everyDay, Jerusalem().times,
+                                "Asia/Jerusalem"};
+    if (!RunExport(request, dates, store).store.ok) return false;
+    stamp += 1h;
+    return RunExport(request, dates, store).store.unchanged > 36000;
+  });
+  EXPECT_TRUE(reExported);
+  EXPECT_LT(reExportPeak, 100 * 1024) << "kB at the peak of a hundred years exported again";
+
+  // The whole calendar with every day's item would make a file past the limit: refused, early.
+  const auto [refused, wholePeak] = InOwnProcess([&] {
+    const ExportRequest request{FirstCoveredDay(), LastCoveredDay(), everyDay, Jerusalem().times,
+                                "Asia/Jerusalem"};
+    const StoreOutcome outcome = RunExport(request, dates, store).store;
+    return !outcome.ok && outcome.error.find("would grow past 40 MB") != std::string::npos;
+  });
+  EXPECT_TRUE(refused);
+  EXPECT_LT(wholePeak, 100 * 1024) << "kB at the peak of the whole calendar";
+  EXPECT_NE(File().find("UID:20991231-hebrew-date"), std::string::npos);
 }
 
 }  // namespace
