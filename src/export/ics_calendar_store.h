@@ -19,7 +19,7 @@ inline constexpr std::string_view kOrelinCategory = "Orelin";
 inline constexpr std::string_view kCalendarFileName = "Orelin.ics";
 // The largest calendar file read or written. A calendar program's file of a busy life (tens of
 // thousands of items of about a kilobyte) is a few tens of MB at most, and Orelin's own export
-// of a hundred years with every day's item about 20 MB; anything larger is refused before it is
+// of a hundred years with every day's item about 15 MB; anything larger is refused before it is
 // read, since the file and the items written into it are held in memory together and must stay
 // well under 100 MB.
 inline constexpr std::size_t kMaxCalendarFileBytes = std::size_t{40} << 20;

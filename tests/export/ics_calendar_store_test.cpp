@@ -485,6 +485,26 @@ TEST_F(IcsStoreTest, AWriterWaitsForTheLockABoundedTime) {
   EXPECT_TRUE(waiting.RemoveAll(false).ok);
 }
 
+TEST_F(IcsStoreTest, WhatACalendarProgramWritesMeanwhileIsKept) {
+  // A calendar program takes no lock of ours: it adds an event while the export composes.
+  WriteBytes(file, kForeignCalendar);
+  std::string added(kForeignCalendar);
+  added.insert(added.find("END:VCALENDAR"),
+               "BEGIN:VEVENT\r\nUID:added-meanwhile@example.com\r\nDTSTAMP:20240101T120000Z\r\n"
+               "DTSTART;VALUE=DATE:20241110\r\nEND:VEVENT\r\n");
+  int stamps = 0;
+  IcsCalendarStore racing(file, [&] {
+    if (stamps++ == 0) WriteBytes(file, added);
+    return stamp;
+  });
+  ExportRequest request{Day(2024, 11, 1), Day(2024, 11, 30), {}, Jerusalem().times, std::nullopt};
+  const StoreOutcome outcome = RunExport(request, dates, racing).store;
+  ASSERT_TRUE(outcome.ok) << outcome.error;
+  EXPECT_EQ(stamps, 2);
+  EXPECT_NE(File().find("UID:added-meanwhile@example.com"), std::string::npos);
+  EXPECT_EQ(Count(File(), "BEGIN:VEVENT"), 3 + outcome.written);
+}
+
 TEST_F(IcsStoreTest, ExportsOfDifferentRangesAtOnceKeepBothSides) {
   WriteBytes(file, kForeignCalendar);
   constexpr int kRounds = 4;
