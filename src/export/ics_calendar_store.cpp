@@ -217,9 +217,6 @@ std::optional<std::uint64_t> WrittenDigest(std::string_view text) {
 // libical cannot read the component, as when the file is damaged.
 bool Classify(Piece& piece, std::string_view kind) {
   piece.role = Role::foreign;
-  const std::string text(piece.text);
-  const Component parsed(icalparser_parse_string(text.c_str()));
-  if (!parsed || icalcomponent_isa(parsed.get()) == ICAL_NO_COMPONENT) return false;
   if (kind == "VTIMEZONE") {
     bool ours = false;
     ForEachContentLine(piece.text, [&](const ContentLine& line) {
@@ -230,7 +227,18 @@ bool Classify(Piece& piece, std::string_view kind) {
     piece.role = ours ? Role::ourZone : Role::foreignZone;
     return true;
   }
-  if (kind != "VEVENT" || icalcomponent_isa(parsed.get()) != ICAL_VEVENT_COMPONENT) return true;
+  if (kind != "VEVENT") return true;
+  // Only an event with a UID of our domain can be ours; libical reads no other, so that a file
+  // of a great many items of the user's is read quickly.
+  bool candidate = false;
+  ForEachContentLine(piece.text, [&](const ContentLine& line) {
+    candidate = candidate || (LineName(line.unfolded) == "UID" &&
+                              LineValue(line.unfolded).ends_with("@" + std::string(kUidDomain)));
+  });
+  if (!candidate) return true;
+  const std::string text(piece.text);
+  const Component parsed(icalparser_parse_string(text.c_str()));
+  if (!parsed || icalcomponent_isa(parsed.get()) != ICAL_VEVENT_COMPONENT) return false;
   icalcomponent* event = parsed.get();
   const char* uid = icalcomponent_get_uid(event);
   const auto day = DayOfOurUid(uid ? uid : "");
@@ -269,7 +277,18 @@ std::optional<CalendarText> SplitCalendar(std::string_view text) {
       piece.text = text.substr(pieceStart, end - pieceStart);
       piece.role = role;
       if (role == Role::foreign) readable = readable && Classify(piece, componentKind);
-      calendar.pieces.push_back(std::move(piece));
+      // Runs of the user's items and the text between them are one piece, so that a file of a
+      // great many of them takes little more memory than its text.
+      const auto plain = [](Role r) { return r == Role::foreign || r == Role::text; };
+      Piece* previous = calendar.pieces.empty() ? nullptr : &calendar.pieces.back();
+      if (previous && plain(previous->role) && plain(piece.role) &&
+          previous->text.data() + previous->text.size() == piece.text.data()) {
+        previous->text =
+            std::string_view(previous->text.data(), previous->text.size() + piece.text.size());
+        previous->role = Role::foreign;
+      } else {
+        calendar.pieces.push_back(std::move(piece));
+      }
     }
     pieceStart = std::string_view::npos;
   };
@@ -335,15 +354,6 @@ std::string WithNewline(std::string text, std::string_view newline) {
     converted += text[i];
   }
   return converted;
-}
-
-// An event's text without its DTSTAMP line.
-std::string WithoutStamp(std::string_view text) {
-  std::string kept;
-  ForEachContentLine(text, [&](const ContentLine& line) {
-    if (LineName(line.unfolded) != "DTSTAMP") kept += line.raw;
-  });
-  return kept;
 }
 
 // Text for a TEXT value: RFC 5545 allows no control characters in it but the tab (line breaks
@@ -512,8 +522,7 @@ void SettleZones(CalendarText& calendar, std::deque<std::string>& owned, icaltim
   const auto usedByOthers = [&](const std::string& tzid) {
     const std::string reference = "TZID=" + tzid;
     return std::any_of(calendar.pieces.begin(), calendar.pieces.end(), [&](const Piece& piece) {
-      return piece.role == Role::foreign &&
-             WithoutStamp(piece.text).find(reference) != std::string::npos;
+      return piece.role == Role::foreign && piece.text.find(reference) != std::string_view::npos;
     });
   };
   std::erase_if(calendar.pieces, [&](const Piece& piece) {
@@ -575,16 +584,23 @@ int ReplaceAtomically(const std::filesystem::path& target, const Composition& te
   if (fd < 0) return errno;
   int error = 0;
   bool written = ::fchmod(fd, exists ? existing.st_mode & 07777 : NewFileMode()) == 0;
-  // Written in large blocks rather than a write for each of many small parts.
+  // Small parts are gathered into blocks rather than written one by one; a large part (a run of
+  // the user's items) goes as it is, without a copy.
   std::string block;
   constexpr std::size_t kBlockBytes = 1 << 20;
-  for (std::size_t i = 0; written && i <= text.parts.size(); ++i) {
-    if (i < text.parts.size()) block += text.parts[i];
-    if (i == text.parts.size() || block.size() >= kBlockBytes) {
+  for (const std::string_view part : text.parts) {
+    if (!written) break;
+    if (block.size() + part.size() > kBlockBytes) {
       written = WriteAll(fd, block);
       block.clear();
     }
+    if (part.size() >= kBlockBytes) {
+      written = written && WriteAll(fd, part);
+    } else {
+      block += part;
+    }
   }
+  written = written && WriteAll(fd, block);
   if (!written || ::fsync(fd) != 0) error = errno ? errno : EIO;
   if (::close(fd) != 0 && error == 0) error = errno;
   if (error == 0 && ::rename(temporary.c_str(), target.c_str()) != 0) error = errno;

@@ -9,6 +9,7 @@
 #include <sys/wait.h>
 
 #include <cstdio>
+#include <fstream>
 #include <functional>
 #include <memory>
 
@@ -556,6 +557,26 @@ TEST_F(IcsStoreTest, ExportsOfAnyRangeStayUnderAHundredMegabytes) {
   EXPECT_TRUE(reExported);
   EXPECT_LT(reExportPeak, 100 * 1024) << "kB at the peak of a hundred years exported again";
 
+  // A calendar program's file of a million tiny items, just under the limit; written in parts
+  // and known by its digest, so that no copy of it in this process counts in the children.
+  {
+    std::ofstream out(file, std::ios::binary | std::ios::trunc);
+    out << "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:x\r\n";
+    for (int i = 0; i < 1'000'000; ++i)
+      out << "BEGIN:VEVENT\r\nUID:" << i << "\r\nEND:VEVENT\r\n";
+    out << "END:VCALENDAR\r\n";
+  }
+  ASSERT_LT(std::filesystem::file_size(file), kMaxCalendarFileBytes);
+  const std::size_t tiny = std::hash<std::string>()(File());
+  const auto [tinyDone, tinyPeak] = InOwnProcess([&] {
+    const ExportRequest request{
+        Day(2024, 11, 1), Day(2024, 11, 30), {}, Jerusalem().times, "Asia/Jerusalem"};
+    return RunExport(request, dates, store).store.written > 0 && store.RemoveAll(false).ok;
+  });
+  EXPECT_TRUE(tinyDone);
+  EXPECT_LT(tinyPeak, 100 * 1024) << "kB at the peak of a million items of the user's";
+  EXPECT_EQ(std::hash<std::string>()(File()), tiny);
+
   // The whole calendar with every day's item would make a file past the limit: refused, early.
   const auto [refused, wholePeak] = InOwnProcess([&] {
     const ExportRequest request{FirstCoveredDay(), LastCoveredDay(), everyDay, Jerusalem().times,
@@ -565,7 +586,7 @@ TEST_F(IcsStoreTest, ExportsOfAnyRangeStayUnderAHundredMegabytes) {
   });
   EXPECT_TRUE(refused);
   EXPECT_LT(wholePeak, 100 * 1024) << "kB at the peak of the whole calendar";
-  EXPECT_NE(File().find("UID:20991231-hebrew-date"), std::string::npos);
+  EXPECT_EQ(std::hash<std::string>()(File()), tiny);
 }
 
 }  // namespace
