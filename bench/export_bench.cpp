@@ -46,19 +46,50 @@ void BM_PlanTenYears(benchmark::State& state) {
 }
 BENCHMARK(BM_PlanTenYears)->Unit(benchmark::kMillisecond);
 
-// Ten years exported again into a file that already holds them: planning, reading the file and
+// Years exported into a new file: planning, composing every item and writing the file. The
+// range's first year is the first argument, its number of years the second; the years past
+// 2582 must take as long as today's.
+void BM_ExportYears(benchmark::State& state) {
+  Folder folder;
+  PersonalDateStore dates(folder.path);
+  const auto first = static_cast<int>(state.range(0));
+  const auto years = static_cast<int>(state.range(1));
+  const ExportRequest request{CivilDateTime::FromParts(first, 1, 1),
+                              CivilDateTime::FromParts(first + years - 1, 12, 31),
+                              {},
+                              kJerusalem,
+                              "Asia/Jerusalem"};
+  for (auto _ : state) {
+    state.PauseTiming();
+    std::filesystem::remove(folder.path / "Orelin.ics");
+    state.ResumeTiming();
+    IcsCalendarStore store(folder.path / "Orelin.ics");
+    benchmark::DoNotOptimize(RunExport(request, dates, store));
+  }
+  state.SetItemsProcessed(state.iterations() * years);
+}
+BENCHMARK(BM_ExportYears)
+    ->Args({2025, 10})
+    ->Args({3400, 10})
+    ->Args({2000, 100})
+    ->Unit(benchmark::kMillisecond);
+
+// Years exported again into the file that already holds them: planning, reading the file and
 // finding every item unchanged, with no write.
-void BM_ExportTenYearsAgain(benchmark::State& state) {
+void BM_ExportYearsAgain(benchmark::State& state) {
   Folder folder;
   PersonalDateStore dates(folder.path);
   IcsCalendarStore store(folder.path / "Orelin.ics");
-  const ExportRequest request{kFirst, kLast, {}, kJerusalem, "Asia/Jerusalem"};
+  const auto years = static_cast<int>(state.range(0));
+  const ExportRequest request{
+      kFirst, CivilDateTime::FromParts(2025 + years - 1, 12, 31), {}, kJerusalem, "Asia/Jerusalem"};
   RunExport(request, dates, store);
   for (auto _ : state) {
     benchmark::DoNotOptimize(RunExport(request, dates, store));
   }
+  state.SetItemsProcessed(state.iterations() * years);
 }
-BENCHMARK(BM_ExportTenYearsAgain)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ExportYearsAgain)->Arg(10)->Arg(100)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace orelin

@@ -29,10 +29,12 @@ bool TakeOff(Arguments& args, std::string_view flag, bool value) {
 
 int RunExportCommandLine(Arguments& args, CliContext& context) {
   const bool undo = args.TakeFlag("--undo");
+  const bool all = undo && args.TakeFlag("--all");
   const std::optional<std::string> icsOption = args.TakeOption("--ics");
   if (icsOption && icsOption->empty()) throw UsageError("--ics needs a file name");
   ExportDialogModel model(CivilDateTime::Now());
   model.removeExported = undo;
+  model.removeChanged = all;
   if (!undo) {
     ExportOptions& options = model.options;
     options.exportPersonalDates = TakeOff(args, "--no-personal", options.exportPersonalDates);
@@ -66,7 +68,8 @@ int RunExportCommandLine(Arguments& args, CliContext& context) {
     }
     context.out << "written\t" << outcome.written << "\nunchanged\t" << outcome.unchanged << '\n';
   }
-  context.out << "removed\t" << outcome.removed << '\n';
+  context.out << "removed\t" << outcome.removed << "\nkept-changed\t" << outcome.keptChanged
+              << '\n';
   return kExitOk;
 }
 
@@ -77,7 +80,7 @@ const Command kExportCommand = {
     "holidays, Shabbatot and personal dates into a calendar file, or out of it again",
     "Usage: orelin-cli export FROM TO [--no-personal] [--no-shabbat] [--no-holidays]\n"
     "                         [--no-full-yomtov] [--reminder] [--all-days] [--ics FILE]\n"
-    "       orelin-cli export --undo [--ics FILE]\n"
+    "       orelin-cli export --undo [--all] [--ics FILE]\n"
     "\n"
     "Writes the days FROM to TO (YYYY-MM-DD, either order) as appointments into an iCalendar\n"
     "file that calendar programs can import or subscribe to: FILE, by default Orelin.ics in the\n"
@@ -94,13 +97,16 @@ const Command kExportCommand = {
     "15 minutes before candle lighting, and for a personal date as its Hebrew day begins on\n"
     "the evening before; --all-days adds an all-day item naming every day's Hebrew date.\n"
     "Exporting days again replaces Orelin's items of those days; items that have not changed\n"
-    "stay as they are. Everything else in the file is kept as it is, and a file that is not a\n"
-    "calendar is never written.\n"
+    "stay as they are, and so do items you changed in your calendar program. Everything else\n"
+    "in the file is kept as it is; a file that is not a calendar, or not a regular file, is\n"
+    "never written. While it works the export holds a lock on FILE.lock beside the file, so\n"
+    "that two exports never write at once; it waits up to 10 seconds for another to finish.\n"
     "Prints one line per kind of item with how many the days gave (hebrew-date, holiday,\n"
     "yom-tov, holiday-eve, shabbat-eve, shabbat, personal), then how many items were written,\n"
-    "already there unchanged, and removed.\n"
+    "already there unchanged, removed, and kept because you changed them (kept-changed).\n"
     "\n"
-    "--undo removes every item Orelin wrote, whatever its day, and prints how many.\n"
+    "--undo removes every item Orelin wrote, whatever its day, but those you changed; --all\n"
+    "removes those too. It prints how many were removed and kept.\n"
     "\n"
     "Example: orelin-cli export 2025-01-01 2025-12-31 --reminder\n",
     RunExportCommandLine,

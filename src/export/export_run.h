@@ -32,8 +32,9 @@ struct ExportSummary {
   bool stopped = false;
 };
 
-// Plans every day of the range and hands the appointments to the store in one change. Because
-// the store changes only after the last step, a stop at any step leaves it as it was.
+// Plans every day of the range and hands the appointments to the store in one change, a day
+// at a time. A stop at any step leaves the store as it was: the store writes only after the
+// last day, and a day source that was told to stop makes it write nothing.
 ExportSummary RunExport(const ExportRequest& request, PersonalDateStore& personalDates,
                         CalendarStore& store, const ProgressStep& step = {});
 

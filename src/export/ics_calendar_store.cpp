@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <libical/ical.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -12,29 +13,47 @@
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
+#include <deque>
 #include <memory>
 #include <set>
 #include <system_error>
+#include <thread>
 #include <unordered_map>
+
+#include "places/zone_database.h"
+#include "platform/file_access.h"
 
 namespace orelin {
 namespace {
 
 constexpr std::string_view kCrLf = "\r\n";
+// Some programs begin their files with a UTF-8 byte-order mark; it is read past and kept.
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 // Marks a VTIMEZONE that Orelin added for its own items, so that it goes with them.
 constexpr std::string_view kOurZoneMarker = "X-ORELIN-WRITTEN";
-constexpr std::string_view kNewCalendarHead =
+// Holds the digest of an item as Orelin wrote it, so that an item the user changed is told from
+// one that is as it was written.
+constexpr std::string_view kDigestName = "X-ORELIN-DIGEST";
+constexpr std::string_view kNewCalendar =
     "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//Quenvale//Orelin//EN\r\nCALSCALE:GREGORIAN\r\n"
-    "X-WR-CALNAME:Orelin\r\n";
-constexpr std::string_view kNewCalendarTail = "END:VCALENDAR\r\n";
+    "X-WR-CALNAME:Orelin\r\nEND:VCALENDAR\r\n";
 constexpr int kReminderMinutes = 15;
 // A calendar program that keeps rewriting the file between our reading and writing wins.
 constexpr int kWriteAttempts = 3;
+// The temporary file a write goes to first: "." + the file's name + "." + six characters.
+constexpr std::size_t kTemporarySuffixLength = 6;
 
 struct ComponentFree {
   void operator()(icalcomponent* component) const { icalcomponent_free(component); }
 };
 using Component = std::unique_ptr<icalcomponent, ComponentFree>;
+
+std::string Upper(std::string_view text) {
+  std::string upper(text);
+  std::transform(upper.begin(), upper.end(), upper.begin(),
+                 [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
+  return upper;
+}
 
 // ---- The text of a calendar, in pieces that can be spliced ----
 
@@ -45,12 +64,14 @@ struct ContentLine {
   std::string unfolded;
 };
 
-std::vector<ContentLine> ContentLines(std::string_view text) {
-  std::vector<ContentLine> lines;
+// Calls `visit` with each content line of the text in turn.
+template <typename Visit>
+void ForEachContentLine(std::string_view text, Visit&& visit) {
   std::size_t start = 0;
+  ContentLine line;
   while (start < text.size()) {
     std::size_t end = start;
-    std::string unfolded;
+    line.unfolded.clear();
     do {
       const std::size_t newline = text.find('\n', end);
       const std::size_t next = newline == std::string_view::npos ? text.size() : newline + 1;
@@ -58,21 +79,18 @@ std::vector<ContentLine> ContentLines(std::string_view text) {
       while (!physical.empty() && (physical.back() == '\n' || physical.back() == '\r'))
         physical.remove_suffix(1);
       if (end != start) physical.remove_prefix(1);  // the blank or tab of a folded line
-      unfolded += physical;
+      line.unfolded += physical;
       end = next;
     } while (end < text.size() && (text[end] == ' ' || text[end] == '\t'));
-    lines.push_back({text.substr(start, end - start), std::move(unfolded)});
+    line.raw = text.substr(start, end - start);
+    visit(line);
     start = end;
   }
-  return lines;
 }
 
 // The upper-cased name of a content line and the value after its colon.
 std::string LineName(std::string_view line) {
-  std::string name(line.substr(0, line.find_first_of(":;")));
-  std::transform(name.begin(), name.end(), name.begin(),
-                 [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
-  return name;
+  return Upper(line.substr(0, line.find_first_of(":;")));
 }
 
 std::string_view LineValue(std::string_view line) {
@@ -84,20 +102,57 @@ std::string UpperValue(std::string_view line) {
   return LineName(LineValue(line));
 }
 
+std::uint64_t Fnv1a(std::string_view text, std::uint64_t hash = 0xcbf29ce484222325ull) {
+  for (const unsigned char c : text) {
+    hash ^= c;
+    hash *= 0x100000001b3ull;
+  }
+  return hash;
+}
+
+// The digest of an event's text: its content lines but DTSTAMP and the digest itself, unfolded
+// and in sorted order, names and categories in upper case, so that a calendar program that
+// folds, orders or cases them otherwise does not make an item look changed.
+std::uint64_t EventDigest(std::string_view text) {
+  std::vector<std::string> lines;
+  ForEachContentLine(text, [&](const ContentLine& line) {
+    const std::string name = LineName(line.unfolded);
+    if (name == "DTSTAMP" || name == kDigestName) return;
+    if (line.unfolded.find_first_not_of(" \t") == std::string::npos) return;
+    const std::size_t colon = std::min(line.unfolded.find(':'), line.unfolded.size());
+    const std::string_view value = std::string_view(line.unfolded).substr(colon);
+    lines.push_back(Upper(std::string_view(line.unfolded).substr(0, colon)) +
+                    (name == "CATEGORIES" ? Upper(value) : std::string(value)));
+  });
+  std::sort(lines.begin(), lines.end());
+  std::uint64_t hash = Fnv1a("");
+  for (const std::string& line : lines)
+    hash = Fnv1a("\n", Fnv1a(line, hash));
+  return hash;
+}
+
+std::string DigestText(std::uint64_t digest) {
+  char text[17];
+  std::snprintf(text, sizeof text, "%016llx", static_cast<unsigned long long>(digest));
+  return text;
+}
+
 enum class Role : std::uint8_t { text, foreign, ourEvent, ourZone, foreignZone };
 
 struct Piece {
-  std::string text;
+  std::string_view text;  // in the file's text, or in a text the change made
   Role role = Role::text;
-  std::string uid;    // events
-  CivilDateTime day;  // our events
-  std::string tzid;   // time zones, and the zone of our timed events
+  std::string uid;                       // our events
+  CivilDateTime day;                     // our events
+  std::string tzid;                      // time zones, and the zone of our timed events
+  std::optional<std::uint64_t> written;  // our events: the digest of the text Orelin wrote
+  bool changedByUser = false;            // our events: the text is no longer what Orelin wrote
 };
 
 struct CalendarText {
-  std::string head;  // through the calendar's own properties
+  std::string_view head;  // through the calendar's own properties, a byte-order mark included
   std::vector<Piece> pieces;
-  std::string tail;  // END:VCALENDAR and whatever follows it
+  std::string_view tail;  // END:VCALENDAR and whatever follows it
   std::string newline = std::string(kCrLf);
 };
 
@@ -118,11 +173,19 @@ std::optional<CivilDateTime> DayOfOurUid(std::string_view uid) {
   return day;
 }
 
+// A calendar program may write the category in another case ("ORELIN"), and may list it among
+// others.
 bool HasOurCategory(icalcomponent* event) {
+  const std::string ours = Upper(kOrelinCategory);
   for (icalproperty* p = icalcomponent_get_first_property(event, ICAL_CATEGORIES_PROPERTY); p;
        p = icalcomponent_get_next_property(event, ICAL_CATEGORIES_PROPERTY)) {
-    if (const char* value = icalproperty_get_categories(p); value && value == kOrelinCategory) {
-      return true;
+    const char* value = icalproperty_get_categories(p);
+    if (!value) continue;
+    std::string_view list = value;
+    while (!list.empty()) {
+      const std::size_t comma = std::min(list.find(','), list.size());
+      if (Upper(list.substr(0, comma)) == ours) return true;
+      list.remove_prefix(std::min(comma + 1, list.size()));
     }
   }
   return false;
@@ -137,33 +200,60 @@ std::string StartZone(icalcomponent* event) {
   return value ? value : "";
 }
 
-// Ours: an event with our category and a UID of our domain; a time zone we marked.
-void Classify(Piece& piece, std::string_view kind) {
+// The digest Orelin wrote into the event, if it has one.
+std::optional<std::uint64_t> WrittenDigest(std::string_view text) {
+  std::optional<std::uint64_t> digest;
+  ForEachContentLine(text, [&](const ContentLine& line) {
+    if (LineName(line.unfolded) != kDigestName) return;
+    const std::string value(LineValue(line.unfolded));
+    char* end = nullptr;
+    const unsigned long long number = std::strtoull(value.c_str(), &end, 16);
+    if (value.size() == 16 && end == value.c_str() + value.size()) digest = number;
+  });
+  return digest;
+}
+
+// Ours: an event with our category and a UID of our domain; a time zone we marked. False when
+// libical cannot read the component, as when the file is damaged.
+bool Classify(Piece& piece, std::string_view kind) {
   piece.role = Role::foreign;
   if (kind == "VTIMEZONE") {
     bool ours = false;
-    for (const ContentLine& line : ContentLines(piece.text)) {
+    ForEachContentLine(piece.text, [&](const ContentLine& line) {
       const std::string name = LineName(line.unfolded);
       if (name == "TZID" && piece.tzid.empty()) piece.tzid = LineValue(line.unfolded);
       if (name == kOurZoneMarker) ours = true;
-    }
+    });
     piece.role = ours ? Role::ourZone : Role::foreignZone;
-    return;
+    return true;
   }
-  if (kind != "VEVENT") return;
-  const Component event(icalcomponent_new_from_string(piece.text.c_str()));
-  if (!event) return;
-  const char* uid = icalcomponent_get_uid(event.get());
-  piece.uid = uid ? uid : "";
-  const auto day = DayOfOurUid(piece.uid);
-  if (!day || !HasOurCategory(event.get())) return;
+  if (kind != "VEVENT") return true;
+  // Only an event with a UID of our domain can be ours; libical reads no other, so that a file
+  // of a great many items of the user's is read quickly.
+  bool candidate = false;
+  ForEachContentLine(piece.text, [&](const ContentLine& line) {
+    candidate = candidate || (LineName(line.unfolded) == "UID" &&
+                              LineValue(line.unfolded).ends_with("@" + std::string(kUidDomain)));
+  });
+  if (!candidate) return true;
+  const std::string text(piece.text);
+  const Component parsed(icalparser_parse_string(text.c_str()));
+  if (!parsed || icalcomponent_isa(parsed.get()) != ICAL_VEVENT_COMPONENT) return false;
+  icalcomponent* event = parsed.get();
+  const char* uid = icalcomponent_get_uid(event);
+  const auto day = DayOfOurUid(uid ? uid : "");
+  if (!day || !HasOurCategory(event)) return true;
   piece.role = Role::ourEvent;
+  piece.uid = uid;
   piece.day = *day;
-  piece.tzid = StartZone(event.get());
+  piece.tzid = StartZone(event);
+  piece.written = WrittenDigest(piece.text);
+  piece.changedByUser = piece.written && *piece.written != EventDigest(piece.text);
+  return true;
 }
 
 // Splits a calendar into the pieces its components and the text between them make; nothing when
-// the text is no calendar.
+// the text is no calendar. The pieces look into `text`, which must outlive them.
 std::optional<CalendarText> SplitCalendar(std::string_view text) {
   CalendarText calendar;
   const std::size_t firstNewline = text.find('\n');
@@ -171,80 +261,88 @@ std::optional<CalendarText> SplitCalendar(std::string_view text) {
       firstNewline != std::string_view::npos && firstNewline > 0 && text[firstNewline - 1] == '\r'
           ? std::string(kCrLf)
           : std::string("\n");
+  const std::size_t mark = text.starts_with(kByteOrderMark) ? kByteOrderMark.size() : 0;
+  const auto offset = [&](std::string_view part) {
+    return static_cast<std::size_t>(part.data() - text.data());
+  };
 
   enum class Where { before, head, between, component, after } where = Where::before;
   std::vector<std::string> open;  // names of the components open inside the current piece
   std::string componentKind;
-  Piece piece;
-  for (const ContentLine& line : ContentLines(text)) {
+  std::size_t pieceStart = std::string_view::npos;  // of the text or component being gathered
+  bool readable = true;
+  const auto closePiece = [&](std::size_t end, Role role) {
+    if (pieceStart != std::string_view::npos && end > pieceStart) {
+      Piece piece;
+      piece.text = text.substr(pieceStart, end - pieceStart);
+      piece.role = role;
+      if (role == Role::foreign) readable = readable && Classify(piece, componentKind);
+      // Runs of the user's items and the text between them are one piece, so that a file of a
+      // great many of them takes little more memory than its text.
+      const auto plain = [](Role r) { return r == Role::foreign || r == Role::text; };
+      Piece* previous = calendar.pieces.empty() ? nullptr : &calendar.pieces.back();
+      if (previous && plain(previous->role) && plain(piece.role) &&
+          previous->text.data() + previous->text.size() == piece.text.data()) {
+        previous->text =
+            std::string_view(previous->text.data(), previous->text.size() + piece.text.size());
+        previous->role = Role::foreign;
+      } else {
+        calendar.pieces.push_back(std::move(piece));
+      }
+    }
+    pieceStart = std::string_view::npos;
+  };
+  ForEachContentLine(text.substr(mark), [&](const ContentLine& line) {
+    if (!readable) return;
     const std::string name = LineName(line.unfolded);
     const bool blank = line.unfolded.find_first_not_of(" \t") == std::string::npos;
+    const std::size_t at = offset(line.raw);
     switch (where) {
       case Where::before:
-        if (blank) {
-          calendar.head += line.raw;
-          continue;
-        }
-        if (name != "BEGIN" || UpperValue(line.unfolded) != "VCALENDAR") return std::nullopt;
-        calendar.head += line.raw;
+        if (blank) return;
+        if (name != "BEGIN" || UpperValue(line.unfolded) != "VCALENDAR") readable = false;
         where = Where::head;
-        continue;
+        return;
       case Where::after:
-        calendar.tail += line.raw;
-        continue;
+        return;
       case Where::head:
       case Where::between:
         if (name == "END") {
-          if (UpperValue(line.unfolded) != "VCALENDAR") return std::nullopt;
-          if (!piece.text.empty()) calendar.pieces.push_back(std::move(piece));
-          piece = Piece{};
-          calendar.tail += line.raw;
+          if (UpperValue(line.unfolded) != "VCALENDAR") readable = false;
+          if (where == Where::head) calendar.head = text.substr(0, at);
+          closePiece(at, Role::text);
+          calendar.tail = text.substr(at);
           where = Where::after;
         } else if (name == "BEGIN") {
-          if (!piece.text.empty()) calendar.pieces.push_back(std::move(piece));
-          piece = Piece{};
-          piece.text = line.raw;
+          if (where == Where::head) calendar.head = text.substr(0, at);
+          closePiece(at, Role::text);
+          pieceStart = at;
           componentKind = UpperValue(line.unfolded);
           open = {componentKind};
           where = Where::component;
-        } else if (where == Where::head) {
-          calendar.head += line.raw;
-        } else {
-          piece.text += line.raw;  // text between components stays where it is
+        } else if (where == Where::between && pieceStart == std::string_view::npos) {
+          pieceStart = at;  // text between components stays where it is
         }
-        continue;
+        return;
       case Where::component:
-        piece.text += line.raw;
         if (name == "BEGIN") {
           open.push_back(UpperValue(line.unfolded));
         } else if (name == "END") {
-          if (UpperValue(line.unfolded) != open.back()) return std::nullopt;
+          if (UpperValue(line.unfolded) != open.back()) {
+            readable = false;
+            return;
+          }
           open.pop_back();
           if (open.empty()) {
-            Classify(piece, componentKind);
-            calendar.pieces.push_back(std::move(piece));
-            piece = Piece{};
+            closePiece(at + line.raw.size(), Role::foreign);
             where = Where::between;
           }
         }
-        continue;
+        return;
     }
-  }
-  if (where != Where::after) return std::nullopt;
+  });
+  if (!readable || where != Where::after) return std::nullopt;
   return calendar;
-}
-
-std::string JoinCalendar(const CalendarText& calendar) {
-  std::string text = calendar.head;
-  for (const Piece& piece : calendar.pieces)
-    text += piece.text;
-  return text + calendar.tail;
-}
-
-// Whether libical reads the whole text as a calendar, as our splitting does.
-bool LibicalReadsCalendar(const std::string& text) {
-  const Component parsed(icalparser_parse_string(text.c_str()));
-  return parsed && icalcomponent_isa(parsed.get()) == ICAL_VCALENDAR_COMPONENT;
 }
 
 std::string WithNewline(std::string text, std::string_view newline) {
@@ -258,25 +356,22 @@ std::string WithNewline(std::string text, std::string_view newline) {
   return converted;
 }
 
-// An event's text without its DTSTAMP line: what makes two versions of an item the same.
-std::string WithoutStamp(std::string_view text) {
+// Text for a TEXT value: RFC 5545 allows no control characters in it but the tab (line breaks
+// go as escapes, which libical writes). The others, NUL included, are dropped, so that none
+// reaches a calendar program and a NUL does not cut the text short; CR LF is one line break.
+std::string CalendarTextValue(std::string_view text) {
   std::string kept;
-  for (const ContentLine& line : ContentLines(text)) {
-    if (LineName(line.unfolded) != "DTSTAMP") kept += line.raw;
+  kept.reserve(text.size());
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const unsigned char c = static_cast<unsigned char>(text[i]);
+    if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n') continue;
+    if ((c < 0x20 && c != '\t' && c != '\n') || c == 0x7F) continue;
+    kept += static_cast<char>(c);
   }
   return kept;
 }
 
 // ---- Our items ----
-
-std::uint64_t Fnv1a(std::string_view text) {
-  std::uint64_t hash = 0xcbf29ce484222325ull;
-  for (const unsigned char c : text) {
-    hash ^= c;
-    hash *= 0x100000001b3ull;
-  }
-  return hash;
-}
 
 icaltimetype LocalTime(CivilDateTime time, bool dateOnly) {
   icaltimetype t = icaltime_null_time();
@@ -298,12 +393,20 @@ std::int64_t ClockSeconds(CivilDateTime time) {
 
 // The elapsed seconds of a timed item: in its zone a change of the clocks inside the block
 // lengthens or shortens it; in floating time the clock difference is all there is.
+// The offsets come from the system's time-zone database through ZoneClock, which works each
+// year out once: libical's own conversion expands the zone's rules again for every time past
+// its table (the year 2582), a thousand times slower there.
 std::int64_t ElapsedSeconds(const Appointment& item, icaltimezone* zone) {
   const std::int64_t clock = ClockSeconds(item.end) - ClockSeconds(item.start);
   if (!zone) return clock;
-  const std::int64_t elapsed =
-      static_cast<std::int64_t>(icaltime_as_timet_with_zone(LocalTime(item.end, false), zone)) -
-      static_cast<std::int64_t>(icaltime_as_timet_with_zone(LocalTime(item.start, false), zone));
+  thread_local std::pair<icaltimezone*, std::optional<ZoneClock>> known{nullptr, std::nullopt};
+  if (known.first != zone) {
+    const char* name = icaltimezone_get_location(zone);
+    known = {zone, ZoneClock::Find(name ? name : "")};
+  }
+  if (!known.second) return clock;
+  const std::int64_t elapsed = clock - known.second->OffsetAtLocal(item.end).utcOffsetSeconds +
+                               known.second->OffsetAtLocal(item.start).utcOffsetSeconds;
   return elapsed > 0 ? elapsed : clock;
 }
 
@@ -332,8 +435,9 @@ int ReminderOffsetSeconds(const Appointment& item) {
 std::string EventText(const Appointment& item, const std::string& uid, icaltimezone* zone,
                       const std::string& zoneName) {
   const Component event(icalcomponent_new_vevent());
+  const std::string subject = CalendarTextValue(item.subject);
   icalcomponent_add_property(event.get(), icalproperty_new_uid(uid.c_str()));
-  icalcomponent_add_property(event.get(), icalproperty_new_summary(item.subject.c_str()));
+  icalcomponent_add_property(event.get(), icalproperty_new_summary(subject.c_str()));
   icalproperty* start =
       icalproperty_new_dtstart(LocalTime(item.allDay ? item.day : item.start, item.allDay));
   if (!item.allDay && zone) {
@@ -348,7 +452,8 @@ std::string EventText(const Appointment& item, const std::string& uid, icaltimez
                                icalproperty_new_duration(Seconds(ElapsedSeconds(item, zone))));
   }
   if (!item.description.empty()) {
-    icalcomponent_add_property(event.get(), icalproperty_new_description(item.description.c_str()));
+    icalcomponent_add_property(
+        event.get(), icalproperty_new_description(CalendarTextValue(item.description).c_str()));
   }
   icalcomponent_add_property(event.get(), icalproperty_new_categories(kOrelinCategory.data()));
   if (item.reminder) {
@@ -356,7 +461,7 @@ std::string EventText(const Appointment& item, const std::string& uid, icaltimez
     icalcomponent_add_property(alarm, icalproperty_new_action(ICAL_ACTION_DISPLAY));
     icaltriggertype trigger = icaltriggertype_from_int(ReminderOffsetSeconds(item));
     icalcomponent_add_property(alarm, icalproperty_new_trigger(trigger));
-    icalcomponent_add_property(alarm, icalproperty_new_description(item.subject.c_str()));
+    icalcomponent_add_property(alarm, icalproperty_new_description(subject.c_str()));
     icalcomponent_add_component(event.get(), alarm);
   }
   return icalcomponent_as_ical_string(event.get());
@@ -388,18 +493,49 @@ std::string ZoneText(icaltimezone* zone, const std::string& zoneName) {
   return icalcomponent_as_ical_string(component.get());
 }
 
+// The event's text as Orelin writes it, with the digest of that text as its last property.
+std::string WithDigest(std::string text) {
+  const std::size_t end = text.rfind("END:VEVENT");
+  const std::string line = std::string(kDigestName) + ":" + DigestText(EventDigest(text)) + "\r\n";
+  text.insert(end == std::string::npos ? text.size() : end, line);
+  return text;
+}
+
+// What a change makes of the calendar: the new text as parts that look into the old text or
+// into `owned`, so that the old text is never copied whole.
+struct Composition {
+  std::vector<std::string_view> parts;
+  std::deque<std::string> owned;
+  std::size_t size = 0;
+
+  void Add(std::string_view part) {
+    parts.push_back(part);
+    size += part.size();
+  }
+  void AddOwned(std::string text) { Add(owned.emplace_back(std::move(text))); }
+  bool Equals(std::string_view text) const {
+    if (size != text.size()) return false;
+    for (const std::string_view part : parts) {
+      if (!text.starts_with(part)) return false;
+      text.remove_prefix(part.size());
+    }
+    return true;
+  }
+};
+
 // Our time zones that no event needs go; a zone our events use and the file lacks comes in, first
-// among the components.
-void SettleZones(CalendarText& calendar, icaltimezone* zone, const std::string& zoneName) {
+// among the components, as the new items after the last component may need it too.
+void SettleZones(CalendarText& calendar, std::deque<std::string>& owned, icaltimezone* zone,
+                 const std::string& zoneName, bool newItemsUseZone = false) {
   std::set<std::string> used;
+  if (newItemsUseZone) used.insert(zoneName);
   for (const Piece& piece : calendar.pieces) {
     if (piece.role == Role::ourEvent && !piece.tzid.empty()) used.insert(piece.tzid);
   }
   const auto usedByOthers = [&](const std::string& tzid) {
     const std::string reference = "TZID=" + tzid;
     return std::any_of(calendar.pieces.begin(), calendar.pieces.end(), [&](const Piece& piece) {
-      return piece.role == Role::foreign &&
-             WithoutStamp(piece.text).find(reference) != std::string::npos;
+      return piece.role == Role::foreign && piece.text.find(reference) != std::string_view::npos;
     });
   };
   std::erase_if(calendar.pieces, [&](const Piece& piece) {
@@ -413,10 +549,21 @@ void SettleZones(CalendarText& calendar, icaltimezone* zone, const std::string& 
       });
   if (present) return;
   Piece piece;
-  piece.text = WithNewline(ZoneText(zone, zoneName), calendar.newline);
+  piece.text = owned.emplace_back(WithNewline(ZoneText(zone, zoneName), calendar.newline));
   piece.role = Role::ourZone;
   piece.tzid = zoneName;
   calendar.pieces.insert(calendar.pieces.begin(), std::move(piece));
+}
+
+// The calendar with the new items after its last component.
+void Compose(const CalendarText& calendar, Composition& out,
+             const std::vector<std::string_view>& added = {}) {
+  out.Add(calendar.head);
+  for (const Piece& piece : calendar.pieces)
+    out.Add(piece.text);
+  for (const std::string_view text : added)
+    out.Add(text);
+  out.Add(calendar.tail);
 }
 
 // ---- The file ----
@@ -427,77 +574,91 @@ std::string ErrorText(int error) {
   return text;
 }
 
-struct FileContent {
-  bool exists = false;
-  std::string bytes;
-  int error = 0;  // errno of a failed read
-};
-
-FileContent ReadWhole(const std::filesystem::path& path) {
-  FileContent content;
-  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) {
-    if (errno != ENOENT) content.error = errno;
-    return content;
-  }
-  content.exists = true;
-  char buffer[65536];
-  for (;;) {
-    const ssize_t count = ::read(fd, buffer, sizeof buffer);
-    if (count < 0 && errno == EINTR) continue;
-    if (count < 0) content.error = errno;
-    if (count <= 0) break;
-    content.bytes.append(buffer, static_cast<std::size_t>(count));
-  }
-  ::close(fd);
-  return content;
-}
-
-bool WriteAll(int fd, std::string_view bytes) {
-  while (!bytes.empty()) {
-    const ssize_t count = ::write(fd, bytes.data(), bytes.size());
-    if (count < 0 && errno == EINTR) continue;
-    if (count <= 0) return false;
-    bytes.remove_prefix(static_cast<std::size_t>(count));
-  }
-  return true;
-}
-
 mode_t NewFileMode() {
   const mode_t mask = ::umask(0);
   ::umask(mask);
   return 0666 & ~mask;
 }
 
+std::string TemporaryPrefix(const std::filesystem::path& target) {
+  return "." + target.filename().string() + ".";
+}
+
 // Writes a temporary file beside the target, syncs it and renames it over the target, so that
 // the file is at all times either the old one or the new one whole. Answers 0 or an errno.
-int ReplaceAtomically(const std::filesystem::path& target, std::string_view bytes) {
+int ReplaceAtomically(const std::filesystem::path& target, const Composition& text) {
   struct stat existing {};
   const bool exists = ::stat(target.c_str(), &existing) == 0;
   // The rename would replace a file the user may not write; it must not.
   if (exists && ::access(target.c_str(), W_OK) != 0) return errno;
   const std::filesystem::path folder = target.parent_path().empty() ? "." : target.parent_path();
-  std::string temporary = (folder / ("." + target.filename().string() + ".XXXXXX")).string();
+  std::string temporary = (folder / (TemporaryPrefix(target) + "XXXXXX")).string();
   const int fd = ::mkstemp(temporary.data());
   if (fd < 0) return errno;
   int error = 0;
-  if (::fchmod(fd, exists ? existing.st_mode & 07777 : NewFileMode()) != 0 ||
-      !WriteAll(fd, bytes) || ::fsync(fd) != 0) {
-    error = errno ? errno : EIO;
+  bool written = ::fchmod(fd, exists ? existing.st_mode & 07777 : NewFileMode()) == 0;
+  // Small parts are gathered into blocks rather than written one by one; a large part (a run of
+  // the user's items) goes as it is, without a copy.
+  std::string block;
+  constexpr std::size_t kBlockBytes = 1 << 20;
+  for (const std::string_view part : text.parts) {
+    if (!written) break;
+    if (block.size() + part.size() > kBlockBytes) {
+      written = WriteAll(fd, block);
+      block.clear();
+    }
+    if (part.size() >= kBlockBytes) {
+      written = written && WriteAll(fd, part);
+    } else {
+      block += part;
+    }
   }
+  written = written && WriteAll(fd, block);
+  if (!written || ::fsync(fd) != 0) error = errno ? errno : EIO;
   if (::close(fd) != 0 && error == 0) error = errno;
   if (error == 0 && ::rename(temporary.c_str(), target.c_str()) != 0) error = errno;
   if (error != 0) {
     ::unlink(temporary.c_str());
     return error;
   }
-  // The rename itself is kept once the folder is synced.
-  if (const int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC); dir >= 0) {
-    ::fsync(dir);
-    ::close(dir);
-  }
+  SyncFolder(folder);
   return 0;
 }
+
+// The advisory lock every writer of the calendar file takes on `FILE.lock` beside it for the
+// whole read-compare-write. The lock file stays: removing it would let a writer that opened it
+// meanwhile lock a file no one else sees.
+class CalendarLock {
+ public:
+  CalendarLock() = default;
+  CalendarLock(const CalendarLock&) = delete;
+  CalendarLock& operator=(const CalendarLock&) = delete;
+  ~CalendarLock() {
+    if (fd_ >= 0) ::close(fd_);  // closing releases the lock
+  }
+
+  // Answers 0 once the lock is held, EWOULDBLOCK when another writer held it for the whole
+  // wait, or the errno of a lock file that cannot be opened.
+  int Take(const std::filesystem::path& target, std::chrono::milliseconds wait) {
+    const std::string path = target.string() + ".lock";
+    fd_ = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK, 0666);
+    // In a folder the user may not write, a lock file someone else made still serves.
+    if (fd_ < 0 && (errno == EACCES || errno == EROFS)) {
+      fd_ = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
+    }
+    if (fd_ < 0) return errno;
+    const auto deadline = std::chrono::steady_clock::now() + wait;
+    for (;;) {
+      if (::flock(fd_, LOCK_EX | LOCK_NB) == 0) return 0;
+      if (errno != EWOULDBLOCK && errno != EINTR) return errno;
+      if (std::chrono::steady_clock::now() >= deadline) return EWOULDBLOCK;
+      std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+  }
+
+ private:
+  int fd_ = -1;
+};
 
 // The file as messages name it: under the home folder as "~/...".
 std::string ShownPath(const std::filesystem::path& file) {
@@ -520,8 +681,72 @@ StoreOutcome Unreadable(const std::string& shown) {
                  " cannot be read as a calendar, so Orelin left it as it is.");
 }
 
+StoreOutcome TooLarge(const std::string& shown, bool existing) {
+  const std::string limit = std::to_string(kMaxCalendarFileBytes >> 20) + " MB";
+  return Failure(existing ? "The calendar file " + shown + " is larger than " + limit +
+                                ", too large to be a calendar of yours, so Orelin left it as it is."
+                          : "The calendar file " + shown + " would grow past " + limit +
+                                "; nothing was written. Export fewer years at a time.");
+}
+
 bool IsBlank(std::string_view text) {
   return text.find_first_not_of(" \t\r\n") == std::string_view::npos;
+}
+
+using Change = std::function<StoreOutcome(std::string_view text, Composition& out)>;
+
+// Reads the file under its lock, lets `change` compose its new text, and writes that unless the
+// file changed in the meantime (then it starts again from the new content).
+StoreOutcome Apply(const std::filesystem::path& file, std::chrono::milliseconds lockWait,
+                   const Change& change) {
+  // Through a link to the file the file itself is replaced, not the link.
+  std::error_code ignored;
+  std::filesystem::path target = file;
+  if (std::filesystem::is_symlink(file, ignored)) {
+    if (auto resolved = std::filesystem::canonical(file, ignored); !ignored) target = resolved;
+  }
+  const std::string shown = ShownPath(file);
+  const auto notRegular = [&] {
+    return Failure("The calendar file " + shown +
+                   " is not a regular file, so Orelin left it as it is.");
+  };
+  // A device, FIFO or folder is neither read nor replaced, and gets no lock file beside it.
+  if (struct stat status{}; ::stat(target.c_str(), &status) == 0 && !S_ISREG(status.st_mode)) {
+    return notRegular();
+  }
+  const std::filesystem::path folder = target.parent_path();
+  RemoveStaleTemporaryFiles(folder, TemporaryPrefix(target), kTemporarySuffixLength);
+  CalendarLock lock;
+  if (const int error = lock.Take(target, lockWait); error == EWOULDBLOCK) {
+    return Failure("The calendar file " + shown +
+                   " is busy: another export or undo of Orelin is writing it. Nothing was "
+                   "written; try again when it has finished.");
+  } else if (error != 0) {
+    return Failure("Could not write the calendar file " + shown + ": " + ErrorText(error));
+  }
+  for (int attempt = 0; attempt < kWriteAttempts; ++attempt) {
+    const RegularFileRead before = ReadRegularFile(target, kMaxCalendarFileBytes);
+    using Status = RegularFileRead::Status;
+    if (before.status == Status::notRegular) return notRegular();
+    if (before.status == Status::tooLarge) return TooLarge(shown, true);
+    if (before.status == Status::failed) {
+      return Failure("Could not open the calendar file " + shown + ": " + ErrorText(before.error));
+    }
+    Composition composed;
+    StoreOutcome outcome = change(before.bytes, composed);
+    if (!outcome.ok || composed.Equals(before.bytes)) return outcome;
+    if (composed.size > kMaxCalendarFileBytes) return TooLarge(shown, false);
+    // Another program (a calendar program takes no lock of ours) may have written the file while
+    // we composed ours; then its content is read again.
+    const std::optional<FileIdentity> now = IdentityOf(target);
+    if (before.status == Status::missing ? now.has_value() : now != before.identity) continue;
+    if (const int error = ReplaceAtomically(target, composed)) {
+      return Failure("Could not write the calendar file " + shown + ": " + ErrorText(error));
+    }
+    return outcome;
+  }
+  return Failure("The calendar file " + shown +
+                 " kept changing while Orelin was writing it; nothing was written.");
 }
 
 }  // namespace
@@ -535,116 +760,116 @@ std::string AppointmentUid(const Appointment& appointment) {
   return text + std::string(kUidDomain);
 }
 
-IcsCalendarStore::IcsCalendarStore(std::filesystem::path file, StampClock stampClock)
-    : file_(std::move(file)), stampClock_(std::move(stampClock)) {
+IcsCalendarStore::IcsCalendarStore(std::filesystem::path file, StampClock stampClock,
+                                   std::chrono::milliseconds lockWait)
+    : file_(std::move(file)), stampClock_(std::move(stampClock)), lockWait_(lockWait) {
   if (!stampClock_) stampClock_ = [] { return std::chrono::system_clock::now(); };
 }
 
-StoreOutcome IcsCalendarStore::Apply(const std::function<StoreOutcome(std::string&)>& change) {
-  // Through a link to the file the file itself is replaced, not the link.
-  std::error_code ignored;
-  std::filesystem::path target = file_;
-  if (std::filesystem::is_symlink(file_, ignored)) {
-    if (auto resolved = std::filesystem::canonical(file_, ignored); !ignored) target = resolved;
-  }
-  const std::string shown = ShownPath(file_);
-  for (int attempt = 0; attempt < kWriteAttempts; ++attempt) {
-    const FileContent before = ReadWhole(target);
-    if (before.error) {
-      return Failure("Could not open the calendar file " + shown + ": " + ErrorText(before.error));
-    }
-    std::string text = before.bytes;
-    StoreOutcome outcome = change(text);
-    if (!outcome.ok || text == before.bytes) return outcome;
-    // A calendar program may have written the file while we composed ours.
-    const FileContent now = ReadWhole(target);
-    if (now.error || now.exists != before.exists || now.bytes != before.bytes) continue;
-    if (const int error = ReplaceAtomically(target, text)) {
-      return Failure("Could not write the calendar file " + shown + ": " + ErrorText(error));
-    }
-    return outcome;
-  }
-  return Failure("The calendar file " + shown +
-                 " kept changing while Orelin was writing it; nothing was written.");
-}
-
 StoreOutcome IcsCalendarStore::ReplaceDays(CivilDateTime first, CivilDateTime last,
-                                           const std::vector<Appointment>& items,
+                                           const AppointmentDays& items,
                                            const std::optional<std::string>& zoneName) {
   const std::string shown = ShownPath(file_);
-  return Apply([&](std::string& text) -> StoreOutcome {
-    if (IsBlank(text)) text = std::string(kNewCalendarHead) + std::string(kNewCalendarTail);
+  return Apply(file_, lockWait_, [&](std::string_view text, Composition& out) -> StoreOutcome {
+    if (IsBlank(text)) text = kNewCalendar;
     auto calendar = SplitCalendar(text);
-    if (!calendar || !LibicalReadsCalendar(text)) {
-      return Unreadable(shown);
-    }
+    if (!calendar) return Unreadable(shown);
     // An unknown zone name leaves the times floating rather than naming a zone no file defines.
     icaltimezone* zone = zoneName ? icaltimezone_get_builtin_timezone(zoneName->c_str()) : nullptr;
     const std::string zoneText = zone ? *zoneName : std::string();
 
-    struct NewItem {
-      std::string uid;
-      std::string text;  // without DTSTAMP
-      bool present = false;
-    };
-    std::vector<NewItem> fresh;
-    std::unordered_map<std::string, std::size_t> byUid;
-    for (const Appointment& item : items) {
-      std::string uid = AppointmentUid(item);
-      if (byUid.contains(uid)) continue;
-      byUid.emplace(uid, fresh.size());
-      fresh.push_back({uid, WithNewline(EventText(item, uid, zone, zoneText), calendar->newline)});
+    // Orelin's items of the days, by UID; each new item is composed, compared and let go in
+    // turn, so that only those to be written are held.
+    std::vector<Piece>& pieces = calendar->pieces;
+    std::unordered_map<std::string_view, std::size_t> ours;
+    std::vector<bool> matched(pieces.size());
+    for (std::size_t i = 0; i < pieces.size(); ++i) {
+      const Piece& piece = pieces[i];
+      if (piece.role == Role::ourEvent && piece.day >= first && piece.day <= last) {
+        ours.emplace(piece.uid, i);
+      }
     }
-
     StoreOutcome outcome;
     outcome.ok = true;
-    std::set<std::string> dropped;
-    std::erase_if(calendar->pieces, [&](const Piece& piece) {
-      if (piece.role != Role::ourEvent || piece.day < first || piece.day > last) return false;
-      const auto found = byUid.find(piece.uid);
-      if (found != byUid.end() && !fresh[found->second].present &&
-          WithoutStamp(piece.text) == fresh[found->second].text) {
-        fresh[found->second].present = true;
-        ++outcome.unchanged;
-        return false;
-      }
-      dropped.insert(piece.uid);
-      return true;
-    });
     const std::string stamp = WithNewline(StampLine(stampClock_()), calendar->newline);
+    std::set<std::string> seen;
+    std::vector<std::string_view> added;  // in out.owned
+    bool addedUseZone = false;
     int replaced = 0;
-    for (NewItem& item : fresh) {
-      if (item.present) continue;
-      Piece piece;
-      piece.text = WithStamp(item.text, stamp);
-      piece.role = Role::ourEvent;
-      piece.uid = item.uid;
-      piece.tzid = zone && piece.text.find(";TZID=") != std::string::npos ? zoneText : "";
-      calendar->pieces.push_back(std::move(piece));
-      ++outcome.written;
-      replaced += dropped.contains(item.uid) ? 1 : 0;
+    std::size_t size = text.size();
+    for (int day = 0; day < items.Count(); ++day) {
+      // A UID names its day, so the same item can come twice only within one day's batch.
+      seen.clear();
+      const std::optional<std::vector<Appointment>> dayItems = items.Of(day);
+      if (!dayItems) return Failure("The export was stopped; nothing was written.");
+      for (const Appointment& item : *dayItems) {
+        std::string uid = AppointmentUid(item);
+        if (!seen.insert(uid).second) continue;
+        const auto found = ours.find(uid);
+        // The user's version stays, and stands for the item Orelin would write.
+        if (found != ours.end() && pieces[found->second].changedByUser) continue;
+        std::string itemText = WithDigest(EventText(item, uid, zone, zoneText));
+        if (found != ours.end() && pieces[found->second].written == EventDigest(itemText)) {
+          matched[found->second] = true;
+          ++outcome.unchanged;
+          continue;
+        }
+        const std::string_view written =
+            out.owned.emplace_back(WithNewline(WithStamp(itemText, stamp), calendar->newline));
+        addedUseZone = addedUseZone || (zone && written.find(";TZID=") != std::string::npos);
+        size += written.size();
+        added.push_back(written);
+        ++outcome.written;
+        // The item found is not the user's and not the same, so it goes for this one.
+        replaced += found != ours.end() ? 1 : 0;
+        // Stops early rather than composing in memory a file that cannot be written.
+        if (size > kMaxCalendarFileBytes) return TooLarge(shown, false);
+      }
     }
+    std::set<std::string> dropped;
+    for (std::size_t i = 0; i < pieces.size(); ++i) {
+      const Piece& piece = pieces[i];
+      if (piece.role != Role::ourEvent || piece.day < first || piece.day > last) continue;
+      if (piece.changedByUser) {
+        ++outcome.keptChanged;
+      } else if (!matched[i]) {
+        dropped.insert(piece.uid);
+      }
+    }
+    std::size_t index = 0;
+    std::erase_if(pieces, [&](const Piece& piece) {
+      const std::size_t i = index++;
+      return piece.role == Role::ourEvent && piece.day >= first && piece.day <= last &&
+             !piece.changedByUser && !matched[i];
+    });
     outcome.removed = static_cast<int>(dropped.size()) - replaced;
-    SettleZones(*calendar, zone, zoneText);
-    text = JoinCalendar(*calendar);
+    SettleZones(*calendar, out.owned, zone, zoneText, addedUseZone);
+    Compose(*calendar, out, added);
     return outcome;
   });
 }
 
-StoreOutcome IcsCalendarStore::RemoveAll() {
+StoreOutcome IcsCalendarStore::RemoveAll(bool alsoChanged) {
   const std::string shown = ShownPath(file_);
-  return Apply([&](std::string& text) -> StoreOutcome {
+  return Apply(file_, lockWait_, [&](std::string_view text, Composition& out) -> StoreOutcome {
     StoreOutcome outcome;
     outcome.ok = true;
-    if (IsBlank(text)) return outcome;
-    auto calendar = SplitCalendar(text);
-    if (!calendar || !LibicalReadsCalendar(text)) {
-      return Unreadable(shown);
+    if (IsBlank(text)) {
+      out.Add(text);
+      return outcome;
     }
-    outcome.removed = static_cast<int>(std::erase_if(
-        calendar->pieces, [](const Piece& piece) { return piece.role == Role::ourEvent; }));
-    SettleZones(*calendar, nullptr, "");
-    text = JoinCalendar(*calendar);
+    auto calendar = SplitCalendar(text);
+    if (!calendar) return Unreadable(shown);
+    outcome.removed = static_cast<int>(std::erase_if(calendar->pieces, [&](const Piece& piece) {
+      if (piece.role != Role::ourEvent) return false;
+      if (piece.changedByUser && !alsoChanged) {
+        ++outcome.keptChanged;
+        return false;
+      }
+      return true;
+    }));
+    SettleZones(*calendar, out.owned, nullptr, "");
+    Compose(*calendar, out);
     return outcome;
   });
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <chrono>
+#include <cstddef>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -16,35 +17,44 @@ inline constexpr std::string_view kUidDomain = "orelin.quenvale.com";
 inline constexpr std::string_view kOrelinCategory = "Orelin";
 // The file in the documents folder.
 inline constexpr std::string_view kCalendarFileName = "Orelin.ics";
+// The largest calendar file read or written. A calendar program's file of a busy life (tens of
+// thousands of items of about a kilobyte) is a few tens of MB at most, and Orelin's own export
+// of a hundred years with every day's item about 15 MB; anything larger is refused before it is
+// read, since the file and the items written into it are held in memory together and must stay
+// well under 100 MB.
+inline constexpr std::size_t kMaxCalendarFileBytes = std::size_t{40} << 20;
+// How long a writer waits for another to finish with the file.
+inline constexpr std::chrono::milliseconds kCalendarLockWait{10'000};
 
 // The stable UID of an appointment: its day, kind and subject, in our domain.
 std::string AppointmentUid(const Appointment& appointment);
 
-// The calendar as an iCalendar (RFC 5545) file. Orelin's items are those with its category and
-// a UID of its domain; everything else in the file is kept byte for byte, because changes are
-// spliced into the text instead of writing the whole calendar out again. A file that cannot be
-// read as a calendar is never written; writes replace the file atomically.
+// The calendar as an iCalendar (RFC 5545) file. Orelin's items are those with its category (in
+// any case) and a UID of its domain; everything else in the file is kept byte for byte, because
+// changes are spliced into the text instead of writing the whole calendar out again. Each item
+// carries the digest of the text Orelin wrote, so that one the user changed is kept. A file that
+// cannot be read as a calendar, or is no regular file, is never written; writes take the lock
+// file FILE.lock beside it and replace the file atomically.
 class IcsCalendarStore : public CalendarStore {
  public:
   using StampClock = std::function<std::chrono::system_clock::time_point()>;
 
-  // The file need not exist; the first export creates it. The stamp clock dates new items.
-  explicit IcsCalendarStore(std::filesystem::path file, StampClock stampClock = {});
+  // The file need not exist; the first export creates it. The stamp clock dates new items; a
+  // change waits up to `lockWait` for another writer to finish.
+  explicit IcsCalendarStore(std::filesystem::path file, StampClock stampClock = {},
+                            std::chrono::milliseconds lockWait = kCalendarLockWait);
 
   const std::filesystem::path& File() const { return file_; }
 
-  StoreOutcome ReplaceDays(CivilDateTime first, CivilDateTime last,
-                           const std::vector<Appointment>& items,
+  using CalendarStore::ReplaceDays;
+  StoreOutcome ReplaceDays(CivilDateTime first, CivilDateTime last, const AppointmentDays& items,
                            const std::optional<std::string>& zoneName) override;
-  StoreOutcome RemoveAll() override;
+  StoreOutcome RemoveAll(bool alsoChanged) override;
 
  private:
-  // Reads the file, lets `change` compose its new text, and writes that unless the file changed
-  // in the meantime (then it starts again from the new content).
-  StoreOutcome Apply(const std::function<StoreOutcome(std::string& text)>& change);
-
   std::filesystem::path file_;
   StampClock stampClock_;
+  std::chrono::milliseconds lockWait_;
 };
 
 }  // namespace orelin

@@ -6,7 +6,6 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <chrono>
 #include <cmath>
 #include <map>
 #include <random>
@@ -14,6 +13,7 @@
 #include <utility>
 
 #include "personal/hdate_codec.h"
+#include "platform/file_access.h"
 #include "platform/utf.h"
 
 namespace orelin {
@@ -25,50 +25,11 @@ namespace fs = std::filesystem;
 constexpr std::size_t kMaxFileBytes = 16 << 20;
 
 std::optional<std::string> ReadWholeFile(const fs::path& path) {
-  // Opened without waiting, so that a pipe named like a date file cannot stall the load; it is
-  // no regular file and is left out like any other.
-  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-  if (fd < 0) return std::nullopt;
-  std::optional<std::string> bytes;
-  struct stat status {};
-  if (::fstat(fd, &status) == 0 && S_ISREG(status.st_mode)) {
-    bytes.emplace();
-    char buffer[1 << 16];
-    for (;;) {
-      const ssize_t count = ::read(fd, buffer, sizeof buffer);
-      if (count < 0 && errno == EINTR) continue;
-      if (count <= 0 || bytes->size() + static_cast<std::size_t>(count) > kMaxFileBytes) {
-        if (count != 0) bytes.reset();
-        break;
-      }
-      bytes->append(buffer, static_cast<std::size_t>(count));
-      // A file read to its size is done, without a further read to meet its end.
-      if (bytes->size() == static_cast<std::size_t>(status.st_size)) break;
-    }
-  }
-  ::close(fd);
-  return bytes;
-}
-
-bool WriteAll(int fd, std::string_view bytes) {
-  while (!bytes.empty()) {
-    const ssize_t written = ::write(fd, bytes.data(), bytes.size());
-    if (written < 0) {
-      if (errno == EINTR) continue;
-      return false;
-    }
-    bytes.remove_prefix(static_cast<std::size_t>(written));
-  }
-  return true;
-}
-
-// Makes a rename in the folder survive a crash; a folder that cannot be synced loses nothing
-// that was there before.
-void SyncFolder(const fs::path& folder) {
-  const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (fd < 0) return;
-  ::fsync(fd);
-  ::close(fd);
+  // A pipe named like a date file cannot stall the load; it is no regular file and is left out
+  // like any other.
+  RegularFileRead read = ReadRegularFile(path, kMaxFileBytes);
+  if (read.status != RegularFileRead::Status::read) return std::nullopt;
+  return std::move(read.bytes);
 }
 
 constexpr std::string_view kTemporaryPrefix = ".orelin-save-";
@@ -120,32 +81,6 @@ std::error_code ReplaceFile(const fs::path& target, std::string_view bytes) {
   }
   SyncFolder(folder);
   return {};
-}
-
-// A temporary file that a save killed halfway left behind: ours by its name and owner, and
-// untouched for long enough that no save still running can own it (a save takes milliseconds).
-bool IsStaleTemporaryFile(const fs::directory_entry& entry) {
-  constexpr auto kStaleAfter = std::chrono::minutes(10);
-  const std::string name = entry.path().filename().string();
-  if (name.size() != kTemporaryPrefix.size() + kTemporarySuffixLength ||
-      !name.starts_with(kTemporaryPrefix)) {
-    return false;
-  }
-  struct stat status {};
-  if (::lstat(entry.path().c_str(), &status) != 0 || !S_ISREG(status.st_mode) ||
-      status.st_uid != ::getuid()) {
-    return false;
-  }
-  const auto modified = std::chrono::system_clock::from_time_t(status.st_mtime);
-  return std::chrono::system_clock::now() - modified > kStaleAfter;
-}
-
-void RemoveStaleTemporaryFiles(const fs::path& folder) {
-  std::error_code error;
-  for (fs::directory_iterator entry(folder, error), end; !error && entry != end;
-       entry.increment(error)) {
-    if (IsStaleTemporaryFile(*entry)) ::unlink(entry->path().c_str());
-  }
 }
 
 bool HasDateExtension(const fs::path& path) {
@@ -349,7 +284,7 @@ bool PersonalDateStore::SaveDate(CivilDateTime date, const std::string& name,
     if (error) *error = failure;
     return false;
   }
-  RemoveStaleTemporaryFiles(folderPath_);
+  RemoveStaleTemporaryFiles(folderPath_, kTemporaryPrefix, kTemporarySuffixLength);
   LoadAll();
   return true;
 }
@@ -383,7 +318,7 @@ bool PersonalDateStore::DeleteDateFile(const fs::path& path, std::error_code* er
   }
   if (error) *error = failure;
   if (deleted) {
-    RemoveStaleTemporaryFiles(folderPath_);
+    RemoveStaleTemporaryFiles(folderPath_, kTemporaryPrefix, kTemporarySuffixLength);
     ForgetKindOfFile(path.filename().string());
   }
   isLoaded_ = false;

@@ -11,6 +11,11 @@ std::string Items(int count) {
   return std::to_string(count) + (count == 1 ? " item" : " items");
 }
 
+// Said only when there were such items: a re-export or undo leaves the user's own edits alone.
+std::string KeptChanged(int count) {
+  return count > 0 ? " Kept " + Items(count) + " you changed." : "";
+}
+
 }  // namespace
 
 ExportSource ExportSourceOf(const RegistryStore& registry) {
@@ -72,20 +77,23 @@ ExportCommandResult RunExportCommand(const ExportDialogModel& model, const Expor
   };
   if (model.removeExported) {
     if (!scope.Step()) return stopped();
-    const StoreOutcome outcome = store.RemoveAll();
+    const StoreOutcome outcome = store.RemoveAll(model.removeChanged);
     result.summary.store = outcome;
     result.ok = outcome.ok;
-    result.message = outcome.ok ? Items(outcome.removed) + " of Orelin removed." : outcome.error;
+    result.message = outcome.ok ? Items(outcome.removed) + " of Orelin removed." +
+                                      KeptChanged(outcome.keptChanged)
+                                : outcome.error;
     return result;
   }
   result.summary = RunExport(request, personalDates, store, [&scope] { return scope.Step(); });
   if (result.summary.stopped) return stopped();
   const StoreOutcome& outcome = result.summary.store;
   result.ok = outcome.ok;
-  result.message =
-      outcome.ok ? Items(outcome.written) + " written, " + std::to_string(outcome.unchanged) +
-                       " already there unchanged, " + std::to_string(outcome.removed) + " removed."
-                 : outcome.error;
+  result.message = outcome.ok
+                       ? Items(outcome.written) + " written, " + std::to_string(outcome.unchanged) +
+                             " already there unchanged, " + std::to_string(outcome.removed) +
+                             " removed." + KeptChanged(outcome.keptChanged)
+                       : outcome.error;
   return result;
 }
 

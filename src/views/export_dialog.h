@@ -57,6 +57,8 @@ class ExportDialogModel {
   ExportOptions options;
   // Set by "Undo All Exported Dates": the dialog closed to remove what Orelin wrote.
   bool removeExported = false;
+  // With removeExported: also the items of Orelin's that the user changed.
+  bool removeChanged = false;
 
   // The export of the dialog's days from a city and settings.
   ExportRequest Request(const ExportSource& source) const;

@@ -17,9 +17,10 @@ TEST_F(ExportCommandTest, ExportsIntoTheDocumentsFolderAndUndoes) {
   // November 2024 in Jerusalem: five Fridays and five Shabbatot, no holiday, and Avi's date.
   const CliResult exported = Run({"export", "2024-11-30", "2024-11-01"});
   ASSERT_EQ(exported.code, kExitOk) << exported.err;
-  const std::vector<std::string> expected = {
-      "hebrew-date\t0", "holiday\t0",  "yom-tov\t0",  "holiday-eve\t0", "shabbat-eve\t5",
-      "shabbat\t5",     "personal\t1", "written\t11", "unchanged\t0",   "removed\t0"};
+  const std::vector<std::string> expected = {"hebrew-date\t0", "holiday\t0",     "yom-tov\t0",
+                                             "holiday-eve\t0", "shabbat-eve\t5", "shabbat\t5",
+                                             "personal\t1",    "written\t11",    "unchanged\t0",
+                                             "removed\t0",     "kept-changed\t0"};
   EXPECT_EQ(Lines(exported.out), expected);
   const std::string file = FileBytes(Ics());
   EXPECT_NE(file.find("SUMMARY:Avi (24 years ago\\, in 5761)\r\nDTSTART"), std::string::npos);
@@ -32,7 +33,24 @@ TEST_F(ExportCommandTest, ExportsIntoTheDocumentsFolderAndUndoes) {
 
   const CliResult undone = Run({"export", "--undo"});
   ASSERT_EQ(undone.code, kExitOk) << undone.err;
-  EXPECT_EQ(undone.out, "removed\t11\n");
+  EXPECT_EQ(undone.out, "removed\t11\nkept-changed\t0\n");
+  EXPECT_EQ(FileBytes(Ics()).find("BEGIN:VEVENT"), std::string::npos);
+}
+
+TEST_F(ExportCommandTest, AnItemYouChangedStaysUntilUndoAll) {
+  ASSERT_EQ(Run({"export", "2024-11-08", "2024-11-09"}).code, kExitOk);
+  std::string file = FileBytes(Ics());
+  const std::size_t summary = file.find("SUMMARY:");
+  ASSERT_NE(summary, std::string::npos);
+  file.insert(summary + 8, "at grandma's - ");
+  WriteBytes(Ics(), file);
+
+  const CliResult again = Run({"export", "2024-11-08", "2024-11-09"});
+  EXPECT_EQ(Lines(again.out)[7], "written\t0");
+  EXPECT_EQ(Lines(again.out)[10], "kept-changed\t1");
+  EXPECT_EQ(FileBytes(Ics()), file);
+  EXPECT_EQ(Run({"export", "--undo"}).out, "removed\t1\nkept-changed\t1\n");
+  EXPECT_EQ(Run({"export", "--undo", "--all"}).out, "removed\t1\nkept-changed\t0\n");
   EXPECT_EQ(FileBytes(Ics()).find("BEGIN:VEVENT"), std::string::npos);
 }
 
@@ -55,6 +73,7 @@ TEST_F(ExportCommandTest, BadArgumentsAreRefused) {
       {"export", "2024-11-01", "3500-01-01"},
       {"export", "2024-11-01", "2024-11-02", "--reminders"},
       {"export", "--undo", "2024-11-01"},
+      {"export", "2024-11-01", "2024-11-02", "--all"},
       {"export", "2024-11-01", "2024-11-02", "--ics"},
   };
   for (const auto& args : cases) {
@@ -80,6 +99,16 @@ TEST_F(ExportCommandTest, AFailedWriteOrAFileThatIsNoCalendarFails) {
     EXPECT_NE(result.err.find("cannot be read as a calendar"), std::string::npos) << result.err;
   }
   EXPECT_EQ(FileBytes(Ics()), "not a calendar\n");
+
+  // As root, "--ics /dev/null" once replaced the system's /dev/null with a file.
+  for (const std::vector<std::string>& args :
+       {std::vector<std::string>{"export", "2024-11-01", "2024-11-02", "--ics", "/dev/null"},
+        std::vector<std::string>{"export", "--undo", "--ics", "/dev/null"}}) {
+    const CliResult result = Run(args);
+    EXPECT_EQ(result.code, kExitFailure);
+    EXPECT_NE(result.err.find("is not a regular file"), std::string::npos) << result.err;
+  }
+  EXPECT_TRUE(std::filesystem::is_character_file("/dev/null"));
 }
 
 }  // namespace

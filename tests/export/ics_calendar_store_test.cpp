@@ -1,13 +1,22 @@
 #include "export/ics_calendar_store.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <libical/ical.h>
+#include <sys/file.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
 
 #include <cstdio>
+#include <fstream>
+#include <functional>
 #include <memory>
 
 #include "export/export_run.h"
+#include "support/child_processes.h"
 #include "support/temp_folder.h"
+#include "views/day_navigation.h"
 #include "views/export_dialog.h"
 
 namespace orelin {
@@ -135,7 +144,7 @@ TEST_F(IcsStoreTest, ExportThenUndoGivesBackTheUsersFileByteForByte) {
     // Our lines follow the file's own line ends.
     EXPECT_EQ(Count(exported, "\r\n") > 0, c.calendar.find('\r') != std::string::npos);
 
-    const StoreOutcome undone = store.RemoveAll();
+    const StoreOutcome undone = store.RemoveAll(false);
     ASSERT_TRUE(undone.ok) << undone.error;
     EXPECT_EQ(undone.removed, summary.store.written);
     EXPECT_EQ(File(), c.calendar);
@@ -193,12 +202,12 @@ TEST_F(IcsStoreTest, UndoRemovesOnlyWhatOrelinWroteInAndOutOfTheRange) {
   WriteBytes(file, calendar);
   ASSERT_TRUE(Export(Day(2024, 1, 1), Day(2024, 3, 31)).store.ok);
   ASSERT_TRUE(Export(Day(2024, 11, 1), Day(2024, 11, 30)).store.ok);
-  const StoreOutcome undone = store.RemoveAll();
+  const StoreOutcome undone = store.RemoveAll(false);
   ASSERT_TRUE(undone.ok);
   EXPECT_GT(undone.removed, 30);
   EXPECT_EQ(File(), calendar);
   // Nothing of ours is left to remove, and nothing is written.
-  EXPECT_EQ(store.RemoveAll().removed, 0);
+  EXPECT_EQ(store.RemoveAll(false).removed, 0);
 }
 
 TEST_F(IcsStoreTest, AFileThatIsNoCalendarIsLeftAsItWas) {
@@ -219,9 +228,10 @@ TEST_F(IcsStoreTest, AFileThatIsNoCalendarIsLeftAsItWas) {
     EXPECT_FALSE(exported.ok);
     EXPECT_EQ(exported.error, "The calendar file " + file.string() +
                                   " cannot be read as a calendar, so Orelin left it as it is.");
-    EXPECT_FALSE(store.RemoveAll().ok);
+    EXPECT_FALSE(store.RemoveAll(false).ok);
     EXPECT_EQ(File(), c.bytes);
-    EXPECT_EQ(FolderContents(folder.Path()), std::set<std::string>{"Orelin.ics"});
+    EXPECT_EQ(FolderContents(folder.Path()),
+              (std::set<std::string>{"Orelin.ics", "Orelin.ics.lock"}));
   }
 }
 
@@ -237,7 +247,8 @@ TEST_F(IcsStoreTest, FailuresToReadOrWriteAreReported) {
   std::filesystem::create_directory(file);
   const StoreOutcome read = Export(Day(2024, 11, 8), Day(2024, 11, 9)).store;
   EXPECT_FALSE(read.ok);
-  EXPECT_EQ(read.error, "Could not open the calendar file " + file.string() + ": is a directory");
+  EXPECT_EQ(read.error, "The calendar file " + file.string() +
+                            " is not a regular file, so Orelin left it as it is.");
   EXPECT_TRUE(std::filesystem::is_directory(file));
 }
 
@@ -254,12 +265,13 @@ TEST_F(IcsStoreTest, MessagesNameAFileUnderTheHomeFolderFromTilde) {
 }
 
 TEST_F(IcsStoreTest, AnAbsentFileIsCreatedByExportAndNotByUndo) {
-  const StoreOutcome undone = store.RemoveAll();
+  const StoreOutcome undone = store.RemoveAll(false);
   EXPECT_TRUE(undone.ok);
   EXPECT_FALSE(std::filesystem::exists(file));
   ASSERT_TRUE(Export(Day(2024, 11, 8), Day(2024, 11, 9)).store.ok);
   EXPECT_TRUE(File().starts_with("BEGIN:VCALENDAR\r\nVERSION:2.0\r\n"));
-  EXPECT_EQ(FolderContents(folder.Path()), std::set<std::string>{"Orelin.ics"});
+  EXPECT_EQ(FolderContents(folder.Path()),
+            (std::set<std::string>{"Orelin.ics", "Orelin.ics.lock"}));
 }
 
 TEST_F(IcsStoreTest, ItemsCarryTheirZoneOrFloat) {
@@ -369,6 +381,251 @@ TEST_F(IcsStoreTest, IndependentReadersAcceptTheFile) {
   const int seconds = std::stoi(personal.substr(trigger));
   EXPECT_LT(seconds, -7 * 3600) << personal;
   EXPECT_GT(seconds, -8 * 3600) << personal;
+}
+
+// The text of the first event of ours whose SUMMARY begins so.
+std::string OurEvent(const std::string& text, std::string_view summary) {
+  const std::size_t at = text.find("SUMMARY:" + std::string(summary));
+  if (at == std::string::npos) return "";
+  const std::size_t begin = text.rfind("BEGIN:VEVENT", at);
+  const std::size_t end = text.find("END:VEVENT\r\n", at) + 12;
+  return text.substr(begin, end - begin);
+}
+
+TEST_F(IcsStoreTest, ItemsTheUserChangedAreKeptUntilUndoAll) {
+  ASSERT_TRUE(Export(Day(2024, 11, 1), Day(2024, 11, 30)).store.ok);
+  const std::string exported = File();
+  // The user retitles one Shabbat and a calendar program writes every category in upper case.
+  const std::string friday = OurEvent(exported, "Shabbat");
+  ASSERT_FALSE(friday.empty());
+  std::string edited = friday;
+  edited.replace(edited.find("SUMMARY:"), 8, "SUMMARY:at grandma's - ");
+  std::string text = exported;
+  text.replace(text.find(friday), friday.size(), edited);
+  for (std::size_t at = text.find("CATEGORIES:Orelin"); at != std::string::npos;
+       at = text.find("CATEGORIES:Orelin", at))
+    text.replace(at, 17, "CATEGORIES:ORELIN");
+  WriteBytes(file, text);
+
+  stamp += 1h;
+  const StoreOutcome again = Export(Day(2024, 11, 1), Day(2024, 11, 30)).store;
+  ASSERT_TRUE(again.ok) << again.error;
+  EXPECT_EQ(again.keptChanged, 1);
+  EXPECT_EQ(again.written, 0);
+  EXPECT_EQ(again.removed, 0);
+  EXPECT_EQ(File(), text);
+
+  const StoreOutcome undone = store.RemoveAll(false);
+  EXPECT_EQ(undone.keptChanged, 1);
+  EXPECT_EQ(Count(File(), "BEGIN:VEVENT"), 1);
+  EXPECT_NE(File().find("SUMMARY:at grandma's - Shabbat"), std::string::npos);
+  const StoreOutcome all = store.RemoveAll(true);
+  EXPECT_EQ(all.removed, 1);
+  EXPECT_EQ(all.keptChanged, 0);
+  EXPECT_EQ(Count(File(), "BEGIN:VEVENT"), 0);
+}
+
+TEST_F(IcsStoreTest, WhatIsNoRegularFileIsNeitherReadNorReplaced) {
+  const std::filesystem::path fifo = folder / "pipe.ics";
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  std::filesystem::create_directory(folder / "folder.ics");
+  std::filesystem::create_symlink("/dev/null", folder / "null.ics");
+  std::filesystem::create_symlink(fifo, folder / "link-to-pipe.ics");
+  for (const char* name : {"pipe.ics", "folder.ics", "null.ics", "link-to-pipe.ics"}) {
+    SCOPED_TRACE(name);
+    IcsCalendarStore odd(folder / name);
+    const StoreOutcome exported =
+        odd.ReplaceDays(Day(2024, 11, 8), Day(2024, 11, 8), {}, std::nullopt);
+    EXPECT_FALSE(exported.ok);
+    EXPECT_EQ(exported.error, "The calendar file " + (folder / name).string() +
+                                  " is not a regular file, so Orelin left it as it is.");
+    EXPECT_FALSE(odd.RemoveAll(true).ok);
+  }
+  EXPECT_TRUE(std::filesystem::is_fifo(fifo));
+  EXPECT_TRUE(std::filesystem::is_character_file("/dev/null"));
+  EXPECT_FALSE(std::filesystem::exists("/dev/null.lock"));
+  EXPECT_EQ(FolderContents(folder.Path()),
+            (std::set<std::string>{"pipe.ics", "folder.ics", "null.ics", "link-to-pipe.ics"}));
+}
+
+TEST_F(IcsStoreTest, AFileTooLargeForACalendarIsRefusedBeforeItIsRead) {
+  // Sparse: as large as that on paper, and nothing on the disk.
+  WriteBytes(file, kForeignCalendar);
+  std::filesystem::resize_file(file, kMaxCalendarFileBytes + 1);
+  const StoreOutcome exported = Export(Day(2024, 11, 1), Day(2024, 11, 2)).store;
+  EXPECT_FALSE(exported.ok);
+  EXPECT_EQ(exported.error, "The calendar file " + file.string() +
+                                " is larger than 40 MB, too large to be a calendar of yours, so "
+                                "Orelin left it as it is.");
+  EXPECT_FALSE(store.RemoveAll(true).ok);
+  EXPECT_EQ(std::filesystem::file_size(file), kMaxCalendarFileBytes + 1);
+}
+
+TEST_F(IcsStoreTest, AByteOrderMarkIsReadPastAndKept) {
+  const std::string marked = "\xEF\xBB\xBF" + std::string(kForeignCalendar);
+  WriteBytes(file, marked);
+  const StoreOutcome exported = Export(Day(2024, 11, 1), Day(2024, 11, 30)).store;
+  ASSERT_TRUE(exported.ok) << exported.error;
+  EXPECT_TRUE(File().starts_with(marked.substr(0, marked.find("BEGIN:VTIMEZONE"))));
+  ASSERT_TRUE(store.RemoveAll(false).ok);
+  EXPECT_EQ(File(), marked);
+}
+
+TEST_F(IcsStoreTest, ControlCharactersNeverReachTheFile) {
+  const std::string hostile("Mom\x1b[31m\x07 and\0 Dad\r\nnotes\x7f", 28);
+  const Appointment item{.day = Day(2024, 11, 8),
+                         .kind = AppointmentKind::personal,
+                         .subject = hostile,
+                         .start = Day(2024, 11, 8),
+                         .end = Day(2024, 11, 8),
+                         .allDay = true,
+                         .reminder = true,
+                         .description = hostile,
+                         .alarm = std::nullopt};
+  ASSERT_TRUE(store.ReplaceDays(Day(2024, 11, 8), Day(2024, 11, 8), {item}, std::nullopt).ok);
+  const std::string text = File();
+  EXPECT_NE(text.find("SUMMARY:Mom[31m and Dad\\nnotes\r\n"), std::string::npos) << text;
+  EXPECT_NE(text.find("DESCRIPTION:Mom[31m and Dad\\nnotes\r\n"), std::string::npos);
+  for (const char c : text) {
+    const auto byte = static_cast<unsigned char>(c);
+    EXPECT_TRUE((byte >= 0x20 && byte != 0x7F) || c == '\r' || c == '\n') << int{byte};
+  }
+}
+
+TEST_F(IcsStoreTest, StaleTemporaryFilesOfAKilledWriteGo) {
+  const auto write = [&](const std::string& name, std::chrono::minutes age) {
+    WriteBytes(folder / name, kForeignCalendar);
+    std::filesystem::last_write_time(folder / name,
+                                     std::filesystem::file_time_type::clock::now() - age);
+  };
+  write(".Orelin.ics.Old123", std::chrono::minutes(60));
+  write(".Orelin.ics.New123", std::chrono::minutes(0));  // a write that may still be running
+  write(".Orelin.ics.notours", std::chrono::minutes(60));
+  write(".Other.ics.Old123", std::chrono::minutes(60));
+  ASSERT_TRUE(Export(Day(2024, 11, 8), Day(2024, 11, 8)).store.ok);
+  EXPECT_EQ(FolderContents(folder.Path()),
+            (std::set<std::string>{".Orelin.ics.New123", ".Orelin.ics.notours", ".Other.ics.Old123",
+                                   "Orelin.ics", "Orelin.ics.lock"}));
+}
+
+TEST_F(IcsStoreTest, AWriterWaitsForTheLockABoundedTime) {
+  WriteBytes(file, kForeignCalendar);
+  const int held = ::open((file.string() + ".lock").c_str(), O_RDWR | O_CREAT, 0600);
+  ASSERT_GE(held, 0);
+  ASSERT_EQ(::flock(held, LOCK_EX), 0);
+  IcsCalendarStore waiting(file, {}, std::chrono::milliseconds(200));
+  const StoreOutcome busy =
+      waiting.ReplaceDays(Day(2024, 11, 8), Day(2024, 11, 8), {}, std::nullopt);
+  EXPECT_FALSE(busy.ok);
+  EXPECT_EQ(busy.error, "The calendar file " + file.string() +
+                            " is busy: another export or undo of Orelin is writing it. Nothing "
+                            "was written; try again when it has finished.");
+  EXPECT_EQ(File(), kForeignCalendar);
+  ::close(held);
+  EXPECT_TRUE(waiting.RemoveAll(false).ok);
+}
+
+TEST_F(IcsStoreTest, WhatACalendarProgramWritesMeanwhileIsKept) {
+  // A calendar program takes no lock of ours: it adds an event while the export composes.
+  WriteBytes(file, kForeignCalendar);
+  std::string added(kForeignCalendar);
+  added.insert(added.find("END:VCALENDAR"),
+               "BEGIN:VEVENT\r\nUID:added-meanwhile@example.com\r\nDTSTAMP:20240101T120000Z\r\n"
+               "DTSTART;VALUE=DATE:20241110\r\nEND:VEVENT\r\n");
+  int stamps = 0;
+  IcsCalendarStore racing(file, [&] {
+    if (stamps++ == 0) WriteBytes(file, added);
+    return stamp;
+  });
+  ExportRequest request{Day(2024, 11, 1), Day(2024, 11, 30), {}, Jerusalem().times, std::nullopt};
+  const StoreOutcome outcome = RunExport(request, dates, racing).store;
+  ASSERT_TRUE(outcome.ok) << outcome.error;
+  EXPECT_EQ(stamps, 2);
+  EXPECT_NE(File().find("UID:added-meanwhile@example.com"), std::string::npos);
+  EXPECT_EQ(Count(File(), "BEGIN:VEVENT"), 3 + outcome.written);
+}
+
+TEST_F(IcsStoreTest, ExportsOfDifferentRangesAtOnceKeepBothSides) {
+  WriteBytes(file, kForeignCalendar);
+  constexpr int kRounds = 4;
+  for (int round = 0; round < kRounds; ++round) {
+    SCOPED_TRACE(round);
+    ASSERT_TRUE(RunInChildProcesses(3, [&](int child) {
+      IcsCalendarStore own(file);
+      const int month = 1 + 3 * child + round % 3;
+      ExportRequest request{
+          Day(2024, month, 1), Day(2024, month, 28), {}, Jerusalem().times, "Asia/Jerusalem"};
+      return RunExport(request, dates, own).store.ok;
+    }));
+  }
+  // Every month any child exported is there: nothing one wrote was lost to another.
+  const std::string text = File();
+  for (int child = 0; child < 3; ++child) {
+    for (int round = 0; round < 3; ++round) {
+      const int month = 1 + 3 * child + round;
+      char friday[32];
+      std::snprintf(friday, sizeof friday, "UID:2024%02d", month);
+      EXPECT_NE(text.find(friday), std::string::npos) << month;
+    }
+  }
+  EXPECT_NE(text.find("UID:dentist-1@example.com"), std::string::npos);
+  EXPECT_EQ(Count(text, "BEGIN:VTIMEZONE"), 2);
+}
+
+// Runs `work` in a process of its own, so that its peak of memory is its own; answers whether
+// it succeeded and that peak in kB.
+std::pair<bool, long> InOwnProcess(const std::function<bool()>& work) {
+  const pid_t child = ::fork();
+  if (child == 0) ::_exit(work() ? 0 : 1);
+  int status = 0;
+  struct rusage usage {};
+  if (child < 0 || ::wait4(child, &status, 0, &usage) != child) return {false, 0};
+  return {WIFEXITED(status) && WEXITSTATUS(status) == 0, usage.ru_maxrss};
+}
+
+TEST_F(IcsStoreTest, ExportsOfAnyRangeStayUnderAHundredMegabytes) {
+  ExportOptions everyDay;
+  everyDay.exportAllDays = true;
+  const auto [reExported, reExportPeak] = InOwnProcess([&] {
+    const ExportRequest request{Day(2000, 1, 1), Day(2099, 12, 31), everyDay, Jerusalem().times,
+                                "Asia/Jerusalem"};
+    if (!RunExport(request, dates, store).store.ok) return false;
+    stamp += 1h;
+    return RunExport(request, dates, store).store.unchanged > 36000;
+  });
+  EXPECT_TRUE(reExported);
+  EXPECT_LT(reExportPeak, 100 * 1024) << "kB at the peak of a hundred years exported again";
+
+  // A calendar program's file of a million tiny items, just under the limit; written in parts
+  // and known by its digest, so that no copy of it in this process counts in the children.
+  {
+    std::ofstream out(file, std::ios::binary | std::ios::trunc);
+    out << "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:x\r\n";
+    for (int i = 0; i < 1'000'000; ++i)
+      out << "BEGIN:VEVENT\r\nUID:" << i << "\r\nEND:VEVENT\r\n";
+    out << "END:VCALENDAR\r\n";
+  }
+  ASSERT_LT(std::filesystem::file_size(file), kMaxCalendarFileBytes);
+  const std::size_t tiny = std::hash<std::string>()(File());
+  const auto [tinyDone, tinyPeak] = InOwnProcess([&] {
+    const ExportRequest request{
+        Day(2024, 11, 1), Day(2024, 11, 30), {}, Jerusalem().times, "Asia/Jerusalem"};
+    return RunExport(request, dates, store).store.written > 0 && store.RemoveAll(false).ok;
+  });
+  EXPECT_TRUE(tinyDone);
+  EXPECT_LT(tinyPeak, 100 * 1024) << "kB at the peak of a million items of the user's";
+  EXPECT_EQ(std::hash<std::string>()(File()), tiny);
+
+  // The whole calendar with every day's item would make a file past the limit: refused, early.
+  const auto [refused, wholePeak] = InOwnProcess([&] {
+    const ExportRequest request{FirstCoveredDay(), LastCoveredDay(), everyDay, Jerusalem().times,
+                                "Asia/Jerusalem"};
+    const StoreOutcome outcome = RunExport(request, dates, store).store;
+    return !outcome.ok && outcome.error.find("would grow past 40 MB") != std::string::npos;
+  });
+  EXPECT_TRUE(refused);
+  EXPECT_LT(wholePeak, 100 * 1024) << "kB at the peak of the whole calendar";
+  EXPECT_EQ(std::hash<std::string>()(File()), tiny);
 }
 
 }  // namespace

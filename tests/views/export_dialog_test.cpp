@@ -75,6 +75,23 @@ TEST_F(ExportCommandTest, TheProgressBarCountsTheDaysAndClosesAtTheEnd) {
   EXPECT_EQ(progress.closed, 2);
 }
 
+TEST_F(ExportCommandTest, TheMessagesSayWhenItemsYouChangedWereKept) {
+  ExportDialogModel model(Day(2024, 11, 8));
+  model.SetEndDate(Day(2024, 11, 8));
+  ASSERT_TRUE(RunExportCommand(model, source, dates, store).ok);
+  std::string text = FileBytes(folder / "Orelin.ics");
+  text.insert(text.find("SUMMARY:") + 8, "at grandma's - ");
+  WriteBytes(folder / "Orelin.ics", text);
+
+  EXPECT_EQ(RunExportCommand(model, source, dates, store).message,
+            "0 items written, 0 already there unchanged, 0 removed. Kept 1 item you changed.");
+  model.removeExported = true;
+  EXPECT_EQ(RunExportCommand(model, source, dates, store).message,
+            "0 items of Orelin removed. Kept 1 item you changed.");
+  model.removeChanged = true;
+  EXPECT_EQ(RunExportCommand(model, source, dates, store).message, "1 item of Orelin removed.");
+}
+
 TEST_F(ExportCommandTest, AFailureComesBackAsItsMessageAndClosesTheProgress) {
   WriteBytes(folder / "Orelin.ics", "BEGIN:VCALENDAR\r\n");
   const ExportDialogModel model(Day(2024, 11, 8));
