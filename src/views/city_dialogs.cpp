@@ -11,6 +11,7 @@
 #include "places/time_zones.h"
 #include "places/zone_database.h"
 #include "platform/utf.h"
+#include "views/visible_text.h"
 
 namespace orelin {
 namespace {
@@ -333,6 +334,10 @@ CloseReply EnterLocationModel::Accept(const FieldTexts& texts) {
   city_.longitude = values[1];
   accepted_ = true;
   return {};
+}
+
+std::string DamagedCityMessage(const RegistryStore& store) {
+  return WithVisibleControls(LoadChosenCity(store).damage);
 }
 
 }  // namespace orelin
