@@ -9,6 +9,7 @@
 #include "app/dialog_controls.h"
 #include "app/form_replies.h"
 #include "app/resource_ids.h"
+#include "views/visible_text.h"
 
 namespace orelin {
 namespace {
@@ -157,10 +158,13 @@ void SetCityDialog::FillTree() {
   tree->clear();
   QTreeWidgetItem* selected = nullptr;
   for (const CountryBranch& branch : model_.Tree(typed)) {
-    auto* country = new QTreeWidgetItem(tree, {QString::fromStdString(branch.country)});
+    // Names the user typed show without their controls: U+202E would turn the rest round.
+    auto* country =
+        new QTreeWidgetItem(tree, {QString::fromStdString(WithVisibleControls(branch.country))});
     country->setData(0, Qt::UserRole, 0u);
     for (const ListedCity& listed : branch.cities) {
-      auto* city = new QTreeWidgetItem(country, {QString::fromStdString(listed.city.name)});
+      auto* city = new QTreeWidgetItem(
+          country, {QString::fromStdString(WithVisibleControls(listed.city.name))});
       city->setData(0, Qt::UserRole, listed.listIndex);
       if (listed.listIndex == model_.SelectedIndex()) selected = city;
     }

@@ -1,4 +1,5 @@
 #include <QApplication>
+#include <QMessageBox>
 
 #include "app/application.h"
 #include "app/calendar_day_views.h"
@@ -6,6 +7,9 @@
 #include "app/resource_ids.h"
 #include "controls/image_resources.h"
 #include "platform/documents_folder.h"
+#include "platform/notifier.h"
+#include "views/city_dialogs.h"
+#include "views/settings_dialogs.h"
 
 int main(int argc, char** argv) {
   QApplication application(argc, argv);
@@ -14,6 +18,21 @@ int main(int argc, char** argv) {
   orelin::QtNotifier notifier;
   const orelin::ScopedNotifier shown(notifier);
   const std::filesystem::path documents = orelin::DocumentsFolder();
-  return orelin::RunApplication(
-      orelin::CalendarServices(orelin::ConfigFolder() / "registry.sqlite3", documents), documents);
+  const std::filesystem::path registryFile = orelin::ConfigFolder() / "registry.sqlite3";
+  {
+    // Another program holding the settings would make every one read as its default: the
+    // window says so and tries again while the user asks it to.
+    const orelin::RegistryStore registry(registryFile);
+    while (orelin::RegistryStore(registryFile).IsBusy()) {
+      const auto answer =
+          QMessageBox::warning(nullptr, QStringLiteral("Orelin"),
+                               QString::fromStdString(orelin::SettingsBusyMessage(registry)),
+                               QMessageBox::Retry | QMessageBox::Cancel, QMessageBox::Retry);
+      if (answer != QMessageBox::Retry) return 1;
+    }
+    if (const std::string damage = orelin::DamagedCityMessage(registry); !damage.empty()) {
+      orelin::Notify(damage, "Orelin");
+    }
+  }
+  return orelin::RunApplication(orelin::CalendarServices(registryFile, documents), documents);
 }

@@ -1,5 +1,6 @@
 #include "app/omer_dialog.h"
 
+#include <QCloseEvent>
 #include <QTreeWidget>
 
 #include "app/dialog_controls.h"
@@ -73,13 +74,18 @@ void OmerDialog::SelectDay(CivilDateTime day) {
 }
 
 void OmerDialog::done(int result) {
-  // However the dialog closes, the ticks are kept, once.
-  if (!saved_) {
+  // Kept once, and only the rows changed here.
+  if (!saved_ && result == QDialog::Accepted) {
     saved_ = true;
     if (const std::optional<std::string> error = model_.Save())
       Notify(*error, windowTitle().toStdString());
   }
   OrientedDialog::done(result);
+}
+
+void OmerDialog::closeEvent(QCloseEvent* event) {
+  if (isVisible()) accept();
+  event->accept();
 }
 
 void OmerDialog::OnLayoutApplied() {

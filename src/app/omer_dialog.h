@@ -10,8 +10,8 @@ namespace orelin {
 class ProgressDialog;
 
 // "Omer Calendar": the 50 days from 15 Nisan to the eve of Shavuot of one Hebrew year, with the
-// count of each night and day and a tick per counted night. The ticks are saved when the
-// dialog closes, however it closes; a failed save is told to the user.
+// count of each night and day and a tick per counted night. Closing it keeps the rows ticked or
+// unticked in it (a failed save is told to the user); Cancel (Escape) writes nothing.
 class OmerDialog : public OrientedDialog {
   Q_OBJECT
 
@@ -27,6 +27,8 @@ class OmerDialog : public OrientedDialog {
 
  protected:
   void OnLayoutApplied() override;
+  // The close box keeps the ticks, as the device's OK did.
+  void closeEvent(QCloseEvent* event) override;
 
  private:
   void Fill();

@@ -62,13 +62,24 @@ int ShowCurrentCity(Arguments& args, CliContext& context) {
   args.RequireNoneLeft();
   const RegistryStore store(context.registryFile);
   const ChosenCity current = LoadChosenCity(store);
-  if (!current.storedCityFound) {
+  if (!current.damage.empty()) {
+    context.err << "orelin-cli: " << Escaped(current.damage) << '\n';
+  } else if (!current.storedCityFound) {
     context.err << "orelin-cli: the stored current city (list index " << current.storedIndex
                 << ") was not found; city " << current.listIndex << " stands in\n";
   }
   PrintCity(context.out, current.listIndex, current.city.name);
   return kExitOk;
 }
+
+}  // namespace
+
+void ReportDamagedCurrentCity(const RegistryStore& registry, CliContext& context) {
+  const ChosenCity current = LoadChosenCity(registry);
+  if (!current.damage.empty()) context.err << "orelin-cli: " << Escaped(current.damage) << '\n';
+}
+
+namespace {
 
 int SetCurrentCity(Arguments& args, CliContext& context) {
   const std::string text = args.RequirePositional("INDEX");
@@ -82,8 +93,8 @@ int SetCurrentCity(Arguments& args, CliContext& context) {
     throw UsageError("no city has the list index '" + text + "' (orelin-cli cities lists them)");
   }
   if (!ChooseCurrentCity(store, static_cast<std::uint32_t>(*index), *city)) {
-    context.err << "orelin-cli: the current city cannot be stored in " << store.File().string()
-                << '\n';
+    context.err << "orelin-cli: the current city cannot be stored in "
+                << Escaped(store.File().string()) << '\n';
     return kExitFailure;
   }
   return kExitOk;
@@ -111,10 +122,11 @@ int AddCity(Arguments& args, CliContext& context) {
     return added && ChooseCurrentCity(store, listIndex, city);
   });
   if (!added) {
-    context.err << "orelin-cli: Couldn't save city! (" << store.File().string()
+    context.err << "orelin-cli: Couldn't save city! (" << Escaped(store.File().string())
                 << " cannot be written)\n";
     return kExitFailure;
   }
+  context.stored = "the city was added";
   PrintCity(context.out, listIndex, city.name);
   return kExitOk;
 }
@@ -134,7 +146,8 @@ int DeleteCity(Arguments& args, CliContext& context) {
                      "you added (list index " + std::to_string(CityCount() + 1) + " on) can be");
   }
   if (!DeleteUserCity(store, listIndex)) {
-    context.err << "orelin-cli: the city cannot be deleted from " << store.File().string() << '\n';
+    context.err << "orelin-cli: the city cannot be deleted from " << Escaped(store.File().string())
+                << '\n';
     return kExitFailure;
   }
   return kExitOk;

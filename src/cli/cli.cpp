@@ -6,7 +6,9 @@
 #include <ostream>
 
 #include "cli/commands.h"
+#include "cli/output.h"
 #include "platform/documents_folder.h"
+#include "settings/registry_store.h"
 
 namespace orelin::cli {
 namespace {
@@ -49,19 +51,28 @@ const Command* FindCommand(std::string_view name) {
 }
 
 // A command that could not write all of its output has failed, whatever it answered: a script
-// must not take a cut-off table for the whole one.
-int CheckedOutput(int code, std::ostream& out, std::ostream& err) {
+// must not take a cut-off table for the whole one. A change it stored before stays stored, and
+// the message says so.
+int CheckedOutput(int code, std::ostream& out, std::ostream& err, const std::string& stored) {
   errno = 0;
   out.flush();
   if (out) return code;
   const int reason = errno;
   err << "orelin-cli: the output could not be written"
-      << (reason != 0 ? std::string(": ") + std::strerror(reason) : std::string()) << '\n';
+      << (reason != 0 ? std::string(": ") + std::strerror(reason) : std::string())
+      << (stored.empty() ? std::string() : "; " + stored + " all the same") << '\n';
   return code == kExitOk ? kExitFailure : code;
 }
 
-int Dispatch(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+int Dispatch(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
+             std::string& stored) {
   CliContext context{out, err, ConfigFolder() / "registry.sqlite3", DocumentsFolder()};
+  // Whatever way the command ends, what it stored is told.
+  struct Told {
+    const CliContext& context;
+    std::string& stored;
+    ~Told() { stored = context.stored; }
+  } told{context, stored};
   std::size_t next = 0;
   try {
     // Global options come before the command's name; a lone "--" ends them.
@@ -98,17 +109,29 @@ int Dispatch(const std::vector<std::string>& args, std::ostream& out, std::ostre
       out << command->help;
       return kExitOk;
     }
+    if (command->readsSettings && RegistryStore(context.registryFile).IsBusy()) {
+      err << SettingsBusyLine(context.registryFile);
+      return kExitFailure;
+    }
     return command->run(arguments, context);
   } catch (const UsageError& error) {
-    err << "orelin-cli: " << error.what() << '\n';
+    // The message may quote an argument, which must not send a line break or ESC through.
+    err << "orelin-cli: " << Escaped(error.what()) << '\n';
     return kExitUsage;
   }
 }
 
 }  // namespace
 
+std::string SettingsBusyLine(const std::filesystem::path& registryFile) {
+  return "orelin-cli: the settings database is busy: another program holds " +
+         Escaped(registryFile.string()) + " locked; try again\n";
+}
+
 int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
-  return CheckedOutput(Dispatch(args, out, err), out, err);
+  std::string stored;
+  const int code = Dispatch(args, out, err, stored);
+  return CheckedOutput(code, out, err, stored);
 }
 
 }  // namespace orelin::cli

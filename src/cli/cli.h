@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <iosfwd>
 #include <string>
 #include <vector>
@@ -10,6 +11,10 @@ namespace orelin::cli {
 inline constexpr int kExitOk = 0;
 inline constexpr int kExitFailure = 1;  // the command could not do its work
 inline constexpr int kExitUsage = 2;    // bad arguments or input
+
+// The line a command writes to standard error, exiting 1, when another program holds its
+// settings database locked past the busy timeout: it never goes on with the defaults.
+std::string SettingsBusyLine(const std::filesystem::path& registryFile);
 
 // Runs orelin-cli with its arguments (without the program name).
 int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);

@@ -2,9 +2,14 @@
 
 #include <filesystem>
 #include <iosfwd>
+#include <string>
 #include <string_view>
 
 #include "cli/arguments.h"
+
+namespace orelin {
+class RegistryStore;
+}
 
 namespace orelin::cli {
 
@@ -14,6 +19,10 @@ struct CliContext {
   std::ostream& err;
   std::filesystem::path registryFile;     // --registry
   std::filesystem::path documentsFolder;  // --documents
+  // What the command has stored once its change is kept ("the date was saved"), so that output
+  // that then cannot be written does not leave the user thinking nothing changed; empty while
+  // nothing is.
+  std::string stored = {};
 };
 
 struct Command {
@@ -21,7 +30,14 @@ struct Command {
   std::string_view summary;  // one line for the overview
   std::string_view help;     // the text of "orelin-cli NAME --help"
   int (*run)(Arguments& args, CliContext& context);
+  // Whether the command reads the settings database: it is not run while another program
+  // holds the database so long that the settings would read as their defaults.
+  bool readsSettings = true;
 };
+
+// Tells, on standard error, that the current city of the settings is damaged and which city
+// stands in for it; nothing when it is sound.
+void ReportDamagedCurrentCity(const RegistryStore& registry, CliContext& context);
 
 // One per command, in the order of the overview.
 extern const Command kCalendarCommand;

@@ -48,6 +48,7 @@ const Command kConvertCommand = {
     "Examples: orelin-cli convert 2024-10-03\n"
     "          orelin-cli convert --hebrew 5784 7 14\n",
     RunConvert,
+    false,
 };
 
 }  // namespace orelin::cli

@@ -17,7 +17,9 @@ std::string Quoted(const std::filesystem::path& path) {
 }
 
 void PrintDate(std::ostream& out, const PersonalDate& date) {
-  out << date.date.ShortDateText() << '\t' << unsigned{date.hebrewDay} << '\t'
+  // The day the date falls on, as the Hebrew columns have it: a time in the last half second
+  // of a day would round its text to the next one.
+  out << date.date.Date().ShortDateText() << '\t' << unsigned{date.hebrewDay} << '\t'
       << unsigned{date.hebrewMonth} << '\t' << date.hebrewYear << '\t' << Escaped(date.name) << '\t'
       << Escaped(date.notes) << '\t' << DateKindName(date.kind) << '\t' << Escaped(date.fileName)
       << '\n';
@@ -30,9 +32,9 @@ void RequireUsableName(std::string_view name) {
                      std::to_string(kMaxFileNameBytes - PersonalDateStore::kExtension.size()));
   }
   if (!IsAcceptableDateName(name)) {
-    throw UsageError("cannot use '" + Escaped(name) +
+    throw UsageError("cannot use '" + std::string(name) +
                      "' as a name: it is also the file name, so it must not be empty, \".\" or "
-                     "\"..\", nor hold /, \\ or a NUL, and must be UTF-8");
+                     "\"..\", nor hold a slash, a backslash or a NUL, and must be UTF-8");
   }
 }
 
@@ -64,7 +66,7 @@ std::optional<DateKind> TakeKind(Arguments& args) {
   if (!text) return std::nullopt;
   const std::optional<DateKind> kind = ParseDateKind(*text);
   if (!kind) {
-    throw UsageError("--kind must be birthday, yahrzeit or other, not '" + Escaped(*text) + "'");
+    throw UsageError("--kind must be birthday, yahrzeit or other, not '" + *text + "'");
   }
   return *kind;
 }
@@ -98,9 +100,10 @@ int AddDate(Arguments& args, PersonalDateStore& store, CliContext& context) {
   // Without --kind a date that replaces another keeps its kind.
   if (kind && !store.SetKind(name, *kind)) {
     context.err << "orelin-cli: the date was saved, but its kind cannot be stored in "
-                << context.registryFile.string() << '\n';
+                << Escaped(context.registryFile.string()) << '\n';
     return kExitFailure;
   }
+  context.stored = "the date was saved";
   const HebrewDate hebrew = HebrewCalendar().CivilToHebrew(date);
   PrintDate(context.out, {date, hebrew.day, hebrew.month, hebrew.year, name, notes,
                           store.PathOfName(name)->filename().string(), store.KindOf(name)});

@@ -26,32 +26,7 @@ std::string Shown(std::string_view caption) {
 }
 
 std::string Json(std::string_view text) {
-  std::string json = "\"";
-  for (const char c : text) {
-    switch (c) {
-      case '"':
-        json += "\\\"";
-        break;
-      case '\\':
-        json += "\\\\";
-        break;
-      case '\n':
-        json += "\\n";
-        break;
-      case '\t':
-        json += "\\t";
-        break;
-      default:
-        if (static_cast<unsigned char>(c) < 0x20) {
-          char escaped[8];
-          std::snprintf(escaped, sizeof escaped, "\\u%04x", static_cast<unsigned>(c));
-          json += escaped;
-        } else {
-          json += c;
-        }
-    }
-  }
-  return json + '"';
+  return JsonString(text);
 }
 
 std::vector<std::string> RowsOf(const DayViews& views, DayView view) {
@@ -151,6 +126,7 @@ int RunDay(Arguments& args, CliContext& context) {
   }
 
   RegistryStore registry(context.registryFile);
+  ReportDamagedCurrentCity(registry, context);
   PersonalDateStore personalDates(context.documentsFolder, &registry);
   DayViewModel model(CurrentCityOf(registry), personalDates);
   MinhagSettings minhag;
@@ -159,6 +135,10 @@ int RunDay(Arguments& args, CliContext& context) {
   options.Load(registry);
   model.SetMinhag(minhag);
   model.SetDisplayOptions(options);
+  if (registry.FoundBusy()) {
+    context.err << SettingsBusyLine(registry.File());
+    return kExitFailure;
+  }
 
   std::ostream& out = context.out;
   const long dayCount = (to - from).WholeDays() + 1L;

@@ -3,6 +3,7 @@
 
 #include "cli/cli.h"
 #include "cli/commands.h"
+#include "cli/output.h"
 #include "export/ics_calendar_store.h"
 #include "personal/personal_date_store.h"
 #include "settings/registry_store.h"
@@ -51,15 +52,21 @@ int RunExportCommandLine(Arguments& args, CliContext& context) {
   args.RequireNoneLeft();
 
   const RegistryStore registry(context.registryFile);
+  ReportDamagedCurrentCity(registry, context);
   PersonalDateStore personalDates(context.documentsFolder);
   IcsCalendarStore store(icsOption ? std::filesystem::path(*icsOption)
                                    : context.documentsFolder / kCalendarFileName);
   const ExportCommandResult result =
       RunExportCommand(model, ExportSourceOf(registry), personalDates, store);
   if (!result.ok) {
-    context.err << "orelin-cli: " << result.message << '\n';
+    context.err << "orelin-cli: " << Escaped(result.message) << '\n';
     return kExitFailure;
   }
+  if (registry.FoundBusy()) {
+    context.err << SettingsBusyLine(registry.File());
+    return kExitFailure;
+  }
+  context.stored = undo ? "the calendar file was changed" : "the calendar file was written";
   const StoreOutcome& outcome = result.summary.store;
   if (!undo) {
     for (std::size_t kind = 0; kind < kAppointmentKindCount; ++kind) {

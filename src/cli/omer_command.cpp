@@ -4,6 +4,7 @@
 #include "cli/cli.h"
 #include "cli/commands.h"
 #include "cli/hebrew_input.h"
+#include "cli/output.h"
 #include "settings/registry_store.h"
 #include "views/omer_calendar.h"
 
@@ -36,9 +37,10 @@ int RunOmer(Arguments& args, CliContext& context) {
   if (row) {
     omer.SetTicked(*row - 1, tick.has_value());
     if (const std::optional<std::string> error = omer.Save()) {
-      context.err << "orelin-cli: " << *error << '\n';
+      context.err << "orelin-cli: " << Escaped(*error) << '\n';
       return kExitFailure;
     }
+    context.stored = "the tick was stored";
   }
   for (const OmerRow& r : omer.Rows()) {
     context.out << r.date.ShortDateText() << '\t' << r.nightText << '\t' << r.dayText << '\t'

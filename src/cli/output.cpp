@@ -2,22 +2,16 @@
 
 #include <cstdio>
 
+#include "platform/utf.h"
+
 namespace orelin::cli {
 namespace {
 
 // A byte as \xHH, a code point as \uHHHH.
 void AppendHex(std::string& text, const char* format, unsigned code) {
-  char hex[8];
+  char hex[12];
   std::snprintf(hex, sizeof hex, format, code);
   text += hex;
-}
-
-// The C1 control characters U+0080 to U+009F, which some terminals obey like ESC sequences, are
-// the UTF-8 pairs C2 80 to C2 9F.
-bool IsC1Control(std::string_view text, std::size_t i) {
-  return static_cast<unsigned char>(text[i]) == 0xC2 && i + 1 < text.size() &&
-         static_cast<unsigned char>(text[i + 1]) >= 0x80 &&
-         static_cast<unsigned char>(text[i + 1]) <= 0x9F;
 }
 
 }  // namespace
@@ -25,25 +19,64 @@ bool IsC1Control(std::string_view text, std::size_t i) {
 std::string Escaped(std::string_view text) {
   std::string escaped;
   escaped.reserve(text.size());
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    const auto c = static_cast<unsigned char>(text[i]);
-    if (c == '\r' || c == '\n') {
-      // A line break of any system is one \n.
-      if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
-      escaped += "\\n";
-    } else if (c == '\t') {
-      escaped += "\\t";
-    } else if (c == '\\') {
-      escaped += "\\\\";
-    } else if (c < 0x20 || c == 0x7F) {
-      AppendHex(escaped, "\\x%02x", c);
-    } else if (IsC1Control(text, i)) {
-      AppendHex(escaped, "\\u%04x", static_cast<unsigned char>(text[++i]));
-    } else {
-      escaped += static_cast<char>(c);
+  bool afterCarriageReturn = false;
+  for (const TextPiece& piece : SplitForDisplay(text)) {
+    const bool lineFeedAfterReturn =
+        afterCarriageReturn && piece.codePoint == '\n' && piece.kind == TextPiece::Kind::control;
+    afterCarriageReturn = piece.kind == TextPiece::Kind::control && piece.codePoint == '\r';
+    switch (piece.kind) {
+      case TextPiece::Kind::plain:
+        for (const char c : piece.bytes)
+          escaped += c == '\\' ? std::string_view("\\\\") : std::string_view(&c, 1);
+        break;
+      case TextPiece::Kind::badByte:
+        AppendHex(escaped, "\\x%02x", piece.codePoint);
+        break;
+      case TextPiece::Kind::control:
+        if (lineFeedAfterReturn) {
+          // A line break of any system is one \n.
+        } else if (piece.codePoint == '\r' || piece.codePoint == '\n') {
+          escaped += "\\n";
+        } else if (piece.codePoint == '\t') {
+          escaped += "\\t";
+        } else if (piece.codePoint < 0x80) {
+          AppendHex(escaped, "\\x%02x", piece.codePoint);
+        } else {
+          AppendHex(escaped, "\\u%04x", piece.codePoint);
+        }
+        break;
     }
   }
   return escaped;
+}
+
+std::string JsonString(std::string_view text) {
+  std::string json = "\"";
+  json.reserve(text.size() + 2);
+  for (const TextPiece& piece : SplitForDisplay(text)) {
+    switch (piece.kind) {
+      case TextPiece::Kind::plain:
+        for (const char c : piece.bytes) {
+          if (c == '"' || c == '\\') json += '\\';
+          json += c;
+        }
+        break;
+      case TextPiece::Kind::badByte:
+        // JSON is UTF-8: a byte that is none stands as the replacement character.
+        json += "\\ufffd";
+        break;
+      case TextPiece::Kind::control:
+        if (piece.codePoint == '\n') {
+          json += "\\n";
+        } else if (piece.codePoint == '\t') {
+          json += "\\t";
+        } else {
+          AppendHex(json, "\\u%04x", piece.codePoint);
+        }
+        break;
+    }
+  }
+  return json + '"';
 }
 
 }  // namespace orelin::cli

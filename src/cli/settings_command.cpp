@@ -6,6 +6,7 @@
 
 #include "cli/cli.h"
 #include "cli/commands.h"
+#include "cli/output.h"
 #include "settings/settings_records.h"
 
 namespace orelin::cli {
@@ -23,13 +24,24 @@ std::string ValueText(double value) {
 constexpr std::string_view kRefusedMark =
     "\t(the stored value is out of range; the default is used)";
 
+// A field that no dialog edits keeps whatever is stored, but a damaged value (not a number,
+// infinite, the lowest int) means nothing to a reader: it shows as the default, marked.
+constexpr std::string_view kUnusedMark = "\t(the stored value is out of range; nothing uses it)";
+
 template <class Record, std::size_t N>
 void PrintFields(std::ostream& out, const Record& record,
                  const std::array<SettingField<Record>, N>& fields,
                  const std::vector<std::string_view>& refused) {
   for (const auto& field : fields) {
+    const double value =
+        std::visit([&](auto member) { return static_cast<double>(record.*member); }, field.member);
+    // NaN fails both comparisons.
+    const bool unused =
+        field.kind == FieldKind::readOnly && !(value >= field.minimum && value <= field.maximum);
+    const Record& shown = unused ? Record{} : record;
     out << field.name << '\t'
-        << std::visit([&](auto member) { return ValueText(record.*member); }, field.member);
+        << std::visit([&](auto member) { return ValueText(shown.*member); }, field.member);
+    if (unused) out << kUnusedMark;
     if (std::find(refused.begin(), refused.end(), field.name) != refused.end()) out << kRefusedMark;
     out << '\n';
   }
@@ -97,6 +109,10 @@ int ShowSettings(Arguments& args, CliContext& context) {
   const auto refusedOptions = options.Load(store);
   MinhagSettings minhag;
   const auto refusedMinhag = minhag.Load(store);
+  if (store.FoundBusy()) {
+    context.err << SettingsBusyLine(store.File());
+    return kExitFailure;
+  }
   PrintFields(context.out, options, kDisplayOptionFields, refusedOptions);
   PrintFields(context.out, minhag, kMinhagFields, refusedMinhag);
   return kExitOk;
@@ -114,8 +130,8 @@ int SetSetting(Arguments& args, CliContext& context) {
     throw UsageError("unknown setting: '" + name + "' (orelin-cli settings lists them)");
   }
   if (!*stored) {
-    context.err << "orelin-cli: " << name << " cannot be stored in " << store.File().string()
-                << '\n';
+    context.err << "orelin-cli: " << Escaped(name) << " cannot be stored in "
+                << Escaped(store.File().string()) << '\n';
     return kExitFailure;
   }
   return kExitOk;
@@ -127,7 +143,8 @@ int ResetSettings(Arguments& args, CliContext& context) {
   const bool done = store.InTransaction(
       [&] { return DisplayOptions{}.Save(store) && MinhagSettings{}.Save(store); });
   if (!done) {
-    context.err << "orelin-cli: the settings cannot be stored in " << store.File().string() << '\n';
+    context.err << "orelin-cli: the settings cannot be stored in " << Escaped(store.File().string())
+                << '\n';
     return kExitFailure;
   }
   return kExitOk;

@@ -183,7 +183,9 @@ double NoonOffsetHours(const CurrentPlace& place, CivilDateTime date) {
 
 int RunTimes(Arguments& args, CliContext& context) {
   const RegistryStore registry(context.registryFile);
+  const bool cityGiven = args.Has("--city");
   const PlaceSource place = TakePlace(args, registry);
+  if (!cityGiven && !place.cityName.empty()) ReportDamagedCurrentCity(registry, context);
   // A place given by its coordinates takes the customs' defaults, which the options can change.
   MinhagSettings minhag;
   if (!place.cityName.empty()) minhag.Load(registry);
@@ -191,6 +193,10 @@ int RunTimes(Arguments& args, CliContext& context) {
   const std::optional<std::string> toText = args.TakeOption("--to");
   const CivilDateTime from = RequireIsoDate(args.RequirePositional("DATE"));
   args.RequireNoneLeft();
+  if (registry.FoundBusy()) {
+    context.err << SettingsBusyLine(registry.File());
+    return kExitFailure;
+  }
 
   std::ostream& out = context.out;
   if (!toText) {

@@ -116,7 +116,8 @@ DateKind KindOfStoredValue(std::span<const std::byte> stored) {
   return named ? static_cast<DateKind>(value) : DateKind::other;
 }
 
-// The registry compares value names without regard to ASCII case, and so do these lookups.
+// Keys are found as the registry finds them, without regard to ASCII case; the kinds' value
+// names are file names, which the file system tells apart by case, and so they compare exactly.
 std::string AsciiLowercase(std::string_view text) {
   std::string lower(text);
   for (char& c : lower) {
@@ -184,7 +185,7 @@ void PersonalDateStore::LoadAll() {
     for (const RegistrySnapshot::Value& value : stored.Values()) {
       // Keys below it are no kinds.
       if (AsciiLowercase(value.key) == AsciiLowercase(key))
-        kinds.emplace(AsciiLowercase(value.name), KindOfStoredValue(value.data));
+        kinds.emplace(value.name, KindOfStoredValue(value.data));
     }
   }
   dates_.reserve(files.size());
@@ -192,7 +193,7 @@ void PersonalDateStore::LoadAll() {
     std::optional<HdateContent> content = ReadFileContent(file);
     if (!content) continue;
     std::string fileName = file.filename().string();
-    const auto kind = kinds.find(AsciiLowercase(fileName));
+    const auto kind = kinds.find(fileName);
     dates_.push_back({content->date, 0, 0, 0, std::move(content->name), std::move(content->notes),
                       std::move(fileName), kind == kinds.end() ? DateKind::other : kind->second});
   }
@@ -229,12 +230,12 @@ std::optional<HdateContent> PersonalDateStore::ReadDateFile(const fs::path& path
 
 DateKind PersonalDateStore::KindOfFile(const std::string& fileName) const {
   if (!kinds_) return DateKind::other;
-  const auto stored = kinds_->QueryValue(SectionKeyPath(kKindSection), fileName);
+  const auto stored = kinds_->QueryValue(SectionKeyPath(kKindSection), fileName, NameMatch::exact);
   return stored ? KindOfStoredValue(*stored) : DateKind::other;
 }
 
 bool PersonalDateStore::ForgetKindOfFile(const std::string& fileName) {
-  return !kinds_ || kinds_->DeleteValue(SectionKeyPath(kKindSection), fileName);
+  return !kinds_ || kinds_->DeleteValue(SectionKeyPath(kKindSection), fileName, NameMatch::exact);
 }
 
 DateKind PersonalDateStore::KindOf(std::string_view name) const {
@@ -247,9 +248,10 @@ bool PersonalDateStore::SetKind(std::string_view name, DateKind kind) {
   if (!path || !kinds_) return false;
   const std::string fileName = path->filename().string();
   // "other" is what no stored kind means, so it is kept as none.
-  const bool stored = kind == DateKind::other ? ForgetKindOfFile(fileName)
-                                              : kinds_->WriteInt(kKindSection, fileName,
-                                                                 static_cast<std::int32_t>(kind));
+  const bool stored = kind == DateKind::other
+                          ? ForgetKindOfFile(fileName)
+                          : kinds_->WriteInt(kKindSection, fileName,
+                                             static_cast<std::int32_t>(kind), NameMatch::exact);
   if (stored) UpdateKindInList(fileName, kind);
   return stored;
 }
@@ -260,9 +262,8 @@ void PersonalDateStore::UpdateKindInList(const std::string& fileName, DateKind k
     LoadAll();
     return;
   }
-  const std::string lower = AsciiLowercase(fileName);
   for (PersonalDate& date : dates_) {
-    if (AsciiLowercase(date.fileName) == lower) date.kind = kind;
+    if (date.fileName == fileName) date.kind = kind;
   }
 }
 

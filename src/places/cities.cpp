@@ -3,6 +3,7 @@
 #include <strings.h>
 
 #include <algorithm>
+#include <cctype>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -342,6 +343,36 @@ CityZoneTexts ZoneTextsOfCity(const CityRecord& city, CivilDateTime date, ZoneRu
   return texts;
 }
 
+std::string UserCityDamage(const RegistrySnapshot& values, std::uint32_t number, ZoneRules rules) {
+  const std::string key = UserCityKey(number);
+  const auto onGlobe = [&](std::string_view name, double limit) {
+    double value = 0.0;
+    // A value that cannot be read at all keeps the record's default, as ReadUserCity has it.
+    return !QueryDouble(values, key, name, value) ||
+           (std::isfinite(value) && value >= -limit && value <= limit);
+  };
+  if (!onGlobe("Latitude", 90.0)) return "its latitude is not one of the globe";
+  if (!onGlobe("Longitude", 180.0)) return "its longitude is not one of the globe";
+  const std::optional<CityRecord> city = ReadUserCity(values, number);
+  if (!city) return {};
+  if (!city->zoneName.empty()) {
+    // Names of the database are words joined by '/', never a way up or out of its folder.
+    const std::string_view name = city->zoneName;
+    const bool plain = name.front() != '/' && name.find("..") == std::string_view::npos &&
+                       std::all_of(name.begin(), name.end(), [](char c) {
+                         return std::isalnum(static_cast<unsigned char>(c)) || c == '/' ||
+                                c == '_' || c == '-' || c == '+' || c == '.';
+                       });
+    if (!plain || !ZoneClock::Find(name)) return "its time zone is no zone of the database";
+  }
+  const bool tableRules = rules == ZoneRules::builtInTable || city->zoneName.empty();
+  if (tableRules && !FindTimeZone(city->zoneIndex) &&
+      !(rules == ZoneRules::database && ZoneClock::Find(CityZoneName(*city)))) {
+    return "its time zone index is no zone of the table";
+  }
+  return {};
+}
+
 ChosenCity LoadChosenCity(const RegistryStore& store) {
   // The stored index and every user city in one query.
   const RegistrySnapshot values = store.ReadTree(kCitiesKey);
@@ -349,13 +380,22 @@ ChosenCity LoadChosenCity(const RegistryStore& store) {
   chosen.storedIndex = LoadLastCityIndex(values);
   if (chosen.storedIndex != 0) {
     auto city = BuiltInCity(chosen.storedIndex);
-    if (!city) city = ReadUserCity(values, chosen.storedIndex - kCityCount + 4999);
-    if (city) {
+    std::string damage;
+    if (!city) {
+      const std::uint32_t number = chosen.storedIndex - kCityCount + 4999;
+      city = ReadUserCity(values, number);
+      if (city) damage = UserCityDamage(values, number, LoadZoneRules(store));
+    }
+    if (city && damage.empty()) {
       chosen.listIndex = chosen.storedIndex;
       chosen.city = std::move(*city);
       return chosen;
     }
     chosen.storedCityFound = false;
+    if (!damage.empty()) {
+      chosen.damage = "The city \"" + city->name + "\" is damaged (" + damage + "); " +
+                      std::string(DefaultCity().name) + " stands in.";
+    }
   }
   // A real city rather than the bare defaults, so that the times keep a daylight saving rule.
   chosen.city = DefaultCity();

@@ -147,11 +147,14 @@ CityZoneTexts ZoneTextsOfCity(const CityRecord& city, CivilDateTime date, ZoneRu
 // The city whose day times are shown: the one of the stored list index, or the default city
 // when none is stored or the stored index names no city (a deleted user city, a damaged value).
 // The index and the user cities are read in one query.
+// A stored user city that cannot give day times (see CityDamage) stands aside the same way,
+// and `damage` says why, for the user to hear.
 struct ChosenCity {
   std::uint32_t listIndex = kDefaultCityIndex;
   CityRecord city;
   std::uint32_t storedIndex = 0;  // as stored; 0 when none is
-  bool storedCityFound = true;    // false when a stored index names no city
+  bool storedCityFound = true;    // false when a stored index names no city, or a damaged one
+  std::string damage = {};        // "The city "Home" is damaged (...); Palo Alto, CA stands in."
 };
 ChosenCity LoadChosenCity(const RegistryStore& store);
 
@@ -164,6 +167,13 @@ struct CurrentCity {
 
 // The chosen city (see LoadChosenCity) evaluated for the date under the stored "ZoneRules".
 CurrentCity LoadCurrentCity(const RegistryStore& store, CivilDateTime date);
+
+// Why a user city, as stored, cannot give day times: empty when it can. A latitude or longitude
+// that is not a number or off the globe, a zone name that is no zone of the time-zone database
+// (or could name a file outside it, as "../../etc/passwd" would), and a zone index the table
+// lacks where the table's rules would be used: each would give the times of another place or
+// another clock under the city's name.
+std::string UserCityDamage(const RegistrySnapshot& values, std::uint32_t number, ZoneRules rules);
 
 // "Software\Quenvale\Orelin\Cities\City_5000" for user city 5000.
 std::string UserCityKey(std::uint32_t number);

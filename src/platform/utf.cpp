@@ -122,6 +122,39 @@ std::string Utf8FromLatin1(std::string_view bytes) {
   return utf8;
 }
 
+bool IsFormattingControl(char32_t c) {
+  return c < 0x20 || (c >= 0x7F && c <= 0x9F) || c == 0x061C || c == 0x200E || c == 0x200F ||
+         (c >= 0x202A && c <= 0x202E) || (c >= 0x2066 && c <= 0x2069) || c == 0x2028 || c == 0x2029;
+}
+
+std::vector<TextPiece> SplitForDisplay(std::string_view text) {
+  std::vector<TextPiece> pieces;
+  std::size_t plainStart = 0;
+  const auto endPlain = [&](std::size_t at) {
+    if (at > plainStart) {
+      pieces.push_back({TextPiece::Kind::plain, text.substr(plainStart, at - plainStart), 0});
+    }
+  };
+  for (std::size_t i = 0; i < text.size();) {
+    const Decoded d = DecodeUtf8(text.substr(i));
+    if (!d.wellFormed) {
+      endPlain(i);
+      // One byte at a time: each ill-formed byte is told as itself.
+      pieces.push_back(
+          {TextPiece::Kind::badByte, text.substr(i, 1), static_cast<std::uint8_t>(text[i])});
+      plainStart = ++i;
+    } else if (IsFormattingControl(d.codePoint)) {
+      endPlain(i);
+      pieces.push_back({TextPiece::Kind::control, text.substr(i, d.length), d.codePoint});
+      plainStart = i += d.length;
+    } else {
+      i += d.length;
+    }
+  }
+  endPlain(text.size());
+  return pieces;
+}
+
 bool IsWellFormedUtf8(std::string_view text) {
   while (!text.empty()) {
     const Decoded d = DecodeUtf8(text);

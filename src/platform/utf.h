@@ -1,7 +1,9 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace orelin {
 
@@ -16,5 +18,25 @@ std::string Utf8FromLatin1(std::string_view bytes);
 // Whether the text is UTF-8 as the Unicode standard defines it (no overlong forms, no
 // surrogates, nothing above U+10FFFF).
 bool IsWellFormedUtf8(std::string_view text);
+
+// Whether a code point changes how the text around it shows instead of showing itself: the C0
+// and C1 controls and DEL, the bidirectional controls (U+061C, U+200E, U+200F, U+202A to U+202E,
+// U+2066 to U+2069), which can reverse what follows them, and the line and paragraph separators
+// U+2028 and U+2029, which break a line as a line feed does.
+bool IsFormattingControl(char32_t c);
+
+// A part of text from a file or the settings, as the command line and the window split it
+// before showing it.
+struct TextPiece {
+  enum class Kind : std::uint8_t {
+    plain,    // a run of well-formed text that shows itself
+    control,  // one code point that IsFormattingControl names
+    badByte,  // one byte that is not part of well-formed UTF-8 (0x9B alone is an 8-bit CSI)
+  };
+  Kind kind;
+  std::string_view bytes;  // the piece's bytes in the text
+  char32_t codePoint;      // control: the code point; badByte: the byte; plain: 0
+};
+std::vector<TextPiece> SplitForDisplay(std::string_view text);
 
 }  // namespace orelin

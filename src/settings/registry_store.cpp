@@ -5,7 +5,10 @@
 #include <algorithm>
 #include <bit>
 #include <cctype>
+#include <charconv>
 #include <climits>
+#include <cstdlib>
+#include <cstring>
 #include <system_error>
 
 #include "platform/utf.h"
@@ -18,6 +21,23 @@ namespace {
 constexpr int kApplicationId = 0x4F52454C;  // "OREL"
 // How long a statement waits for the other program to finish its write.
 constexpr int kBusyTimeoutMs = 10'000;
+// Replaces that wait, in milliseconds (0 to an hour), so that a test of a database held by
+// another program need not wait ten seconds.
+constexpr const char* kBusyTimeoutVariable = "ORELIN_SETTINGS_BUSY_TIMEOUT_MS";
+
+int BusyTimeoutMs() {
+  const char* text = std::getenv(kBusyTimeoutVariable);
+  if (!text || !*text) return kBusyTimeoutMs;
+  int value = 0;
+  const char* end = text + std::strlen(text);
+  const auto [stop, error] = std::from_chars(text, end, value);
+  if (error != std::errc() || stop != end || value < 0 || value > 3'600'000) return kBusyTimeoutMs;
+  return value;
+}
+
+bool IsBusyCode(int code) {
+  return (code & 0xFF) == SQLITE_BUSY || (code & 0xFF) == SQLITE_LOCKED;
+}
 
 constexpr const char* kCreateSchema =
     "CREATE TABLE IF NOT EXISTS registry_keys ("
@@ -25,17 +45,38 @@ constexpr const char* kCreateSchema =
     "  class TEXT NOT NULL);"
     "CREATE TABLE IF NOT EXISTS registry_values ("
     "  key_path TEXT NOT NULL COLLATE NOCASE,"
-    "  name TEXT NOT NULL COLLATE NOCASE,"
+    "  name TEXT NOT NULL COLLATE BINARY,"
     "  type INTEGER NOT NULL,"
     "  data BLOB NOT NULL,"
     "  PRIMARY KEY (key_path, name));";
+
+// The first databases kept value names without case in their primary key, so that two names
+// differing only in case could not both be stored (the kinds of "mom.hdate" and "Mom.hdate").
+// Their values are copied whole into the table of exact names; the names themselves, and every
+// lookup that ignores case, stay as they were.
+constexpr int kExactNamesVersion = 1;
+constexpr const char* kExactNamesMigration =
+    "CREATE TABLE registry_values_exact ("
+    "  key_path TEXT NOT NULL COLLATE NOCASE,"
+    "  name TEXT NOT NULL COLLATE BINARY,"
+    "  type INTEGER NOT NULL,"
+    "  data BLOB NOT NULL,"
+    "  PRIMARY KEY (key_path, name));"
+    "INSERT INTO registry_values_exact SELECT key_path, name, type, data FROM registry_values;"
+    "DROP TABLE registry_values;"
+    "ALTER TABLE registry_values_exact RENAME TO registry_values;";
+
+// The SQL comparison of a value's name under each rule.
+const char* NameIs(NameMatch match) {
+  return match == NameMatch::exact ? "name = ?2 COLLATE BINARY" : "name = ?2 COLLATE NOCASE";
+}
 
 // One prepared statement; names and bytes are always bound as parameters, never spliced into
 // the SQL text. An empty statement (no database, or a table that is not there) does nothing.
 class Statement {
  public:
   Statement(sqlite3* db, const char* sql) {
-    if (db && sqlite3_prepare_v2(db, sql, -1, &stmt_, nullptr) != SQLITE_OK) {
+    if (db && (status_ = sqlite3_prepare_v2(db, sql, -1, &stmt_, nullptr)) != SQLITE_OK) {
       sqlite3_finalize(stmt_);
       stmt_ = nullptr;
     }
@@ -72,7 +113,13 @@ class Statement {
   }
 
   // SQLITE_ROW, SQLITE_DONE or an error.
-  int Step() { return stmt_ ? sqlite3_step(stmt_) : SQLITE_ERROR; }
+  int Step() {
+    if (!stmt_) return SQLITE_ERROR;
+    status_ = sqlite3_step(stmt_);
+    return status_;
+  }
+  // Whether preparing or the last step could not get the database from another program.
+  bool FoundBusy() const { return IsBusyCode(status_); }
   bool Run() { return Step() == SQLITE_DONE; }
 
   std::int64_t Int(int column) const { return sqlite3_column_int64(stmt_, column); }
@@ -91,6 +138,7 @@ class Statement {
  private:
   sqlite3_stmt* stmt_ = nullptr;
   bool kept_ = false;
+  int status_ = SQLITE_OK;
 };
 
 std::uint64_t LittleEndianValue(std::span<const std::byte> bytes) {
@@ -206,11 +254,14 @@ sqlite3_stmt* RegistryStore::TreeQuery() const {
   // Kept prepared: the day views read their settings at every refresh, and parsing the query
   // would cost more than running it.
   sqlite3* db = Database(false);
-  if (!treeQuery_ && db &&
-      sqlite3_prepare_v3(db, kSql, -1, SQLITE_PREPARE_PERSISTENT, &treeQuery_, nullptr) !=
-          SQLITE_OK) {
-    sqlite3_finalize(treeQuery_);
-    treeQuery_ = nullptr;
+  if (!treeQuery_ && db) {
+    const int status =
+        sqlite3_prepare_v3(db, kSql, -1, SQLITE_PREPARE_PERSISTENT, &treeQuery_, nullptr);
+    if (status != SQLITE_OK) {
+      NoteRead(status);
+      sqlite3_finalize(treeQuery_);
+      treeQuery_ = nullptr;
+    }
   }
   return treeQuery_;
 }
@@ -228,10 +279,23 @@ sqlite3* RegistryStore::Database(bool forWriting) const {
       db_ = nullptr;
       return nullptr;
     }
-    sqlite3_busy_timeout(db_, kBusyTimeoutMs);
+    sqlite3_busy_timeout(db_, BusyTimeoutMs());
   }
   if (forWriting && !writable_) writable_ = PrepareForWriting();
   return !forWriting || writable_ ? db_ : nullptr;
+}
+
+void RegistryStore::NoteRead(int status) const {
+  if (IsBusyCode(status)) busy_ = true;
+}
+
+bool RegistryStore::IsBusy() const {
+  if (!Database(false)) return false;
+  // A read of the schema needs the same lock as every read of a value.
+  Statement probe(db_, "SELECT count(*) FROM sqlite_master");
+  probe.Step();
+  NoteRead(probe.FoundBusy() ? SQLITE_BUSY : SQLITE_OK);
+  return probe.FoundBusy();
 }
 
 bool RegistryStore::Execute(const char* sql) const {
@@ -256,11 +320,19 @@ bool RegistryStore::PrepareForWriting() const {
   bool ours = application == kApplicationId;
   if (!ours && application == 0 && tables == 0) {
     const std::string setId = "PRAGMA application_id = " + std::to_string(kApplicationId);
-    ours = Execute(kCreateSchema) && Execute(setId.c_str());
+    ours = Execute(kCreateSchema) && Execute(setId.c_str()) && SetSchemaVersion();
+  }
+  if (ours && QueryNumber("PRAGMA user_version").value_or(0) < kExactNamesVersion) {
+    ours = Execute(kExactNamesMigration) && SetSchemaVersion();
   }
   if (ours && Execute("COMMIT")) return true;
   Execute("ROLLBACK");
   return false;
+}
+
+bool RegistryStore::SetSchemaVersion() const {
+  const std::string sql = "PRAGMA user_version = " + std::to_string(kExactNamesVersion);
+  return Execute(sql.c_str());
 }
 
 bool RegistryStore::InTransaction(const std::function<bool()>& work) {
@@ -292,12 +364,15 @@ std::vector<std::string> RegistryStore::KeysBelow(std::string_view parent) const
   std::vector<std::string> paths;
   while (query.Step() == SQLITE_ROW)
     paths.push_back(query.Text(0));
+  NoteRead(query.FoundBusy() ? SQLITE_BUSY : SQLITE_OK);
   return paths;
 }
 
 bool RegistryStore::KeyExists(std::string_view key) const {
   Statement query(Database(false), "SELECT 1 FROM registry_keys WHERE path = ?1");
-  return query.Bind(1, key).Step() == SQLITE_ROW;
+  const bool found = query.Bind(1, key).Step() == SQLITE_ROW;
+  NoteRead(query.FoundBusy() ? SQLITE_BUSY : SQLITE_OK);
+  return found;
 }
 
 bool RegistryStore::CreateKey(std::string_view key, std::string_view className) {
@@ -319,14 +394,26 @@ bool RegistryStore::DeleteKey(std::string_view key) {
 }
 
 bool RegistryStore::SetValue(std::string_view key, std::string_view name,
-                             std::span<const std::byte> bytes) {
+                             std::span<const std::byte> bytes, NameMatch match) {
   return InTransaction([&] {
     if (!KeyExists(key)) return false;
-    Statement upsert(db_,
+    // A value found under the rule keeps the name it was stored by; only a new one is added.
+    const std::string update =
+        std::string("UPDATE registry_values SET type = ?3, data = ?4 WHERE key_path = ?1 AND ") +
+        NameIs(match);
+    Statement change(db_, update.c_str());
+    if (!change.Bind(1, key)
+             .Bind(2, name)
+             .Bind(3, std::int64_t{kBinaryValueType})
+             .Bind(4, bytes)
+             .Run()) {
+      return false;
+    }
+    if (sqlite3_changes(db_) > 0) return true;
+    Statement insert(db_,
                      "INSERT INTO registry_values (key_path, name, type, data) "
-                     "VALUES (?1, ?2, ?3, ?4) "
-                     "ON CONFLICT (key_path, name) DO UPDATE SET type = ?3, data = ?4");
-    return upsert.Bind(1, key)
+                     "VALUES (?1, ?2, ?3, ?4)");
+    return insert.Bind(1, key)
         .Bind(2, name)
         .Bind(3, std::int64_t{kBinaryValueType})
         .Bind(4, bytes)
@@ -334,27 +421,34 @@ bool RegistryStore::SetValue(std::string_view key, std::string_view name,
   });
 }
 
-bool RegistryStore::DeleteValue(std::string_view key, std::string_view name) {
-  if (!QueryValue(key, name)) return true;
+bool RegistryStore::DeleteValue(std::string_view key, std::string_view name, NameMatch match) {
+  if (!QueryValue(key, name, match)) return true;
   return InTransaction([&] {
-    Statement remove(db_, "DELETE FROM registry_values WHERE key_path = ?1 AND name = ?2");
+    const std::string sql =
+        std::string("DELETE FROM registry_values WHERE key_path = ?1 AND ") + NameIs(match);
+    Statement remove(db_, sql.c_str());
     return remove.Bind(1, key).Bind(2, name).Run();
   });
 }
 
 std::optional<std::vector<std::byte>> RegistryStore::QueryValue(std::string_view key,
-                                                                std::string_view name) const {
-  Statement query(Database(false),
-                  "SELECT data FROM registry_values WHERE key_path = ?1 AND name = ?2");
-  if (query.Bind(1, key).Bind(2, name).Step() != SQLITE_ROW) return std::nullopt;
+                                                                std::string_view name,
+                                                                NameMatch match) const {
+  const std::string sql =
+      std::string("SELECT data FROM registry_values WHERE key_path = ?1 AND ") + NameIs(match);
+  Statement query(Database(false), sql.c_str());
+  if (query.Bind(1, key).Bind(2, name).Step() != SQLITE_ROW) {
+    NoteRead(query.FoundBusy() ? SQLITE_BUSY : SQLITE_OK);
+    return std::nullopt;
+  }
   return query.Blob(0);
 }
 
 bool RegistryStore::WriteValue(std::string_view section, std::string_view name,
-                               std::span<const std::byte> data) {
+                               std::span<const std::byte> data, NameMatch match) {
   const std::string key = SectionKeyPath(section);
   return InTransaction(
-      [&] { return CreateKey(key, kSettingsKeyClass) && SetValue(key, name, data); });
+      [&] { return CreateKey(key, kSettingsKeyClass) && SetValue(key, name, data, match); });
 }
 
 bool RegistryStore::QueryInto(std::string_view key, std::string_view name,
@@ -374,6 +468,7 @@ RegistrySnapshot RegistryStore::ReadTree(std::string_view key) const {
       values.push_back({query.Text(0), query.Text(1), query.Blob(2)});
     }
   }
+  NoteRead(query.FoundBusy() ? SQLITE_BUSY : SQLITE_OK);
   return RegistrySnapshot(std::move(keys), std::move(values));
 }
 
@@ -382,8 +477,9 @@ bool RegistryStore::ReadValue(std::string_view section, std::string_view name,
   return QueryInto(SectionKeyPath(section), name, buffer);
 }
 
-bool RegistryStore::WriteInt(std::string_view section, std::string_view name, std::int32_t value) {
-  return WriteValue(section, name, IntBytes(value));
+bool RegistryStore::WriteInt(std::string_view section, std::string_view name, std::int32_t value,
+                             NameMatch match) {
+  return WriteValue(section, name, IntBytes(value), match);
 }
 
 bool RegistryStore::ReadInt(std::string_view section, std::string_view name,

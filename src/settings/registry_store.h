@@ -27,6 +27,11 @@ inline constexpr std::int32_t kBinaryValueType = 3;
 // "Software\Quenvale\Orelin\\Options" for the section "Options".
 std::string SectionKeyPath(std::string_view section);
 
+// How a value's name is looked up. The registry's own rule ignores ASCII case; a key whose value
+// names are the user's own text (the kinds of personal dates, by file name) compares them
+// exactly, so that "mom.hdate" and "Mom.hdate" are two values.
+enum class NameMatch : std::uint8_t { ignoringCase, exact };
+
 // The keys of a part of the registry and their values, as read at one moment in one query, so
 // that a record of many values costs one trip to the database. Lookups follow the registry's
 // rules: paths and value names compare without regard to ASCII case.
@@ -74,6 +79,14 @@ class RegistryStore {
 
   const std::filesystem::path& File() const { return file_; }
 
+  // Whether another program holds the database so long (longer than the busy timeout: 10 s,
+  // or ORELIN_SETTINGS_BUSY_TIMEOUT_MS) that it cannot be read now. A reader that finds it so
+  // must not take the defaults it would read for the settings.
+  bool IsBusy() const;
+  // Whether a read through this store found the database busy so (its answer was then empty,
+  // not the truth).
+  bool FoundBusy() const { return busy_; }
+
   // Keys by their whole path. Paths and value names compare without regard to ASCII case, as
   // in the registry of the device.
   bool KeyExists(std::string_view key) const;
@@ -87,12 +100,15 @@ class RegistryStore {
   bool DeleteKey(std::string_view key);
   // Sets a value of an existing key to the bytes, typed REG_BINARY; false when the key is
   // missing or the write failed.
-  bool SetValue(std::string_view key, std::string_view name, std::span<const std::byte> bytes);
+  // A value found under the name rule keeps the name it was stored by.
+  bool SetValue(std::string_view key, std::string_view name, std::span<const std::byte> bytes,
+                NameMatch match = NameMatch::ignoringCase);
   // Removes a value; true when it is gone afterwards (also when there was none).
-  bool DeleteValue(std::string_view key, std::string_view name);
+  bool DeleteValue(std::string_view key, std::string_view name,
+                   NameMatch match = NameMatch::ignoringCase);
   // The stored bytes of a value, of whatever length; nothing when the key or value is missing.
-  std::optional<std::vector<std::byte>> QueryValue(std::string_view key,
-                                                   std::string_view name) const;
+  std::optional<std::vector<std::byte>> QueryValue(std::string_view key, std::string_view name,
+                                                   NameMatch match = NameMatch::ignoringCase) const;
   // Copies the stored bytes into the front of the buffer when they fit; a missing key or
   // value, or a value longer than the buffer, leaves the buffer as it was and answers false.
   bool QueryInto(std::string_view key, std::string_view name, std::span<std::byte> buffer) const;
@@ -107,11 +123,13 @@ class RegistryStore {
 
   // The values of a section ("Options", "Minhag"). A write creates the section's key with the
   // class "QVX" and sets the value in one transaction; a read is QueryInto on the section's key.
-  bool WriteValue(std::string_view section, std::string_view name, std::span<const std::byte> data);
+  bool WriteValue(std::string_view section, std::string_view name, std::span<const std::byte> data,
+                  NameMatch match = NameMatch::ignoringCase);
   bool ReadValue(std::string_view section, std::string_view name,
                  std::span<std::byte> buffer) const;
   // The same for a 32-bit little-endian int and an 8-byte IEEE double.
-  bool WriteInt(std::string_view section, std::string_view name, std::int32_t value);
+  bool WriteInt(std::string_view section, std::string_view name, std::int32_t value,
+                NameMatch match = NameMatch::ignoringCase);
   bool ReadInt(std::string_view section, std::string_view name, std::int32_t& value) const;
   bool WriteDouble(std::string_view section, std::string_view name, double value);
   bool ReadDouble(std::string_view section, std::string_view name, double& value) const;
@@ -121,6 +139,9 @@ class RegistryStore {
   // writing does, and also needs the file to be this program's database or an empty one.
   sqlite3* Database(bool forWriting) const;
   bool PrepareForWriting() const;
+  // Records a read that could not get the database.
+  void NoteRead(int status) const;
+  bool SetSchemaVersion() const;
   bool Execute(const char* sql) const;
   // The first column of the first row of a query; nothing when it fails.
   std::optional<std::int64_t> QueryNumber(const char* sql) const;
@@ -131,6 +152,7 @@ class RegistryStore {
   mutable sqlite3* db_ = nullptr;
   mutable sqlite3_stmt* treeQuery_ = nullptr;
   mutable bool writable_ = false;
+  mutable bool busy_ = false;
   int transactionDepth_ = 0;
 };
 

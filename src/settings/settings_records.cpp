@@ -11,6 +11,10 @@ bool DisplayOptions::Save(RegistryStore& store) const {
   return WriteFields(store, kSection, kDisplayOptionFields, *this);
 }
 
+bool DisplayOptions::SaveChanges(RegistryStore& store, const DisplayOptions& before) const {
+  return WriteFields(store, kSection, kDisplayOptionFields, *this, &before);
+}
+
 std::vector<std::string_view> MinhagSettings::Load(const RegistryStore& store) {
   RestoreDefaults();
   return ReadFields(store, kSection, kMinhagFields, *this);
@@ -18,6 +22,10 @@ std::vector<std::string_view> MinhagSettings::Load(const RegistryStore& store) {
 
 bool MinhagSettings::Save(RegistryStore& store) const {
   return WriteFields(store, kSection, kMinhagFields, *this);
+}
+
+bool MinhagSettings::SaveChanges(RegistryStore& store, const MinhagSettings& before) const {
+  return WriteFields(store, kSection, kMinhagFields, *this, &before);
 }
 
 }  // namespace orelin

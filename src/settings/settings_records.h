@@ -17,7 +17,8 @@ enum class FieldKind : std::uint8_t {
   integer,   // a whole number within [minimum, maximum]
   decimal,   // any number within [minimum, maximum]
   flag,      // 0 or 1
-  readOnly,  // stored and shown, but no dialog edits it
+  readOnly,  // stored and shown, but no dialog edits it; [minimum, maximum] is what it holds on
+             // the device, and what a listing shows
 };
 
 // One stored field of a settings record: its registry value name, where it lives in the record
@@ -85,14 +86,18 @@ std::vector<std::string_view> ReadFields(const RegistryStore& store, std::string
   return refused;
 }
 
-// Writes every field in table order; true when all were written.
+// Writes every field in table order, or with `before` (the record as it was read) only those
+// whose value differs from it, so that a value another program stored meanwhile in a field left
+// alone stays; true when all of them were written.
 template <class Record, std::size_t N>
 bool WriteFields(RegistryStore& store, std::string_view section,
-                 const std::array<SettingField<Record>, N>& fields, const Record& record) {
+                 const std::array<SettingField<Record>, N>& fields, const Record& record,
+                 const Record* before = nullptr) {
   bool all = true;
   for (const auto& field : fields) {
     all &= std::visit(
         [&](auto member) {
+          if (before && record.*member == before->*member) return true;
           if constexpr (std::is_same_v<decltype(member), double Record::*>) {
             return store.WriteDouble(section, field.name, record.*member);
           } else {
@@ -122,6 +127,8 @@ struct DisplayOptions {
   std::vector<std::string_view> Load(const RegistryStore& store);
   // Writes every value; true when every one was written.
   bool Save(RegistryStore& store) const;
+  // Writes the values that differ from `before`; true when every one was written.
+  bool SaveChanges(RegistryStore& store, const DisplayOptions& before) const;
   void RestoreDefaults() { *this = DisplayOptions{}; }
 
   friend bool operator==(const DisplayOptions&, const DisplayOptions&) = default;
@@ -131,7 +138,7 @@ inline constexpr std::array<SettingField<DisplayOptions>, 7> kDisplayOptionField
     {"FontSize", &DisplayOptions::fontSize, FieldKind::integer, 40, 200},
     {"Animations", &DisplayOptions::animations, FieldKind::flag},
     {"SplashScreen", &DisplayOptions::splashScreen, FieldKind::flag},
-    {"FullScreen", &DisplayOptions::fullScreen, FieldKind::readOnly},
+    {"FullScreen", &DisplayOptions::fullScreen, FieldKind::readOnly, 0, 1},
     {"Europe", &DisplayOptions::europe, FieldKind::flag},
     {"Seconds", &DisplayOptions::seconds, FieldKind::flag},
     {"ZoneRules", &DisplayOptions::zoneRules, FieldKind::flag},
@@ -164,6 +171,8 @@ struct MinhagSettings {
   std::vector<std::string_view> Load(const RegistryStore& store);
   // Writes all sixteen values in table order; true when every one was written.
   bool Save(RegistryStore& store) const;
+  // Writes the values that differ from `before`; true when every one was written.
+  bool SaveChanges(RegistryStore& store, const MinhagSettings& before) const;
   void RestoreDefaults() { *this = MinhagSettings{}; }
 
   friend bool operator==(const MinhagSettings&, const MinhagSettings&) = default;
@@ -175,7 +184,7 @@ inline constexpr std::array<SettingField<MinhagSettings>, 16> kMinhagFields = {{
     {"MinhaEnd", &MinhagSettings::minhaEndHebrewHours, FieldKind::decimal, 0, 12},
     {"MusafBegin", &MinhagSettings::musafBeginHebrewHours, FieldKind::decimal, 0, 12},
     {"MusafEnd", &MinhagSettings::musafEndHebrewHours, FieldKind::decimal, 0, 12},
-    {"ShaharitBegin", &MinhagSettings::shaharitBegin, FieldKind::readOnly},
+    {"ShaharitBegin", &MinhagSettings::shaharitBegin, FieldKind::readOnly, 0, 240},
     {"ShaharitEnd", &MinhagSettings::shaharitEndHebrewHours, FieldKind::decimal, 0, 12},
     {"ShemaBegin", &MinhagSettings::shemaBeginMinutes, FieldKind::decimal, 0, 240},
     {"ShemaEnd", &MinhagSettings::shemaEndHebrewHours, FieldKind::decimal, 0, 12},

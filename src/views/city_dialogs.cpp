@@ -13,6 +13,7 @@
 #include "places/zone_database.h"
 #include "platform/utf.h"
 #include "views/day_views.h"
+#include "views/visible_text.h"
 
 namespace orelin {
 namespace {
@@ -340,6 +341,10 @@ CloseReply EnterLocationModel::Accept(const FieldTexts& texts) {
   city_.longitude = values[1];
   accepted_ = true;
   return {};
+}
+
+std::string DamagedCityMessage(const RegistryStore& store) {
+  return WithVisibleControls(LoadChosenCity(store).damage);
 }
 
 }  // namespace orelin

@@ -25,6 +25,10 @@ bool MatchesSearch(std::string_view name, std::string_view search);
 // The order of the trees' items: alphabetical, case and accents ignored.
 bool TreeOrder(std::string_view a, std::string_view b);
 
+// What the window tells at its start when the current city is damaged (see UserCityDamage) and
+// another stands in; empty when it is sound.
+std::string DamagedCityMessage(const RegistryStore& store);
+
 // A line below a tree item, with lines of its own.
 struct DetailLine {
   std::string text;

@@ -47,6 +47,7 @@ void OmerCalendarModel::Fill(ProgressSink* progress) {
 
   std::array<std::byte, kOmerRowCount> ticks{};
   store_.ReadValue(kOmerSection, OmerValueName(year_), ticks);
+  stored_ = ticks;
 
   ProgressScope scope(progress, kOmerRowCount);
   for (int i = 0; i < kOmerRowCount; ++i) {
@@ -72,9 +73,26 @@ std::array<std::byte, kOmerRowCount> OmerCalendarModel::TickBytes() const {
 std::optional<std::string> OmerCalendarModel::Save() {
   // A year that was never filled has no ticks to keep, and must not wipe stored ones.
   if (rows_.empty()) return std::nullopt;
-  if (store_.WriteValue(kOmerSection, OmerValueName(year_), TickBytes())) return std::nullopt;
-  return "The Omer ticks of " + std::to_string(year_) + " could not be saved in " +
-         store_.File().string() + ".";
+  const std::array<std::byte, kOmerRowCount> mine = TickBytes();
+  if (mine == stored_) return std::nullopt;
+  std::array<std::byte, kOmerRowCount> merged{};
+  const bool saved = store_.InTransaction([&] {
+    // Read again inside the transaction: another program may have ticked other rows since.
+    merged = {};
+    store_.ReadValue(kOmerSection, OmerValueName(year_), merged);
+    for (std::size_t i = 0; i < merged.size(); ++i) {
+      if (mine[i] != stored_[i]) merged[i] = mine[i];
+    }
+    return store_.WriteValue(kOmerSection, OmerValueName(year_), merged);
+  });
+  if (!saved) {
+    return "The Omer ticks of " + std::to_string(year_) + " could not be saved in " +
+           store_.File().string() + ".";
+  }
+  stored_ = merged;
+  for (std::size_t i = 0; i < rows_.size() && i < merged.size(); ++i)
+    rows_[i].ticked = merged[i] != std::byte{0};
+  return std::nullopt;
 }
 
 }  // namespace orelin

@@ -64,11 +64,16 @@ class OmerCalendarModel {
   // The 50 ticks as they are stored.
   std::array<std::byte, kOmerRowCount> TickBytes() const;
 
-  // Writes the ticks of the year; the text to show the user when they could not be saved.
+  // Writes the rows ticked or unticked since they were read, over the ticks stored now, in one
+  // transaction, so that a tick another program made meanwhile stays; the rows then show what
+  // is stored. Writes nothing when no row changed. The text to show the user when they could
+  // not be saved.
   [[nodiscard]] std::optional<std::string> Save();
 
  private:
   RegistryStore& store_;
+  // The ticks as read or last saved, against which a change is told.
+  std::array<std::byte, kOmerRowCount> stored_{};
   int year_ = 0;
   CivilDateTime start_;
   std::vector<OmerRow> rows_;

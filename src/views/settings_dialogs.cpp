@@ -85,6 +85,12 @@ NumberRule RuleOfMinhagField(std::string_view fieldName) {
   return {field.kind == FieldKind::integer, field.minimum, field.maximum};
 }
 
+std::string SettingsBusyMessage(const RegistryStore& store) {
+  return "The settings database is busy: another program holds the settings file " +
+         store.File().string() +
+         " locked. Orelin waits for it rather than show the default settings.";
+}
+
 std::string SettingsNotSavedMessage(const RegistryStore& store) {
   return "Your settings could not be saved: the settings file " + store.File().string() +
          " cannot be written. It may belong to another program, or its disk may be read-only.";
@@ -92,6 +98,7 @@ std::string SettingsNotSavedMessage(const RegistryStore& store) {
 
 OptionsModel::OptionsModel(const RegistryStore& store) {
   options_.Load(store);
+  loaded_ = options_;
 }
 
 void OptionsModel::SetFontSize(int tenths) {
@@ -117,11 +124,12 @@ void OptionsModel::SetChecked(int checkBox, bool checked) {
                 checked ? 1 : 0);
 }
 
-CloseReply OptionsModel::Accept(RegistryStore& store) const {
-  // All six or none: the writes are one transaction.
-  if (!store.InTransaction([&] { return options_.Save(store); })) {
+CloseReply OptionsModel::Accept(RegistryStore& store) {
+  // All or none: the writes are one transaction.
+  if (!store.InTransaction([&] { return options_.SaveChanges(store, loaded_); })) {
     return {false, 0, SettingsNotSavedMessage(store)};
   }
+  loaded_ = options_;
   return {};
 }
 
@@ -161,6 +169,7 @@ MinhagSettingsModel::MinhagSettingsModel(const RegistryStore& store, std::string
                                          bool diasporaEditable)
     : decimalSeparator_(std::move(decimalSeparator)), diasporaEditable_(diasporaEditable) {
   settings_.Load(store);
+  loaded_ = settings_;
 }
 
 std::string MinhagSettingsModel::FieldText(int editBox) const {
@@ -187,10 +196,11 @@ CloseReply MinhagSettingsModel::Accept(const FieldTexts& texts, RegistryStore& s
       !reply.closes) {
     return reply;
   }
-  if (!store.InTransaction([&] { return taken.Save(store); })) {
+  if (!store.InTransaction([&] { return taken.SaveChanges(store, loaded_); })) {
     return {false, 0, SettingsNotSavedMessage(store)};
   }
   settings_ = taken;
+  loaded_ = taken;
   return {};
 }
 

@@ -77,11 +77,16 @@ struct CloseReply {
   std::string message;
 };
 
+// What the window says while another program holds the settings database locked past the
+// busy timeout: reading on would take every setting for its default.
+std::string SettingsBusyMessage(const RegistryStore& store);
+
 // "Your settings could not be saved: ..." for a settings database that refuses writes.
 std::string SettingsNotSavedMessage(const RegistryStore& store);
 
-// The Options dialog: the display options, edited by a slider and check boxes. OK writes all
-// six; Cancel writes nothing.
+// The Options dialog: the display options, edited by a slider and check boxes. OK writes the
+// values changed in the dialog (a value another program stored meanwhile in one left alone
+// stays); Cancel writes nothing.
 class OptionsModel {
  public:
   explicit OptionsModel(const RegistryStore& store);
@@ -94,12 +99,13 @@ class OptionsModel {
   void SetChecked(int checkBox, bool checked);
   static bool IsEnabled(int checkBox);
 
-  // OK: writes the six values. The reply keeps the dialog open with a message when the
-  // settings database refuses the writes.
-  CloseReply Accept(RegistryStore& store) const;
+  // OK: writes the changed values in one transaction. The reply keeps the dialog open with a
+  // message when the settings database refuses the writes.
+  CloseReply Accept(RegistryStore& store);
 
  private:
   DisplayOptions options_;
+  DisplayOptions loaded_;  // as read, or as last written
 };
 
 // The six fields of the Advance Settings dialog. Radio buttons take effect in this copy at
@@ -128,7 +134,8 @@ class AdvancedSettingsModel {
 };
 
 // The Minhagim Settings dialog: the customs, with the advanced six behind "More". OK checks
-// every field and saves all sixteen values only when all are good; Cancel saves nothing.
+// every field and, only when all are good, saves those changed in the dialog; Cancel saves
+// nothing.
 class MinhagSettingsModel {
  public:
   MinhagSettingsModel(const RegistryStore& store, std::string decimalSeparator,
@@ -145,11 +152,12 @@ class MinhagSettingsModel {
   void TakeAdvanced(const AdvancedSettingsModel& advanced);
 
   // OK: takes the typed texts (stopping at the first bad one, which takes nothing) and, when
-  // all are good, writes all sixteen values.
+  // all are good, writes the values that differ from those read, in one transaction.
   CloseReply Accept(const FieldTexts& texts, RegistryStore& store);
 
  private:
   MinhagSettings settings_;
+  MinhagSettings loaded_;  // as read, or as last written
   std::string decimalSeparator_;
   bool diasporaEditable_;
 };

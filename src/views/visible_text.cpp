@@ -1,5 +1,7 @@
 #include "views/visible_text.h"
 
+#include "platform/utf.h"
+
 namespace orelin {
 namespace {
 
@@ -16,19 +18,26 @@ void AppendControlPicture(std::string& text, unsigned c) {
 std::string WithVisibleControls(std::string_view text) {
   std::string visible;
   visible.reserve(text.size());
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    const auto c = static_cast<unsigned char>(text[i]);
-    // A C1 control (U+0080 to U+009F, the UTF-8 pairs C2 80 to C2 9F) has no picture; it goes.
-    if (c == 0xC2 && i + 1 < text.size() && static_cast<unsigned char>(text[i + 1]) <= 0x9F &&
-        static_cast<unsigned char>(text[i + 1]) >= 0x80) {
-      ++i;
-    } else if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n') {
+  const std::vector<TextPiece> pieces = SplitForDisplay(text);
+  for (std::size_t i = 0; i < pieces.size(); ++i) {
+    const TextPiece& piece = pieces[i];
+    const bool control = piece.kind == TextPiece::Kind::control;
+    const bool returnBeforeLineFeed = control && piece.codePoint == '\r' && i + 1 < pieces.size() &&
+                                      pieces[i + 1].kind == TextPiece::Kind::control &&
+                                      pieces[i + 1].codePoint == '\n';
+    if (piece.kind == TextPiece::Kind::plain) {
+      visible += piece.bytes;
+    } else if (piece.kind == TextPiece::Kind::badByte) {
+      visible += "\xEF\xBF\xBD";  // U+FFFD
+    } else if (returnBeforeLineFeed) {
       // CR LF is one line break.
-    } else if (c < 0x20 || c == 0x7F) {
-      AppendControlPicture(visible, c);
-    } else {
-      visible += static_cast<char>(c);
+    } else if (piece.codePoint < 0x20 || piece.codePoint == 0x7F) {
+      AppendControlPicture(visible, piece.codePoint);
+    } else if (piece.codePoint == 0x2028 || piece.codePoint == 0x2029) {
+      AppendControlPicture(visible, '\n');
     }
+    // A C1 control has no picture, and a bidirectional control would turn the text after it
+    // round: both go.
   }
   return visible;
 }

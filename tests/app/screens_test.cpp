@@ -217,11 +217,43 @@ TEST_F(ScreensTest, OmerCalendarOpensFromTheMenuAndKeepsItsTicks) {
       QTreeWidgetItem* row = omer.List()->topLevelItem(2);
       third = row->checkState(0);
       row->setCheckState(0, Qt::Checked);
-      omer.reject();  // the ticks are kept however the dialog closes
+      omer.close();  // the close box keeps the ticks
     });
     MenuAction(*dialog, "Omer Calendar")->trigger();
     EXPECT_EQ(third, round == 0 ? Qt::Unchecked : Qt::Checked);
   }
+  EXPECT_TRUE(notifier.messages.empty());
+}
+
+// Cancel writes nothing, and closing writes only the rows changed in the dialog: a tick that
+// orelin-cli made while it was open stays.
+TEST_F(ScreensTest, OmerCalendarWritesOnlyItsOwnChangesAndNothingOnCancel) {
+  const HebrewDate year = HebrewDate::FromParts(5785, kTishri, 1);
+  const auto ticksOf = [&] {
+    std::array<std::byte, kOmerRowCount> ticks{};
+    registry->ReadValue(kOmerSection, OmerValueName(5785), ticks);
+    return ticks;
+  };
+  {
+    OmerDialog omer(*registry, year, 80);
+    omer.show();
+    omer.List()->topLevelItem(0)->setCheckState(0, Qt::Checked);
+    omer.reject();
+  }
+  EXPECT_FALSE(registry->QueryValue(SectionKeyPath(kOmerSection), OmerValueName(5785)));
+  {
+    OmerDialog omer(*registry, year, 80);
+    omer.show();
+    omer.List()->topLevelItem(0)->setCheckState(0, Qt::Checked);
+    OmerCalendarModel other(*registry, year);
+    other.Fill();
+    other.SetTicked(5, true);
+    ASSERT_FALSE(other.Save());
+    omer.close();
+  }
+  const auto ticks = ticksOf();
+  EXPECT_EQ(ticks[0], std::byte{1});
+  EXPECT_EQ(ticks[5], std::byte{1});
   EXPECT_TRUE(notifier.messages.empty());
 }
 

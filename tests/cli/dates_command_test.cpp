@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "cli/cli_test_support.h"
+#include "personal/hdate_codec.h"
 #include "support/temp_folder.h"
 
 namespace orelin::cli {
@@ -103,6 +104,25 @@ TEST_F(DatesCommandTest, ControlCharactersFromFilesAreWrittenEscaped) {
   EXPECT_EQ(day.out.find('\x1b'), std::string::npos);
   EXPECT_EQ(day.out.find("\n== Times View"), day.out.rfind("\n== Times View"));
   EXPECT_NE(day.out.find("\\x1b[2J\\n== Times View\\x7f\n"), std::string::npos) << day.out;
+}
+
+// A file name that is no UTF-8 (0x9B alone is an 8-bit CSI) is told byte by byte, and a date
+// stored in the last half second of its day is listed on that day, as its Hebrew columns are.
+TEST_F(DatesCommandTest, FileNamesOfRawBytesAndTheLastHalfSecondOfADayAreListedTruly) {
+  const CivilDateTime lastHalfSecond =
+      CivilDateTime::FromParts(2023, 10, 20) + TimeSpan((86400.0 - 0.3) / 86400.0);
+  WriteBytes(folder / "Late.hdate", EncodeHdate({lastHalfSecond, "Late", ""}));
+  WriteBytes(folder /
+                 "csi\x9b"
+                 "2J.hdate",
+             EncodeHdate({CivilDateTime::FromParts(2023, 10, 21), "csi", ""}));
+  const CliResult listed = Run({});
+  ASSERT_EQ(listed.code, kExitOk) << listed.err;
+  const std::vector<std::string> expected = {
+      "2023-10-20\t5\t2\t5784\tLate\t\tother\tLate.hdate",
+      "2023-10-21\t6\t2\t5784\tcsi\t\tother\tcsi\\x9b2J.hdate",
+  };
+  EXPECT_EQ(Lines(listed.out), expected);
 }
 
 TEST_F(DatesCommandTest, DeleteRemovesTheFileOfTheName) {

@@ -2,6 +2,7 @@
 // another program or a damaged disk may have left: it says so, and never makes up a result.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <fstream>
 #include <limits>
@@ -10,6 +11,7 @@
 #include "cli/output.h"
 #include "places/cities.h"
 #include "settings/registry_store.h"
+#include "support/held_database.h"
 
 namespace orelin::cli {
 namespace {
@@ -31,9 +33,33 @@ TEST(Escaped, WritesEveryControlCharacterVisibly) {
       {"csi \xC2\x9B"
        "2J, but \xC2\xA0 stays",
        "csi \\u009b2J, but \xC2\xA0 stays"},
+      // An 8-bit CSI alone is no UTF-8: the byte itself is told.
+      {"raw \x9B"
+       "2J",
+       "raw \\x9b2J"},
+      {"right\xE2\x80\xAEleft", "right\\u202eleft"},
+      {"line\xE2\x80\xA8para\xE2\x80\xA9", "line\\u2028para\\u2029"},
+      {"\xE2\x81\xA6isolate\xE2\x81\xA9 \xE2\x80\x8Fmark \xD8\x9C",
+       "\\u2066isolate\\u2069 \\u200fmark \\u061c"},
+      {"cut \xE2\x80", "cut \\xe2\\x80"},
   };
   for (const Case& c : cases)
     EXPECT_EQ(Escaped(c.text), c.escaped) << c.escaped;
+}
+
+TEST(JsonString, EscapesWhatJsonAndATerminalNeed) {
+  struct Case {
+    std::string text, json;
+  };
+  const std::vector<Case> cases = {
+      {"say \"hi\" \\ there", "\"say \\\"hi\\\" \\\\ there\""},
+      {"a\nb\tc\x1b\x7f", "\"a\\nb\\tc\\u001b\\u007f\""},
+      {"c1 \xC2\x9B and \xE2\x80\xAE and \xE2\x80\xA8", "\"c1 \\u009b and \\u202e and \\u2028\""},
+      {"raw \x9B", "\"raw \\ufffd\""},
+      {"\xD7\xA9\xD7\x9C\xD7\x95\xD7\x9D", "\"\xD7\xA9\xD7\x9C\xD7\x95\xD7\x9D\""},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(JsonString(c.text), c.json) << c.json;
 }
 
 // Every command's output goes to a device that is always full.
@@ -108,20 +134,162 @@ TEST_F(StoredValuesTest, ACurrentCityThatIsNoCityFallsBackToPaloAltoAndSaysSo) {
   }
 }
 
-TEST_F(StoredValuesTest, AUserCityOffTheGlobeOrWithControlCharactersIsShownSafely) {
-  const auto index = AddUserCity(store, {kNaN, 1000.0, 135, "Evil\x1b[2J\nCity",
+TEST_F(StoredValuesTest, AUserCityWithControlCharactersIsShownSafely) {
+  const auto index = AddUserCity(store, {31.78, 35.22, 135, "Evil\x1b[2J\nCity\xE2\x80\xAE",
                                          "Isr\x07"
                                          "ael"});
   ASSERT_TRUE(index);
   ASSERT_TRUE(SaveLastCityIndex(store, *index));
-  EXPECT_EQ(Run({"city"}).out, "492\tEvil\\x1b[2J\\nCity\n");
+  EXPECT_EQ(Run({"city"}).out, "492\tEvil\\x1b[2J\\nCity\\u202e\n");
   EXPECT_EQ(Lines(Run({"cities"}).out).back(),
-            "492\tEvil\\x1b[2J\\nCity\tIsr\\x07ael\t0\t0\t135\tAsia/Jerusalem");
+            "492\tEvil\\x1b[2J\\nCity\\u202e\tIsr\\x07ael\t31.78\t35.22\t135\tAsia/Jerusalem");
   const CliResult times = Run({"times", "2024-07-01"});
-  EXPECT_EQ(Lines(times.out)[0], "city\tEvil\\x1b[2J\\nCity");
+  EXPECT_EQ(Lines(times.out)[0], "city\tEvil\\x1b[2J\\nCity\\u202e");
   const CliResult day = Run({"day", "2024-07-01"});
   EXPECT_EQ(day.out.find('\x1b'), std::string::npos);
-  EXPECT_NE(day.out.find("\n== Times View\nEvil\\x1b[2J\\nCity\n"), std::string::npos) << day.out;
+  EXPECT_NE(day.out.find("\n== Times View\nEvil\\x1b[2J\\nCity\\u202e\n"), std::string::npos)
+      << day.out;
+}
+
+// A current city whose stored values cannot give its times stands aside as one that is not
+// there, and the user hears why: its name must not carry another place's times.
+TEST_F(StoredValuesTest, ADamagedCurrentCityIsToldAndPaloAltoStandsIn) {
+  const CliResult palo = Run({"times", "2024-07-01"});
+  struct Case {
+    const char* what;
+    CityRecord city;
+    std::int32_t zoneRules;
+    const char* why;
+  };
+  const Case cases[] = {
+      {"latitude NaN", {kNaN, 35.0, 135, "Home", "X"}, 1, "latitude"},
+      {"longitude infinite", {31.0, kInfinity, 135, "Home", "X"}, 1, "longitude"},
+      {"latitude off the globe", {91.0, 35.0, 135, "Home", "X"}, 1, "latitude"},
+      {"a zone name outside the database",
+       {31.0, 35.0, 135, "Home", "X", "../../etc/passwd"},
+       1,
+       "time zone"},
+      {"an unknown zone name", {31.0, 35.0, 135, "Home", "X", "Mars/Olympus_Mons"}, 1, "time zone"},
+      {"a bad zone index under the table's rules",
+       {31.78, 35.22, 9999, "Home", "X"},
+       0,
+       "time zone index"},
+      {"a bad zone index and no zone name", {31.78, 35.22, -7, "Home", "X"}, 1, "time zone index"},
+  };
+  for (const Case& c : cases) {
+    TempFolder own;
+    const std::string file = (own / "r.sqlite3").string();
+    RegistryStore damaged(file);
+    const auto index = AddUserCity(damaged, c.city);
+    ASSERT_TRUE(index) << c.what;
+    ASSERT_TRUE(SaveLastCityIndex(damaged, *index));
+    ASSERT_TRUE(damaged.WriteInt("Options", "ZoneRules", c.zoneRules));
+    const auto run = [&](std::vector<std::string> args) {
+      args.insert(args.begin(), {"--registry", file, "--documents", documents.Path().string()});
+      return RunCommand(args);
+    };
+    const CliResult city = run({"city"});
+    EXPECT_EQ(city.out, "1\tPalo Alto, CA\n") << c.what;
+    EXPECT_NE(city.err.find("The city \"Home\" is damaged"), std::string::npos) << city.err;
+    EXPECT_NE(city.err.find(c.why), std::string::npos) << city.err;
+    const CliResult times = run({"times", "2024-07-01"});
+    EXPECT_EQ(times.code, kExitOk) << c.what;
+    EXPECT_NE(times.err.find("is damaged"), std::string::npos) << c.what;
+    if (c.zoneRules == 1) {
+      EXPECT_EQ(times.out, palo.out) << c.what;
+    }
+  }
+  // A sound city is no damaged one.
+  const auto sound = AddUserCity(store, {31.78, 35.22, 135, "Home", "Israel", "Asia/Jerusalem"});
+  ASSERT_TRUE(sound);
+  ASSERT_TRUE(SaveLastCityIndex(store, *sound));
+  const CliResult city = Run({"city"});
+  EXPECT_EQ(city.err, "");
+  EXPECT_EQ(city.out, std::to_string(*sound) + "\tHome\n");
+}
+
+// A database that another program holds locked past the busy timeout is an error, never the
+// defaults: nothing is printed and nothing is written.
+TEST_F(StoredValuesTest, ABusySettingsDatabaseFailsEveryReaderWithoutGuessing) {
+  ASSERT_TRUE(store.WriteInt("Minhag", "CandleLighting", 40));
+  const std::string ics = (documents / "Orelin.ics").string();
+  HeldDatabase held(registry);
+  ASSERT_TRUE(held.Held());
+  const std::vector<std::vector<std::string>> cases = {
+      {"settings"},
+      {"times", "2024-07-01"},
+      {"day", "2024-07-01"},
+      {"export", "--ics", ics, "2024-07-01", "2024-07-31"},
+      {"city"},
+      {"omer", "5785", "--tick", "3"},
+  };
+  for (const auto& args : cases) {
+    const CliResult result = Run(args);
+    EXPECT_EQ(result.code, kExitFailure) << args[0];
+    EXPECT_EQ(result.out, "") << args[0];
+    EXPECT_NE(result.err.find("the settings database is busy"), std::string::npos) << result.err;
+  }
+  EXPECT_FALSE(std::filesystem::exists(ics));
+  // convert reads no settings.
+  EXPECT_EQ(Run({"convert", "2024-07-01"}).code, kExitOk);
+}
+
+// Read-only fields keep whatever is stored, but a listing shows a damaged one as its default,
+// marked, never as "nan", "inf" or the lowest int.
+TEST_F(StoredValuesTest, DamagedReadOnlyFieldsAreListedSanely) {
+  struct Case {
+    double shaharit;
+    std::int32_t fullScreen;
+  };
+  for (const Case c : {Case{kNaN, std::numeric_limits<std::int32_t>::min()}, Case{kInfinity, 7},
+                       Case{-kInfinity, -1}}) {
+    ASSERT_TRUE(store.WriteDouble("Minhag", "ShaharitBegin", c.shaharit));
+    ASSERT_TRUE(store.WriteInt("Options", "FullScreen", c.fullScreen));
+    const std::vector<std::string> lines = Lines(Run({"settings"}).out);
+    const auto has = [&](const std::string& line) {
+      return std::find(lines.begin(), lines.end(), line) != lines.end();
+    };
+    EXPECT_TRUE(has("ShaharitBegin\t45\t(the stored value is out of range; nothing uses it)"))
+        << c.shaharit;
+    EXPECT_TRUE(has("FullScreen\t1\t(the stored value is out of range; nothing uses it)"))
+        << c.fullScreen;
+  }
+  ASSERT_TRUE(store.WriteDouble("Minhag", "ShaharitBegin", 30));
+  ASSERT_TRUE(store.WriteInt("Options", "FullScreen", 0));
+  const std::vector<std::string> lines = Lines(Run({"settings"}).out);
+  EXPECT_NE(std::find(lines.begin(), lines.end(), "ShaharitBegin\t30"), lines.end());
+  EXPECT_NE(std::find(lines.begin(), lines.end(), "FullScreen\t0"), lines.end());
+}
+
+// A change that was stored stays stored when its output cannot be written, and the message
+// says so: the user must not try again and make it twice.
+TEST_F(StoredValuesTest, AChangeStoredBeforeItsOutputFailedIsToldAsStored) {
+  const struct {
+    std::vector<std::string> args;
+    const char* said;
+  } cases[] = {
+      {{"omer", "5785", "--tick", "4"}, "the tick was stored all the same"},
+      {{"dates", "add", "2024-03-01", "Aunt"}, "the date was saved all the same"},
+      {{"city", "add", "--name", "Home", "--country", "Israel", "--lat", "31.78", "--lon", "35.22",
+        "--zone", "135"},
+       "the city was added all the same"},
+  };
+  for (const auto& c : cases) {
+    std::vector<std::string> args = c.args;
+    args.insert(args.begin(), {"--registry", registry, "--documents", documents.Path().string()});
+    std::ofstream full("/dev/full");
+    ASSERT_TRUE(full.is_open());
+    std::ostringstream err;
+    EXPECT_EQ(RunCli(args, full, err), kExitFailure) << c.said;
+    EXPECT_NE(err.str().find(c.said), std::string::npos) << err.str();
+  }
+  EXPECT_NE(Run({"omer", "5785"}).out.find("\t1\n"), std::string::npos);
+  EXPECT_NE(Run({"dates"}).out.find("Aunt"), std::string::npos);
+  // Output that fails with nothing stored says nothing of a change.
+  std::ofstream full("/dev/full");
+  std::ostringstream err;
+  EXPECT_EQ(RunCli({"--registry", registry, "settings"}, full, err), kExitFailure);
+  EXPECT_EQ(err.str().find("all the same"), std::string::npos) << err.str();
 }
 
 TEST(ArgumentErrors, SayWhatIsWrong) {
@@ -134,11 +302,16 @@ TEST(ArgumentErrors, SayWhatIsWrong) {
       {{"times", "2000-01-01", "--24h", "--24h"}, "--24h is given twice"},
       {{"--registry", "a", "--registry", "b", "cities"}, "--registry is given twice"},
       {{"--", "--help"}, "unknown command: '--help'"},
+      // An argument quoted in the message sends no line break, ESC or bidi control through.
+      {{"bad\x1b]0;x\x07\nforged line\xE2\x80\xAE"},
+       "unknown command: 'bad\\x1b]0;x\\x07\\nforged line\\u202e'"},
+      {{"--bogus\r\n\xC2\x9B"}, "unknown option: '--bogus\\n\\u009b'"},
   };
   for (const Case& c : cases) {
     const CliResult result = RunCommand(c.args);
     EXPECT_EQ(result.code, kExitUsage) << c.message;
     EXPECT_NE(result.err.find(c.message), std::string::npos) << result.err;
+    EXPECT_EQ(std::count(result.err.begin(), result.err.end(), '\n'), 1) << result.err;
   }
   // A lone "--" ends the global options.
   const CliResult calendar = RunCommand({"--", "calendar", "2000-09-30", "2000-09-30"});

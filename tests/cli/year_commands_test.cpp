@@ -4,6 +4,7 @@
 #include <fstream>
 
 #include "cli/cli_test_support.h"
+#include "support/child_processes.h"
 
 namespace orelin::cli {
 namespace {
@@ -105,6 +106,24 @@ TEST_F(YearCommandsTest, OmerTicksAreKeptPerYear) {
   EXPECT_TRUE(Run({"omer", "5785"}).out.find("Omer 6\t1\n") != std::string::npos);
   EXPECT_EQ(Run({"omer", "5786"}).out.find("\t1\n"), std::string::npos);
   EXPECT_EQ(Run({"omer", "5785", "--untick", "7"}).out.find("\t1\n"), std::string::npos);
+}
+
+// Processes ticking different rows at once each keep their tick: a tick reads and writes the
+// year's marks in one transaction. A few rounds, each starting on no ticks.
+TEST_F(YearCommandsTest, ParallelTicksOfDifferentRowsAreAllKept) {
+  constexpr int kProcesses = 8;
+  for (int round = 0; round < 3; ++round) {
+    const std::string year = std::to_string(5780 + round);
+    ASSERT_TRUE(RunInChildProcesses(kProcesses, [&](int process) {
+      return Run({"omer", year, "--tick", std::to_string(1 + process * 6)}).code == 0;
+    }));
+    const std::vector<std::string> rows = Lines(Run({"omer", year}).out);
+    ASSERT_EQ(rows.size(), 50u);
+    for (int row = 0; row < 50; ++row) {
+      EXPECT_EQ(rows[row].back(), row % 6 == 0 && row / 6 < kProcesses ? '1' : '0')
+          << "year " << year << ", row " << row + 1;
+    }
+  }
 }
 
 TEST_F(YearCommandsTest, AnOmerTickThatCannotBeSavedFails) {

@@ -194,7 +194,9 @@ TEST_F(PersonalDateStoreTest, TheListHasTheKindEachFileLooksUp) {
   };
   const Case cases[] = {
       {"Mother", "Mother.hdate", {std::byte{2}, {}, {}, {}}, DateKind::yahrzeit},
-      {"Father", "FATHER.HDATE", {std::byte{1}, {}, {}, {}}, DateKind::birthday},
+      {"Father", "Father.hdate", {std::byte{1}, {}, {}, {}}, DateKind::birthday},
+      // Another file's name, which the folder tells apart by case.
+      {"Brother", "BROTHER.HDATE", {std::byte{1}, {}, {}, {}}, DateKind::other},
       {"Short", "Short.hdate", {std::byte{2}}, DateKind::yahrzeit},             // over 0: still 2
       {"Long", "Long.hdate", {std::byte{1}, {}, {}, {}, {}}, DateKind::other},  // over an int
       {"Seven", "Seven.hdate", {std::byte{7}, {}, {}, {}}, DateKind::other},
@@ -205,7 +207,7 @@ TEST_F(PersonalDateStoreTest, TheListHasTheKindEachFileLooksUp) {
   for (const Case& c : cases) {
     WriteBytes(File(c.name), EncodeHdate({Civil(2023, 10, 20), c.name, ""}));
     if (!c.storedName.empty()) {
-      ASSERT_TRUE(registry.SetValue(key, c.storedName, c.value));
+      ASSERT_TRUE(registry.SetValue(key, c.storedName, c.value, NameMatch::exact));
     }
   }
   kept.LoadAll();
@@ -259,6 +261,40 @@ TEST_F(PersonalDateStoreTest, KindsAreKeptBesideTheFiles) {
   ASSERT_TRUE(registry.WriteInt(PersonalDateStore::kKindSection, "Mom.hdate", 7));
   EXPECT_EQ(kept.KindOf("Mom"), DateKind::other);
   EXPECT_FALSE(kept.SetKind("../Mom", DateKind::birthday));
+}
+
+// Two files whose names differ only in case are two dates, each with its own kind: setting or
+// deleting one leaves the other's as it was.
+TEST_F(PersonalDateStoreTest, NamesDifferingOnlyInCaseKeepTheirOwnKinds) {
+  RegistryStore registry(temp / "registry.sqlite3");
+  PersonalDateStore kept(temp.Path(), &registry);
+  ASSERT_TRUE(kept.SaveDate(Civil(1990, 3, 1), "Mom", "her yahrzeit"));
+  ASSERT_TRUE(kept.SetKind("Mom", DateKind::yahrzeit));
+  ASSERT_TRUE(kept.SaveDate(Civil(2020, 5, 5), "mom", "a birthday"));
+  ASSERT_TRUE(kept.SetKind("mom", DateKind::birthday));
+
+  const auto kinds = [](const PersonalDateStore& dates) {
+    std::map<std::string, DateKind> byFile;
+    for (const PersonalDate& date : dates.Dates())
+      byFile[date.fileName] = date.kind;
+    return byFile;
+  };
+  const std::map<std::string, DateKind> both = {{"Mom.hdate", DateKind::yahrzeit},
+                                                {"mom.hdate", DateKind::birthday}};
+  EXPECT_EQ(kinds(kept), both);
+  PersonalDateStore reread(temp.Path(), &registry);
+  reread.LoadAll();
+  EXPECT_EQ(kinds(reread), both);
+  EXPECT_EQ(reread.KindOf("Mom"), DateKind::yahrzeit);
+  EXPECT_EQ(reread.KindOf("mom"), DateKind::birthday);
+
+  ASSERT_TRUE(kept.SetKind("mom", DateKind::other));
+  EXPECT_EQ(kept.KindOf("Mom"), DateKind::yahrzeit);
+  ASSERT_TRUE(kept.SetKind("mom", DateKind::birthday));
+  ASSERT_TRUE(kept.DeleteDateFile(File("mom")));
+  EXPECT_EQ(kept.KindOf("mom"), DateKind::other);
+  EXPECT_EQ(kept.KindOf("Mom"), DateKind::yahrzeit);
+  EXPECT_EQ(kinds(kept), (std::map<std::string, DateKind>{{"Mom.hdate", DateKind::yahrzeit}}));
 }
 
 TEST_F(PersonalDateStoreTest, FindNextOnDayWalksTheListInOrder) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 #include <set>
 
 #include "places/time_zones.h"
@@ -344,6 +345,59 @@ TEST_F(CurrentCityTest, AnIndexThatNamesNoCityFallsBackToPaloAltoWithItsZone) {
   EXPECT_TRUE(LoadChosenCity(store).storedCityFound);
   ASSERT_TRUE(SaveLastCityIndex(store, 0));
   EXPECT_TRUE(LoadChosenCity(store).storedCityFound);
+}
+
+// A stored user city that would give another place's times, or another clock's, under its
+// name stands aside as a missing one does, and says why.
+TEST_F(CurrentCityTest, ADamagedUserCityStandsAsideAndSaysWhy) {
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  const double infinity = std::numeric_limits<double>::infinity();
+  struct Case {
+    CityRecord city;
+    bool tableRules;
+    std::string why;  // empty: sound
+  };
+  const Case cases[] = {
+      {{31.78, 35.22, 135, "Home", "Israel", "Asia/Jerusalem"}, false, ""},
+      {{31.78, 35.22, 135, "Home", "Israel"}, true, ""},
+      {{nan, 35.22, 135, "Home", "Israel"}, false, "its latitude is not one of the globe"},
+      {{31.78, -infinity, 135, "Home", "Israel"}, false, "its longitude is not one of the globe"},
+      {{31.78, 180.5, 135, "Home", "Israel"}, false, "its longitude is not one of the globe"},
+      {{31.78, 35.22, 135, "Home", "Israel", "../../etc/passwd"},
+       false,
+       "its time zone is no zone of the database"},
+      {{31.78, 35.22, 135, "Home", "Israel", "/usr/share/zoneinfo/UTC"},
+       false,
+       "its time zone is no zone of the database"},
+      {{31.78, 35.22, 135, "Home", "Israel", "Nowhere/Atlantis"},
+       false,
+       "its time zone is no zone of the database"},
+      {{31.78, 35.22, 4000, "Home", "Israel", "Asia/Jerusalem"},
+       true,
+       "its time zone index is no zone of the table"},
+      {{31.78, 35.22, 4000, "Home", "Israel"},
+       false,
+       "its time zone index is no zone of the table"},
+  };
+  for (const Case& c : cases) {
+    TempFolder own;
+    RegistryStore fresh(own / "registry.sqlite3");
+    const auto index = AddUserCity(fresh, c.city);
+    ASSERT_TRUE(index);
+    ASSERT_TRUE(SaveLastCityIndex(fresh, *index));
+    ASSERT_TRUE(fresh.WriteInt("Options", "ZoneRules", c.tableRules ? 0 : 1));
+    const ChosenCity chosen = LoadChosenCity(fresh);
+    if (c.why.empty()) {
+      EXPECT_EQ(chosen.listIndex, *index) << c.city.zoneName;
+      EXPECT_TRUE(chosen.damage.empty()) << chosen.damage;
+      continue;
+    }
+    EXPECT_EQ(chosen.listIndex, kDefaultCityIndex) << c.why;
+    EXPECT_FALSE(chosen.storedCityFound);
+    EXPECT_EQ(chosen.city, DefaultCity());
+    EXPECT_EQ(chosen.damage,
+              "The city \"Home\" is damaged (" + c.why + "); Palo Alto, CA stands in.");
+  }
 }
 
 TEST_F(CurrentCityTest, NukualofaKeepsTongaTimeOrUniversalTimeByTheTable) {

@@ -10,6 +10,7 @@
 
 #include "platform/utf.h"
 #include "support/child_processes.h"
+#include "support/held_database.h"
 #include "support/registry_dump.h"
 #include "support/temp_folder.h"
 
@@ -135,6 +136,70 @@ TEST_F(RegistryStoreTest, NamesIgnoreCaseAsTheDeviceRegistryDoes) {
   ASSERT_TRUE(store.ReadInt("options", "FONTSIZE", value));
   EXPECT_EQ(value, 110);
   EXPECT_EQ(DumpDatabase(file).size(), 2u);
+}
+
+// Names that are the user's own text are told apart by case, beside names kept by the
+// registry's rule, in a database made by the first version (value names without case in its
+// key): its rows are still found by their exact names, and the first write makes room for the
+// other case.
+TEST_F(RegistryStoreTest, ExactNamesAreToldApartByCaseAlsoInAnOldDatabase) {
+  std::filesystem::create_directories(file.parent_path());
+  sqlite3* db = nullptr;
+  ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
+  ASSERT_EQ(sqlite3_exec(db,
+                         "PRAGMA application_id = 1330791756;"
+                         "CREATE TABLE registry_keys (path TEXT NOT NULL PRIMARY KEY COLLATE "
+                         "NOCASE, class TEXT NOT NULL);"
+                         "CREATE TABLE registry_values (key_path TEXT NOT NULL COLLATE NOCASE, "
+                         "name TEXT NOT NULL COLLATE NOCASE, type INTEGER NOT NULL, data BLOB "
+                         "NOT NULL, PRIMARY KEY (key_path, name));"
+                         "INSERT INTO registry_keys VALUES ('K', 'QVX');"
+                         "INSERT INTO registry_values VALUES ('K', 'Mom.hdate', 3, x'02000000');"
+                         "INSERT INTO registry_values VALUES ('K', 'FontSize', 3, x'50000000');",
+                         nullptr, nullptr, nullptr),
+            SQLITE_OK);
+  sqlite3_close(db);
+
+  RegistryStore store(file);
+  EXPECT_EQ(store.QueryValue("k", "Mom.hdate", NameMatch::exact), Bytes({2, 0, 0, 0}));
+  EXPECT_FALSE(store.QueryValue("K", "mom.hdate", NameMatch::exact).has_value());
+  ASSERT_TRUE(store.SetValue("K", "mom.hdate", Bytes({1, 0, 0, 0}), NameMatch::exact));
+  EXPECT_EQ(store.QueryValue("K", "Mom.hdate", NameMatch::exact), Bytes({2, 0, 0, 0}));
+  EXPECT_EQ(store.QueryValue("K", "mom.hdate", NameMatch::exact), Bytes({1, 0, 0, 0}));
+  ASSERT_TRUE(store.DeleteValue("K", "mom.hdate", NameMatch::exact));
+  EXPECT_EQ(store.QueryValue("K", "Mom.hdate", NameMatch::exact), Bytes({2, 0, 0, 0}));
+
+  // The registry's own names still ignore case, and keep the name they were stored by.
+  ASSERT_TRUE(store.SetValue("K", "FONTSIZE", Bytes({100, 0, 0, 0})));
+  EXPECT_EQ(store.QueryValue("K", "fontsize"), Bytes({100, 0, 0, 0}));
+  EXPECT_EQ(store.QueryValue("K", "FontSize", NameMatch::exact), Bytes({100, 0, 0, 0}));
+  ASSERT_TRUE(store.DeleteValue("K", "fontSIZE"));
+  EXPECT_FALSE(store.QueryValue("K", "FontSize").has_value());
+  EXPECT_EQ(DumpDatabase(file).size(), 2u);
+}
+
+// A database another program holds past the busy timeout is told from an empty one: the reads
+// answer nothing, and the store says why, so that no caller takes the defaults for the truth.
+TEST_F(RegistryStoreTest, ADatabaseHeldByAnotherProgramIsBusyNotEmpty) {
+  {
+    RegistryStore store(file);
+    ASSERT_TRUE(store.WriteInt("Options", "FontSize", 120));
+    EXPECT_FALSE(store.IsBusy());
+  }
+  HeldDatabase held(file);
+  ASSERT_TRUE(held.Held());
+  const RegistryStore store(file);
+  EXPECT_FALSE(store.FoundBusy());
+  std::int32_t value = 80;
+  EXPECT_FALSE(store.ReadInt("Options", "FontSize", value));
+  EXPECT_EQ(value, 80);
+  EXPECT_TRUE(store.FoundBusy());
+  const RegistryStore tree(file);
+  EXPECT_TRUE(tree.ReadTree(SectionKeyPath("Options")).Values().empty());
+  EXPECT_TRUE(tree.FoundBusy());
+  EXPECT_TRUE(RegistryStore(file).IsBusy());
+  // A missing file is no busy one.
+  EXPECT_FALSE(RegistryStore(folder / "none.sqlite3").IsBusy());
 }
 
 TEST_F(RegistryStoreTest, ATreeIsTheKeyAndTheKeysBelowItAsTheStoreReadsThem) {

@@ -163,6 +163,33 @@ TEST_F(SettingsDialogsTest, DiasporaChangesOnlyWhereTheCalendarCanFollow) {
   EXPECT_FALSE(israel.IsDiaspora());
 }
 
+// A dialog open while orelin-cli changes another field writes only its own change: the other
+// program's value stays.
+TEST_F(SettingsDialogsTest, OkWritesOnlyTheFieldsChangedInTheDialog) {
+  MinhagSettingsModel minhag(store, ".");
+  OptionsModel options(store);
+  ASSERT_TRUE(store.WriteInt(MinhagSettings::kSection, "CandleLighting", 40));
+  ASSERT_TRUE(store.WriteDouble(MinhagSettings::kSection, "YomTovEnd", 72));
+  ASSERT_TRUE(store.WriteInt(DisplayOptions::kSection, "Europe", 1));
+
+  ASSERT_TRUE(minhag.Accept(Shown(minhag, kMinhagEditBoxes, {{1027, "10"}}), store).closes);
+  options.SetFontSize(120);
+  ASSERT_TRUE(options.Accept(store).closes);
+
+  const MinhagSettings stored = Stored();
+  EXPECT_EQ(stored.minhaBeginHebrewHours, 10.0);
+  EXPECT_EQ(stored.candleLightingMinutes, 40);
+  EXPECT_EQ(stored.yomTovEndMinutes, 72.0);
+  DisplayOptions shown;
+  shown.Load(store);
+  EXPECT_EQ(shown.fontSize, 120);
+  EXPECT_EQ(shown.europe, 1);
+  // Nothing changed, nothing written: the values stay as orelin-cli left them.
+  ASSERT_TRUE(store.WriteInt(MinhagSettings::kSection, "CandleLighting", 30));
+  ASSERT_TRUE(minhag.Accept(Shown(minhag, kMinhagEditBoxes), store).closes);
+  EXPECT_EQ(Stored().candleLightingMinutes, 30);
+}
+
 TEST_F(SettingsDialogsTest, AStoreThatRefusesWritesIsReported) {
   WriteRandomFile(store.File(), 4096);
   const std::string before = FileBytes(store.File());

@@ -19,6 +19,15 @@ TEST(WithVisibleControls, ShowsControlCharactersAsTheirSymbols) {
       {"csi \xC2\x9B"
        "2J",
        "csi 2J"},  // C1 controls go
+      // A city name must not turn the rest of its row round, nor break it.
+      {"Evil\xE2\x80\xAE"
+       "dlrow \xE2\x81\xA7x\xE2\x81\xA9\xE2\x80\x8F",
+       "Evildlrow x"},
+      {"line\xE2\x80\xA8para\xE2\x80\xA9", "line\xE2\x90\xA4para\xE2\x90\xA4"},
+      {"raw \x9B"
+       "2J",
+       "raw \xEF\xBF\xBD"
+       "2J"},  // U+FFFD
   };
   for (const Case& c : cases)
     EXPECT_EQ(WithVisibleControls(c.text), c.shown) << c.shown;
