@@ -101,7 +101,7 @@ int AddDate(Arguments& args, PersonalDateStore& store, CliContext& context) {
                 << context.registryFile.string() << '\n';
     return kExitFailure;
   }
-  const HebrewDate hebrew = HebrewCalendar().CivilToHebrew(date);
+  const HebrewDate hebrew = DatesOnlyCalendar().CivilToHebrew(date);
   PrintDate(context.out, {date, hebrew.day, hebrew.month, hebrew.year, name, notes,
                           store.PathOfName(name)->filename().string(), store.KindOf(name)});
   return kExitOk;

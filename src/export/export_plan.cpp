@@ -84,7 +84,10 @@ std::string PersonalDateSubject(const PersonalDate& date, int hebrewYear) {
 
 ExportPlanner::ExportPlanner(ExportTimes times, ExportOptions options,
                              PersonalDateStore& personalDates)
-    : times_(std::move(times)), options_(options), personalDates_(personalDates) {}
+    : times_(std::move(times)),
+      options_(options),
+      personalDates_(personalDates),
+      calendar_(ScheduleOfDiasporaFlag(times_.minhag.isDiaspora)) {}
 
 std::optional<Appointment> ExportPlanner::EveningBlock(CivilDateTime day, AppointmentKind kind,
                                                        std::string_view subject,

@@ -20,4 +20,8 @@ bool MinhagSettings::Save(RegistryStore& store) const {
   return WriteFields(store, kSection, kMinhagFields, *this);
 }
 
+bool MinhagSettings::SaveDiaspora(RegistryStore& store, std::int32_t isDiaspora) {
+  return store.WriteInt(kSection, kDiasporaField, isDiaspora);
+}
+
 }  // namespace orelin

@@ -164,7 +164,11 @@ struct MinhagSettings {
   std::vector<std::string_view> Load(const RegistryStore& store);
   // Writes all sixteen values in table order; true when every one was written.
   bool Save(RegistryStore& store) const;
+  // Writes the calendar choice ("bIsDiaspora", 0 or 1) alone, the other customs as stored.
+  static bool SaveDiaspora(RegistryStore& store, std::int32_t isDiaspora);
   void RestoreDefaults() { *this = MinhagSettings{}; }
+
+  static constexpr std::string_view kDiasporaField = "bIsDiaspora";
 
   friend bool operator==(const MinhagSettings&, const MinhagSettings&) = default;
 };
@@ -185,7 +189,7 @@ inline constexpr std::array<SettingField<MinhagSettings>, 16> kMinhagFields = {{
     {"bUseCivilDusk", &MinhagSettings::useCivilDusk, FieldKind::flag},
     {"DuskBegin", &MinhagSettings::duskBeginMinutes, FieldKind::integer, 0, 240},
     {"bHebrewHourFromDawn", &MinhagSettings::hebrewHourFromDawn, FieldKind::flag},
-    {"bIsDiaspora", &MinhagSettings::isDiaspora, FieldKind::flag},
+    {MinhagSettings::kDiasporaField, &MinhagSettings::isDiaspora, FieldKind::flag},
 }};
 
 }  // namespace orelin

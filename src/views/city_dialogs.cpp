@@ -183,7 +183,8 @@ std::vector<DetailLine> SetCityModel::CityDetails(const CityRecord& city) const 
     lines.push_back({std::string(label) + " on " + day + " is " + ClockText(time), {}});
   }
 
-  const HebrewDate hebrew = HebrewCalendar().CivilToHebrew(date_);
+  const HebrewDate hebrew =
+      HebrewCalendar(ScheduleOfDiasporaFlag(minhag_.isDiaspora)).CivilToHebrew(date_);
   const bool yomTov = IsYomTov(hebrew);
   const CivilDateTime end = times.sunset + MinutesSpan(minhag_.yomTovEndMinutes);
   if (yomTov) {
@@ -202,7 +203,10 @@ std::vector<DetailLine> SetCityModel::CityDetails(const CityRecord& city) const 
 }
 
 std::string SetCityModel::Accept() {
-  if (!SaveLastCityIndex(store_, selectedIndex_)) return SettingsNotSavedMessage(store_);
+  // Chosen here as "orelin-cli city set" chooses it: with the calendar of the city.
+  const std::optional<CityRecord> city = SelectedCity();
+  if (!city) return "This city is no longer in the list.";
+  if (!ChooseCurrentCity(store_, selectedIndex_, *city)) return SettingsNotSavedMessage(store_);
   currentIndex_ = selectedIndex_;
   return {};
 }
@@ -212,7 +216,7 @@ std::string SetCityModel::AddCity(const EnterLocationModel& form) {
   // The new city and its choice as current are kept together or not at all.
   const bool added = store_.InTransaction([&] {
     const auto listIndex = AddUserCity(store_, form.City());
-    return listIndex && SaveLastCityIndex(store_, *listIndex);
+    return listIndex && ChooseCurrentCity(store_, *listIndex, form.City());
   });
   if (!added) return std::string(kCouldNotSaveCity);
   ReloadCurrent();

@@ -191,7 +191,7 @@ TEST_F(ExportPlanTest, PersonalDatesTellHowLongAgoTheyFell) {
 
 TEST_F(ExportPlanTest, TwoPersonalDatesOfADayFollowHalfAnHourApartAndRemindOffShabbat) {
   // 18 Heshvan of 5781 and 5782, exported on 18 Heshvan 5785, a Tuesday.
-  HebrewCalendar calendar;
+  HebrewCalendar calendar(CalendarSchedule::diaspora);
   const auto heshvan18 = [&](int year) {
     HebrewDate date;
     date.day = 18;
@@ -229,7 +229,7 @@ TEST_F(ExportPlanTest, AllRegularDaysNameTheirHebrewDate) {
   options.exportAllDays = true;
   const auto items = PlanRange(Day(2024, 11, 11), Day(2024, 11, 13), options, kJerusalem);
   ASSERT_EQ(items.size(), 3u);
-  HebrewCalendar calendar;
+  HebrewCalendar calendar(CalendarSchedule::diaspora);
   for (int i = 0; i < 3; ++i) {
     const CivilDateTime day = Day(2024, 11, 11) + TimeSpan(i);
     EXPECT_EQ(items[i].kind, AppointmentKind::hebrewDate);
