@@ -155,6 +155,29 @@ TEST_F(YearTableTest, ShabbatHolHaMoedStartsWithItsReading) {
   EXPECT_EQ(record.days[16].readings[0], 20);
 }
 
+// A year of Israel's calendar and the same year of the Diaspora's are two records of one table:
+// asking for one neither rebuilds nor changes the other.
+TEST_F(YearTableTest, EachCalendarKeepsItsOwnRecordOfAYear) {
+  const HebrewCalendar israel(table, CalendarSchedule::israel);
+  // 16 Nisan 5785: the second day of Pessah abroad, Hol HaMoed in Israel.
+  const CivilDateTime day = CivilDateTime::FromParts(2025, 4, 14);
+  const HebrewDate abroad = calendar.CivilToHebrew(day);
+  const int diasporaSlot = table.PeekYear(5785, CalendarSchedule::diaspora);
+  const HebrewDate inIsrael = israel.CivilToHebrew(day);
+  const int israelSlot = table.PeekYear(5785, CalendarSchedule::israel);
+  ASSERT_NE(diasporaSlot, HebrewYearTable::kNoSlot);
+  ASSERT_NE(israelSlot, HebrewYearTable::kNoSlot);
+  EXPECT_NE(diasporaSlot, israelSlot);
+  EXPECT_EQ(table.Record(israelSlot).schedule, CalendarSchedule::israel);
+  EXPECT_EQ(HolidayTitle(abroad), "Pessah - day 2 - Omer 1");
+  EXPECT_EQ(HolidayTitle(inIsrael), "Pessah - Hol Hamoed - day 1 - Omer 1");
+  // Asked again in turn, each answers from its own record as before.
+  EXPECT_EQ(calendar.CivilToHebrew(day), abroad);
+  EXPECT_EQ(israel.CivilToHebrew(day), inIsrael);
+  EXPECT_EQ(table.PeekYear(5785, CalendarSchedule::diaspora), diasporaSlot);
+  EXPECT_EQ(table.PeekYear(5785, CalendarSchedule::israel), israelSlot);
+}
+
 TEST_F(YearTableTest, ConversionAsksThePersonalDatesToLoad) {
   int calls = 0;
   SetEnsureLoadedHook([&] { ++calls; });
