@@ -155,6 +155,30 @@ TEST_F(ExportPlanTest, ShabbatIsSkippedOnlyWhereAHolidayBlockCoversIt) {
   ExpectSameSecond(day[0].end, SunsetOf(kJerusalem, shabbat) + MinutesSpan(45));
 }
 
+// The holidays are those of the customs' calendar: in Israel (bIsDiaspora 0) Pessah 5785 has
+// one first day, and 16 Nisan is no Yom Tov.
+TEST_F(ExportPlanTest, TheCustomsChooseTheCalendarOfTheHolidays) {
+  const auto subjects = [this](const std::vector<Appointment>& items) {
+    std::vector<std::string> all;
+    for (const Appointment& item : items)
+      all.push_back(item.subject);
+    return all;
+  };
+  const CivilDateTime secondDay = Day(2025, 4, 14);
+  minhag.isDiaspora = 1;
+  const auto abroad = subjects(Plan(secondDay));
+  EXPECT_NE(std::find(abroad.begin(), abroad.end(), "Pessah - day 2 - Omer 1"), abroad.end());
+  minhag.isDiaspora = 0;
+  const std::vector<Appointment> inIsrael = Plan(secondDay);
+  for (const Appointment& item : inIsrael) {
+    EXPECT_NE(item.kind, AppointmentKind::yomTov) << item.subject;
+    EXPECT_EQ(item.subject.find("Pessah - day 2"), std::string::npos);
+  }
+  const auto israel = subjects(inIsrael);
+  EXPECT_NE(std::find(israel.begin(), israel.end(), "Pessah - Hol Hamoed - day 1 - Omer 1"),
+            israel.end());
+}
+
 TEST_F(ExportPlanTest, OtherHolidaysArePlainAllDayItems) {
   const auto items = Plan(Day(2024, 12, 31));  // Chanuka, Rosh Hodesh, a Tuesday
   ASSERT_EQ(items.size(), 1u);
