@@ -25,6 +25,7 @@ CalendarDayViews::CalendarDayViews(const std::filesystem::path& registryFile,
 WindowViews CalendarDayViews::Compose(CivilDateTime shownDate, const AppOptions& options) {
   // The customs are read at every composition, as the city is, so that a change from a dialog
   // or from another process shows at the next refresh.
+  registry_.ForgetFoundBusy();
   MinhagSettings minhag;
   minhag.Load(registry_);
   model_.SetMinhag(minhag);
@@ -45,6 +46,15 @@ WindowViews CalendarDayViews::Compose(CivilDateTime shownDate, const AppOptions&
     window.lists[v].text = kDayViewColors[v][1];
   }
   window.hasNotes = views.notesIcon == kNotesIcon;
+  if (registry_.FoundBusy()) {
+    window = {};
+    window.settingsBusy = true;
+    // Short lines, as the view's rows are: the list does not wrap them.
+    window.lists[static_cast<std::size_t>(DayView::main)].rows = {
+        {"The settings database is busy:", 0},
+        {"another program holds it locked.", 0},
+        {"Orelin tries again shortly.", 0}};
+  }
   return window;
 }
 

@@ -32,6 +32,9 @@ struct WindowViews {
   // Whether the notes view has a holiday description or personal dates (its button then shows
   // the written page, else the blank one).
   bool hasNotes = false;
+  // The settings database was held by another program: the lists would show the defaults, not
+  // the user's city and customs, and must not be shown.
+  bool settingsBusy = false;
 };
 
 // The list colours, as (background, text) in the order of DayView.

@@ -220,6 +220,9 @@ void MainDialog::InitDialog() {
   settingsSettle_.setInterval(50);
   connect(&settingsSettle_, &QTimer::timeout, this, &MainDialog::SettingsChanged);
   WatchSettings();
+  settingsRetry_.setSingleShot(true);
+  settingsRetry_.setInterval(2000);
+  connect(&settingsRetry_, &QTimer::timeout, this, &MainDialog::RefreshViews);
   connect(&settingsWatcher_, &QFileSystemWatcher::directoryChanged, &settingsSettle_,
           qOverload<>(&QTimer::start));
   connect(&settingsWatcher_, &QFileSystemWatcher::fileChanged, &settingsSettle_,
@@ -526,6 +529,20 @@ void MainDialog::RefreshViews() {
     return;
   }
   const WindowViews views = services_.dayViews->Compose(screen_.ShownDate(), options_);
+  if (views.settingsBusy) {
+    // The city and customs could not be read: times of the default city must not pass for the
+    // user's. The caption stays as it was.
+    for (const ViewControls& view : kViews) {
+      QListWidget* list = List(view.view);
+      if (!list) continue;
+      list->clear();
+      for (const ViewRow& row : views.lists[static_cast<std::size_t>(view.view)].rows)
+        list->addItem(QString::fromStdString(row.text));
+    }
+    settingsRetry_.start();
+    return;
+  }
+  settingsRetry_.stop();
   if (TexturedButton* hebrewDate = HebrewDateButton())
     hebrewDate->setText(QString::fromStdString(views.hebrewDateCaption));
   for (const ViewControls& view : kViews) {

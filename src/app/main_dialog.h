@@ -49,7 +49,8 @@ class MainDialog : public OrientedDialog {
   // choice changed, lays the dialog out with the other portrait template at once.
   void ApplyChangedOptions(bool fullScreenBefore);
   // Composes the caption and the four lists of the shown date anew; while an export runs on its
-  // worker, once it has ended, since the calendar is the worker's until then.
+  // worker, once it has ended, since the calendar is the worker's until then. While the settings
+  // database is busy, the lists say so instead of showing the defaults, and it tries again.
   void RefreshViews();
   // The window of the export that runs now, else null.
   ExportProgressDialog* RunningExport() const { return runningExport_; }
@@ -108,6 +109,9 @@ class MainDialog : public OrientedDialog {
   bool datesChangeWaits_ = false;
   QFileSystemWatcher settingsWatcher_;
   QTimer settingsSettle_;
+  // While another program holds the settings database, the views say so and are composed
+  // again now and then.
+  QTimer settingsRetry_;
 };
 
 }  // namespace orelin

@@ -86,6 +86,8 @@ class RegistryStore {
   // Whether a read through this store found the database busy so (its answer was then empty,
   // not the truth).
   bool FoundBusy() const { return busy_; }
+  // Starts counting afresh, for a reader that reads again (the window's next refresh).
+  void ForgetFoundBusy() { busy_ = false; }
 
   // Keys by their whole path. Paths and value names compare without regard to ASCII case, as
   // in the registry of the device.

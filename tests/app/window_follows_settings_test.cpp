@@ -15,6 +15,7 @@
 #include "platform/notifier.h"
 #include "settings/settings_records.h"
 #include "support/child_processes.h"
+#include "support/held_database.h"
 #include "support/temp_folder.h"
 
 namespace orelin {
@@ -93,6 +94,30 @@ TEST_F(WindowFollowsSettingsTest, ACustomChangedInTheStoreOrByAnotherProcessShow
   ASSERT_TRUE(RunCliProcess({"settings", "set", "CandleLighting", "30"}));
   EXPECT_TRUE(Eventually(
       [&] { return RowStarting(*dialog, DayView::times, "Light Candles at ") == at30; }));
+}
+
+// Another program holding the settings must not make the window show the default city's times
+// as the user's: the views say so, and the window tries again until the database is free.
+TEST_F(WindowFollowsSettingsTest, ABusyDatabaseIsSaidAndTheWindowTriesAgain) {
+  ASSERT_TRUE(services.registry->WriteInt("Minhag", "CandleLighting", 30));
+  // The window's own store waits only briefly for the lock, as the held database asks.
+  ::setenv("ORELIN_SETTINGS_BUSY_TIMEOUT_MS", "200", 1);
+  AppServices busyServices = CalendarServices(registryFile, folder.Path());
+  MainDialog dialog(busyServices, res::kMainPortrait);
+  dialog.show();
+  const QString at30 = RowStarting(dialog, DayView::times, "Light Candles at ");
+  ASSERT_FALSE(at30.isEmpty());
+  {
+    HeldDatabase held(registryFile);
+    ASSERT_TRUE(held.Held());
+    dialog.RefreshViews();
+    EXPECT_EQ(RowStarting(dialog, DayView::main, "The settings database is busy"),
+              "The settings database is busy:");
+    EXPECT_EQ(dialog.List(DayView::times)->count(), 0);
+  }
+  EXPECT_TRUE(
+      Eventually([&] { return RowStarting(dialog, DayView::times, "Light Candles at ") == at30; }));
+  EXPECT_TRUE(RowStarting(dialog, DayView::main, "The settings database is busy").isEmpty());
 }
 
 TEST_F(WindowFollowsSettingsTest, DisplayOptionsAndTheCalendarChangedByAnotherProcessShow) {
