@@ -7,6 +7,7 @@
 
 #include "calendar/special_shabbat.h"
 #include "calendar/torah_readings.h"
+#include "support/hebrew_letters.h"
 
 namespace orelin {
 namespace {
@@ -76,24 +77,13 @@ TEST(HebrewMonthNameInHebrew, AdarIsAdarIOnlyInALeapYear) {
   EXPECT_EQ(HebrewMonthNameInHebrew(kMonthCount + 1, 5784), "");
 }
 
-// Each name in Hebrew letters, spaces, hyphens and geresh alone: no name left empty or in
-// Latin letters, nor a mark typed as an ASCII quote.
+// Each name in Hebrew letters, spaces, hyphens and geresh alone beside a non-empty English one.
 template <std::size_t N>
 void ExpectHebrewNames(const std::array<std::string_view, N>& english,
                        const std::array<std::string_view, N>& hebrew, const char* table) {
   for (std::size_t i = 0; i < N; ++i) {
     EXPECT_FALSE(english[i].empty()) << table << ' ' << i;
-    const std::string_view name = hebrew[i];
-    EXPECT_FALSE(name.empty()) << table << ' ' << english[i];
-    for (std::size_t at = 0; at < name.size(); ++at) {
-      const auto byte = static_cast<unsigned char>(name[at]);
-      if (byte == ' ' || byte == '-') continue;
-      // U+05D0-U+05EA and U+05F3 are D7 90-AA and D7 B3 in UTF-8.
-      const auto next = at + 1 < name.size() ? static_cast<unsigned char>(name[at + 1]) : 0;
-      const bool hebrewLetter = byte == 0xD7 && ((next >= 0x90 && next <= 0xAA) || next == 0xB3);
-      EXPECT_TRUE(hebrewLetter) << table << ' ' << english[i] << " at byte " << at;
-      ++at;
-    }
+    EXPECT_TRUE(IsHebrewText(hebrew[i], U" -\u05F3")) << table << ' ' << english[i];
   }
 }
 

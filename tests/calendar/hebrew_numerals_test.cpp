@@ -6,35 +6,10 @@
 #include <vector>
 
 #include "calendar/hebrew_calendar.h"
+#include "support/hebrew_letters.h"
 
 namespace orelin {
 namespace {
-
-// The code points of UTF-8 text; empty when the bytes are no valid UTF-8 of 1-3 bytes a point,
-// which is all Hebrew needs.
-std::vector<char32_t> CodePoints(const std::string& text) {
-  std::vector<char32_t> points;
-  for (std::size_t at = 0; at < text.size();) {
-    const auto lead = static_cast<unsigned char>(text[at]);
-    const std::size_t length = lead < 0x80             ? 1
-                               : (lead & 0xE0) == 0xC0 ? 2
-                               : (lead & 0xF0) == 0xE0 ? 3
-                                                       : 0;
-    if (length == 0 || at + length > text.size()) return {};
-    char32_t point = length == 1 ? lead : lead & (length == 2 ? 0x1F : 0x0F);
-    for (std::size_t i = 1; i < length; ++i) {
-      const auto next = static_cast<unsigned char>(text[at + i]);
-      if ((next & 0xC0) != 0x80) return {};
-      point = (point << 6) | (next & 0x3F);
-    }
-    points.push_back(point);
-    at += length;
-  }
-  return points;
-}
-
-constexpr char32_t kGeresh = 0x05F3;
-constexpr char32_t kGershayim = 0x05F4;
 
 // Hebrew letters with exactly one mark: a geresh last after a single letter, or gershayim
 // before the last letter.

@@ -9,6 +9,7 @@
 
 #include "calendar/hebrew_numerals.h"
 #include "platform/notifier.h"
+#include "support/hebrew_letters.h"
 #include "support/hebrew_year_days.h"
 
 namespace orelin {
@@ -73,16 +74,7 @@ TEST(HolidayTable, EveryRowHasAHebrewTitleOfTheSameDay) {
   for (std::int32_t row = 0; row < kHolidayCount + kPlacedRowCount; ++row) {
     const std::string_view english = FindHolidayRow(row)->title;
     const std::string_view hebrew = HolidayRowTitleInHebrew(row);
-    ASSERT_FALSE(hebrew.empty()) << english;
-    for (std::size_t at = 0; at < hebrew.size(); ++at) {
-      const auto byte = static_cast<unsigned char>(hebrew[at]);
-      if (byte == ' ' || byte == '-' || byte == '/') continue;
-      // Alef to tav (U+05D0-U+05EA), geresh and gershayim (U+05F3, U+05F4) in UTF-8.
-      const auto next = at + 1 < hebrew.size() ? static_cast<unsigned char>(hebrew[at + 1]) : 0;
-      EXPECT_TRUE(byte == 0xD7 && ((next >= 0x90 && next <= 0xAA) || next == 0xB3 || next == 0xB4))
-          << english << " at byte " << at;
-      ++at;
-    }
+    EXPECT_TRUE(IsHebrewText(hebrew, U" -/\u05F3\u05F4")) << english;
     if (const int day = NumberAfterWord(english, "day "); day > 0) {
       EXPECT_NE(hebrew.find("יום " + HebrewNumeral(day)), std::string_view::npos) << english;
     }
