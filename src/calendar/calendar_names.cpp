@@ -2,6 +2,8 @@
 
 #include <cstdio>
 
+#include "calendar/hebrew_numerals.h"
+
 namespace orelin {
 namespace {
 
@@ -17,6 +19,23 @@ std::string_view NameAt(const std::array<std::string_view, N>& names, int number
 }
 
 }  // namespace
+
+std::string_view HebrewMonthNameInHebrew(int month, int year) {
+  if (month < 1 || month > kMonthCount) return {};
+  if (month == kAdar && IsHebrewLeapYear(year)) return "אדר א׳";
+  return HebrewMonthNamesInHebrew[static_cast<std::size_t>(month - 1)];
+}
+
+std::string HebrewDateInHebrew(const HebrewDate& date, HebrewYearForm yearForm) {
+  const auto orUnknown = [](std::string text) { return text.empty() ? std::string("?") : text; };
+  std::string text = orUnknown(date.day <= 30 ? HebrewNumeral(date.day) : std::string());
+  text += ' ';
+  text += orUnknown(std::string(HebrewMonthNameInHebrew(date.month, date.year)));
+  text += ' ';
+  text += orUnknown(yearForm == HebrewYearForm::withThousands ? HebrewYearNumeralLong(date.year)
+                                                              : HebrewYearNumeral(date.year));
+  return text;
+}
 
 std::string HebrewDateText(const HebrewDate& date) {
   std::string text(NameAt(WeekdayNames, date.weekday));

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <initializer_list>
+#include <iterator>
 #include <string>
 
 #include "calendar/torah_readings.h"
@@ -218,6 +219,140 @@ constexpr std::array<HolidayEntry, kPlacedRowCount> PlacedHolidayRows = {
 };
 
 namespace {
+
+// The titles in Hebrew letters, row for row (the English title beside each); the Omer day is
+// written as it is counted, "י״ב לעומר".
+constexpr std::string_view kHolidayTitlesInHebrew[] = {
+    "ראש השנה - יום א׳",                    // Rosh Hashana - day 1
+    "ראש השנה - יום ב׳",                    // Rosh Hashana - day 2
+    "צום גדליה",                            // Fast of Gedalia
+    "ערב יום כיפור",                        // Erev Yom Kippur
+    "יום כיפור",                            // Yom Kippur
+    "ערב סוכות",                            // Erev Sukkot
+    "סוכות - יום א׳",                       // Sukkot - day 1
+    "סוכות - יום ב׳",                       // Sukkot - day 2
+    "חול המועד סוכות - יום א׳",             // Sukkot Hol Hamoed - day 1
+    "חול המועד סוכות - יום ב׳",             // Sukkot Hol Hamoed - day 2
+    "חול המועד סוכות - יום ג׳",             // Sukkot Hol Hamoed - day 3
+    "חול המועד סוכות - יום ד׳",             // Sukkot Hol Hamoed - day 4
+    "הושענא רבה",                           // Sukkot / Hoshana Rabba
+    "שמיני עצרת",                           // Shemini Atseret
+    "שמחת תורה",                            // Simcha Torah
+    "חנוכה - יום א׳",                       // Chanuka - day 1
+    "חנוכה - יום ב׳",                       // Chanuka - day 2
+    "חנוכה - יום ג׳",                       // Chanuka - day 3
+    "חנוכה - יום ד׳",                       // Chanuka - day 4
+    "חנוכה - יום ה׳",                       // Chanuka - day 5
+    "חנוכה - יום ו׳",                       // Chanuka - day 6
+    "חנוכה",                                // Chanuka
+    "חנוכה",                                // Chanuka
+    "חנוכה - יום ח׳",                       // Chanuka - day 8
+    "עשרה בטבת",                            // Fast of Tevet
+    "יום הולדת של ארדל",                    // Ardel's Birthday
+    "ט״ו בשבט",                             // Tu Bishvat
+    "תענית אסתר",                           // Ester's Fast
+    "פורים",                                // Purim
+    "פורים קטן",                            // Purim Katan
+    "שושן פורים",                           // Purim Shushan
+    "תענית אסתר",                           // Ester's Fast
+    "פורים",                                // Purim
+    "שושן פורים",                           // Purim Shushan
+    "תענית בכורות",                         // Fast of the first born
+    "פסח - יום א׳",                         // Pessah - day 1
+    "פסח - יום ב׳ - א׳ לעומר",              // Pessah - day 2 - Omer 1
+    "פסח - חול המועד - יום א׳ - ב׳ לעומר",  // Pessah - Hol Hamoed - day 1 - Omer 2
+    "פסח - חול המועד - יום ב׳ - ג׳ לעומר",  // Pessah - Hol Hamoed - day 2 - Omer 3
+    "פסח - חול המועד - יום ג׳ - ד׳ לעומר",  // Pessah - Hol Hamoed - day 3 - Omer 4
+    "פסח - חול המועד - יום ד׳ - ה׳ לעומר",  // Pessah - Hol Hamoed - day 4 - Omer 5
+    "פסח - יום ז׳ - ו׳ לעומר",              // Pessah - day 7 - Omer 6
+    "פסח - יום ח׳ - ז׳ לעומר",              // Pessah - day 8 - Omer 7
+    "ח׳ לעומר",                             // Omer 8
+    "ט׳ לעומר",                             // Omer 9
+    "י׳ לעומר",                             // Omer 10
+    "י״א לעומר",                            // Omer 11
+    "יום השואה - י״ב לעומר",                // Yom HaShoah - Omer 12
+    "י״ג לעומר",                            // Omer 13
+    "י״ד לעומר",                            // Omer 14
+    "ט״ו לעומר",                            // Omer 15
+    "ט״ז לעומר",                            // Omer 16
+    "י״ז לעומר",                            // Omer 17
+    "י״ח לעומר",                            // Omer 18
+    "יום הזיכרון - י״ט לעומר",              // Yom HaZikaron - Omer 19
+    "יום העצמאות - כ׳ לעומר",               // Yom HaAtzmaut - Omer 20
+    "כ״א לעומר",                            // Omer 21
+    "כ״ב לעומר",                            // Omer 22
+    "כ״ג לעומר",                            // Omer 23
+    "כ״ד לעומר",                            // Omer 24
+    "כ״ה לעומר",                            // Omer 25
+    "כ״ו לעומר",                            // Omer 26
+    "כ״ז לעומר",                            // Omer 27
+    "כ״ח לעומר",                            // Omer 28
+    "פסח שני - כ״ט לעומר",                  // Pessah Sheni - Omer 29
+    "ל׳ לעומר",                             // Omer 30
+    "ל״א לעומר",                            // Omer 31
+    "ל״ב לעומר",                            // Omer 32
+    "ל״ג בעומר - ל״ג לעומר",                // Lag Ba-omer - Omer 33
+    "ל״ד לעומר",                            // Omer 34
+    "ל״ה לעומר",                            // Omer 35
+    "ל״ו לעומר",                            // Omer 36
+    "ל״ז לעומר",                            // Omer 37
+    "ל״ח לעומר",                            // Omer 38
+    "ל״ט לעומר",                            // Omer 39
+    "מ׳ לעומר",                             // Omer 40
+    "מ״א לעומר",                            // Omer 41
+    "מ״ב לעומר",                            // Omer 42
+    "מ״ג לעומר",                            // Omer 43
+    "מ״ד לעומר",                            // Omer 44
+    "מ״ה לעומר",                            // Omer 45
+    "מ״ו לעומר",                            // Omer 46
+    "מ״ז לעומר",                            // Omer 47
+    "מ״ח לעומר",                            // Omer 48
+    "ערב שבועות - מ״ט לעומר",               // Erev Shavuot - Omer 49
+    "שבועות - יום א׳",                      // Shavuot - day 1
+    "שבועות - יום ב׳",                      // Shavuot - day 2
+    "ג׳ בתמוז",                             // Gimel Tammuz
+    "שבעה עשר בתמוז",                       // Fast Of Tammuz
+    "תשעה באב",                             // Fast Of Av - Tisha BeAv
+    "ט״ו באב",                              // Tu BeAv
+    "ערב ראש השנה",                         // Erev Rosh Hashana
+};
+static_assert(std::size(kHolidayTitlesInHebrew) == kHolidayCount);
+
+constexpr std::string_view kPlacedTitlesInHebrew[] = {
+    "חנוכה - יום ו׳",                       // Chanuka - day 6
+    "חנוכה - יום ז׳",                       // Chanuka - day 7
+    "חנוכה - יום ז׳",                       // Chanuka - day 7
+    "חנוכה - יום ח׳",                       // Chanuka - day 8
+    "יום השואה - י״א לעומר",                // Yom HaShoah - Omer 11
+    "י״ב לעומר",                            // Omer 12
+    "יום השואה - י״ג לעומר",                // Yom HaShoah - Omer 13
+    "יום הזיכרון - י״ז לעומר",              // Yom HaZikaron - Omer 17
+    "יום הזיכרון - י״ח לעומר",              // Yom HaZikaron - Omer 18
+    "יום העצמאות - י״ח לעומר",              // Yom HaAtzmaut - Omer 18
+    "י״ט לעומר",                            // Omer 19
+    "יום העצמאות - י״ט לעומר",              // Yom HaAtzmaut - Omer 19
+    "כ׳ לעומר",                             // Omer 20
+    "יום הזיכרון - כ׳ לעומר",               // Yom HaZikaron - Omer 20
+    "יום העצמאות - כ״א לעומר",              // Yom HaAtzmaut - Omer 21
+    "יום ירושלים - מ״ג לעומר",              // Yom Yerushalayim - Omer 43
+    "סוכות - יום א׳",                       // Sukkot - day 1
+    "חול המועד סוכות - יום א׳",             // Sukkot Hol Hamoed - day 1
+    "חול המועד סוכות - יום ב׳",             // Sukkot Hol Hamoed - day 2
+    "חול המועד סוכות - יום ג׳",             // Sukkot Hol Hamoed - day 3
+    "חול המועד סוכות - יום ד׳",             // Sukkot Hol Hamoed - day 4
+    "חול המועד סוכות - יום ה׳",             // Sukkot Hol Hamoed - day 5
+    "שמיני עצרת / שמחת תורה",               // Shemini Atseret / Simcha Torah
+    "פסח - יום א׳",                         // Pessah - day 1
+    "פסח - חול המועד - יום א׳ - א׳ לעומר",  // Pessah - Hol Hamoed - day 1 - Omer 1
+    "פסח - חול המועד - יום ב׳ - ב׳ לעומר",  // Pessah - Hol Hamoed - day 2 - Omer 2
+    "פסח - חול המועד - יום ג׳ - ג׳ לעומר",  // Pessah - Hol Hamoed - day 3 - Omer 3
+    "פסח - חול המועד - יום ד׳ - ד׳ לעומר",  // Pessah - Hol Hamoed - day 4 - Omer 4
+    "פסח - חול המועד - יום ה׳ - ה׳ לעומר",  // Pessah - Hol Hamoed - day 5 - Omer 5
+    "פסח - יום ז׳ - ו׳ לעומר",              // Pessah - day 7 - Omer 6
+    "ז׳ לעומר",                             // Omer 7
+    "שבועות - יום א׳",                      // Shavuot - day 1
+};
+static_assert(std::size(kPlacedTitlesInHebrew) == kPlacedRowCount);
 
 // Days from 15 Nisan to a day of Nisan, Iyar (29 days) or Sivan.
 constexpr int DaysFromPessah(int month, int day) {
@@ -556,6 +691,17 @@ void PlaceHoliday(HebrewYearRecord& year, int dayIndex, int month, int day, int 
 std::string_view HolidayTitle(const HebrewDate& date) {
   const HolidayEntry* entry = FindHolidayRow(date.holidayRow);
   return entry ? entry->title : std::string_view();
+}
+
+std::string_view HolidayRowTitleInHebrew(std::int32_t row) {
+  if (row >= 0 && row < kHolidayCount) return kHolidayTitlesInHebrew[row];
+  if (row >= kHolidayCount && row < kHolidayCount + kPlacedRowCount)
+    return kPlacedTitlesInHebrew[row - kHolidayCount];
+  return {};
+}
+
+std::string_view HolidayTitleInHebrew(const HebrewDate& date) {
+  return HolidayRowTitleInHebrew(date.holidayRow);
 }
 
 std::string_view HolidayDescription(const HebrewDate& date) {

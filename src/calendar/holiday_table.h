@@ -77,6 +77,10 @@ void PlaceHoliday(HebrewYearRecord& year, int dayIndex, int month, int day, int 
 
 // The holiday of a date, read from its holidayRow; empty texts and false flags when it has none.
 std::string_view HolidayTitle(const HebrewDate& date);
+// The title in Hebrew letters ("פסח - יום א׳"), of a day or of a row of either table; empty
+// for no holiday.
+std::string_view HolidayTitleInHebrew(const HebrewDate& date);
+std::string_view HolidayRowTitleInHebrew(std::int32_t row);
 std::string_view HolidayDescription(const HebrewDate& date);
 bool IsYomTov(const HebrewDate& date);
 bool IsCandleLightingDay(const HebrewDate& date);

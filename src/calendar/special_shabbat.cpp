@@ -13,7 +13,6 @@ namespace {
 // A named Shabbat falls within a week before (or after) a day of the year: the Shabbat whose
 // distance in days to that day lies from `fromDays` to `toDays`.
 struct SpecialShabbat {
-  std::string_view name;
   HebrewMonth month;  // kAdar stands for the Adar of Purim: Adar II in a leap year
   int day;
   int fromDays;
@@ -23,40 +22,55 @@ struct SpecialShabbat {
 // The Shabbat on or before Rosh Hodesh Adar and Nisan, before Purim and the one before HaHodesh
 // (Shulchan Aruch, Orach Chayim 685); before Pessah and Yom Kippur; on or before Tisha BeAv and
 // after it.
-constexpr std::array<SpecialShabbat, 8> kSpecialShabbatot = {{
-    {"Shabbat Shekalim", kAdar, 1, 0, 6},
-    {"Shabbat Zachor", kAdar, 14, 1, 7},
-    {"Shabbat Para", kNisan, 1, 7, 13},
-    {"Shabbat HaHodesh", kNisan, 1, 0, 6},
-    {"Shabbat HaGadol", kNisan, 15, 1, 7},
-    {"Shabbat Shuva", kTishri, 10, 1, 7},
-    {"Shabbat Hazon", kAv, 9, 0, 6},
-    {"Shabbat Nahamu", kAv, 9, -7, -1},
+// Row i names SpecialShabbatNames[i]; Shira, found by its reading, follows the rows.
+constexpr std::array<SpecialShabbat, kSpecialShabbatCount - 1> kSpecialShabbatot = {{
+    {kAdar, 1, 0, 6},     // Shekalim
+    {kAdar, 14, 1, 7},    // Zachor
+    {kNisan, 1, 7, 13},   // Para
+    {kNisan, 1, 0, 6},    // HaHodesh
+    {kNisan, 15, 1, 7},   // HaGadol
+    {kTishri, 10, 1, 7},  // Shuva
+    {kAv, 9, 0, 6},       // Hazon
+    {kAv, 9, -7, -1},     // Nahamu
 }};
 
-constexpr std::string_view kShabbatShira = "Shabbat Shira";
+constexpr int kShabbatShira = kSpecialShabbatCount - 1;
+static_assert(SpecialShabbatNames[kShabbatShira] == "Shabbat Shira");
 
 }  // namespace
 
-std::string_view SpecialShabbatText(const HebrewDate& date, const HebrewCalendar& calendar) {
-  if (date.weekday != kShabbat) return {};
+int SpecialShabbatIndex(const HebrewDate& date, const HebrewCalendar& calendar) {
+  if (date.weekday != kShabbat) return -1;
   const std::optional<HebrewDateLocation> location = calendar.LocateHebrewDate(date);
-  if (!location) return {};
+  if (!location) return -1;
   const bool isLeap = calendar.Table().Record(location->slot).isLeap;
   const CivilDateTime shabbat = calendar.HebrewToCivil(date);
-  for (const SpecialShabbat& special : kSpecialShabbatot) {
+  for (std::size_t row = 0; row < kSpecialShabbatot.size(); ++row) {
+    const SpecialShabbat& special = kSpecialShabbatot[row];
     HebrewDate anchor = date;
     anchor.month = special.month == kAdar && isLeap ? kVeAdar : special.month;
     anchor.day = static_cast<std::uint8_t>(special.day);
     const int days = (calendar.HebrewToCivil(anchor) - shabbat).WholeDays();
-    if (days >= special.fromDays && days <= special.toDays) return special.name;
+    if (days >= special.fromDays && days <= special.toDays) return static_cast<int>(row);
   }
   // Beshalla'h is also read on the seventh day of Pessah; only its weekly Shabbat is Shira.
   std::string readings;
   if (!IsYomTov(date) && ReadingsText(date, readings, calendar) &&
       readings.starts_with(std::string(ReadingNames[kBeshallah]) + ' '))
     return kShabbatShira;
-  return {};
+  return -1;
+}
+
+std::string_view SpecialShabbatText(const HebrewDate& date, const HebrewCalendar& calendar) {
+  const int index = SpecialShabbatIndex(date, calendar);
+  return index < 0 ? std::string_view() : SpecialShabbatNames[static_cast<std::size_t>(index)];
+}
+
+std::string_view SpecialShabbatTextInHebrew(const HebrewDate& date,
+                                            const HebrewCalendar& calendar) {
+  const int index = SpecialShabbatIndex(date, calendar);
+  return index < 0 ? std::string_view()
+                   : SpecialShabbatNamesInHebrew[static_cast<std::size_t>(index)];
 }
 
 }  // namespace orelin

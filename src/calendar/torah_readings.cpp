@@ -288,6 +288,13 @@ bool FillReadings(HebrewYearRecord& year, HebrewYearRecord* nextYear) {
   return true;
 }
 
+std::string ReadingPairNameInHebrew(ReadingPair pair) {
+  if (pair.first >= kReadingCount) return {};
+  std::string name(ReadingNamesInHebrew[pair.first]);
+  if (pair.second < kReadingCount) name.append("-").append(ReadingNamesInHebrew[pair.second]);
+  return name;
+}
+
 bool ReadingsText(const HebrewDate& date, std::string& text, const HebrewCalendar& calendar) {
   const std::optional<HebrewDateLocation> location = calendar.LocateHebrewDate(date);
   if (!location) return false;

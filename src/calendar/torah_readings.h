@@ -20,6 +20,16 @@ inline constexpr std::array<std::string_view, kReadingCount> ReadingNames = {
     "Mass-he",    "Devarim",     "Vaet'hannan", "Ekev",      "Re-eh",      "Shoftim",  "Ki-tetse",
     "Ki-tavo",    "Nitsavim",    "VayeleH",     "Haazinu",   "HaberaHa"};
 
+// The same portions in Hebrew letters, without vowel points, in the same order; HaberaHa is
+// "וזאת הברכה" as it is called in the calendars.
+inline constexpr std::array<std::string_view, kReadingCount> ReadingNamesInHebrew = {
+    "בראשית", "נח",       "לך לך",  "וירא",   "חיי שרה", "תולדות", "ויצא",  "וישלח",  "וישב",
+    "מקץ",    "ויגש",     "ויחי",   "שמות",   "וארא",    "בא",     "בשלח",  "יתרו",   "משפטים",
+    "תרומה",  "תצוה",     "כי תשא", "ויקהל",  "פקודי",   "ויקרא",  "צו",    "שמיני",  "תזריע",
+    "מצורע",  "אחרי מות", "קדושים", "אמור",   "בהר",     "בחקותי", "במדבר", "נשא",    "בהעלותך",
+    "שלח לך", "קרח",      "חקת",    "בלק",    "פינחס",   "מטות",   "מסעי",  "דברים",  "ואתחנן",
+    "עקב",    "ראה",      "שופטים", "כי תצא", "כי תבוא", "נצבים",  "וילך",  "האזינו", "וזאת הברכה"};
+
 // Hol HaMoed: 17-21 Tishri and 17-20 Nisan in the Diaspora, from the 16th in Israel, where
 // the festivals have one first day; a Shabbat among them reads Ki-Tissa.
 constexpr bool IsHolHaMoed(CalendarSchedule schedule, int month, int day) {
@@ -64,6 +74,10 @@ struct ReadingPair {
   std::uint8_t first = kNoReading;
   std::uint8_t second = kNoReading;  // the portion joined to the first, or kNoReading
 };
+// A portion, or two read together joined by a hyphen ("ויקהל-פקודי"), in Hebrew letters;
+// empty for no portion.
+std::string ReadingPairNameInHebrew(ReadingPair pair);
+
 // The portion numbered `counter` (0-53), joined to the next one when the row pairs them; a
 // joined pair leaves the counter on its second portion.
 ReadingPair NextReading(const ReadingScheduleRow& row, int& counter);

@@ -2,6 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <string_view>
+
+#include "calendar/special_shabbat.h"
+#include "calendar/torah_readings.h"
+#include "support/hebrew_letters.h"
+
 namespace orelin {
 namespace {
 
@@ -27,6 +34,79 @@ TEST(HebrewDateText, DefaultDateIsShabbatTishriFirst5761) {
 
 TEST(HebrewDateText, FailedConversionStillGivesText) {
   EXPECT_EQ(HebrewDateText(kNoHebrewDate), "?, ? 0, 0");
+}
+
+TEST(HebrewDateInHebrew, WritesDayMonthAndYearInLetters) {
+  const HebrewCalendar calendar(CalendarSchedule::diaspora);
+  struct Case {
+    CivilDateTime date;
+    const char* text;
+    const char* longText;
+  };
+  // 5784 is a leap year: its Adar is Adar I and VeAdar is Adar II; 5785 is a common year.
+  const Case cases[] = {
+      {CivilDateTime::FromParts(2000, 9, 30), "א׳ תשרי תשס״א", "א׳ תשרי ה׳תשס״א"},
+      {CivilDateTime::FromParts(2024, 2, 29), "כ׳ אדר א׳ תשפ״ד", "כ׳ אדר א׳ ה׳תשפ״ד"},
+      {CivilDateTime::FromParts(2024, 3, 24), "י״ד אדר ב׳ תשפ״ד", "י״ד אדר ב׳ ה׳תשפ״ד"},
+      {CivilDateTime::FromParts(2025, 3, 14), "י״ד אדר תשפ״ה", "י״ד אדר ה׳תשפ״ה"},
+      {CivilDateTime::FromParts(2025, 9, 22), "כ״ט אלול תשפ״ה", "כ״ט אלול ה׳תשפ״ה"},
+      {CivilDateTime::FromParts(2026, 10, 7), "כ״ו תשרי תשפ״ז", "כ״ו תשרי ה׳תשפ״ז"},
+      {CivilDateTime::FromParts(2026, 12, 15), "ה׳ טבת תשפ״ז", "ה׳ טבת ה׳תשפ״ז"},
+  };
+  for (const Case& c : cases) {
+    const HebrewDate date = calendar.CivilToHebrew(c.date);
+    EXPECT_EQ(HebrewDateInHebrew(date), c.text);
+    EXPECT_EQ(HebrewDateInHebrew(date, HebrewYearForm::withThousands), c.longText);
+  }
+}
+
+TEST(HebrewDateInHebrew, PartsOutOfRangeAreQuestionMarks) {
+  HebrewDate date = HebrewDate::FromParts(5787, kTevet, 31);
+  EXPECT_EQ(HebrewDateInHebrew(date), "? טבת תשפ״ז");
+  date = HebrewDate::FromParts(10000, 14, 0);
+  EXPECT_EQ(HebrewDateInHebrew(date, HebrewYearForm::withThousands), "? ? ?");
+  EXPECT_EQ(HebrewDateInHebrew(kNoHebrewDate), "? ? ?");
+}
+
+TEST(HebrewMonthNameInHebrew, AdarIsAdarIOnlyInALeapYear) {
+  EXPECT_EQ(HebrewMonthNameInHebrew(kAdar, 5785), "אדר");
+  EXPECT_EQ(HebrewMonthNameInHebrew(kAdar, 5784), "אדר א׳");
+  EXPECT_EQ(HebrewMonthNameInHebrew(kVeAdar, 5784), "אדר ב׳");
+  EXPECT_EQ(HebrewMonthNameInHebrew(kNisan, 5784), "ניסן");
+  EXPECT_EQ(HebrewMonthNameInHebrew(0, 5784), "");
+  EXPECT_EQ(HebrewMonthNameInHebrew(kMonthCount + 1, 5784), "");
+}
+
+// Each name in Hebrew letters, spaces, hyphens and geresh alone beside a non-empty English one.
+template <std::size_t N>
+void ExpectHebrewNames(const std::array<std::string_view, N>& english,
+                       const std::array<std::string_view, N>& hebrew, const char* table) {
+  for (std::size_t i = 0; i < N; ++i) {
+    EXPECT_FALSE(english[i].empty()) << table << ' ' << i;
+    EXPECT_TRUE(IsHebrewText(hebrew[i], U" -\u05F3")) << table << ' ' << english[i];
+  }
+}
+
+TEST(HebrewNames, EveryEnglishNameHasAHebrewOne) {
+  ExpectHebrewNames(HebrewMonthNames, HebrewMonthNamesInHebrew, "months");
+  ExpectHebrewNames(WeekdayNames, WeekdayNamesInHebrew, "weekdays");
+  ExpectHebrewNames(ReadingNames, ReadingNamesInHebrew, "readings");
+  ExpectHebrewNames(SpecialShabbatNames, SpecialShabbatNamesInHebrew, "special Shabbatot");
+}
+
+// A few rows of each table, to catch a table shifted by one.
+TEST(HebrewNames, RowsMatchTheirEnglishNames) {
+  EXPECT_EQ(HebrewMonthNamesInHebrew[kTishri - 1], "תשרי");
+  EXPECT_EQ(HebrewMonthNamesInHebrew[kNisan - 1], "ניסן");
+  EXPECT_EQ(HebrewMonthNamesInHebrew[kElul - 1], "אלול");
+  EXPECT_EQ(WeekdayNamesInHebrew[kSunday - 1], "יום ראשון");
+  EXPECT_EQ(WeekdayNamesInHebrew[kShabbat - 1], "שבת");
+  EXPECT_EQ(ReadingNamesInHebrew[kBeshallah], "בשלח");
+  EXPECT_EQ(ReadingNamesInHebrew[kPinHas], "פינחס");
+  EXPECT_EQ(ReadingNamesInHebrew[kVaethannan], "ואתחנן");
+  EXPECT_EQ(ReadingNamesInHebrew[kKiTavo], "כי תבוא");
+  EXPECT_EQ(SpecialShabbatNamesInHebrew[0], "שבת שקלים");
+  EXPECT_EQ(SpecialShabbatNamesInHebrew[kSpecialShabbatCount - 1], "שבת שירה");
 }
 
 }  // namespace

@@ -7,7 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "calendar/hebrew_numerals.h"
 #include "platform/notifier.h"
+#include "support/hebrew_letters.h"
 #include "support/hebrew_year_days.h"
 
 namespace orelin {
@@ -53,6 +55,38 @@ TEST(HolidayTable, AccessorsReadTheRowOfTheDay) {
             (Readings{kHaberaHa, kBereshit, kPinHas, kNoReading}));
   EXPECT_EQ(HolidayReadings(kNoHoliday), kNoReadings);
   EXPECT_EQ(HolidayReadings(kHolidayCount + kPlacedRowCount), kNoReadings);
+}
+
+// The number after `word` in an English title ("day 3", "Omer 12"), or 0.
+int NumberAfterWord(std::string_view title, std::string_view word) {
+  const std::size_t at = title.find(word);
+  if (at == std::string_view::npos) return 0;
+  int number = 0;
+  for (std::size_t i = at + word.size(); i < title.size() && title[i] >= '0' && title[i] <= '9';
+       ++i)
+    number = number * 10 + (title[i] - '0');
+  return number;
+}
+
+// Every row of both tables has a Hebrew title in Hebrew letters that carries the same festival
+// day and Omer day as its English one, so a row shifted or a number mistyped shows.
+TEST(HolidayTable, EveryRowHasAHebrewTitleOfTheSameDay) {
+  for (std::int32_t row = 0; row < kHolidayCount + kPlacedRowCount; ++row) {
+    const std::string_view english = FindHolidayRow(row)->title;
+    const std::string_view hebrew = HolidayRowTitleInHebrew(row);
+    EXPECT_TRUE(IsHebrewText(hebrew, U" -/\u05F3\u05F4")) << english;
+    if (const int day = NumberAfterWord(english, "day "); day > 0) {
+      EXPECT_NE(hebrew.find("יום " + HebrewNumeral(day)), std::string_view::npos) << english;
+    }
+    if (const int omer = NumberAfterWord(english, "Omer "); omer > 0) {
+      EXPECT_TRUE(hebrew.ends_with(HebrewNumeral(omer) + " לעומר")) << english;
+    } else {
+      EXPECT_EQ(hebrew.find("לעומר"), std::string_view::npos) << english;
+    }
+  }
+  EXPECT_EQ(HolidayRowTitleInHebrew(kNoHoliday), "");
+  EXPECT_EQ(HolidayRowTitleInHebrew(-1), "");
+  EXPECT_EQ(HolidayRowTitleInHebrew(kHolidayCount + kPlacedRowCount), "");
 }
 
 TEST(HolidayTable, TextsOfTheOmerAndOfTheBirthday) {
@@ -236,6 +270,33 @@ TEST_F(PlaceHolidayTest, NationalDaysOfKnownYears) {
     EXPECT_EQ(
         HolidayTitle(calendar.CivilToHebrew(CivilDateTime::FromParts(c.year, c.month, c.day))),
         c.title)
+        << c.year << "-" << c.month << "-" << c.day;
+  }
+}
+
+TEST_F(PlaceHolidayTest, HebrewTitlesOfKnownDays) {
+  struct Case {
+    CalendarSchedule schedule;
+    int year, month, day;
+    std::string_view title;
+  };
+  const Case cases[] = {
+      {CalendarSchedule::diaspora, 2024, 10, 3, "ראש השנה - יום א׳"},
+      {CalendarSchedule::diaspora, 2025, 4, 13, "פסח - יום א׳"},
+      {CalendarSchedule::diaspora, 2025, 4, 14, "פסח - יום ב׳ - א׳ לעומר"},
+      {CalendarSchedule::israel, 2025, 4, 14, "פסח - חול המועד - יום א׳ - א׳ לעומר"},
+      {CalendarSchedule::israel, 2025, 5, 1, "יום העצמאות - י״ח לעומר"},
+      {CalendarSchedule::diaspora, 2025, 5, 16, "ל״ג בעומר - ל״ג לעומר"},
+      {CalendarSchedule::diaspora, 2024, 3, 24, "פורים"},  // 14 Adar II
+      {CalendarSchedule::diaspora, 2024, 2, 23, "פורים קטן"},
+      {CalendarSchedule::diaspora, 2025, 8, 3, "תשעה באב"},
+      {CalendarSchedule::diaspora, 2025, 6, 20, ""},
+  };
+  for (const Case& c : cases) {
+    const HebrewCalendar calendar(c.schedule);
+    EXPECT_EQ(HolidayTitleInHebrew(
+                  calendar.CivilToHebrew(CivilDateTime::FromParts(c.year, c.month, c.day))),
+              c.title)
         << c.year << "-" << c.month << "-" << c.day;
   }
 }

@@ -66,6 +66,24 @@ TEST_F(SpecialShabbatTest, KnownYears) {
   EXPECT_TRUE(notifier.messages.empty());
 }
 
+TEST_F(SpecialShabbatTest, HebrewNames) {
+  struct Case {
+    int year, month, day;
+    std::string_view name;
+  };
+  const Case cases[] = {
+      {2024, 1, 27, "שבת שירה"},  {2024, 3, 9, "שבת שקלים"}, {2024, 3, 23, "שבת זכור"},
+      {2024, 4, 20, "שבת הגדול"}, {2024, 8, 17, "שבת נחמו"}, {2025, 4, 19, ""},
+  };
+  const HebrewCalendar calendar(CalendarSchedule::diaspora);
+  for (const Case& c : cases) {
+    const HebrewDate date =
+        calendar.CivilToHebrew(CivilDateTime::FromParts(c.year, c.month, c.day));
+    EXPECT_EQ(SpecialShabbatTextInHebrew(date, calendar), c.name)
+        << c.year << "-" << c.month << "-" << c.day;
+  }
+}
+
 // Every year has each named Shabbat once, in both calendars (Shira with Beshalla'h, not with
 // the seventh day of Pessah).
 TEST_F(SpecialShabbatTest, EachOnceAYear) {
@@ -81,6 +99,11 @@ TEST_F(SpecialShabbatTest, EachOnceAYear) {
         if (!name.empty()) ++counts[std::string(name)];
         if (day.weekday != kShabbat) {
           EXPECT_EQ(name, "");
+        } else {
+          const int index = SpecialShabbatIndex(day, calendar);
+          EXPECT_EQ(name, index < 0 ? "" : SpecialShabbatNames[static_cast<std::size_t>(index)]);
+          EXPECT_EQ(SpecialShabbatTextInHebrew(day, calendar),
+                    index < 0 ? "" : SpecialShabbatNamesInHebrew[static_cast<std::size_t>(index)]);
         }
       }
       EXPECT_EQ(counts.size(), 9u) << year;

@@ -84,6 +84,21 @@ TEST_F(ReadingsTest, NextReadingJoinsOnlyThePairsOfItsRow) {
   }
 }
 
+TEST(ReadingPairNameInHebrew, JoinsAPairWithAHyphen) {
+  struct Case {
+    ReadingPair pair;
+    std::string_view name;
+  };
+  const Case cases[] = {
+      {{kVayaHel, kPekude}, "ויקהל-פקודי"},    {{kNitsavim, kVayeleH}, "נצבים-וילך"},
+      {{kBereshit, kNoReading}, "בראשית"},     {{kLeHLeHa, kNoReading}, "לך לך"},
+      {{kHaberaHa, kNoReading}, "וזאת הברכה"}, {{kNoReading, kNoReading}, ""},
+      {{kReadingCount, kPekude}, ""},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(ReadingPairNameInHebrew(c.pair), c.name) << int{c.pair.first};
+}
+
 TEST_F(ReadingsTest, EveryYearOfTheCalendarHasAScheduleRowAndEveryRowAYear) {
   std::set<const ReadingScheduleRow*> used;
   for (int year = 3861; year <= 7189; ++year) {
