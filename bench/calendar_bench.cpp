@@ -11,7 +11,7 @@ namespace {
 // Converting consecutive dates once their year is in the table: the cost of a lookup and an index.
 void BM_ConvertConsecutiveDates(benchmark::State& state) {
   const auto table = std::make_unique<HebrewYearTable>(PlaceHoliday);
-  const HebrewCalendar calendar(*table);
+  const HebrewCalendar calendar(*table, CalendarSchedule::diaspora);
   const CivilDateTime first = CivilDateTime::FromParts(2024, 10, 3);
   calendar.CivilToHebrew(first);
   int offset = 0;
@@ -27,7 +27,7 @@ void BM_BuildYear(benchmark::State& state) {
   const auto table = std::make_unique<HebrewYearTable>(PlaceHoliday);
   int year = 4000;
   for (auto _ : state) {
-    benchmark::DoNotOptimize(table->BuildYear(year));
+    benchmark::DoNotOptimize(table->BuildYear(year, CalendarSchedule::diaspora));
     year = year < 7000 ? year + 1 : 4000;
   }
 }

@@ -13,14 +13,15 @@ namespace {
 void ReadYear(benchmark::State& state, bool fill) {
   YearTable().Reset();
   // Every day of 5785 (355 days), as the year report or the CLI asks for them.
-  const std::vector<HebrewDate> days = DaysOfHebrewYear(5785);
+  const HebrewCalendar calendar(CalendarSchedule::diaspora);
+  const std::vector<HebrewDate> days = DaysOfHebrewYear(5785, calendar);
   std::string text;
   for (auto _ : state) {
     // With the table emptied the first days build the year and its neighbours and fill them.
     if (fill) YearTable().Reset();
     for (const HebrewDate& day : days) {
       text.clear();
-      benchmark::DoNotOptimize(ReadingsText(day, text));
+      benchmark::DoNotOptimize(ReadingsText(day, text, calendar));
     }
   }
   state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(days.size()));

@@ -58,7 +58,8 @@ BENCHMARK(BM_LoadSettings)->Unit(benchmark::kMicrosecond);
 // The year report of a leap year with every day listed, the years already in the table: what
 // each click on a check box costs.
 void BM_BuildYearReport(benchmark::State& state) {
-  YearReportModel report(HebrewDate::FromParts(5784, kTishri, 1));
+  YearReportModel report(HebrewDate::FromParts(5784, kTishri, 1),
+                         HebrewCalendar(CalendarSchedule::diaspora));
   report.SetParashiotOnly(false);
   for (auto _ : state) {
     report.Build();

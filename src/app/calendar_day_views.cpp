@@ -20,17 +20,14 @@ CalendarDayViews::CalendarDayViews(const std::filesystem::path& registryFile,
                                    const std::filesystem::path& documentsFolder)
     : registry_(registryFile),
       personalDates_(documentsFolder, &registry_),
-      model_(CurrentCityOf(registry_), personalDates_) {
-  ReloadMinhag();
-}
+      model_(CurrentCityOf(registry_), personalDates_) {}
 
-void CalendarDayViews::ReloadMinhag() {
+WindowViews CalendarDayViews::Compose(CivilDateTime shownDate, const AppOptions& options) {
+  // The customs are read at every composition, as the city is, so that a change from a dialog
+  // or from another process shows at the next refresh.
   MinhagSettings minhag;
   minhag.Load(registry_);
   model_.SetMinhag(minhag);
-}
-
-WindowViews CalendarDayViews::Compose(CivilDateTime shownDate, const AppOptions& options) {
   model_.SetDisplayOptions(options);
   const DayViews views = model_.RefreshViews(shownDate);
 
@@ -52,7 +49,8 @@ WindowViews CalendarDayViews::Compose(CivilDateTime shownDate, const AppOptions&
 }
 
 bool CalendarDayViews::StopsHagSearch(CivilDateTime day) {
-  return orelin::StopsHagSearch(HebrewCalendar().CivilToHebrew(day));
+  // The calendar of the last composition, which the search starts from.
+  return orelin::StopsHagSearch(model_.Calendar().CivilToHebrew(day));
 }
 
 AppServices CalendarServices(const std::filesystem::path& registryFile,

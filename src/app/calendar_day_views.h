@@ -20,8 +20,6 @@ class CalendarDayViews : public DayViewSource {
   WindowViews Compose(CivilDateTime shownDate, const AppOptions& options) override;
   bool StopsHagSearch(CivilDateTime day) override;
 
-  // Reads the customs again, after they were changed.
-  void ReloadMinhag();
   RegistryStore& Registry() { return registry_; }
   PersonalDateStore& PersonalDates() { return personalDates_; }
 

@@ -59,9 +59,9 @@ int PickerCellId(int index) {
   return index < 36 ? res::kPickerFirstCells + index : res::kPickerLastCells + index - 36;
 }
 
-DatePickerDialog::DatePickerDialog(CivilDateTime selected, QWidget* parent)
+DatePickerDialog::DatePickerDialog(CivilDateTime selected, HebrewCalendar calendar, QWidget* parent)
     : OrientedDialog(res::kDatePickerPortrait, res::kDatePickerLandscape, parent),
-      model_(selected) {
+      model_(selected, calendar) {
   CreateControls();
   InitDialog();
 }

@@ -22,7 +22,7 @@ class DatePickerDialog : public OrientedDialog {
   Q_OBJECT
 
  public:
-  DatePickerDialog(CivilDateTime selected, QWidget* parent = nullptr);
+  DatePickerDialog(CivilDateTime selected, HebrewCalendar calendar, QWidget* parent = nullptr);
 
   // The date chosen; the opener takes it when the dialog closes with "Done".
   CivilDateTime SelectedDate() const { return model_.Done(); }

@@ -142,7 +142,7 @@ void WizardPageDialog::SetSummary(const QString& summary) {
   if (auto* button = ControlAs<QPushButton>(res::kSummaryButton)) button->setText(summary);
 }
 
-bool RunDateWizard(DateWizard& wizard, QWidget* parent) {
+bool RunDateWizard(DateWizard& wizard, HebrewCalendar calendar, QWidget* parent) {
   // The name as typed, kept when the page shows again after a refused name.
   QString typedName = QString::fromStdString(wizard.Values().name);
   while (!wizard.HasEnded()) {
@@ -155,7 +155,7 @@ bool RunDateWizard(DateWizard& wizard, QWidget* parent) {
         }
         break;
       case WizardPage::date: {
-        DatePickerDialog picker(wizard.Values().date, parent);
+        DatePickerDialog picker(wizard.Values().date, calendar, parent);
         if (picker.exec() == QDialog::Accepted) {
           Tell(parent, wizard.TakeDate(picker.SelectedDate()));
         } else {

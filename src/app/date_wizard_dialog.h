@@ -39,8 +39,9 @@ class WizardPageDialog : public OrientedDialog {
 };
 
 // Runs the wizard's pages from where it stands until it ends, saving or deleting as its
-// commands say; answers whether a date was stored or deleted.
-bool RunDateWizard(DateWizard& wizard, QWidget* parent);
+// commands say (its date page picks from the calendar's months); answers whether a date was
+// stored or deleted.
+bool RunDateWizard(DateWizard& wizard, HebrewCalendar calendar, QWidget* parent);
 
 // "Choose a date": the .hdate files of the documents folder; nothing when none was chosen.
 class DateChooserDialog : public OrientedDialog {

@@ -13,7 +13,9 @@ NumberField::NumberField(QWidget* parent) : QLineEdit(parent) {
 }
 
 QDate ToQDate(CivilDateTime date) {
-  return QDate(date.Year(), date.Month(), date.Day());
+  // The day the instant has reached, not the one its parts round to in its last half second.
+  const CivilDateTime day = date.Date();
+  return QDate(day.Year(), day.Month(), day.Day());
 }
 
 CivilDateTime FromQDate(QDate date) {

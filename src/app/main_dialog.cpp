@@ -26,6 +26,7 @@
 #include "controls/textured_button.h"
 #include "export/ics_calendar_store.h"
 #include "platform/notifier.h"
+#include "settings/settings_records.h"
 #include "views/day_navigation.h"
 
 namespace orelin {
@@ -212,6 +213,18 @@ void MainDialog::InitDialog() {
 
   ApplyOptions();
 
+  // Settings changed elsewhere (orelin-cli, another window) show at once, as the window's own
+  // dialogs' do. A write comes as several changes of the database and its journal; one
+  // refresh after they settle reads the whole of it.
+  settingsSettle_.setSingleShot(true);
+  settingsSettle_.setInterval(50);
+  connect(&settingsSettle_, &QTimer::timeout, this, &MainDialog::SettingsChanged);
+  WatchSettings();
+  connect(&settingsWatcher_, &QFileSystemWatcher::directoryChanged, &settingsSettle_,
+          qOverload<>(&QTimer::start));
+  connect(&settingsWatcher_, &QFileSystemWatcher::fileChanged, &settingsSettle_,
+          qOverload<>(&QTimer::start));
+
   // Dates added, changed or deleted elsewhere (orelin-cli, a file manager) show at once.
   WatchDocumentsFolder();
   connect(&documentsWatcher_, &QFileSystemWatcher::directoryChanged, this,
@@ -377,14 +390,16 @@ void MainDialog::ExportToCalendar() {
 
 void MainDialog::OpenDatePicker() {
   // The picker starts from the shown date as it stands; the date field is not read first.
-  DatePickerDialog picker(screen_.ShownDate(), this);
+  DatePickerDialog picker(screen_.ShownDate(), SettingsCalendar(), this);
   if (picker.exec() == QDialog::Accepted) screen_.SetShownDate(picker.SelectedDate());
   WriteBackAndRefresh();
 }
 
 void MainDialog::OpenReport() {
   TakePickerDate();
-  ReportDialog report(HebrewCalendar().CivilToHebrew(screen_.ShownDate()), options_.fontSize, this);
+  const HebrewCalendar calendar = SettingsCalendar();
+  ReportDialog report(calendar.CivilToHebrew(screen_.ShownDate()), calendar, options_.fontSize,
+                      this);
   report.exec();
   // However the report closes, the window goes to the year it listed.
   screen_.SetShownDate(report.ResultDate());
@@ -394,7 +409,8 @@ void MainDialog::OpenReport() {
 void MainDialog::OpenOmerCalendar() {
   if (!services_.registry) return;
   TakePickerDate();
-  OmerDialog omer(*services_.registry, HebrewCalendar().CivilToHebrew(screen_.ShownDate()),
+  const HebrewCalendar calendar = SettingsCalendar();
+  OmerDialog omer(*services_.registry, calendar.CivilToHebrew(screen_.ShownDate()), calendar,
                   options_.fontSize, this);
   omer.exec();
 }
@@ -439,7 +455,7 @@ void MainDialog::RunDateCommand(int command) {
       if (!wizard) ShowMessage(this, problem);
     }
   }
-  if (wizard && RunDateWizard(*wizard, this)) WriteBackAndRefresh();
+  if (wizard && RunDateWizard(*wizard, SettingsCalendar(), this)) WriteBackAndRefresh();
 }
 
 void MainDialog::WatchDocumentsFolder() {
@@ -453,6 +469,29 @@ void MainDialog::WatchDocumentsFolder() {
   const QStringList watched = documentsWatcher_.files();
   if (!watched.isEmpty()) documentsWatcher_.removePaths(watched);
   if (!files.isEmpty()) documentsWatcher_.addPaths(files);
+}
+
+void MainDialog::WatchSettings() {
+  if (!services_.registry) return;
+  // The folder tells of the database being made; the file, of every write to it.
+  const std::filesystem::path& file = services_.registry->File();
+  const QString folder = QString::fromStdString(file.parent_path().string());
+  if (!settingsWatcher_.directories().contains(folder)) settingsWatcher_.addPath(folder);
+  const QString path = QString::fromStdString(file.string());
+  if (!settingsWatcher_.files().contains(path) && std::filesystem::exists(file))
+    settingsWatcher_.addPath(path);
+}
+
+void MainDialog::SettingsChanged() {
+  WatchSettings();
+  // The options, then the day views, which read the city and the customs at every refresh.
+  ApplyOptions();
+}
+
+HebrewCalendar MainDialog::SettingsCalendar() const {
+  MinhagSettings minhag;
+  if (services_.registry) minhag.Load(*services_.registry);
+  return HebrewCalendar(ScheduleOfDiasporaFlag(minhag.isDiaspora));
 }
 
 void MainDialog::PersonalDatesChanged() {

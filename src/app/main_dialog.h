@@ -9,6 +9,7 @@
 #include "app/day_view_source.h"
 #include "app/oriented_dialog.h"
 #include "calendar/civil_date_time.h"
+#include "calendar/hebrew_calendar.h"
 #include "views/main_screen.h"
 
 class QDateEdit;
@@ -82,6 +83,11 @@ class MainDialog : public OrientedDialog {
   void OpenOptions();
   // Add, Edit or Delete Event: the wizard, after the chooser for the last two.
   void RunDateCommand(int command);
+  void WatchSettings();
+  // After the settings database changed: the options and every view read anew.
+  void SettingsChanged();
+  // The calendar of the settings ("bIsDiaspora") for the screens opened from the window.
+  HebrewCalendar SettingsCalendar() const;
   void WatchDocumentsFolder();
   void PersonalDatesChanged();
   void TakePickerDate();
@@ -100,6 +106,8 @@ class MainDialog : public OrientedDialog {
   // What came while an export ran and waits for its end.
   bool refreshWaits_ = false;
   bool datesChangeWaits_ = false;
+  QFileSystemWatcher settingsWatcher_;
+  QTimer settingsSettle_;
 };
 
 }  // namespace orelin

@@ -12,16 +12,16 @@
 
 namespace orelin {
 
-OmerDialog::OmerDialog(RegistryStore& store, const HebrewDate& given, int fontTenths,
-                       QWidget* parent)
+OmerDialog::OmerDialog(RegistryStore& store, const HebrewDate& given, HebrewCalendar calendar,
+                       int fontTenths, QWidget* parent)
     : OrientedDialog(res::kOmerPortrait, res::kOmerLandscape, parent),
-      model_(store, given),
+      model_(store, given, calendar),
       fontTenths_(fontTenths),
       progress_(new ProgressDialog(parent ? parent : this)) {
   CreateControls();
   model_.Fill(progress_);
   Fill();
-  SelectDay(HebrewCalendar().HebrewToCivil(given));
+  SelectDay(calendar.HebrewToCivil(given));
   if (QTreeWidget* list = List()) {
     connect(list, &QTreeWidget::itemChanged, this, [this, list](QTreeWidgetItem* item, int column) {
       if (column == 0)

@@ -16,7 +16,7 @@ class OmerDialog : public OrientedDialog {
   Q_OBJECT
 
  public:
-  OmerDialog(RegistryStore& store, const HebrewDate& given, int fontTenths,
+  OmerDialog(RegistryStore& store, const HebrewDate& given, HebrewCalendar calendar, int fontTenths,
              QWidget* parent = nullptr);
   ~OmerDialog() override;
 

@@ -21,9 +21,10 @@ QString ToQString(std::string_view text) {
 
 }  // namespace
 
-ReportDialog::ReportDialog(const HebrewDate& given, int fontTenths, QWidget* parent)
+ReportDialog::ReportDialog(const HebrewDate& given, HebrewCalendar calendar, int fontTenths,
+                           QWidget* parent)
     : OrientedDialog(res::kReportPortrait, res::kReportLandscape, parent),
-      model_(given),
+      model_(given, calendar),
       fontTenths_(fontTenths),
       progress_(new ProgressDialog(parent ? parent : this)) {
   CreateControls();

@@ -18,7 +18,8 @@ class ReportDialog : public OrientedDialog {
  public:
   // Lists the year of `given`; the table is built at once, with "Please Wait..." over
   // `parent` while it fills.
-  ReportDialog(const HebrewDate& given, int fontTenths, QWidget* parent = nullptr);
+  ReportDialog(const HebrewDate& given, HebrewCalendar calendar, int fontTenths,
+               QWidget* parent = nullptr);
   ~ReportDialog() override;
 
   // Where the main window goes when the report closes.

@@ -98,7 +98,8 @@ int main(int argc, char** argv) {
   const std::filesystem::path registryFile = sample / "registry.sqlite3";
   {
     orelin::RegistryStore registry(registryFile);
-    orelin::SaveLastCityIndex(registry, kJerusalem);
+    // Chosen as a user chooses it, so the calendar is Israel's.
+    orelin::ChooseCurrentCity(registry, kJerusalem, *orelin::GetCity(registry, kJerusalem));
     orelin::PersonalDateStore dates(sample);
     const orelin::CivilDateTime today = orelin::CivilDateTime::Now().Date();
     dates.SaveDate(today - orelin::TimeSpan(365.0 * 30), "Grandmother Rivka", "Yahrzeit");
@@ -135,7 +136,8 @@ int main(int argc, char** argv) {
   saved &= Save(splash, folder, QStringLiteral("splash"));
 
   // The screens the window opens, each in both shapes, on the shown date.
-  const orelin::HebrewDate shown = orelin::HebrewCalendar().CivilToHebrew(dialog.ShownDate());
+  const orelin::HebrewCalendar calendar(orelin::CalendarSchedule::israel);
+  const orelin::HebrewDate shown = calendar.CivilToHebrew(dialog.ShownDate());
   const auto both = [&](QWidget& screen, const QString& name, QSize portrait) {
     screen.show();
     screen.resize(portrait);
@@ -144,15 +146,15 @@ int main(int argc, char** argv) {
     saved &= Save(screen, folder, name + QStringLiteral("-landscape"));
   };
   {
-    orelin::DatePickerDialog picker(dialog.ShownDate(), &dialog);
+    orelin::DatePickerDialog picker(dialog.ShownDate(), calendar, &dialog);
     both(picker, QStringLiteral("date-picker"), {480, 640});
   }
   {
-    orelin::ReportDialog report(shown, options.fontSize, &dialog);
+    orelin::ReportDialog report(shown, calendar, options.fontSize, &dialog);
     both(report, QStringLiteral("report"), {480, 640});
   }
   {
-    orelin::OmerDialog omer(*services.registry, shown, options.fontSize, &dialog);
+    orelin::OmerDialog omer(*services.registry, shown, calendar, options.fontSize, &dialog);
     both(omer, QStringLiteral("omer"), {480, 640});
     omer.reject();
   }

@@ -18,13 +18,12 @@ CandleLighting CandleLightingOf(const HebrewDate& today, const HebrewDate& tomor
   return CandleLighting::yomTovEve;
 }
 
-CandleLighting CandleLightingOn(CivilDateTime day, CalendarSchedule schedule,
-                                const HebrewCalendar& calendar) {
+CandleLighting CandleLightingOn(CivilDateTime day, const HebrewCalendar& calendar) {
   day = day.Date();
   const HebrewDate today = calendar.CivilToHebrew(day);
   const HebrewDate tomorrow = calendar.CivilToHebrew(day + TimeSpan(1.0));
   if (today.year == 0 || tomorrow.year == 0) return CandleLighting::none;
-  return CandleLightingOf(today, tomorrow, schedule);
+  return CandleLightingOf(today, tomorrow, calendar.Schedule());
 }
 
 std::optional<CivilDateTime> SunsetOf(const DayTimes& times) {

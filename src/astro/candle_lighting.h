@@ -39,9 +39,9 @@ bool IsHolyDay(const HebrewDate& day, CalendarSchedule schedule);
 // The case of the evening of `today`, given the Hebrew date of the day after it.
 CandleLighting CandleLightingOf(const HebrewDate& today, const HebrewDate& tomorrow,
                                 CalendarSchedule schedule);
-// The same for a civil day; none for a day outside the years the calendar covers.
-CandleLighting CandleLightingOn(CivilDateTime day, CalendarSchedule schedule,
-                                const HebrewCalendar& calendar = HebrewCalendar());
+// The same for a civil day in the calendar's own schedule; none for a day outside the years the
+// calendar covers.
+CandleLighting CandleLightingOn(CivilDateTime day, const HebrewCalendar& calendar);
 
 // The sunset of a day's times, when the sun sets that day.
 std::optional<CivilDateTime> SunsetOf(const DayTimes& times);

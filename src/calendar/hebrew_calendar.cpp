@@ -164,21 +164,6 @@ void SetEnsureLoadedHook(EnsureLoadedHook hook) {
   EnsureLoaded() = std::move(hook);
 }
 
-void SetCalendarSchedule(CalendarSchedule schedule) {
-  YearTable().SetSchedule(schedule);
-}
-
-CalendarSchedule CurrentCalendarSchedule() {
-  return YearTable().Schedule();
-}
-
-void HebrewYearTable::SetSchedule(CalendarSchedule schedule) {
-  if (schedule == schedule_) return;
-  schedule_ = schedule;
-  // Holidays and readings are placed while a year is built, so none of the old ones holds.
-  Reset();
-}
-
 void HebrewYearTable::ResetRecord(HebrewYearRecord& record) {
   record.state.Free();
   record.lastUse = 0;
@@ -191,9 +176,9 @@ void HebrewYearTable::Reset() {
   lastFound_ = kNoSlot;
 }
 
-int HebrewYearTable::PeekYear(int hebrewYear) const {
-  const auto holds = [hebrewYear](const HebrewYearRecord& r) {
-    return r.state.IsBuilt() && r.year == hebrewYear;
+int HebrewYearTable::PeekYear(int hebrewYear, CalendarSchedule schedule) const {
+  const auto holds = [hebrewYear, schedule](const HebrewYearRecord& r) {
+    return r.state.IsBuilt() && r.year == hebrewYear && r.schedule == schedule;
   };
   // Consecutive lookups mostly ask for the year found last.
   if (lastFound_ < kNoSlot && holds(records_[lastFound_])) return lastFound_;
@@ -203,14 +188,14 @@ int HebrewYearTable::PeekYear(int hebrewYear) const {
   return kNoSlot;
 }
 
-int HebrewYearTable::FindYear(int hebrewYear) {
-  const int slot = PeekYear(hebrewYear);
+int HebrewYearTable::FindYear(int hebrewYear, CalendarSchedule schedule) {
+  const int slot = PeekYear(hebrewYear, schedule);
   lastFound_ = slot;
   if (slot != kNoSlot) MarkUsed(records_[slot]);
   return slot;
 }
 
-int HebrewYearTable::ClaimSlot(int hebrewYear) {
+int HebrewYearTable::ClaimSlot(int hebrewYear, CalendarSchedule schedule) {
   int victim = kNoSlot;
   for (int s = 0; s < kSlotCount; ++s) {
     HebrewYearRecord& record = records_[s];
@@ -219,7 +204,7 @@ int HebrewYearTable::ClaimSlot(int hebrewYear) {
       record.state.Claim();
       return s;
     }
-    if (record.year == hebrewYear) return s;
+    if (record.year == hebrewYear && record.schedule == schedule) return s;
     if (IsHeld(record.year)) continue;
     // The least recently used goes; on equal counts (records never used) the first found.
     if (victim == kNoSlot || record.lastUse < records_[victim].lastUse) victim = s;
@@ -230,14 +215,14 @@ int HebrewYearTable::ClaimSlot(int hebrewYear) {
   return victim;
 }
 
-int HebrewYearTable::BuildYear(int hebrewYear) {
+int HebrewYearTable::BuildYear(int hebrewYear, CalendarSchedule schedule) {
   // A year outside the calendar fails before it takes a slot, so that no good year is lost.
   const std::optional<YearFrame> frame = FrameOfYear(hebrewYear);
   if (!frame) return kNoSlot;
   const CivilDateTime firstDay = frame->firstDay;
   const auto& monthLengths = frame->monthLengths;
 
-  const int slot = ClaimSlot(hebrewYear);
+  const int slot = ClaimSlot(hebrewYear, schedule);
   HebrewYearRecord& record = records_[slot];
   record.passover = frame->passover;
   record.firstDay = firstDay;
@@ -245,7 +230,7 @@ int HebrewYearTable::BuildYear(int hebrewYear) {
   record.length = static_cast<std::uint16_t>(frame->length);
   record.year = static_cast<std::uint16_t>(hebrewYear);
   record.isLeap = frame->isLeap;
-  record.schedule = schedule_;
+  record.schedule = schedule;
   record.monthLengths = monthLengths;
 
   // Placing a holiday may move a fast onto a later day, so every row starts empty first.
@@ -260,7 +245,7 @@ int HebrewYearTable::BuildYear(int hebrewYear) {
       dayRecord.month = static_cast<std::uint8_t>(month);
       dayRecord.isRoshHodesh = day == 1 || day == 30;
       dayRecord.readings = {kNoReading, kNoReading, kNoReading, kNoReading};
-      if (weekday == kShabbat && IsHolHaMoed(schedule_, month, day))
+      if (weekday == kShabbat && IsHolHaMoed(schedule, month, day))
         dayRecord.readings = kHolHaMoedShabbat;
       if (placeHoliday_) placeHoliday_(record, index, month, day, weekday);
       ++index;
@@ -273,9 +258,9 @@ int HebrewYearTable::BuildYear(int hebrewYear) {
   return slot;
 }
 
-int HebrewYearTable::EnsureYear(int hebrewYear) {
-  const int slot = FindYear(hebrewYear);
-  return slot != kNoSlot ? slot : BuildYear(hebrewYear);
+int HebrewYearTable::EnsureYear(int hebrewYear, CalendarSchedule schedule) {
+  const int slot = FindYear(hebrewYear, schedule);
+  return slot != kNoSlot ? slot : BuildYear(hebrewYear, schedule);
 }
 
 HebrewYearTable::Hold::Hold(HebrewYearTable& table, int firstYear, int lastYear)
@@ -289,18 +274,18 @@ HebrewYearTable::Hold::~Hold() {
   table_.heldLast_ = previousLast_;
 }
 
-void HebrewYearTable::PinYear(int hebrewYear) {
+void HebrewYearTable::PinYear(int hebrewYear, CalendarSchedule schedule) {
   // Every use has a number of its own, so the year used last outlives any one build after it;
   // no lead into the future is needed, as the clock's one minute was.
-  FindYear(hebrewYear);
+  FindYear(hebrewYear, schedule);
 }
 
 HebrewDate HebrewCalendar::CivilToHebrew(CivilDateTime date) const {
   HebrewYearTable& table = *table_;
   const int civilYear = date.Year();
-  int slot = table.EnsureYear(civilYear + kCivilToHebrewYear);
+  int slot = table.EnsureYear(civilYear + kCivilToHebrewYear, schedule_);
   if (slot != HebrewYearTable::kNoSlot && date >= table.Record(slot).nextFirstDay) {
-    slot = table.EnsureYear(civilYear + kCivilToHebrewYear + 1);
+    slot = table.EnsureYear(civilYear + kCivilToHebrewYear + 1, schedule_);
   }
   if (slot == HebrewYearTable::kNoSlot) return kNoHebrewDate;
 
@@ -319,7 +304,7 @@ HebrewDate HebrewCalendar::CivilToHebrew(CivilDateTime date) const {
 }
 
 std::optional<HebrewDateLocation> HebrewCalendar::LocateHebrewDate(const HebrewDate& date) const {
-  const int slot = table_->EnsureYear(date.year);
+  const int slot = table_->EnsureYear(date.year, schedule_);
   if (slot == HebrewYearTable::kNoSlot) {
     Notify("Internal Error", "Orelin");
     return std::nullopt;
@@ -343,18 +328,18 @@ CivilDateTime HebrewCalendar::HebrewToCivil(const HebrewDate& date) const {
 }
 
 CivilDateTime HebrewCalendar::PassoverOfYear(const HebrewDate& date) const {
-  const int slot = table_->EnsureYear(date.year);
+  const int slot = table_->EnsureYear(date.year, schedule_);
   return slot == HebrewYearTable::kNoSlot ? CivilDateTime(0.0) : table_->Record(slot).passover;
 }
 
 int HebrewCalendar::YearLength(const HebrewDate& date) const {
-  const int slot = table_->EnsureYear(date.year);
+  const int slot = table_->EnsureYear(date.year, schedule_);
   return slot == HebrewYearTable::kNoSlot ? 0 : table_->Record(slot).length;
 }
 
 int HebrewCalendar::MonthLength(const HebrewDate& date) const {
   if (date.month < 1 || date.month > kMonthCount) return 0;
-  const int slot = table_->EnsureYear(date.year);
+  const int slot = table_->EnsureYear(date.year, schedule_);
   return slot == HebrewYearTable::kNoSlot ? 0 : table_->Record(slot).monthLengths[date.month - 1];
 }
 

@@ -54,8 +54,14 @@ struct HebrewDayRecord {
 inline constexpr int kMaxYearLength = 385;
 
 // Which calendar the holidays and readings follow: the Diaspora's, with second days of Yom Tov,
-// or Israel's, with one day of Yom Tov and the Israel cycle of weekly portions.
+// or Israel's, with one day of Yom Tov and the Israel cycle of weekly portions. Every
+// calculation is given it (through the HebrewCalendar it is asked); nothing holds a current one.
 enum class CalendarSchedule : std::uint8_t { diaspora, israel };
+
+// The calendar of a "bIsDiaspora" value: Israel's for 0, else the Diaspora's.
+constexpr CalendarSchedule ScheduleOfDiasporaFlag(std::int32_t isDiaspora) {
+  return isDiaspora == 0 ? CalendarSchedule::israel : CalendarSchedule::diaspora;
+}
 
 // Where a year record stands. Its stage moves from free (handed out for no year) to claimed
 // (ClaimSlot has handed it out and BuildYear is working the year out) to built (its days may be
@@ -113,7 +119,8 @@ using PlaceHolidayHook =
 // before anything shows them.
 using EnsureLoadedHook = std::function<void()>;
 
-// The table of worked-out Hebrew years: 50 records, each the days of one year, replaced least
+// The table of worked-out Hebrew years: 50 records, each the days of one year in one calendar
+// (a year of Israel's and the same year of the Diaspora's are two records), replaced least
 // recently used first. One process-wide instance serves the calendar unless it is handed
 // another (a test's fresh table).
 //
@@ -129,22 +136,22 @@ class HebrewYearTable {
   // holiday.
   explicit HebrewYearTable(PlaceHolidayHook placeHoliday = {});
 
-  // The slot of the built record of year H, else kNoSlot; counts as a use of it.
-  int FindYear(int hebrewYear);
+  // The slot of the built record of year H in the schedule, else kNoSlot; counts as a use of it.
+  int FindYear(int hebrewYear, CalendarSchedule schedule);
   // The same, leaving the order of replacement as it is; for checks of the table itself.
-  int PeekYear(int hebrewYear) const;
-  // The slot that a new record of H will use.
-  int ClaimSlot(int hebrewYear);
-  // Works year H out into a slot; kNoSlot when the year is outside the calendar.
-  int BuildYear(int hebrewYear);
+  int PeekYear(int hebrewYear, CalendarSchedule schedule) const;
+  // The slot that a new record of H in the schedule will use.
+  int ClaimSlot(int hebrewYear, CalendarSchedule schedule);
+  // Works year H of the schedule out into a slot; kNoSlot when the year is outside the calendar.
+  int BuildYear(int hebrewYear, CalendarSchedule schedule);
   // FindYear, else BuildYear.
-  int EnsureYear(int hebrewYear);
-  // Makes year H, when it is in the table, the one used last, so that building its neighbours
-  // cannot replace it.
-  void PinYear(int hebrewYear);
+  int EnsureYear(int hebrewYear, CalendarSchedule schedule);
+  // Makes year H of the schedule, when it is in the table, the one used last, so that building
+  // its neighbours cannot replace it.
+  void PinYear(int hebrewYear, CalendarSchedule schedule);
 
-  // While it lives, no record of the years first..last is replaced, whatever their uses say. A
-  // hold stands in for the one around it until it ends.
+  // While it lives, no record of the years first..last (of either schedule) is replaced, whatever
+  // their uses say. A hold stands in for the one around it until it ends.
   class Hold {
    public:
     Hold(HebrewYearTable& table, int firstYear, int lastYear);
@@ -168,10 +175,6 @@ class HebrewYearTable {
 
   void SetPlaceHolidayHook(PlaceHolidayHook hook) { placeHoliday_ = std::move(hook); }
 
-  // The calendar the years are built for; changing it forgets every worked-out year.
-  CalendarSchedule Schedule() const { return schedule_; }
-  void SetSchedule(CalendarSchedule schedule);
-
  private:
   void ResetRecord(HebrewYearRecord& record);
   void MarkUsed(HebrewYearRecord& record) { record.lastUse = ++useCount_; }
@@ -181,7 +184,6 @@ class HebrewYearTable {
   int lastFound_ = kNoSlot;
   std::uint64_t useCount_ = 0;
   PlaceHolidayHook placeHoliday_;
-  CalendarSchedule schedule_ = CalendarSchedule::diaspora;
   int heldFirst_ = 1;  // an empty range
   int heldLast_ = 0;
 };
@@ -190,11 +192,6 @@ class HebrewYearTable {
 HebrewYearTable& YearTable();
 
 void SetEnsureLoadedHook(EnsureLoadedHook hook);
-
-// The calendar of the process-wide table: the entry points set it from the "bIsDiaspora"
-// setting (or a one-run choice); tests set it back to the Diaspora's.
-void SetCalendarSchedule(CalendarSchedule schedule);
-CalendarSchedule CurrentCalendarSchedule();
 
 // Whether year H can be worked out (its Passovers are dates and its length is one of the six a
 // Hebrew year has); nothing is built.
@@ -223,14 +220,18 @@ struct CoveredDayRange {
 };
 CoveredDayRange CoveredDays();
 
-// Conversions and questions about Hebrew years, all through one year table: the process-wide
-// one unless the calendar is handed another.
+// Conversions and questions about Hebrew years in one schedule (whose holidays and readings
+// the days carry), all through one year table: the process-wide one unless the calendar is
+// handed another. The schedule is chosen by whoever makes the calendar, from the settings or a
+// one-run choice; there is no default, so that no screen or command falls back to one unseen.
 class HebrewCalendar {
  public:
-  HebrewCalendar() : table_(&YearTable()) {}
-  explicit HebrewCalendar(HebrewYearTable& table) : table_(&table) {}
+  explicit HebrewCalendar(CalendarSchedule schedule) : table_(&YearTable()), schedule_(schedule) {}
+  HebrewCalendar(HebrewYearTable& table, CalendarSchedule schedule)
+      : table_(&table), schedule_(schedule) {}
 
   HebrewYearTable& Table() const { return *table_; }
+  CalendarSchedule Schedule() const { return schedule_; }
 
   // Every field 0 when the date lies outside the years the calendar covers.
   HebrewDate CivilToHebrew(CivilDateTime date) const;
@@ -246,10 +247,18 @@ class HebrewCalendar {
   // Length of the date's month in its year (0 for VeAdar of a common year); 0 when the year
   // cannot be built or the month is not 1-13.
   int MonthLength(const HebrewDate& date) const;
-  void PinYear(int hebrewYear) const { table_->PinYear(hebrewYear); }
+  void PinYear(int hebrewYear) const { table_->PinYear(hebrewYear, schedule_); }
 
  private:
   HebrewYearTable* table_;
+  CalendarSchedule schedule_;
 };
+
+// A calendar for the questions whose answers both schedules share: the Hebrew date of a day,
+// the lengths of months and years. The holidays and readings of its days are the Diaspora's;
+// whoever shows them takes the calendar of the settings instead.
+inline HebrewCalendar DatesOnlyCalendar() {
+  return HebrewCalendar(CalendarSchedule::diaspora);
+}
 
 }  // namespace orelin

@@ -10,7 +10,6 @@ namespace orelin {
 // Nisan season (Shekalim, Zachor, Para, HaHodesh), HaGadol before Pessah, Shuva between Rosh
 // Hashana and Yom Kippur, Shira with Beshalla'h, Hazon before and Nahamu after Tisha BeAv.
 // Empty for any other day.
-std::string_view SpecialShabbatText(const HebrewDate& date,
-                                    const HebrewCalendar& calendar = HebrewCalendar());
+std::string_view SpecialShabbatText(const HebrewDate& date, const HebrewCalendar& calendar);
 
 }  // namespace orelin

@@ -226,8 +226,8 @@ void FillFromYear(HebrewYearTable& table, int slot, bool refill) {
   HebrewYearRecord& year = table.Record(slot);
   if (year.state.ReadingsFilled() && !refill) return;
   const int nextYear = year.year + 1;
-  const int nextSlot = table.EnsureYear(nextYear);
-  if (nextSlot != HebrewYearTable::kNoSlot) table.PinYear(nextYear);
+  const int nextSlot = table.EnsureYear(nextYear, year.schedule);
+  if (nextSlot != HebrewYearTable::kNoSlot) table.PinYear(nextYear, year.schedule);
   FillReadings(year, nextSlot != HebrewYearTable::kNoSlot ? &table.Record(nextSlot) : nullptr);
 }
 
@@ -294,12 +294,12 @@ bool ReadingsText(const HebrewDate& date, std::string& text, const HebrewCalenda
   HebrewYearTable& table = calendar.Table();
   // The years the fill works on stay in the table whatever else is used meanwhile.
   const HebrewYearTable::Hold hold(table, date.year - 1, date.year + 1);
-  table.PinYear(date.year);
+  calendar.PinYear(date.year);
   if (location->dayIndex >= kFirstDaysOfYear) {
     FillFromYear(table, location->slot, false);
-  } else if (const int previous = table.EnsureYear(date.year - 1);
+  } else if (const int previous = table.EnsureYear(date.year - 1, calendar.Schedule());
              previous != HebrewYearTable::kNoSlot) {
-    table.PinYear(date.year - 1);
+    calendar.PinYear(date.year - 1);
     // A record of this year built again after the year before was filled has lost what that
     // fill wrote into its first days; fill them once more.
     FillFromYear(table, previous, !table.Record(location->slot).state.FirstDaysFilled());

@@ -53,8 +53,7 @@ extern const std::array<ReadingScheduleRow, kScheduleRowCount> ReadingSchedule;
 // Appends the names of the day's readings, each followed by one blank, and answers whether it
 // appended any. Fills the readings of the day's year (and neighbours) on first use; a date that
 // does not exist appends nothing (after the calendar's message).
-bool ReadingsText(const HebrewDate& date, std::string& text,
-                  const HebrewCalendar& calendar = HebrewCalendar());
+bool ReadingsText(const HebrewDate& date, std::string& text, const HebrewCalendar& calendar);
 
 // The steps of the fill, open for tests and benchmarks.
 

@@ -6,30 +6,19 @@
 #include "calendar/holiday_table.h"
 #include "calendar/special_shabbat.h"
 #include "calendar/torah_readings.h"
+#include "cli/calendar_choice.h"
 #include "cli/cli.h"
 #include "cli/commands.h"
 #include "settings/settings_records.h"
-#include "views/day_views.h"
 
 namespace orelin::cli {
 namespace {
 
 constexpr long kMaxDays = 1'300'000;
 
-// The calendar of the settings, unless --israel or --diaspora chooses one for this run.
-CalendarSchedule TakeSchedule(Arguments& args, const CliContext& context) {
-  const bool israel = args.TakeFlag("--israel");
-  const bool diaspora = args.TakeFlag("--diaspora");
-  if (israel && diaspora) throw UsageError("--israel and --diaspora exclude each other");
-  if (israel) return CalendarSchedule::israel;
-  if (diaspora) return CalendarSchedule::diaspora;
-  MinhagSettings minhag;
-  minhag.Load(RegistryStore(context.registryFile));
-  return ScheduleOf(minhag);
-}
-
 int RunCalendar(Arguments& args, CliContext& context) {
-  SetCalendarSchedule(TakeSchedule(args, context));
+  const HebrewCalendar calendar =
+      CalendarOf(TakeCustoms(args, RegistryStore(context.registryFile)));
   const CivilDateTime from = RequireIsoDate(args.RequirePositional("FROM date"));
   const CivilDateTime to = RequireIsoDate(args.RequirePositional("TO date"));
   args.RequireNoneLeft();
@@ -42,7 +31,6 @@ int RunCalendar(Arguments& args, CliContext& context) {
   }
   // Past its last year the calendar can still work out a year here and there, but not the ones
   // between, so every day outside the covered ones is checked before anything is printed.
-  const HebrewCalendar calendar;
   for (long i = 0; i < dayCount; ++i) {
     const CivilDateTime date = from + TimeSpan(static_cast<double>(i));
     if (!IsCoveredDay(date) && calendar.CivilToHebrew(date).year == 0) {

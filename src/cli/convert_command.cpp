@@ -9,7 +9,7 @@ namespace orelin::cli {
 namespace {
 
 int RunConvert(Arguments& args, CliContext& context) {
-  const HebrewCalendar calendar;
+  const HebrewCalendar calendar = DatesOnlyCalendar();
   if (args.TakeFlag("--hebrew")) {
     const std::string year = args.RequirePositional("YEAR");
     const std::string month = args.RequirePositional("MONTH");

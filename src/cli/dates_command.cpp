@@ -104,7 +104,7 @@ int AddDate(Arguments& args, PersonalDateStore& store, CliContext& context) {
     return kExitFailure;
   }
   context.stored = "the date was saved";
-  const HebrewDate hebrew = HebrewCalendar().CivilToHebrew(date);
+  const HebrewDate hebrew = DatesOnlyCalendar().CivilToHebrew(date);
   PrintDate(context.out, {date, hebrew.day, hebrew.month, hebrew.year, name, notes,
                           store.PathOfName(name)->filename().string(), store.KindOf(name)});
   return kExitOk;

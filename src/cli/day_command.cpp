@@ -3,6 +3,7 @@
 #include <ostream>
 #include <string>
 
+#include "cli/calendar_choice.h"
 #include "cli/cli.h"
 #include "cli/commands.h"
 #include "cli/output.h"
@@ -108,6 +109,8 @@ int RunDay(Arguments& args, CliContext& context) {
   const std::string viewOption = args.TakeOption("--view").value_or("all");
   const bool json = args.TakeFlag("--json");
   const std::optional<std::string> toText = args.TakeOption("--to");
+  RegistryStore registry(context.registryFile);
+  const MinhagSettings minhag = TakeCustoms(args, registry);
   const std::optional<std::string> dateText = args.TakePositional();
   args.RequireNoneLeft();
 
@@ -125,12 +128,9 @@ int RunDay(Arguments& args, CliContext& context) {
     throw UsageError("DATE " + from.ShortDateText() + " is after --to " + to.ShortDateText());
   }
 
-  RegistryStore registry(context.registryFile);
   ReportDamagedCurrentCity(registry, context);
   PersonalDateStore personalDates(context.documentsFolder, &registry);
   DayViewModel model(CurrentCityOf(registry), personalDates);
-  MinhagSettings minhag;
-  minhag.Load(registry);
   DisplayOptions options;
   options.Load(registry);
   model.SetMinhag(minhag);
@@ -163,6 +163,7 @@ const Command kDayCommand = {
     "day",
     "what the main screen shows for a date: caption, Shabbat, events, times, notes",
     "Usage: orelin-cli day [DATE] [--to DATE2] [--view main|events|times|notes|all] [--json]\n"
+    "                      [--israel | --diaspora]\n"
     "\n"
     "Prints what the main screen shows for DATE (YYYY-MM-DD; default today) in the current city\n"
     "with the settings and the personal dates: the caption of the Hebrew date, then each view\n"

@@ -1,6 +1,7 @@
 #include <ostream>
 #include <string>
 
+#include "cli/calendar_choice.h"
 #include "cli/cli.h"
 #include "cli/commands.h"
 #include "cli/output.h"
@@ -8,6 +9,7 @@
 #include "personal/personal_date_store.h"
 #include "settings/registry_store.h"
 #include "views/day_navigation.h"
+#include "views/day_views.h"
 #include "views/export_dialog.h"
 
 namespace orelin::cli {
@@ -33,6 +35,8 @@ int RunExportCommandLine(Arguments& args, CliContext& context) {
   const bool all = undo && args.TakeFlag("--all");
   const std::optional<std::string> icsOption = args.TakeOption("--ics");
   if (icsOption && icsOption->empty()) throw UsageError("--ics needs a file name");
+  const RegistryStore registry(context.registryFile);
+  const MinhagSettings minhag = TakeCustoms(args, registry);
   ExportDialogModel model(CivilDateTime::Now());
   model.removeExported = undo;
   model.removeChanged = all;
@@ -51,13 +55,13 @@ int RunExportCommandLine(Arguments& args, CliContext& context) {
   }
   args.RequireNoneLeft();
 
-  const RegistryStore registry(context.registryFile);
   ReportDamagedCurrentCity(registry, context);
   PersonalDateStore personalDates(context.documentsFolder);
   IcsCalendarStore store(icsOption ? std::filesystem::path(*icsOption)
                                    : context.documentsFolder / kCalendarFileName);
-  const ExportCommandResult result =
-      RunExportCommand(model, ExportSourceOf(registry), personalDates, store);
+  const ExportCommandResult result = RunExportCommand(
+      model, ExportSourceOfCity(CurrentCityOf(registry)(), LoadZoneRules(registry), minhag),
+      personalDates, store);
   if (!result.ok) {
     context.err << "orelin-cli: " << Escaped(result.message) << '\n';
     return kExitFailure;
@@ -87,6 +91,7 @@ const Command kExportCommand = {
     "holidays, Shabbatot and personal dates into a calendar file, or out of it again",
     "Usage: orelin-cli export FROM TO [--no-personal] [--no-shabbat] [--no-holidays]\n"
     "                         [--no-full-yomtov] [--reminder] [--all-days] [--ics FILE]\n"
+    "                         [--israel | --diaspora]\n"
     "       orelin-cli export --undo [--all] [--ics FILE]\n"
     "\n"
     "Writes the days FROM to TO (YYYY-MM-DD, either order) as appointments into an iCalendar\n"
@@ -103,6 +108,9 @@ const Command kExportCommand = {
     "--no-personal, --no-shabbat and --no-holidays leave those out; --reminder sets a reminder\n"
     "15 minutes before candle lighting, and for a personal date as its Hebrew day begins on\n"
     "the evening before; --all-days adds an all-day item naming every day's Hebrew date.\n"
+    "Holidays follow the calendar of the bIsDiaspora setting (see orelin-cli settings): the\n"
+    "Diaspora's, with second days of Yom Tov, or Israel's. --israel or --diaspora chooses one\n"
+    "for this run.\n"
     "Exporting days again replaces Orelin's items of those days; items that have not changed\n"
     "stay as they are, and so do items you changed in your calendar program. Everything else\n"
     "in the file is kept as it is; a file that is not a calendar, or not a regular file, is\n"

@@ -33,7 +33,7 @@ HebrewDate RequireHebrewDate(std::string_view yearText, std::string_view monthTe
   }
   HebrewDate date = HebrewDate::FromParts(year, static_cast<int>(*month), 1);
   const std::string monthName(HebrewMonthNames[static_cast<std::size_t>(*month - 1)]);
-  const int length = HebrewCalendar().MonthLength(date);
+  const int length = DatesOnlyCalendar().MonthLength(date);
   if (length == 0 && *month == kVeAdar) {
     throw UsageError("VeAdar (month 7) does not exist in " + std::to_string(year) +
                      ", a common year; its Adar is month 6");
@@ -44,7 +44,7 @@ HebrewDate RequireHebrewDate(std::string_view yearText, std::string_view monthTe
                      std::string(dayText) + "' (it has " + std::to_string(length) + " days)");
   }
   date.day = static_cast<std::uint8_t>(*day);
-  if (!IsCoveredDay(HebrewCalendar().HebrewToCivil(date))) {
+  if (!IsCoveredDay(DatesOnlyCalendar().HebrewToCivil(date))) {
     throw UsageError(std::to_string(*day) + " " + monthName + " " + std::to_string(year) +
                      " lies before the first day the calendar covers, " +
                      CoveredDays().first.ShortDateText());

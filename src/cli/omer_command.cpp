@@ -1,6 +1,7 @@
 #include <ostream>
 #include <string>
 
+#include "cli/calendar_choice.h"
 #include "cli/cli.h"
 #include "cli/commands.h"
 #include "cli/hebrew_input.h"
@@ -24,6 +25,8 @@ int RequireOmerRow(const std::string& text) {
 int RunOmer(Arguments& args, CliContext& context) {
   const std::optional<std::string> tick = args.TakeOption("--tick");
   const std::optional<std::string> untick = args.TakeOption("--untick");
+  RegistryStore store(context.registryFile);
+  const MinhagSettings minhag = TakeCustoms(args, store);
   const int year = RequireHebrewYear(args.RequirePositional("YEAR"));
   args.RequireNoneLeft();
   if (tick && untick) throw UsageError("give --tick or --untick, not both");
@@ -31,8 +34,7 @@ int RunOmer(Arguments& args, CliContext& context) {
   if (tick) row = RequireOmerRow(*tick);
   if (untick) row = RequireOmerRow(*untick);
 
-  RegistryStore store(context.registryFile);
-  OmerCalendarModel omer(store, HebrewDate::FromParts(year, kTishri, 1));
+  OmerCalendarModel omer(store, HebrewDate::FromParts(year, kTishri, 1), CalendarOf(minhag));
   omer.Fill();
   if (row) {
     omer.SetTicked(*row - 1, tick.has_value());
@@ -54,7 +56,7 @@ int RunOmer(Arguments& args, CliContext& context) {
 const Command kOmerCommand = {
     "omer",
     "the Omer calendar of a Hebrew year, with the nights ticked off",
-    "Usage: orelin-cli omer YEAR [--tick N | --untick N]\n"
+    "Usage: orelin-cli omer YEAR [--tick N | --untick N] [--israel | --diaspora]\n"
     "\n"
     "Prints the 50 days from 15 Nisan (Pessah) to the eve of Shavuot of Hebrew year YEAR, one\n"
     "line each, tab-separated:\n"
@@ -64,6 +66,9 @@ const Command kOmerCommand = {
     "there is none.\n"
     "--tick N and --untick N tick or untick row N (1-50; row N counts night N on its evening)\n"
     "before printing. The ticks are kept per year in the settings, as the window keeps them.\n"
+    "The holidays follow the calendar of the bIsDiaspora setting (see orelin-cli settings):\n"
+    "the Diaspora's, with a second day of Pessah, or Israel's. --israel or --diaspora chooses\n"
+    "one for this run.\n"
     "\n"
     "Example: orelin-cli omer 5785 --tick 1\n",
     RunOmer,

@@ -2,11 +2,11 @@
 #include <string>
 #include <string_view>
 
+#include "cli/calendar_choice.h"
 #include "cli/cli.h"
 #include "cli/commands.h"
 #include "cli/hebrew_input.h"
 #include "settings/settings_records.h"
-#include "views/day_views.h"
 #include "views/year_report.h"
 
 namespace orelin::cli {
@@ -22,14 +22,11 @@ std::string_view Trimmed(std::string_view text) {
 int RunReport(Arguments& args, CliContext& context) {
   const bool hagimOnly = args.TakeFlag("--hagim-only");
   const bool parashiotOnly = args.TakeFlag("--parashiot-only");
+  const MinhagSettings minhag = TakeCustoms(args, RegistryStore(context.registryFile));
   const int year = RequireHebrewYear(args.RequirePositional("YEAR"));
   args.RequireNoneLeft();
 
-  // The report keeps the calendar of the settings, Israel's or the Diaspora's.
-  MinhagSettings minhag;
-  minhag.Load(RegistryStore(context.registryFile));
-  SetCalendarSchedule(ScheduleOf(minhag));
-  YearReportModel report(HebrewDate::FromParts(year, kTishri, 1));
+  YearReportModel report(HebrewDate::FromParts(year, kTishri, 1), CalendarOf(minhag));
   report.SetHagimOnly(hagimOnly);
   report.SetParashiotOnly(parashiotOnly);
 
@@ -52,7 +49,7 @@ int RunReport(Arguments& args, CliContext& context) {
 const Command kReportCommand = {
     "report",
     "the all-year report of a Hebrew year: its days, holidays and Parashot",
-    "Usage: orelin-cli report YEAR [--hagim-only] [--parashiot-only]\n"
+    "Usage: orelin-cli report YEAR [--hagim-only] [--parashiot-only] [--israel | --diaspora]\n"
     "\n"
     "Prints the days of Hebrew year YEAR, from 1 Tishri to the last of Elul, as the window's\n"
     "\"All Year Report\" lists them: a header line naming the columns, then one line per day,\n"
@@ -63,6 +60,9 @@ const Command kReportCommand = {
     "                    (the window's default)\n"
     "  --hagim-only      the listed holidays: Date, Hag, Parasha, Hebrew Date\n"
     "  both flags        the listed holidays that have a reading, in the Parasha order\n"
+    "Holidays and readings follow the calendar of the bIsDiaspora setting (see orelin-cli\n"
+    "settings): the Diaspora's, with second days of Yom Tov, or Israel's. --israel or\n"
+    "--diaspora chooses one for this run.\n"
     "\n"
     "Example: orelin-cli report 5785 --parashiot-only\n",
     RunReport,

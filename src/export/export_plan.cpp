@@ -100,7 +100,8 @@ ExportPlanner::ExportPlanner(ExportTimes times, ExportOptions options,
       options_(options),
       personalDates_(personalDates),
       customs_{.candleLightingMinutes = double(times_.minhag.candleLightingMinutes),
-               .yomTovEndMinutes = times_.minhag.yomTovEndMinutes} {}
+               .yomTovEndMinutes = times_.minhag.yomTovEndMinutes},
+      calendar_(ScheduleOfDiasporaFlag(times_.minhag.isDiaspora)) {}
 
 std::optional<Appointment> ExportPlanner::EveningBlock(CivilDateTime day, CandleLighting candles,
                                                        AppointmentKind kind,
@@ -128,11 +129,11 @@ std::string ExportPlanner::ShabbatSubject(const HebrewDate& shabbat) const {
   if (const std::string_view special = SpecialShabbatText(shabbat, calendar_); !special.empty()) {
     return std::string(special);
   }
-  if (IsYomTovOn(times_.schedule, shabbat.month, shabbat.day)) {
+  if (IsYomTovOn(calendar_.Schedule(), shabbat.month, shabbat.day)) {
     return subject + std::string(HolidayTitle(shabbat));
   }
   // Its readings are Ki-Tissa with the festival's, no weekly portion.
-  if (IsHolHaMoed(times_.schedule, shabbat.month, shabbat.day)) return subject + "Hol Hamoed";
+  if (IsHolHaMoed(calendar_.Schedule(), shabbat.month, shabbat.day)) return subject + "Hol Hamoed";
   std::string readings;
   if (ReadingsText(shabbat, readings, calendar_) && readings.ends_with(' ')) readings.pop_back();
   return subject + readings;
@@ -156,7 +157,7 @@ ExportPlanner::Covered ExportPlanner::PlanHoliday(const Evening& evening, CivilD
   }
   bool eveTakesTitle = false;
   if (evening.candles != CandleLighting::none &&
-      IsYomTovOn(times_.schedule, evening.tomorrow.month, evening.tomorrow.day)) {
+      IsYomTovOn(calendar_.Schedule(), evening.tomorrow.month, evening.tomorrow.day)) {
     // The eve of a weekday keeps its own name ("Erev Sukkot"); the evening that ends Shabbat or
     // a first day is named for the day it begins ("Rosh Hashana - day 2").
     eveTakesTitle = !evening.todayIsHoly && !title.empty();
@@ -205,9 +206,9 @@ void ExportPlanner::PlanPersonalDates(const HebrewDate& hebrew, CivilDateTime da
     const CivilDateTime eve = day - kOneDay;
     const HebrewDate before = calendar_.CivilToHebrew(eve);
     if (before.year != 0) {
-      dayBegins =
-          EveningStart(CandleLightingOf(before, hebrew, times_.schedule),
-                       IsHolyDay(before, times_.schedule), EveningSunset(times_, eve), customs_);
+      dayBegins = EveningStart(CandleLightingOf(before, hebrew, calendar_.Schedule()),
+                               IsHolyDay(before, calendar_.Schedule()), EveningSunset(times_, eve),
+                               customs_);
     }
   }
   TimeSpan timeOfDay = kMorning;
@@ -233,8 +234,8 @@ std::vector<Appointment> ExportPlanner::PlanDay(CivilDateTime day) {
                         .tomorrow = tomorrow,
                         .candles = tomorrow.year == 0
                                        ? CandleLighting::none
-                                       : CandleLightingOf(hebrew, tomorrow, times_.schedule),
-                        .todayIsHoly = IsHolyDay(hebrew, times_.schedule)};
+                                       : CandleLightingOf(hebrew, tomorrow, calendar_.Schedule()),
+                        .todayIsHoly = IsHolyDay(hebrew, calendar_.Schedule())};
   if (options_.exportAllDays) {
     out.push_back(
         AllDay(day, AppointmentKind::hebrewDate, HebrewDateText(hebrew), kMorning, false));

@@ -73,12 +73,11 @@ DayRange WholeDays(CivilDateTime from, CivilDateTime to);
 using DayTimesSource = std::function<DayTimes(CivilDateTime day)>;
 
 // Where the day times come from (the current city with the clock rules and customs of the
-// settings) and the customs of candle lighting and of the end of Yom Tov and Shabbat.
+// settings) and the customs of candle lighting, of the end of Yom Tov and Shabbat, and of the
+// calendar ("bIsDiaspora") whose holidays the export writes.
 struct ExportTimes {
   DayTimesSource dayTimes;
   MinhagSettings minhag;
-  // The calendar whose days of Yom Tov the candle lighting follows.
-  CalendarSchedule schedule = CalendarSchedule::diaspora;
 };
 
 // The instant the sun sets on the evening of a civil day, as a local clock time, which can fall
@@ -88,7 +87,8 @@ std::optional<CivilDateTime> EveningSunset(const ExportTimes& source, CivilDateT
 // Which appointments the days of an export yield.
 class ExportPlanner {
  public:
-  // The personal dates are read only when the options ask for them.
+  // The holidays are those of the calendar of the customs; the personal dates are read only
+  // when the options ask for them.
   ExportPlanner(ExportTimes times, ExportOptions options, PersonalDateStore& personalDates);
 
   // The appointments of one civil day (its time of day does not matter), in the order they are

@@ -10,7 +10,7 @@ namespace {
 constexpr std::array<std::string_view, 3> kKindNames = {"other", "birthday", "yahrzeit"};
 
 int MonthLength(int month, int year) {
-  return HebrewCalendar().MonthLength(HebrewDate::FromParts(year, month, 1));
+  return DatesOnlyCalendar().MonthLength(HebrewDate::FromParts(year, month, 1));
 }
 
 // Heshvan and Kislev have 29 days in some years: a 30th moves to the 1st of the next month.

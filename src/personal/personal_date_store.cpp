@@ -156,7 +156,7 @@ bool IsAcceptableDateName(std::string_view name) {
 }
 
 bool IsStorableDate(CivilDateTime date) {
-  return IsWithinFileDays(date) && HebrewCalendar().CivilToHebrew(date).year != 0;
+  return IsWithinFileDays(date) && DatesOnlyCalendar().CivilToHebrew(date).year != 0;
 }
 
 PersonalDateStore::PersonalDateStore(fs::path folderPath, RegistryStore* kinds)
@@ -210,7 +210,7 @@ void PersonalDateStore::FillHebrewDates() {
   std::stable_sort(byDay.begin(), byDay.end(), [this](std::size_t a, std::size_t b) {
     return dates_[a].date.Days() < dates_[b].date.Days();
   });
-  const HebrewCalendar calendar;
+  const HebrewCalendar calendar = DatesOnlyCalendar();
   for (const std::size_t i : byDay) {
     PersonalDate& date = dates_[i];
     const HebrewDate hebrew = calendar.CivilToHebrew(date.date);

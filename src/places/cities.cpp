@@ -224,9 +224,11 @@ bool DeleteUserCity(RegistryStore& store, std::uint32_t listIndex) {
     if (LoadLastCityIndex(store) != listIndex) return true;
     // Built-in cities always read, so the walk ends at the last of them at the latest.
     std::uint32_t before = listIndex - 1;
-    while (!GetCity(store, before))
+    std::optional<CityRecord> city;
+    while (!(city = GetCity(store, before)))
       --before;
-    return SaveLastCityIndex(store, before);
+    // The city that takes its place brings its own calendar, as choosing it would.
+    return ChooseCurrentCity(store, before, *city);
   });
 }
 
@@ -264,7 +266,7 @@ bool IsInIsrael(const CityRecord& city) {
 bool ChooseCurrentCity(RegistryStore& store, std::uint32_t listIndex, const CityRecord& city) {
   return store.InTransaction([&] {
     return SaveLastCityIndex(store, listIndex) &&
-           store.WriteInt(MinhagSettings::kSection, "bIsDiaspora", IsInIsrael(city) ? 0 : 1);
+           MinhagSettings::SaveDiaspora(store, IsInIsrael(city) ? 0 : 1);
   });
 }
 

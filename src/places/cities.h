@@ -99,7 +99,8 @@ bool ChooseCurrentCity(RegistryStore& store, std::uint32_t listIndex, const City
 bool IsUserCityIndex(std::uint32_t listIndex);
 
 // Deletes a user city. When it was the current city, the city before it in the list becomes
-// current. False, with nothing changed, for a built-in or missing city or a failed write.
+// current as ChooseCurrentCity makes it (with its calendar). False, with nothing changed, for a
+// built-in or missing city or a failed write.
 bool DeleteUserCity(RegistryStore& store, std::uint32_t listIndex);
 
 // The list index of the current city as stored; 0 when none is stored.

@@ -28,4 +28,8 @@ bool MinhagSettings::SaveChanges(RegistryStore& store, const MinhagSettings& bef
   return WriteFields(store, kSection, kMinhagFields, *this, &before);
 }
 
+bool MinhagSettings::SaveDiaspora(RegistryStore& store, std::int32_t isDiaspora) {
+  return store.WriteInt(kSection, kDiasporaField, isDiaspora);
+}
+
 }  // namespace orelin

@@ -173,7 +173,11 @@ struct MinhagSettings {
   bool Save(RegistryStore& store) const;
   // Writes the values that differ from `before`; true when every one was written.
   bool SaveChanges(RegistryStore& store, const MinhagSettings& before) const;
+  // Writes the calendar choice ("bIsDiaspora", 0 or 1) alone, the other customs as stored.
+  static bool SaveDiaspora(RegistryStore& store, std::int32_t isDiaspora);
   void RestoreDefaults() { *this = MinhagSettings{}; }
+
+  static constexpr std::string_view kDiasporaField = "bIsDiaspora";
 
   friend bool operator==(const MinhagSettings&, const MinhagSettings&) = default;
 };
@@ -194,7 +198,7 @@ inline constexpr std::array<SettingField<MinhagSettings>, 16> kMinhagFields = {{
     {"bUseCivilDusk", &MinhagSettings::useCivilDusk, FieldKind::flag},
     {"DuskBegin", &MinhagSettings::duskBeginMinutes, FieldKind::integer, 0, 240},
     {"bHebrewHourFromDawn", &MinhagSettings::hebrewHourFromDawn, FieldKind::flag},
-    {"bIsDiaspora", &MinhagSettings::isDiaspora, FieldKind::flag},
+    {MinhagSettings::kDiasporaField, &MinhagSettings::isDiaspora, FieldKind::flag},
 }};
 
 }  // namespace orelin

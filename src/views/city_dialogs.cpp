@@ -190,7 +190,7 @@ std::vector<DetailLine> SetCityModel::CityDetails(const CityRecord& city) const 
     lines.push_back({line(std::string(label) + " on " + day, times.Time(event)), {}});
   }
 
-  HebrewCalendar calendar;
+  const HebrewCalendar calendar(ScheduleOfDiasporaFlag(minhag_.isDiaspora));
   const HebrewDate hebrew = calendar.CivilToHebrew(date_);
   const CandleCustoms customs = CandleCustomsOf(minhag_);
   const auto sunset = SunsetOf(times);
@@ -202,7 +202,7 @@ std::vector<DetailLine> SetCityModel::CityDetails(const CityRecord& city) const 
   } else if (hebrew.weekday == kShabbat) {
     lines.push_back({at("Shabbat ends", HolyDayEnd(sunset, customs)), {}});
   }
-  if (const CandleLighting candles = CandleLightingOn(date_, ScheduleOf(minhag_), calendar);
+  if (const CandleLighting candles = CandleLightingOn(date_, calendar);
       candles != CandleLighting::none) {
     lines.push_back({at("Candle Lighting", CandleLightingTime(candles, sunset, customs)), {}});
   }
@@ -210,7 +210,10 @@ std::vector<DetailLine> SetCityModel::CityDetails(const CityRecord& city) const 
 }
 
 std::string SetCityModel::Accept() {
-  if (!SaveLastCityIndex(store_, selectedIndex_)) return SettingsNotSavedMessage(store_);
+  // Chosen here as "orelin-cli city set" chooses it: with the calendar of the city.
+  const std::optional<CityRecord> city = SelectedCity();
+  if (!city) return "This city is no longer in the list.";
+  if (!ChooseCurrentCity(store_, selectedIndex_, *city)) return SettingsNotSavedMessage(store_);
   currentIndex_ = selectedIndex_;
   return {};
 }
@@ -220,7 +223,7 @@ std::string SetCityModel::AddCity(const EnterLocationModel& form) {
   // The new city and its choice as current are kept together or not at all.
   const bool added = store_.InTransaction([&] {
     const auto listIndex = AddUserCity(store_, form.City());
-    return listIndex && SaveLastCityIndex(store_, *listIndex);
+    return listIndex && ChooseCurrentCity(store_, *listIndex, form.City());
   });
   if (!added) return std::string(kCouldNotSaveCity);
   ReloadCurrent();

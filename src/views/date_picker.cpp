@@ -46,7 +46,8 @@ bool IsSameHebrewMonth(const HebrewDate& a, const HebrewDate& b) {
   return a.month == b.month && a.year == b.year;
 }
 
-DatePickerModel::DatePickerModel(CivilDateTime selected) {
+DatePickerModel::DatePickerModel(CivilDateTime selected, HebrewCalendar calendar)
+    : calendar_(calendar) {
   selected_ = ClampToCoveredDays(selected);
   hebrew_ = calendar_.CivilToHebrew(selected_);
   DrawMonth();

@@ -58,8 +58,8 @@ struct PickerMonth {
 // calendar covers, so no step fails. "Done" hands back the selected date.
 class DatePickerModel {
  public:
-  // The opener's date, moved into the covered days.
-  explicit DatePickerModel(CivilDateTime selected);
+  // The opener's date, moved into the covered days; the holidays shown are the calendar's.
+  DatePickerModel(CivilDateTime selected, HebrewCalendar calendar);
 
   // --- what the screen shows
   CivilDateTime Selected() const { return selected_; }

@@ -43,14 +43,14 @@ std::string DateNameProblem(std::string_view name) {
 }
 
 std::string DateSummary(const WizardValues& values, const ShortDateFormat& shortDate) {
-  const HebrewDate hebrew = HebrewCalendar().CivilToHebrew(values.date);
+  const HebrewDate hebrew = DatesOnlyCalendar().CivilToHebrew(values.date);
   const std::string civil = shortDate ? shortDate(values.date) : values.date.ShortDateText();
   return values.name + "\nis on\n" + HebrewDateText(hebrew) + "\n(" + civil + ")";
 }
 
 std::string DateFileEntry::ChooserLine() const {
   if (!content) return FileName() + " (cannot be read)";
-  const HebrewDate hebrew = HebrewCalendar().CivilToHebrew(content->date);
+  const HebrewDate hebrew = DatesOnlyCalendar().CivilToHebrew(content->date);
   std::string line = content->name + " (" + std::string(HebrewMonthNames[hebrew.month - 1]) + " " +
                      std::to_string(hebrew.day) + ", " + std::to_string(hebrew.year) + ")";
   // A file renamed by hand is told apart from the date it holds.

@@ -75,12 +75,12 @@ CurrentPlace DayViewModel::PlaceOn(CivilDateTime date) const {
 }
 
 CalendarSchedule ScheduleOf(const MinhagSettings& minhag) {
-  return minhag.isDiaspora == 0 ? CalendarSchedule::israel : CalendarSchedule::diaspora;
+  return ScheduleOfDiasporaFlag(minhag.isDiaspora);
 }
 
 void DayViewModel::SetMinhag(const MinhagSettings& minhag) {
   minhag_ = minhag;
-  SetCalendarSchedule(ScheduleOf(minhag));
+  calendar_ = HebrewCalendar(ScheduleOf(minhag));
 }
 
 void DayViewModel::SetDisplayOptions(const DisplayOptions& options) {
@@ -226,7 +226,8 @@ std::vector<std::string> DayViewModel::ComposeTimes(CivilDateTime shownDate,
   std::vector<std::string> rows;
   rows.push_back(place_.cityName);
   rows.emplace_back(place_.isDaylightTime ? "Day Light Saving Time" : "Standard Time");
-  if (std::string readings; ReadingsText(day, readings)) rows.push_back("Parasha " + readings);
+  if (std::string readings; ReadingsText(day, readings, calendar_))
+    rows.push_back("Parasha " + readings);
   if (hours) {
     const std::string morning = Clock(times.sunrise - MinutesSpan(minhag_.shemaBeginMinutes));
     rows.push_back(
@@ -250,7 +251,7 @@ std::vector<std::string> DayViewModel::ComposeTimes(CivilDateTime shownDate,
   rows.push_back(hours ? Format("Minha: %s to %s", hour(minhag_.minhaBeginHebrewHours).c_str(),
                                 hour(minhag_.minhaEndHebrewHours).c_str())
                        : Row("Minha", std::nullopt, kNoTime));
-  if (const CandleLighting candles = CandleLightingOn(shownDate, ScheduleOf(minhag_), calendar_);
+  if (const CandleLighting candles = CandleLightingOn(shownDate, calendar_);
       candles != CandleLighting::none) {
     const auto lit = Clock(CandleLightingTime(candles, sunset, candleCustoms));
     rows.push_back(lit ? "Light Candles at " + *lit : Row("Light Candles", std::nullopt, kNoTime));
@@ -299,10 +300,11 @@ std::vector<std::string> DayViewModel::ComposeMain(CivilDateTime shownDate) {
   rows.push_back(Format("This Week's Shabbat (%2.2u/%2.2u/%u):", first, second,
                         static_cast<unsigned>(shabbat.Year())));
   // The Shabbat after the calendar's last day has no Hebrew date and so no readings.
-  if (std::string readings; shabbatDay.year != 0 && ReadingsText(shabbatDay, readings)) {
+  if (std::string readings; shabbatDay.year != 0 && ReadingsText(shabbatDay, readings, calendar_)) {
     rows.push_back("Parasha " + readings);
   }
-  if (const std::string_view special = SpecialShabbatText(shabbatDay); !special.empty()) {
+  if (const std::string_view special = SpecialShabbatText(shabbatDay, calendar_);
+      !special.empty()) {
     rows.emplace_back(special);
   }
   const CandleCustoms candleCustoms = CandleCustomsOf(minhag_);

@@ -69,7 +69,7 @@ class DayViewModel {
  public:
   DayViewModel(CurrentCitySource currentCity, PersonalDateStore& personalDates);
 
-  // Takes the customs, and with them the calendar ("bIsDiaspora") of the process-wide table.
+  // Takes the customs, and with them the calendar ("bIsDiaspora") that every view follows.
   void SetMinhag(const MinhagSettings& minhag);
   // Takes the options that shape the texts (24-hour times and day-first dates, and seconds) and
   // the rules of the clock ("ZoneRules": the time-zone database, or the zone table).
@@ -85,6 +85,8 @@ class DayViewModel {
   FoundEvent FindNextEvent(CivilDateTime& cursor, CivilDateTime reference,
                            SearchDirection direction, EventKinds kinds);
 
+  // The calendar of the customs last taken.
+  const HebrewCalendar& Calendar() const { return calendar_; }
   // The place of the last composition; before the first, an empty one.
   const CurrentPlace& Place() const { return place_; }
 
@@ -111,7 +113,7 @@ class DayViewModel {
   TimeStyle timeStyle_;
   ZoneRules zoneRules_ = ZoneRules::database;
   CurrentPlace place_;
-  HebrewCalendar calendar_;
+  HebrewCalendar calendar_{ScheduleOfDiasporaFlag(MinhagSettings{}.isDiaspora)};  // of minhag_
 };
 
 // The calendar that the "bIsDiaspora" setting chooses: Israel's for 0, else the Diaspora's.

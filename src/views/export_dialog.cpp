@@ -31,7 +31,6 @@ ExportSource ExportSourceOfCity(const CityRecord& city, ZoneRules rules,
   ExportSource source;
   source.times.minhag = minhag;
   // The holiday rows come from the process-wide year table, so the candles follow its calendar.
-  source.times.schedule = CurrentCalendarSchedule();
   source.times.dayTimes = [city, rules, minhag](CivilDateTime day) {
     const CurrentPlace place = PlaceOfCity(city, day, rules);
     // The export shows no moon times.

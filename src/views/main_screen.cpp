@@ -11,14 +11,16 @@ std::optional<DayView> DayViewOfOption(std::string_view option) {
   return std::nullopt;
 }
 
-MainScreen::MainScreen(CivilDateTime now) : shownDate_(ClampToCoveredDays(now)) {}
+MainScreen::MainScreen(CivilDateTime now) : shownDate_(ClampToCoveredDays(now.Date())) {}
 
 void MainScreen::SetShownDate(CivilDateTime date) {
-  if (date.IsValid()) shownDate_ = ClampToCoveredDays(date);
+  // The day the instant has reached: in its last half second a time rounds to the next day,
+  // and a date kept with its time would show (and step from) that one.
+  if (date.IsValid()) shownDate_ = ClampToCoveredDays(date.Date());
 }
 
 void MainScreen::TakePickedDay(CivilDateTime day) {
-  if (day.IsValid()) SetShownDate(WithTimeOf(day, shownDate_));
+  SetShownDate(day);
 }
 
 void MainScreen::StepDays(int days) {

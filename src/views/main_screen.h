@@ -37,8 +37,9 @@ std::optional<DayView> DayViewOfOption(std::string_view option);
 // Whether the Hag search stops on a day.
 using HagStop = std::function<bool(CivilDateTime day)>;
 
-// What the main screen holds and what its commands do to it: the shown date, always within the
-// days the calendar covers, and the chosen view. The window draws it and forwards its commands.
+// What the main screen holds and what its commands do to it: the shown date, a day (00:00)
+// always within the days the calendar covers, and the chosen view. The window draws it and forwards
+// its commands.
 class MainScreen {
  public:
   // Opens on `now` in the main view.
@@ -49,7 +50,7 @@ class MainScreen {
 
   // A date chosen elsewhere (the date picker dialog, the report); moved into the covered days.
   void SetShownDate(CivilDateTime date);
-  // The day picked in the window's date field; the shown date keeps its time of day.
+  // The day picked in the window's date field.
   void TakePickedDay(CivilDateTime day);
   // Previous and next day: -1 or +1.
   void StepDays(int days);

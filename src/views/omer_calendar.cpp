@@ -36,13 +36,14 @@ std::string OmerCountText(int count) {
   return text;
 }
 
-OmerCalendarModel::OmerCalendarModel(RegistryStore& store, const HebrewDate& given)
-    : store_(store), year_(given.year) {}
+OmerCalendarModel::OmerCalendarModel(RegistryStore& store, const HebrewDate& given,
+                                     HebrewCalendar calendar)
+    : store_(store), year_(given.year), calendar_(calendar) {}
 
 void OmerCalendarModel::Fill(ProgressSink* progress) {
   rows_.clear();
   if (!CanWorkOutYear(year_)) return;
-  const HebrewCalendar calendar;
+  const HebrewCalendar& calendar = calendar_;
   start_ = calendar.PassoverOfYear(HebrewDate::FromParts(year_, kTishri, 1));
 
   std::array<std::byte, kOmerRowCount> ticks{};

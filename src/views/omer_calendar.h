@@ -47,8 +47,8 @@ std::string OmerCountText(int count);
 // ticks kept per year in the settings store it is given.
 class OmerCalendarModel {
  public:
-  // Reads only the year of `given`.
-  OmerCalendarModel(RegistryStore& store, const HebrewDate& given);
+  // Reads only the year of `given`; the holidays beside the count are those of the calendar.
+  OmerCalendarModel(RegistryStore& store, const HebrewDate& given, HebrewCalendar calendar);
 
   // Builds the rows and reads the stored ticks (none when they cannot be read), stepping the
   // progress once per row. Nothing happens for a year the calendar cannot work out.
@@ -75,6 +75,7 @@ class OmerCalendarModel {
   // The ticks as read or last saved, against which a change is told.
   std::array<std::byte, kOmerRowCount> stored_{};
   int year_ = 0;
+  HebrewCalendar calendar_;
   CivilDateTime start_;
   std::vector<OmerRow> rows_;
 };

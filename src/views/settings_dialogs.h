@@ -20,12 +20,15 @@ struct SettingControl {
 };
 
 // The check boxes of the Options dialog; "Use Full Screen" is shown but cannot be changed.
-inline constexpr std::array<SettingControl, 5> kOptionCheckBoxes = {{
+// "ZoneRules" chooses the clock: the system's time-zone database (checked) or the built-in
+// zone table.
+inline constexpr std::array<SettingControl, 6> kOptionCheckBoxes = {{
     {1157, "SplashScreen"},
     {1159, "FullScreen"},
     {1158, "Animations"},
     {1160, "Seconds"},
     {1161, "Europe"},
+    {1155, "ZoneRules"},
 }};
 inline constexpr int kFontSizeSlider = 1153;
 

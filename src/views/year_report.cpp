@@ -28,10 +28,10 @@ constexpr std::array<ReportLayout, 3> kLayouts = {{
 
 // The Parasha column of a day: its readings, each followed by a blank. Every text of this
 // column is composed here.
-std::string ParashaText(const HebrewDate& day) {
+std::string ParashaText(const HebrewDate& day, const HebrewCalendar& calendar) {
   std::string text;
   // A named Shabbat follows its portion ("Beshalla'h Shabbat Shira").
-  if (ReadingsText(day, text)) text += SpecialShabbatText(day);
+  if (ReadingsText(day, text, calendar)) text += SpecialShabbatText(day, calendar);
   return text;
 }
 
@@ -75,8 +75,8 @@ const std::string& ReportRow::Text(ReportColumn column) const {
   return hag;
 }
 
-ReportRow ReportRowOf(CivilDateTime date, const HebrewDate& day) {
-  return {date, day, CivilText(date), HebrewText(day), ParashaText(day), HagText(day)};
+ReportRow ReportRowOf(CivilDateTime date, const HebrewDate& day, const HebrewCalendar& calendar) {
+  return {date, day, CivilText(date), HebrewText(day), ParashaText(day, calendar), HagText(day)};
 }
 
 bool PassesReportFilter(const ReportRow& row, bool hagimOnly, bool parashiotOnly) {
@@ -88,10 +88,11 @@ bool PassesReportFilter(const ReportRow& row, bool hagimOnly, bool parashiotOnly
   return true;
 }
 
-YearReportModel::YearReportModel(const HebrewDate& given) : given_(given), year_(given.year) {
+YearReportModel::YearReportModel(const HebrewDate& given, HebrewCalendar calendar)
+    : given_(given), year_(given.year), calendar_(calendar) {
   if (!CanWorkOutYear(year_)) return;
   const CivilDateTime start =
-      HebrewCalendar().HebrewToCivil(HebrewDate::FromParts(given.year, kTishri, 1));
+      calendar_.HebrewToCivil(HebrewDate::FromParts(given.year, kTishri, 1));
   resultDate_ = IsCoveredDay(start) ? start : CoveredDays().first;
 }
 
@@ -101,7 +102,7 @@ void YearReportModel::Build(ProgressSink* progress) {
   rows_.clear();
   selectedRow_ = -1;
 
-  const HebrewCalendar calendar;
+  const HebrewCalendar& calendar = calendar_;
   dayCount_ = CanWorkOutYear(year_) ? calendar.YearLength(given_) : 0;
   ProgressScope scope(progress, dayCount_);
   if (dayCount_ > 0) {
@@ -112,7 +113,7 @@ void YearReportModel::Build(ProgressSink* progress) {
       const CivilDateTime date = start + TimeSpan(i);
       // The first year of the calendar begins before the first day it can convert.
       if (IsCoveredDay(date)) {
-        ReportRow row = ReportRowOf(date, calendar.CivilToHebrew(date));
+        ReportRow row = ReportRowOf(date, calendar.CivilToHebrew(date), calendar);
         if (PassesReportFilter(row, hagimOnly_, parashiotOnly_)) {
           if (row.hebrew.day == given_.day && row.hebrew.month == given_.month) {
             givenRow = static_cast<int>(rows_.size());

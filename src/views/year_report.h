@@ -48,8 +48,9 @@ struct ReportRow {
 // result date.
 class YearReportModel {
  public:
-  // Reads the day, month and year of `given`. Nothing is built until Build.
-  explicit YearReportModel(const HebrewDate& given);
+  // Reads the day, month and year of `given`; the days, holidays and readings are those of the
+  // calendar. Nothing is built until Build.
+  YearReportModel(const HebrewDate& given, HebrewCalendar calendar);
 
   // Builds the table for the current check boxes, stepping the progress once per day of the
   // year. Does nothing when called while a build runs (from the progress display).
@@ -88,6 +89,7 @@ class YearReportModel {
 
   HebrewDate given_;
   int year_ = 0;
+  HebrewCalendar calendar_;
   int dayCount_ = 0;
   bool hagimOnly_ = false;
   bool parashiotOnly_ = true;
@@ -100,7 +102,7 @@ class YearReportModel {
 // Whether a day passes the filter of the check boxes.
 bool PassesReportFilter(const ReportRow& row, bool hagimOnly, bool parashiotOnly);
 
-// The texts of one day of the report.
-ReportRow ReportRowOf(CivilDateTime date, const HebrewDate& day);
+// The texts of one day of the report, its readings those of the calendar the day comes from.
+ReportRow ReportRowOf(CivilDateTime date, const HebrewDate& day, const HebrewCalendar& calendar);
 
 }  // namespace orelin

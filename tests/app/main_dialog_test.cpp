@@ -107,7 +107,7 @@ class MainDialogTest : public ::testing::Test {
 
 TEST_F(MainDialogTest, OpensOnTodayInTheMainView) {
   const auto dialog = Open();
-  ExpectSameInstant(dialog->ShownDate(), Day(2024, 10, 31, 15, 30));
+  ExpectSameInstant(dialog->ShownDate(), Day(2024, 10, 31));
   EXPECT_EQ(dialog->DatePicker()->date(), QDate(2024, 10, 31));
   EXPECT_EQ(dialog->HebrewDateButton()->text(), "2024-10-31");
   EXPECT_EQ(dialog->SelectedView(), DayView::main);
@@ -118,10 +118,10 @@ TEST_F(MainDialogTest, OpensOnTodayInTheMainView) {
   EXPECT_EQ(dialog->AppliedTemplate(), res::kMainFullScreen);
 }
 
-TEST_F(MainDialogTest, DayButtonsAndMenuMoveByOneDayKeepingTheTime) {
+TEST_F(MainDialogTest, DayButtonsAndMenuMoveByOneWholeDay) {
   const auto dialog = Open();
   Click(*dialog, res::kNextDayButton);
-  ExpectSameInstant(dialog->ShownDate(), Day(2024, 11, 1, 15, 30));
+  ExpectSameInstant(dialog->ShownDate(), Day(2024, 11, 1));
   EXPECT_EQ(dialog->DatePicker()->date(), QDate(2024, 11, 1));
   Click(*dialog, res::kPreviousDayButton);
   Click(*dialog, res::kPreviousDayButton);
@@ -129,23 +129,23 @@ TEST_F(MainDialogTest, DayButtonsAndMenuMoveByOneDayKeepingTheTime) {
   MenuAction(*dialog, "Next Day")->trigger();
   MenuAction(*dialog, "Next Day")->trigger();
   MenuAction(*dialog, "Previous Day")->trigger();
-  ExpectSameInstant(dialog->ShownDate(), Day(2024, 10, 31, 15, 30));
+  ExpectSameInstant(dialog->ShownDate(), Day(2024, 10, 31));
   EXPECT_EQ(model->composed.back().ShortDateText(), "2024-10-31");
 }
 
-TEST_F(MainDialogTest, TodayTakesTheCurrentDateAndTime) {
+TEST_F(MainDialogTest, TodayTakesTheCurrentDate) {
   const auto dialog = Open();
   Click(*dialog, res::kNextDayButton);
   clock.Advance(2h + 5min);
   Click(*dialog, res::kTodayButton);
-  ExpectSameInstant(dialog->ShownDate(), Day(2024, 10, 31, 17, 35));
+  ExpectSameInstant(dialog->ShownDate(), Day(2024, 10, 31));
   EXPECT_EQ(dialog->DatePicker()->date(), QDate(2024, 10, 31));
 }
 
 TEST_F(MainDialogTest, PickingADateShowsIt) {
   const auto dialog = Open();
   dialog->DatePicker()->setDate(QDate(2025, 1, 5));
-  ExpectSameInstant(dialog->ShownDate(), Day(2025, 1, 5, 15, 30));
+  ExpectSameInstant(dialog->ShownDate(), Day(2025, 1, 5));
   EXPECT_EQ(model->composed.back().ShortDateText(), "2025-01-05");
   EXPECT_EQ(dialog->HebrewDateButton()->text(), "2025-01-05");
 }
@@ -234,7 +234,7 @@ TEST_F(MainDialogTest, ClickOnAnEventsRowJumpsToItsDayButTheHeadingDoesNot) {
   clickRow(0);
   EXPECT_EQ(dialog->ShownDate().ShortDateText(), "2024-10-31");
   clickRow(2);
-  ExpectSameInstant(dialog->ShownDate(), Day(2024, 11, 7, 15, 30));
+  ExpectSameInstant(dialog->ShownDate(), Day(2024, 11, 7));
   EXPECT_EQ(dialog->DatePicker()->date(), QDate(2024, 11, 7));
   clickRow(1);
   EXPECT_EQ(dialog->ShownDate().ShortDateText(), "2024-11-08");

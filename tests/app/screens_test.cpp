@@ -143,8 +143,9 @@ TEST_F(ScreensTest, DatePickerOpensFromTheCaptionTheButtonAndTheMenu) {
     });
     way.open();
     EXPECT_TRUE(seen) << way.name;
-    const HebrewDate shown = HebrewCalendar().CivilToHebrew(dialog->ShownDate());
-    const HebrewDate old = HebrewCalendar().CivilToHebrew(before);
+    const HebrewDate shown =
+        HebrewCalendar(CalendarSchedule::diaspora).CivilToHebrew(dialog->ShownDate());
+    const HebrewDate old = HebrewCalendar(CalendarSchedule::diaspora).CivilToHebrew(before);
     // From 29 Tishri 5785: 29 Heshvan, 29 Kislev, 29 Tevet.
     EXPECT_EQ(shown.month, old.month + 1) << way.name;
     EXPECT_EQ(shown.day, 29) << way.name;
@@ -161,7 +162,7 @@ TEST_F(ScreensTest, DatePickerOpensFromTheCaptionTheButtonAndTheMenu) {
 }
 
 TEST_F(ScreensTest, DatePickerTypedYearOutsideTheCalendarIsRefusedWithAMessage) {
-  DatePickerDialog picker(CivilDateTime::FromParts(2024, 10, 31));
+  DatePickerDialog picker(CivilDateTime::FromParts(2024, 10, 31), DatesOnlyCalendar());
   picker.show();
   picker.YearField()->setText("9000");
   picker.RunCommand(res::kPickerGoToYear);
@@ -260,7 +261,8 @@ TEST_F(ScreensTest, OmerCalendarWritesOnlyItsOwnChangesAndNothingOnCancel) {
 TEST_F(ScreensTest, OmerCalendarSelectsTheShownDay) {
   // 18 April 2025 is 20 Nisan 5785, the sixth day from 15 Nisan.
   const CivilDateTime day = CivilDateTime::FromParts(2025, 4, 18);
-  OmerDialog omer(*registry, HebrewCalendar().CivilToHebrew(day), 80);
+  const HebrewCalendar calendar(CalendarSchedule::diaspora);
+  OmerDialog omer(*registry, calendar.CivilToHebrew(day), calendar, 80);
   EXPECT_EQ(omer.List()->indexOfTopLevelItem(omer.List()->currentItem()), 5);
 }
 
@@ -270,7 +272,8 @@ TEST_F(ScreensTest, OmerCalendarTellsWhenItsTicksCannotBeSaved) {
   WriteBytes(blocked, "not a folder");
   RegistryStore unwritable(blocked / "registry.sqlite3");
   {
-    OmerDialog omer(unwritable, HebrewCalendar().CivilToHebrew(CivilDateTime::Now()), 80);
+    const HebrewCalendar calendar = DatesOnlyCalendar();
+    OmerDialog omer(unwritable, calendar.CivilToHebrew(CivilDateTime::Now()), calendar, 80);
     omer.show();
     omer.List()->topLevelItem(0)->setCheckState(0, Qt::Checked);
     omer.accept();
@@ -364,6 +367,10 @@ TEST_F(ScreensTest, SetCityFindsACityAndOkMakesItCurrent) {
   });
   MenuAction(*dialog, "Set City")->trigger();
   EXPECT_EQ(LoadLastCityIndex(*registry), 191u);
+  // As "orelin-cli city set" does: a city in Israel keeps Israel's calendar.
+  MinhagSettings stored;
+  stored.Load(*registry);
+  EXPECT_EQ(stored.isDiaspora, 0);
 }
 
 TEST_F(ScreensTest, EnterLocationCancelAddsNoCity) {

@@ -58,22 +58,15 @@ TEST(CandleLightingTest, TheEveningFollowsWhatTheNextDayIs) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    EXPECT_EQ(CandleLightingOn(c.day, kDiaspora), c.diaspora);
-    EXPECT_EQ(CandleLightingOn(c.day + TimeSpan::FromParts(0, 15, 0, 0), kIsrael), c.israel);
+    EXPECT_EQ(CandleLightingOn(c.day, HebrewCalendar(kDiaspora)), c.diaspora);
+    EXPECT_EQ(CandleLightingOn(c.day + TimeSpan::FromParts(0, 15, 0, 0), HebrewCalendar(kIsrael)),
+              c.israel);
   }
 }
 
-TEST(CandleLightingTest, TheScheduleIsTheCallersWhateverTheTableWasBuiltFor) {
-  SetCalendarSchedule(CalendarSchedule::diaspora);
-  EXPECT_EQ(CandleLightingOn(Day(2025, 4, 13), kIsrael), C::none);
-  SetCalendarSchedule(CalendarSchedule::israel);
-  EXPECT_EQ(CandleLightingOn(Day(2025, 4, 13), kDiaspora), C::secondDayOfYomTov);
-  SetCalendarSchedule(CalendarSchedule::diaspora);
-}
-
 TEST(CandleLightingTest, DaysAtTheEdgesOfTheCalendarLightNothing) {
-  EXPECT_EQ(CandleLightingOn(Day(100, 12, 31), kDiaspora), C::none);
-  EXPECT_EQ(CandleLightingOn(CoveredDays().last, kDiaspora), C::none);
+  EXPECT_EQ(CandleLightingOn(Day(100, 12, 31), HebrewCalendar(kDiaspora)), C::none);
+  EXPECT_EQ(CandleLightingOn(CoveredDays().last, HebrewCalendar(kDiaspora)), C::none);
 }
 
 TEST(CandleLightingTest, TheTimeIsBeforeSunsetOnAnEveAndAfterTheDayEndsOtherwise) {

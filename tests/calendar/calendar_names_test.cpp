@@ -6,7 +6,7 @@ namespace orelin {
 namespace {
 
 TEST(HebrewDateText, WritesWeekdayMonthDayAndYear) {
-  const HebrewCalendar calendar;
+  const HebrewCalendar calendar(CalendarSchedule::diaspora);
   struct Case {
     CivilDateTime date;
     const char* text;

@@ -69,7 +69,7 @@ TEST(HebrewArithmetic, EpochAgreesWithAKnownNewYear) {
 }
 
 TEST(HebrewArithmetic, EveryYearStartsAndEndsAsTheRulesSay) {
-  const HebrewCalendar calendar;
+  const HebrewCalendar calendar(CalendarSchedule::diaspora);
   for (int civilYear = kFirstCivilYear; civilYear <= kLastCivilYear; ++civilYear) {
     const int year = civilYear + 3760;
     HebrewDate first = HebrewDate::FromParts(year, kTishri, 1);
@@ -81,7 +81,7 @@ TEST(HebrewArithmetic, EveryYearStartsAndEndsAsTheRulesSay) {
 }
 
 TEST(HebrewArithmetic, SampledDaysConvertAsTheRulesSay) {
-  const HebrewCalendar calendar;
+  const HebrewCalendar calendar(CalendarSchedule::diaspora);
   // A date is looked up through its civil year, so the first months of the first year, which
   // fall in civil year 100, are out of reach.
   const double first = CivilDateTime::FromParts(kFirstCivilYear, 1, 1).Days();
@@ -104,7 +104,7 @@ TEST(HebrewArithmetic, SampledDaysConvertAsTheRulesSay) {
 }
 
 TEST(HebrewArithmetic, MonthLengthsMatchTheRules) {
-  const HebrewCalendar calendar;
+  const HebrewCalendar calendar(CalendarSchedule::diaspora);
   for (int year = kFirstCivilYear + 3760; year <= kLastCivilYear + 3760; year += 7) {
     const auto lengths = MonthLengths(year);
     for (int month = kTishri; month <= kElul; ++month) {

@@ -11,7 +11,7 @@ namespace {
 class HebrewCalendarTest : public ::testing::Test {
  protected:
   HebrewYearTable table{PlaceHoliday};
-  HebrewCalendar calendar{table};
+  HebrewCalendar calendar{table, CalendarSchedule::diaspora};
   RecordingNotifier notifier;
   ScopedNotifier scoped{notifier};
 };

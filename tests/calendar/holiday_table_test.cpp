@@ -84,7 +84,8 @@ TEST(HolidayTable, TextsOfTheOmerAndOfTheBirthday) {
 
 int DayIndex(int year, int month, int day) {
   const std::optional<HebrewDateLocation> location =
-      HebrewCalendar().LocateHebrewDate(HebrewDate::FromParts(year, month, day));
+      HebrewCalendar(CalendarSchedule::diaspora)
+          .LocateHebrewDate(HebrewDate::FromParts(year, month, day));
   EXPECT_TRUE(location);
   return location ? location->dayIndex : 0;
 }
@@ -94,7 +95,6 @@ class PlaceHolidayTest : public ::testing::Test {
   void SetUp() override { YearTable().Reset(); }
   void TearDown() override {
     YearTable().SetPlaceHolidayHook(PlaceHoliday);
-    SetCalendarSchedule(CalendarSchedule::diaspora);
     YearTable().Reset();
   }
   RecordingNotifier notifier;
@@ -231,7 +231,7 @@ TEST_F(PlaceHolidayTest, NationalDaysOfKnownYears) {
       {1967, 6, 7, "Yom Yerushalayim - Omer 43"},
       {1966, 5, 18, "Omer 43"},
   };
-  const HebrewCalendar calendar;
+  const HebrewCalendar calendar(CalendarSchedule::diaspora);
   for (const Case& c : cases) {
     EXPECT_EQ(
         HolidayTitle(calendar.CivilToHebrew(CivilDateTime::FromParts(c.year, c.month, c.day))),
@@ -243,7 +243,7 @@ TEST_F(PlaceHolidayTest, NationalDaysOfKnownYears) {
 // In Israel Yom Tov has one day: Rosh Hashana's two, Yom Kippur, and the first and last day of
 // each festival, with Simcha Torah on Shemini Atseret.
 TEST_F(PlaceHolidayTest, IsraelKeepsOneDayOfYomTov) {
-  SetCalendarSchedule(CalendarSchedule::israel);
+  const HebrewCalendar israel(CalendarSchedule::israel);
   const std::vector<std::string> yomTov = {"Rosh Hashana - day 1",
                                            "Rosh Hashana - day 2",
                                            "Yom Kippur",
@@ -253,7 +253,7 @@ TEST_F(PlaceHolidayTest, IsraelKeepsOneDayOfYomTov) {
                                            "Pessah - day 7 - Omer 6",
                                            "Shavuot - day 1"};
   for (int year = 5660; year <= 5861; ++year) {
-    const std::vector<HebrewDate> days = DaysOfHebrewYear(year);
+    const std::vector<HebrewDate> days = DaysOfHebrewYear(year, israel);
     std::vector<std::string> titles;
     int sukkotHolHamoed = 0;
     int pessahHolHamoed = 0;
@@ -277,18 +277,22 @@ TEST_F(PlaceHolidayTest, IsraelKeepsOneDayOfYomTov) {
     EXPECT_EQ(HolidayTitle(days[DayIndex(year, kNisan, 22)]), "Omer 7");
     EXPECT_EQ(HolidayTitle(days[DayIndex(year, kSivan, 7)]), "");
   }
-  SetCalendarSchedule(CalendarSchedule::diaspora);
-  EXPECT_EQ(HolidayTitle(HebrewCalendar().CivilToHebrew(CivilDateTime::FromParts(2024, 10, 25))),
+  // The same table keeps the Diaspora's years beside Israel's: neither displaces the other.
+  const CivilDateTime day23 = CivilDateTime::FromParts(2024, 10, 25);
+  EXPECT_EQ(HolidayTitle(HebrewCalendar(CalendarSchedule::diaspora).CivilToHebrew(day23)),
             "Simcha Torah");
+  EXPECT_EQ(HolidayTitle(israel.CivilToHebrew(day23)), "");
   EXPECT_TRUE(notifier.messages.empty());
 }
 
 TEST_F(PlaceHolidayTest, TheProcessWideTablePlacesHolidaysThroughItsHook) {
   const CivilDateTime roshHashana = CivilDateTime::FromParts(2000, 9, 30);
-  EXPECT_EQ(HebrewCalendar().CivilToHebrew(roshHashana).holidayRow, kRoshHashanaDay1Row);
+  EXPECT_EQ(HebrewCalendar(CalendarSchedule::diaspora).CivilToHebrew(roshHashana).holidayRow,
+            kRoshHashanaDay1Row);
   YearTable().SetPlaceHolidayHook({});
   YearTable().Reset();
-  EXPECT_EQ(HebrewCalendar().CivilToHebrew(roshHashana).holidayRow, kNoHoliday);
+  EXPECT_EQ(HebrewCalendar(CalendarSchedule::diaspora).CivilToHebrew(roshHashana).holidayRow,
+            kNoHoliday);
 }
 
 }  // namespace

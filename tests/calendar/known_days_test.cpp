@@ -94,9 +94,10 @@ class KnownDaysTest : public ::testing::Test {
 
   static void Check(const KnownDay& known) {
     const CivilDateTime date = CivilDateTime::FromParts(known.year, known.month, known.day);
-    const HebrewDate hebrew = HebrewCalendar().CivilToHebrew(date);
+    const HebrewCalendar calendar(CalendarSchedule::diaspora);
+    const HebrewDate hebrew = calendar.CivilToHebrew(date);
     std::string text = "Parasha ";
-    const bool any = ReadingsText(hebrew, text);
+    const bool any = ReadingsText(hebrew, text, calendar);
     EXPECT_EQ(HolidayTitle(hebrew), known.title) << date.ShortDateText() << ' ' << known.why;
     EXPECT_EQ(text, "Parasha " + std::string(known.readings))
         << date.ShortDateText() << ' ' << known.why;

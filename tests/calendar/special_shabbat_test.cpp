@@ -13,17 +13,15 @@ namespace {
 class SpecialShabbatTest : public ::testing::Test {
  protected:
   void SetUp() override { YearTable().Reset(); }
-  void TearDown() override {
-    SetCalendarSchedule(CalendarSchedule::diaspora);
-    YearTable().Reset();
-  }
+  void TearDown() override { YearTable().Reset(); }
   RecordingNotifier notifier;
   ScopedNotifier scoped{notifier};
 };
 
 std::string_view SpecialOn(int year, int month, int day) {
-  return SpecialShabbatText(
-      HebrewCalendar().CivilToHebrew(CivilDateTime::FromParts(year, month, day)));
+  const HebrewCalendar calendar(CalendarSchedule::diaspora);
+  return SpecialShabbatText(calendar.CivilToHebrew(CivilDateTime::FromParts(year, month, day)),
+                            calendar);
 }
 
 // The named Shabbatot of 5784 (a leap year) and 5785 (a common one), and the edge cases of the
@@ -72,15 +70,14 @@ TEST_F(SpecialShabbatTest, KnownYears) {
 // the seventh day of Pessah).
 TEST_F(SpecialShabbatTest, EachOnceAYear) {
   for (const CalendarSchedule schedule : {CalendarSchedule::diaspora, CalendarSchedule::israel}) {
-    SetCalendarSchedule(schedule);
-    const HebrewCalendar calendar;
+    const HebrewCalendar calendar(schedule);
     for (int year = 5700; year <= 5800; ++year) {
       const HebrewDate first = HebrewDate::FromParts(year, kTishri, 1);
       const CivilDateTime start = calendar.HebrewToCivil(first);
       std::map<std::string, int, std::less<>> counts;
       for (int i = 0; i < calendar.YearLength(first); ++i) {
         const HebrewDate day = calendar.CivilToHebrew(start + TimeSpan(i));
-        const std::string_view name = SpecialShabbatText(day);
+        const std::string_view name = SpecialShabbatText(day, calendar);
         if (!name.empty()) ++counts[std::string(name)];
         if (day.weekday != kShabbat) {
           EXPECT_EQ(name, "");

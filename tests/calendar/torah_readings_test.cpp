@@ -42,9 +42,10 @@ std::vector<int> ReadingNumbers(std::string_view text) {
   return numbers;
 }
 
-std::string TextOf(CivilDateTime date) {
+std::string TextOf(CivilDateTime date, CalendarSchedule schedule = CalendarSchedule::diaspora) {
   std::string text;
-  ReadingsText(HebrewCalendar().CivilToHebrew(date), text);
+  const HebrewCalendar calendar(schedule);
+  ReadingsText(calendar.CivilToHebrew(date), text, calendar);
   return text;
 }
 
@@ -53,7 +54,6 @@ class ReadingsTest : public ::testing::Test {
   void SetUp() override { YearTable().Reset(); }
   void TearDown() override {
     SetClockSource({});
-    SetCalendarSchedule(CalendarSchedule::diaspora);
     YearTable().Reset();
   }
   RecordingNotifier notifier;
@@ -87,7 +87,7 @@ TEST_F(ReadingsTest, NextReadingJoinsOnlyThePairsOfItsRow) {
 TEST_F(ReadingsTest, EveryYearOfTheCalendarHasAScheduleRowAndEveryRowAYear) {
   std::set<const ReadingScheduleRow*> used;
   for (int year = 3861; year <= 7189; ++year) {
-    const int slot = YearTable().EnsureYear(year);
+    const int slot = YearTable().EnsureYear(year, CalendarSchedule::diaspora);
     ASSERT_NE(slot, HebrewYearTable::kNoSlot) << year;
     const ReadingScheduleRow* row = FindScheduleRow(YearTable().Record(slot));
     ASSERT_NE(row, nullptr) << year;
@@ -99,9 +99,11 @@ TEST_F(ReadingsTest, EveryYearOfTheCalendarHasAScheduleRowAndEveryRowAYear) {
 
 TEST_F(ReadingsTest, AYearThatFitsNoRowIsToldAndHasNoReadings) {
   // No year begins on a Sunday.
-  HebrewYearRecord year = YearTable().Record(YearTable().EnsureYear(5785));
+  HebrewYearRecord year =
+      YearTable().Record(YearTable().EnsureYear(5785, CalendarSchedule::diaspora));
   year.firstDay = year.firstDay - TimeSpan(4);
-  HebrewYearRecord next = YearTable().Record(YearTable().EnsureYear(5786));
+  HebrewYearRecord next =
+      YearTable().Record(YearTable().EnsureYear(5786, CalendarSchedule::diaspora));
   const HebrewYearRecord nextBefore = next;
   ASSERT_EQ(year.firstDay.DayOfWeek(), 1);
 
@@ -120,7 +122,8 @@ TEST_F(ReadingsTest, AYearThatFitsNoRowIsToldAndHasNoReadings) {
 
 TEST_F(ReadingsTest, ADateThatDoesNotExistHasNoReadings) {
   std::string text = "Parasha ";
-  EXPECT_FALSE(ReadingsText(HebrewDate::FromParts(5761, 2, 30), text));
+  EXPECT_FALSE(ReadingsText(HebrewDate::FromParts(5761, 2, 30), text,
+                            HebrewCalendar(CalendarSchedule::diaspora)));
   EXPECT_EQ(text, "Parasha ");
   ASSERT_EQ(notifier.messages.size(), 1u);
   EXPECT_EQ(notifier.messages[0].text, "Wrong Hebrew Date! Oy Ve! Error!!!");
@@ -129,14 +132,17 @@ TEST_F(ReadingsTest, ADateThatDoesNotExistHasNoReadings) {
 TEST_F(ReadingsTest, TheFirstAndLastYearsOfTheCalendarHaveTheirReadings) {
   // Neither has the neighbour that the fill would use, and neither is an error.
   std::string text;
-  EXPECT_TRUE(ReadingsText(HebrewDate::FromParts(3861, 1, 1), text));
+  EXPECT_TRUE(ReadingsText(HebrewDate::FromParts(3861, 1, 1), text,
+                           HebrewCalendar(CalendarSchedule::diaspora)));
   EXPECT_EQ(text, "Vayera PinHas ");
   text.clear();
-  EXPECT_TRUE(ReadingsText(HebrewDate::FromParts(7189, 1, 23), text));
+  EXPECT_TRUE(ReadingsText(HebrewDate::FromParts(7189, 1, 23), text,
+                           HebrewCalendar(CalendarSchedule::diaspora)));
   EXPECT_EQ(text, "HaberaHa Bereshit PinHas ");
   text.clear();
   EXPECT_TRUE(
-      ReadingsText(HebrewDate::FromParts(7189, 13, 28), text));  // the calendar's last Shabbat
+      ReadingsText(HebrewDate::FromParts(7189, 13, 28), text,
+                   HebrewCalendar(CalendarSchedule::diaspora)));  // the calendar's last Shabbat
   EXPECT_EQ(text, "Nitsavim ");
   EXPECT_TRUE(notifier.messages.empty());
 }
@@ -145,10 +151,9 @@ TEST_F(ReadingsTest, TheFirstAndLastYearsOfTheCalendarHaveTheirReadings) {
 // cycle: Shabbat portions run from Bereshit to Haazinu in order, each once, alone or joined;
 // Yom Tov reads its own; Shabbat Hol HaMoed reads Ki-Tissa and PinHas; Rosh Hodesh adds PinHas.
 void CheckTheCycle(CalendarSchedule schedule, int firstYear, int lastYear) {
-  SetCalendarSchedule(schedule);
   // Israel keeps Simcha Torah with Shemini Atseret, a day before the Diaspora.
   const int simchaTorah = schedule == CalendarSchedule::israel ? 22 : 23;
-  const HebrewCalendar calendar;
+  const HebrewCalendar calendar(schedule);
   const CivilDateTime start =
       calendar.HebrewToCivil(HebrewDate::FromParts(firstYear, 1, simchaTorah));
   const CivilDateTime end = calendar.HebrewToCivil(HebrewDate::FromParts(lastYear, 1, simchaTorah));
@@ -157,7 +162,7 @@ void CheckTheCycle(CalendarSchedule schedule, int firstYear, int lastYear) {
   for (CivilDateTime date = start; date <= end; date += TimeSpan(1)) {
     const HebrewDate hebrew = calendar.CivilToHebrew(date);
     std::string text;
-    const bool any = ReadingsText(hebrew, text);
+    const bool any = ReadingsText(hebrew, text, calendar);
     const std::vector<int> readings = ReadingNumbers(text);
     ASSERT_EQ(any, !readings.empty());
     const std::string where = date.ShortDateText() + " '" + text + "'";
@@ -237,9 +242,8 @@ TEST_F(ReadingsTest, IsraelRunsAWeekAheadUntilTheDiasporaJoinsAPair) {
       {2023, 7, 8, "PinHas ", "PinHas ", ""},
   };
   for (const CalendarSchedule schedule : {CalendarSchedule::diaspora, CalendarSchedule::israel}) {
-    SetCalendarSchedule(schedule);
     for (const Case& c : cases) {
-      EXPECT_EQ(TextOf(CivilDateTime::FromParts(c.year, c.month, c.day)),
+      EXPECT_EQ(TextOf(CivilDateTime::FromParts(c.year, c.month, c.day), schedule),
                 schedule == CalendarSchedule::israel ? c.israel : c.diaspora)
           << c.year << "-" << c.month << "-" << c.day << " " << c.why;
     }
@@ -272,8 +276,7 @@ TEST_F(ReadingsTest, FestivalReadings) {
       {I, 2023, 4, 8, "Ki-Tissa PinHas "},             // 17 Nisan 5783, Shabbat Hol HaMoed
   };
   for (const Case& c : cases) {
-    SetCalendarSchedule(c.schedule);
-    EXPECT_EQ(TextOf(CivilDateTime::FromParts(c.year, c.month, c.day)), c.readings)
+    EXPECT_EQ(TextOf(CivilDateTime::FromParts(c.year, c.month, c.day), c.schedule), c.readings)
         << c.year << "-" << c.month << "-" << c.day;
   }
   EXPECT_EQ(HolidayReadings(OmerRow(3)), (Readings{kMishpatim, kPinHas, kNoReading, kNoReading}));
@@ -287,7 +290,7 @@ class ReadingsOrderTest : public ReadingsTest {
 
   void SetUp() override {
     ReadingsTest::SetUp();
-    const HebrewCalendar calendar;
+    const HebrewCalendar calendar(CalendarSchedule::diaspora);
     first_ = calendar.HebrewToCivil(HebrewDate::FromParts(kFirstYear, 1, 1));
     const CivilDateTime end = calendar.HebrewToCivil(HebrewDate::FromParts(kLastYear + 1, 1, 1));
     dayCount_ = (end - first_).WholeDays();
@@ -303,7 +306,9 @@ class ReadingsOrderTest : public ReadingsTest {
   }
   CivilDateTime Day(int offset) const { return first_ + TimeSpan(offset); }
   int OffsetOf(int year, int month, int day) const {
-    return (HebrewCalendar().HebrewToCivil(HebrewDate::FromParts(year, month, day)) - first_)
+    return (HebrewCalendar(CalendarSchedule::diaspora)
+                .HebrewToCivil(HebrewDate::FromParts(year, month, day)) -
+            first_)
         .WholeDays();
   }
 
@@ -321,7 +326,7 @@ class ReadingsOrderTest : public ReadingsTest {
   }
 
   // The slot of a year in the table, or kNoSlot; looking does not count as a use.
-  static int SlotOf(int year) { return YearTable().PeekYear(year); }
+  static int SlotOf(int year) { return YearTable().PeekYear(year, CalendarSchedule::diaspora); }
 
   ManualClock clock{local_days{2026y / 12 / 15} + 9h};
   CivilDateTime first_;
@@ -358,7 +363,7 @@ TEST_F(ReadingsOrderTest, AYearBuiltAgainAfterTheYearBeforeWasFilled) {
   // 5785 is then used longest ago: the 49th year built after it takes its place.
   TextOf(Day(OffsetOf(5784, 3, 1)));
   for (int year = 5000; year < 5049; ++year)
-    YearTable().EnsureYear(year);
+    YearTable().EnsureYear(year, CalendarSchedule::diaspora);
   ASSERT_EQ(SlotOf(5785), HebrewYearTable::kNoSlot);
   ASSERT_TRUE(YearTable().Record(SlotOf(5784)).state.ReadingsFilled());
 
@@ -370,8 +375,8 @@ TEST_F(ReadingsOrderTest, AYearBuiltAgainAfterTheYearBeforeWasFilled) {
 
 TEST_F(ReadingsOrderTest, AFilledYearBuiltOverItsOwnRecord) {
   TextOf(Day(OffsetOf(5784, 2, 1)));
-  YearTable().BuildYear(5784);
-  YearTable().BuildYear(5785);
+  YearTable().BuildYear(5784, CalendarSchedule::diaspora);
+  YearTable().BuildYear(5785, CalendarSchedule::diaspora);
   ExpectSame(
       {OffsetOf(5784, 3, 1), OffsetOf(5784, 13, 25), OffsetOf(5785, 1, 3), OffsetOf(5785, 1, 17)});
 }
@@ -386,7 +391,7 @@ TEST_F(ReadingsOrderTest, AClockSetBackByDays) {
   // Nor does a clock set back after the table was filled change a reading.
   SetClockSource(std::ref(clock));
   for (int year = 5000; year < 5050; ++year)
-    YearTable().EnsureYear(year);
+    YearTable().EnsureYear(year, CalendarSchedule::diaspora);
   clock.Advance(-hours(72));
   ExpectSame(Forward());
 }

@@ -16,7 +16,7 @@ class YearTableTest : public ::testing::Test {
   void TearDown() override { SetEnsureLoadedHook({}); }
 
   // The slot that holds a built year, or kNoSlot; looking does not count as a use.
-  int SlotOf(int year) const { return table.PeekYear(year); }
+  int SlotOf(int year) const { return table.PeekYear(year, CalendarSchedule::diaspora); }
 
   HebrewDate ConvertInYear(int hebrewYear) const {
     // 1 January of the civil year in which the Hebrew year's winter falls.
@@ -29,7 +29,7 @@ class YearTableTest : public ::testing::Test {
   }
 
   HebrewYearTable table{PlaceHoliday};
-  HebrewCalendar calendar{table};
+  HebrewCalendar calendar{table, CalendarSchedule::diaspora};
 };
 
 TEST_F(YearTableTest, TheLeastRecentlyUsedYearIsReplaced) {
@@ -69,11 +69,11 @@ TEST_F(YearTableTest, UsesWithinOneTickOfTheClockKeepTheirOrder) {
 
 TEST_F(YearTableTest, LookingAtTheTableIsNoUse) {
   FillWith5700To5749();
-  ASSERT_EQ(table.PeekYear(5700), 0);
+  ASSERT_EQ(table.PeekYear(5700, CalendarSchedule::diaspora), 0);
   ConvertInYear(5750);
   EXPECT_EQ(SlotOf(5750), 0);
   // FindYear is a use: 5701 then outlives 5702.
-  ASSERT_EQ(table.FindYear(5701), 1);
+  ASSERT_EQ(table.FindYear(5701, CalendarSchedule::diaspora), 1);
   ConvertInYear(5751);
   EXPECT_EQ(SlotOf(5751), 2);
   EXPECT_EQ(SlotOf(5701), 1);
@@ -81,7 +81,7 @@ TEST_F(YearTableTest, LookingAtTheTableIsNoUse) {
 
 TEST_F(YearTableTest, APinnedYearOutlivesItsNeighbours) {
   FillWith5700To5749();
-  table.PinYear(5700);
+  table.PinYear(5700, CalendarSchedule::diaspora);
   ConvertInYear(5750);
   EXPECT_EQ(SlotOf(5700), 0);
   EXPECT_EQ(SlotOf(5701), HebrewYearTable::kNoSlot);
@@ -111,7 +111,7 @@ TEST_F(YearTableTest, AHeldYearIsNotReplacedWhateverTheClockSays) {
 
 TEST_F(YearTableTest, AFailedBuildTakesNoSlot) {
   FillWith5700To5749();
-  EXPECT_EQ(table.EnsureYear(7190), HebrewYearTable::kNoSlot);
+  EXPECT_EQ(table.EnsureYear(7190, CalendarSchedule::diaspora), HebrewYearTable::kNoSlot);
   for (int year = 5700; year < 5750; ++year)
     EXPECT_EQ(SlotOf(year), year - 5700);
 }
@@ -142,7 +142,7 @@ TEST_F(YearTableTest, HolidaysArePlacedDayByDayInOrder) {
 
 TEST_F(YearTableTest, ShabbatHolHaMoedStartsWithItsReading) {
   // 5785: 17 Tishri is Shabbat 19 October 2024; 19 Nisan is Thursday 17 April 2025.
-  const int slot = table.EnsureYear(5785);
+  const int slot = table.EnsureYear(5785, CalendarSchedule::diaspora);
   const HebrewYearRecord& record = table.Record(slot);
   for (int i = 0; i < record.length; ++i) {
     const HebrewDayRecord& day = record.days[i];
@@ -153,6 +153,29 @@ TEST_F(YearTableTest, ShabbatHolHaMoedStartsWithItsReading) {
     EXPECT_EQ(day.readings[1], shabbat && holHaMoed ? 40 : kNoReading) << i;  // PinHas
   }
   EXPECT_EQ(record.days[16].readings[0], 20);
+}
+
+// A year of Israel's calendar and the same year of the Diaspora's are two records of one table:
+// asking for one neither rebuilds nor changes the other.
+TEST_F(YearTableTest, EachCalendarKeepsItsOwnRecordOfAYear) {
+  const HebrewCalendar israel(table, CalendarSchedule::israel);
+  // 16 Nisan 5785: the second day of Pessah abroad, Hol HaMoed in Israel.
+  const CivilDateTime day = CivilDateTime::FromParts(2025, 4, 14);
+  const HebrewDate abroad = calendar.CivilToHebrew(day);
+  const int diasporaSlot = table.PeekYear(5785, CalendarSchedule::diaspora);
+  const HebrewDate inIsrael = israel.CivilToHebrew(day);
+  const int israelSlot = table.PeekYear(5785, CalendarSchedule::israel);
+  ASSERT_NE(diasporaSlot, HebrewYearTable::kNoSlot);
+  ASSERT_NE(israelSlot, HebrewYearTable::kNoSlot);
+  EXPECT_NE(diasporaSlot, israelSlot);
+  EXPECT_EQ(table.Record(israelSlot).schedule, CalendarSchedule::israel);
+  EXPECT_EQ(HolidayTitle(abroad), "Pessah - day 2 - Omer 1");
+  EXPECT_EQ(HolidayTitle(inIsrael), "Pessah - Hol Hamoed - day 1 - Omer 1");
+  // Asked again in turn, each answers from its own record as before.
+  EXPECT_EQ(calendar.CivilToHebrew(day), abroad);
+  EXPECT_EQ(israel.CivilToHebrew(day), inIsrael);
+  EXPECT_EQ(table.PeekYear(5785, CalendarSchedule::diaspora), diasporaSlot);
+  EXPECT_EQ(table.PeekYear(5785, CalendarSchedule::israel), israelSlot);
 }
 
 TEST_F(YearTableTest, ConversionAsksThePersonalDatesToLoad) {

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
 #include "calendar/hebrew_calendar.h"
 #include "cli/cli_test_support.h"
 
@@ -8,7 +12,6 @@ namespace {
 
 class CalendarScheduleTest : public CliWithOwnFiles {
  protected:
-  void TearDown() override { SetCalendarSchedule(CalendarSchedule::diaspora); }
   // The holiday, readings and special Shabbat of one day.
   std::string DayOf(std::vector<std::string> options, const std::string& date) {
     options.insert(options.begin(), "calendar");
@@ -58,6 +61,83 @@ TEST_F(CalendarScheduleTest, ChoosingACitySwitchesTheCalendar) {
   EXPECT_EQ(setting(), "0");
   ASSERT_EQ(Run({"settings", "set", "bIsDiaspora", "1"}).code, kExitOk);
   EXPECT_EQ(setting(), "1");
+}
+
+// 16 Nisan 5785 (2025-04-14) is the second day of Pessah abroad and the first of Hol HaMoed in
+// Israel. Every command that shows holidays follows the setting, the city's choice of it, and
+// --israel or --diaspora for one run.
+TEST_F(CalendarScheduleTest, EveryCommandKeepsTheCalendarOfTheSettings) {
+  const std::string ics = (folder / "out.ics").string();
+  struct Case {
+    std::string name;
+    std::vector<std::string> args;
+    // What the command writes: standard output, or the calendar file.
+    bool readsFile = false;
+  };
+  const Case commands[] = {
+      {"calendar", {"calendar", "2025-04-14", "2025-04-14"}},
+      {"day", {"day", "2025-04-14"}},
+      {"report", {"report", "5785", "--hagim-only"}},
+      {"omer", {"omer", "5785"}},
+      {"export", {"export", "2025-04-12", "2025-04-21", "--no-personal", "--ics", ics}, true},
+  };
+  struct Choice {
+    std::string city;                  // list index for "city set"
+    std::vector<std::string> options;  // added to the command
+    bool israel;
+  };
+  const Choice choices[] = {
+      {"191", {}, true},               // Jerusalem sets bIsDiaspora 0
+      {"191", {"--diaspora"}, false},  // ... unless the run asks otherwise
+      {"1", {}, false},                // Palo Alto sets it back to 1
+      {"1", {"--israel"}, true},
+  };
+  for (const Choice& choice : choices) {
+    ASSERT_EQ(Run({"city", "set", choice.city}).code, kExitOk);
+    for (const Case& command : commands) {
+      std::vector<std::string> args = command.args;
+      args.insert(args.end(), choice.options.begin(), choice.options.end());
+      std::filesystem::remove(ics);
+      const CliResult result = Run(args);
+      ASSERT_EQ(result.code, kExitOk) << command.name << ": " << result.err;
+      std::string text = result.out;
+      if (command.readsFile) {
+        std::ifstream in(ics);
+        text.assign(std::istreambuf_iterator<char>(in), {});
+      }
+      const std::string where = command.name + " in city " + choice.city +
+                                (choice.options.empty() ? "" : " " + choice.options[0]);
+      EXPECT_EQ(text.find("Pessah - day 2") == std::string::npos, choice.israel) << where;
+    }
+  }
+  // The Omer calendar names the day after the Seder by the calendar it keeps.
+  ASSERT_EQ(Run({"city", "set", "191"}).code, kExitOk);
+  const std::string omer = Run({"omer", "5785"}).out;
+  EXPECT_NE(omer.find("2025-04-14\t2 day\t1 day\tPessah - Hol Hamoed - day 1 - Omer 1\t0\n"),
+            std::string::npos)
+      << omer;
+}
+
+// Deleting the current city makes the one before it current with that city's calendar, as
+// choosing it would.
+TEST_F(CalendarScheduleTest, DeletingTheCurrentCityAppliesTheCalendarOfTheNext) {
+  ASSERT_EQ(Run({"city", "add", "--name", "Ariel", "--country", "Israel", "--lat", "32.1", "--lon",
+                 "35.2", "--zone", "135"})
+                .code,
+            kExitOk);
+  ASSERT_EQ(Run({"city", "add", "--name", "Lakewood", "--country", "USA", "--lat", "40.1", "--lon",
+                 "-74.2", "--tz", "America/New_York"})
+                .code,
+            kExitOk);
+  const std::string current = Lines(Run({"city"}).out).at(0);
+  const std::string lakewood = current.substr(0, current.find('\t'));
+  ASSERT_EQ(
+      Run({"calendar", "2025-04-14", "2025-04-14"}).out.find("Pessah - day 2") != std::string::npos,
+      true);
+  ASSERT_EQ(Run({"city", "delete", lakewood}).code, kExitOk);
+  EXPECT_NE(Run({"city"}).out.find("Ariel"), std::string::npos);
+  EXPECT_EQ(Run({"calendar", "2025-04-14", "2025-04-14"}).out.find("Pessah - day 2"),
+            std::string::npos);
 }
 
 // A yahrzeit on 30 Heshvan 5780, whose first anniversary (5781) had 29 days in Heshvan, is kept

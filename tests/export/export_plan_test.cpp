@@ -227,10 +227,9 @@ TEST_F(ExportPlanTest, TheSecondEveningOfYomTovBeginsWhenTheFirstDayEnds) {
 }
 
 TEST_F(ExportPlanTest, IsraelHasNoSecondEvening) {
-  SetCalendarSchedule(CalendarSchedule::israel);
+  minhag.isDiaspora = 0;
   const auto pessah = Plan(Day(2025, 4, 13));
   const auto erevPessah = Plan(Day(2025, 4, 12));
-  SetCalendarSchedule(CalendarSchedule::diaspora);
   EXPECT_EQ(Kinds(pessah), std::vector<AppointmentKind>{AppointmentKind::yomTov});
   ASSERT_FALSE(erevPessah.empty());
   EXPECT_EQ(erevPessah[0].subject, "Pessah - day 1");
@@ -281,6 +280,30 @@ TEST_F(ExportPlanTest, APersonalDateRemindsAsItsHebrewDayBegins) {
   EXPECT_FALSE(Plan(tuesday, ExportOptions{})[0].alarm);
 }
 
+// The holidays are those of the customs' calendar: in Israel (bIsDiaspora 0) Pessah 5785 has
+// one first day, and 16 Nisan is no Yom Tov.
+TEST_F(ExportPlanTest, TheCustomsChooseTheCalendarOfTheHolidays) {
+  const auto subjects = [this](const std::vector<Appointment>& items) {
+    std::vector<std::string> all;
+    for (const Appointment& item : items)
+      all.push_back(item.subject);
+    return all;
+  };
+  const CivilDateTime secondDay = Day(2025, 4, 14);
+  minhag.isDiaspora = 1;
+  const auto abroad = subjects(Plan(secondDay));
+  EXPECT_NE(std::find(abroad.begin(), abroad.end(), "Pessah - day 2 - Omer 1"), abroad.end());
+  minhag.isDiaspora = 0;
+  const std::vector<Appointment> inIsrael = Plan(secondDay);
+  for (const Appointment& item : inIsrael) {
+    EXPECT_NE(item.kind, AppointmentKind::yomTov) << item.subject;
+    EXPECT_EQ(item.subject.find("Pessah - day 2"), std::string::npos);
+  }
+  const auto israel = subjects(inIsrael);
+  EXPECT_NE(std::find(israel.begin(), israel.end(), "Pessah - Hol Hamoed - day 1 - Omer 1"),
+            israel.end());
+}
+
 TEST_F(ExportPlanTest, OtherHolidaysArePlainAllDayItems) {
   const auto items = Plan(Day(2024, 12, 31));  // Chanuka, Rosh Hodesh, a Tuesday
   ASSERT_EQ(items.size(), 1u);
@@ -318,7 +341,7 @@ TEST_F(ExportPlanTest, PersonalDatesTellHowLongAgoTheyFell) {
 
 TEST_F(ExportPlanTest, TwoPersonalDatesOfADayFollowHalfAnHourApartAndRemindOffShabbat) {
   // 18 Heshvan of 5781 and 5782, exported on 18 Heshvan 5785, a Tuesday.
-  HebrewCalendar calendar;
+  HebrewCalendar calendar(CalendarSchedule::diaspora);
   const auto heshvan18 = [&](int year) {
     HebrewDate date;
     date.day = 18;
@@ -358,7 +381,7 @@ TEST_F(ExportPlanTest, AllRegularDaysNameTheirHebrewDate) {
   options.exportAllDays = true;
   const auto items = PlanRange(Day(2024, 11, 11), Day(2024, 11, 13), options, kJerusalem);
   ASSERT_EQ(items.size(), 3u);
-  HebrewCalendar calendar;
+  HebrewCalendar calendar(CalendarSchedule::diaspora);
   for (int i = 0; i < 3; ++i) {
     const CivilDateTime day = Day(2024, 11, 11) + TimeSpan(i);
     EXPECT_EQ(items[i].kind, AppointmentKind::hebrewDate);

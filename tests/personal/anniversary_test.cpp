@@ -8,7 +8,8 @@ namespace orelin {
 namespace {
 
 int MonthLength(int month, int year) {
-  return HebrewCalendar().MonthLength(HebrewDate::FromParts(year, month, 1));
+  return HebrewCalendar(CalendarSchedule::diaspora)
+      .MonthLength(HebrewDate::FromParts(year, month, 1));
 }
 
 // The years of the cases, as the published calendars give them: 5779 leap of 385 days, 5780

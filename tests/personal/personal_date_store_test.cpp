@@ -96,7 +96,7 @@ TEST_F(PersonalDateStoreTest, DeviceFilesLoadUnderTheNameTheyHold) {
 // Each date is found once in every year, on its anniversary by its kind: never lost in a year
 // without its day or month.
 TEST_F(PersonalDateStoreTest, DatesRecurOnTheirAnniversaryEveryYear) {
-  const HebrewCalendar calendar;
+  const HebrewCalendar calendar(CalendarSchedule::diaspora);
   RegistryStore registry(temp / "registry.sqlite3");
   PersonalDateStore kept(temp.Path(), &registry);
   struct Case {
@@ -171,7 +171,7 @@ TEST_F(PersonalDateStoreTest, ManyDatesOverManyYearsWorkEachYearOutOnce) {
   EXPECT_LE(builds, 72);  // each civil year reaches into two Hebrew years
 
   YearTable().Reset();
-  const HebrewCalendar calendar;
+  const HebrewCalendar calendar(CalendarSchedule::diaspora);
   for (const PersonalDate& date : store.Dates()) {
     const HebrewDate hebrew = calendar.CivilToHebrew(date.date);
     ASSERT_EQ((std::array{date.hebrewDay, date.hebrewMonth}),
@@ -442,7 +442,7 @@ TEST_F(PersonalDateStoreTest, DeleteRemovesTheFileAndReloads) {
 
 TEST_F(PersonalDateStoreTest, ConversionsLoadTheStoreWhileTheHookIsRegistered) {
   WriteBytes(File("Mom"), kShortFile);
-  const HebrewCalendar calendar;
+  const HebrewCalendar calendar(CalendarSchedule::diaspora);
   {
     const ScopedEnsureLoadedHook hook(store);
     EXPECT_FALSE(store.IsLoaded());

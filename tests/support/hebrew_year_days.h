@@ -8,8 +8,8 @@ namespace orelin {
 
 // Every day of a Hebrew year as the calendar converts it, from 1 Tishri on; for tests and
 // benchmarks that walk a whole year.
-inline std::vector<HebrewDate> DaysOfHebrewYear(int year,
-                                                const HebrewCalendar& calendar = HebrewCalendar()) {
+inline std::vector<HebrewDate> DaysOfHebrewYear(
+    int year, const HebrewCalendar& calendar = HebrewCalendar(CalendarSchedule::diaspora)) {
   const HebrewDate first = HebrewDate::FromParts(year, kTishri, 1);
   const CivilDateTime start = calendar.HebrewToCivil(first);
   const int length = calendar.YearLength(first);

@@ -19,11 +19,12 @@ DayMonthYear Of(const HebrewDate& date) {
 class DatePickerTest : public ::testing::Test {
  protected:
   DatePickerModel PickerOn(int day, int month, int year) {
-    return DatePickerModel(calendar.HebrewToCivil(HebrewDate::FromParts(year, month, day)));
+    return DatePickerModel(calendar.HebrewToCivil(HebrewDate::FromParts(year, month, day)),
+                           calendar);
   }
   void TearDown() override { EXPECT_TRUE(notifier.messages.empty()); }
 
-  HebrewCalendar calendar;
+  HebrewCalendar calendar{CalendarSchedule::diaspora};
   RecordingNotifier notifier;
   ScopedNotifier scoped{notifier};
 };
@@ -85,7 +86,7 @@ TEST_F(DatePickerTest, StepsStopAtTheEdgesOfTheCalendar) {
   const CivilDateTime before = coverage.first - TimeSpan(1.0);
 
   // The calendar starts in Tevet of its first year.
-  DatePickerModel first(coverage.first);
+  DatePickerModel first(coverage.first, calendar);
   EXPECT_FALSE(first.StepMonth(-1));
   EXPECT_FALSE(first.StepYear(-1));
   EXPECT_FALSE(first.SelectDate(before));
@@ -102,7 +103,7 @@ TEST_F(DatePickerTest, StepsStopAtTheEdgesOfTheCalendar) {
   EXPECT_EQ(tishri.Selected(), coverage.first);
 
   // The last day is 29 Elul of the last year.
-  DatePickerModel last(coverage.last);
+  DatePickerModel last(coverage.last, calendar);
   EXPECT_EQ(Of(last.SelectedHebrew()), (DayMonthYear{29, 13, coverage.lastYear}));
   EXPECT_FALSE(last.StepMonth(+1));
   EXPECT_FALSE(last.StepYear(+1));
@@ -111,8 +112,9 @@ TEST_F(DatePickerTest, StepsStopAtTheEdgesOfTheCalendar) {
   EXPECT_FALSE(last.Cell(last.SelectedCell() + 1).covered);
 
   // An opener's date outside the calendar is moved into it, never to today.
-  EXPECT_EQ(DatePickerModel(before).Selected().Date(), coverage.first);
-  EXPECT_EQ(DatePickerModel(coverage.last + TimeSpan(30.5)).Selected().Date(), coverage.last);
+  EXPECT_EQ(DatePickerModel(before, calendar).Selected().Date(), coverage.first);
+  EXPECT_EQ(DatePickerModel(coverage.last + TimeSpan(30.5), calendar).Selected().Date(),
+            coverage.last);
 }
 
 TEST_F(DatePickerTest, ATypedYearIsCheckedWhenItIsApplied) {

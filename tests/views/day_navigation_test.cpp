@@ -20,7 +20,7 @@ void ExpectSameInstant(CivilDateTime actual, CivilDateTime expected) {
 TEST(DayNavigationTest, HagSearchWithTheCalendarStopsOnRoshHodeshYomTovAndListedDays) {
   YearTable().Reset();
   const auto stops = [](CivilDateTime day) {
-    return StopsHagSearch(HebrewCalendar().CivilToHebrew(day));
+    return StopsHagSearch(HebrewCalendar(CalendarSchedule::diaspora).CivilToHebrew(day));
   };
   struct Case {
     CivilDateTime from;
@@ -59,7 +59,7 @@ TEST(DayNavigationTest, HagSearchThatFindsNothingStaysOnTheShownDate) {
 
 TEST(DayNavigationTest, CoveredDaysAreThoseTheCalendarWorksOut) {
   YearTable().Reset();
-  const HebrewCalendar calendar;
+  const HebrewCalendar calendar(CalendarSchedule::diaspora);
   EXPECT_EQ(FirstCoveredDay().ShortDateText(), "0101-01-01");
   EXPECT_EQ(LastCoveredDay().ShortDateText(), "3429-09-20");
   EXPECT_EQ(calendar.CivilToHebrew(FirstCoveredDay() - TimeSpan(1.0)).year, 0);

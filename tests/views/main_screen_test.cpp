@@ -19,38 +19,40 @@ void ExpectSameInstant(CivilDateTime actual, CivilDateTime expected) {
 }
 
 HagStop CalendarStops() {
-  return [](CivilDateTime day) { return StopsHagSearch(HebrewCalendar().CivilToHebrew(day)); };
+  return [](CivilDateTime day) {
+    return StopsHagSearch(HebrewCalendar(CalendarSchedule::diaspora).CivilToHebrew(day));
+  };
 }
 
 TEST(MainScreenTest, OpensOnNowInTheMainView) {
   const MainScreen screen(Day(2024, 10, 31, 15, 30));
-  ExpectSameInstant(screen.ShownDate(), Day(2024, 10, 31, 15, 30));
+  ExpectSameInstant(screen.ShownDate(), Day(2024, 10, 31));
   EXPECT_EQ(screen.SelectedView(), DayView::main);
   EXPECT_TRUE(screen.ShowsToday(Day(2024, 10, 31, 23, 59)));
   EXPECT_FALSE(screen.ShowsToday(Day(2024, 11, 1)));
 }
 
-TEST(MainScreenTest, DayStepsTodayAndPickedDaysKeepTheTimeOfDay) {
+TEST(MainScreenTest, DayStepsTodayAndPickedDaysAreWholeDays) {
   MainScreen screen(Day(2024, 10, 31, 15, 30));
   screen.StepDays(1);
-  ExpectSameInstant(screen.ShownDate(), Day(2024, 11, 1, 15, 30));
+  ExpectSameInstant(screen.ShownDate(), Day(2024, 11, 1));
   screen.StepDays(-1);
   screen.StepDays(-1);
-  ExpectSameInstant(screen.ShownDate(), Day(2024, 10, 30, 15, 30));
+  ExpectSameInstant(screen.ShownDate(), Day(2024, 10, 30));
   screen.TakePickedDay(Day(2025, 3, 14));
-  ExpectSameInstant(screen.ShownDate(), Day(2025, 3, 14, 15, 30));
+  ExpectSameInstant(screen.ShownDate(), Day(2025, 3, 14));
   screen.TakePickedDay(CivilDateTime(0.0, CivilDateTime::Status::invalid));
-  ExpectSameInstant(screen.ShownDate(), Day(2025, 3, 14, 15, 30));
+  ExpectSameInstant(screen.ShownDate(), Day(2025, 3, 14));
   screen.GoToToday(Day(2024, 10, 31, 8, 5));
-  ExpectSameInstant(screen.ShownDate(), Day(2024, 10, 31, 8, 5));
+  ExpectSameInstant(screen.ShownDate(), Day(2024, 10, 31));
 }
 
 TEST(MainScreenTest, NeverLeavesTheCoveredDays) {
   MainScreen screen(LastCoveredDay() + TimeSpan(0.5));
   screen.StepDays(1);
-  ExpectSameInstant(screen.ShownDate(), LastCoveredDay() + TimeSpan(0.5));
+  ExpectSameInstant(screen.ShownDate(), LastCoveredDay());
   screen.StepToHag(true, [](CivilDateTime) { return true; });
-  ExpectSameInstant(screen.ShownDate(), LastCoveredDay() + TimeSpan(0.5));
+  ExpectSameInstant(screen.ShownDate(), LastCoveredDay());
   screen.SetShownDate(Day(100, 6, 1));
   ExpectSameInstant(screen.ShownDate(), FirstCoveredDay());
   screen.StepDays(-1);
@@ -65,17 +67,17 @@ TEST(MainScreenTest, HagStepsStopOnRoshHodeshAndHolidays) {
   // Torah on 25 October.
   MainScreen screen(Day(2024, 10, 31, 9));
   screen.StepToHag(true, CalendarStops());
-  ExpectSameInstant(screen.ShownDate(), Day(2024, 11, 1, 9));
+  ExpectSameInstant(screen.ShownDate(), Day(2024, 11, 1));
   screen.StepToHag(false, CalendarStops());
-  ExpectSameInstant(screen.ShownDate(), Day(2024, 10, 25, 9));
+  ExpectSameInstant(screen.ShownDate(), Day(2024, 10, 25));
 }
 
 TEST(MainScreenTest, EventRowsJumpByTheirDayCountAndTheHeadingStays) {
   MainScreen screen(Day(2024, 10, 31, 9));
   screen.JumpToEventRow(0);
-  ExpectSameInstant(screen.ShownDate(), Day(2024, 10, 31, 9));
+  ExpectSameInstant(screen.ShownDate(), Day(2024, 10, 31));
   screen.JumpToEventRow(12);
-  ExpectSameInstant(screen.ShownDate(), Day(2024, 11, 12, 9));
+  ExpectSameInstant(screen.ShownDate(), Day(2024, 11, 12));
 }
 
 TEST(MainScreenTest, OneListOfViewsForTheMenuAndTheCommandLine) {

@@ -11,8 +11,8 @@ namespace {
 
 class OmerCalendarTest : public ::testing::Test {
  protected:
-  OmerCalendarModel Filled(int year) {
-    OmerCalendarModel omer(store, HebrewDate::FromParts(year, 9, 1));
+  OmerCalendarModel Filled(int year, CalendarSchedule schedule = CalendarSchedule::diaspora) {
+    OmerCalendarModel omer(store, HebrewDate::FromParts(year, 9, 1), HebrewCalendar(schedule));
     omer.Fill();
     return omer;
   }
@@ -66,8 +66,17 @@ TEST_F(OmerCalendarTest, RowsRunFromPessahToTheEveOfShavuot) {
   }
 }
 
+// In Israel Pessah has one first day and ends on the seventh.
+TEST_F(OmerCalendarTest, IsraelsRowsKeepItsCalendar) {
+  const OmerCalendarModel omer = Filled(5785, CalendarSchedule::israel);
+  ASSERT_EQ(omer.Rows().size(), 50u);
+  EXPECT_EQ(omer.Rows()[1].notes, "Pessah - Hol Hamoed - day 1 - Omer 1");
+  EXPECT_EQ(omer.Rows()[6].notes, "Pessah - day 7 - Omer 6");
+  EXPECT_EQ(omer.Rows()[7].notes, "Omer 7");
+}
+
 TEST_F(OmerCalendarTest, ADateInTishriListsTheFollowingSpring) {
-  OmerCalendarModel omer(store, HebrewDate::FromParts(5785, 1, 1));
+  OmerCalendarModel omer(store, HebrewDate::FromParts(5785, 1, 1), DatesOnlyCalendar());
   omer.Fill();
   EXPECT_EQ(omer.Start(), CivilDateTime::FromParts(2025, 4, 13));
 }
@@ -111,7 +120,7 @@ TEST_F(OmerCalendarTest, AFailedSaveIsToldAndTheTicksStay) {
   // The settings database cannot be made below a plain file.
   std::ofstream(folder / "blocker") << "not a folder";
   RegistryStore blocked(folder / "blocker" / "registry.sqlite3");
-  OmerCalendarModel omer(blocked, HebrewDate::FromParts(5785, 9, 1));
+  OmerCalendarModel omer(blocked, HebrewDate::FromParts(5785, 9, 1), DatesOnlyCalendar());
   omer.Fill();
   omer.SetTicked(3, true);
   const std::optional<std::string> error = omer.Save();
@@ -124,7 +133,7 @@ TEST_F(OmerCalendarTest, AYearThatWasNotFilledSavesNothing) {
   OmerCalendarModel filled = Filled(5785);
   filled.SetTicked(2, true);
   ASSERT_EQ(filled.Save(), std::nullopt);
-  OmerCalendarModel empty(store, HebrewDate::FromParts(5785, 1, 1));
+  OmerCalendarModel empty(store, HebrewDate::FromParts(5785, 1, 1), DatesOnlyCalendar());
   EXPECT_EQ(empty.Save(), std::nullopt);
   EXPECT_TRUE(Filled(5785).Rows()[2].ticked);
 }

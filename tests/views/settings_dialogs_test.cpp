@@ -44,6 +44,9 @@ TEST_F(SettingsDialogsTest, OptionsShowTheStoredValuesAndOkWritesThem) {
   model.SetChecked(1159, false);
   EXPECT_TRUE(model.IsChecked(1159));
   model.SetChecked(1160, false);
+  EXPECT_TRUE(model.IsChecked(1155));  // "ZoneRules": the time-zone database's clock
+  EXPECT_TRUE(OptionsModel::IsEnabled(1155));
+  model.SetChecked(1155, false);
   model.SetFontSize(500);
   EXPECT_EQ(model.Options().fontSize, 200);
   model.SetFontSize(10);
@@ -54,6 +57,7 @@ TEST_F(SettingsDialogsTest, OptionsShowTheStoredValuesAndOkWritesThem) {
   saved.Load(store);
   EXPECT_EQ(saved, model.Options());
   EXPECT_EQ(saved.seconds, 0);
+  EXPECT_EQ(saved.zoneRules, 0);
 }
 
 TEST_F(SettingsDialogsTest, MinhagFieldsAreCheckedAgainstTheRangesOfTheRecord) {

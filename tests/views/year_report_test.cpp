@@ -44,14 +44,16 @@ class YearReportTest : public ::testing::Test {
 
 TEST_F(YearReportTest, ByDefaultItListsEveryShabbatWithItsReading) {
   for (int year : {5784, 5785}) {
-    YearReportModel report(HebrewDate::FromParts(year, 1, 1));
+    YearReportModel report(HebrewDate::FromParts(year, 1, 1),
+                           HebrewCalendar(CalendarSchedule::diaspora));
     RecordingProgress progress;
     report.Build(&progress);
     EXPECT_FALSE(report.HagimOnly());
     EXPECT_TRUE(report.ParashiotOnly());
 
     // Every Shabbat of the year has a reading: a weekly portion, a holiday's or Ki-Tissa.
-    const CivilDateTime start = HebrewCalendar().HebrewToCivil(HebrewDate::FromParts(year, 1, 1));
+    const CivilDateTime start =
+        HebrewCalendar(CalendarSchedule::diaspora).HebrewToCivil(HebrewDate::FromParts(year, 1, 1));
     int shabbatot = 0;
     for (int i = 0; i < report.DayCount(); ++i)
       shabbatot += (start + TimeSpan(i)).DayOfWeek() == kShabbat;
@@ -71,7 +73,8 @@ TEST_F(YearReportTest, WithNeitherBoxItListsEveryDayOfTheYear) {
   // 5780-5799 hold years of all six lengths.
   std::set<int> lengths;
   for (int year = 5780; year < 5800; ++year) {
-    YearReportModel report(HebrewDate::FromParts(year, 1, 1));
+    YearReportModel report(HebrewDate::FromParts(year, 1, 1),
+                           HebrewCalendar(CalendarSchedule::diaspora));
     report.SetParashiotOnly(false);
     lengths.insert(report.DayCount());
     ASSERT_EQ(static_cast<int>(report.Rows().size()), report.DayCount()) << year;
@@ -84,7 +87,8 @@ TEST_F(YearReportTest, WithNeitherBoxItListsEveryDayOfTheYear) {
 }
 
 TEST_F(YearReportTest, RowTextsFollowTheColumnsOfTheMode) {
-  YearReportModel report(HebrewDate::FromParts(5785, 2, 20));
+  YearReportModel report(HebrewDate::FromParts(5785, 2, 20),
+                         HebrewCalendar(CalendarSchedule::diaspora));
   report.SetParashiotOnly(false);
   // 1 Tishri 5785, Thursday 3 October 2024; 30 Kislev, a Rosh Hodesh of Chanuka; 1 Heshvan, a
   // plain Rosh Hodesh.
@@ -157,7 +161,8 @@ TEST_F(YearReportTest, LayoutsOfTheThreeModes) {
 
 TEST_F(YearReportTest, TheGivenDayIsSelectedAndTheResultIsTheFirstOfTishri) {
   // 5 Tishri 5785 is a Monday, filtered out by "Parashiot Only": row 0 is selected.
-  YearReportModel report(HebrewDate::FromParts(5785, 1, 5));
+  YearReportModel report(HebrewDate::FromParts(5785, 1, 5),
+                         HebrewCalendar(CalendarSchedule::diaspora));
   report.Build();
   EXPECT_EQ(report.SelectedRow(), 0);
   report.SetParashiotOnly(false);
@@ -168,7 +173,8 @@ TEST_F(YearReportTest, TheGivenDayIsSelectedAndTheResultIsTheFirstOfTishri) {
   EXPECT_EQ(report.SelectedRow(), 10);
 
   // 10 Tishri 5785, Yom Kippur on a Saturday, is a row of the default mode.
-  YearReportModel yomKippur(HebrewDate::FromParts(5785, 1, 10));
+  YearReportModel yomKippur(HebrewDate::FromParts(5785, 1, 10),
+                            HebrewCalendar(CalendarSchedule::diaspora));
   yomKippur.Build();
   EXPECT_EQ(yomKippur.Rows()[static_cast<std::size_t>(yomKippur.SelectedRow())].hebrewText,
             "Tishri 10");
@@ -177,18 +183,21 @@ TEST_F(YearReportTest, TheGivenDayIsSelectedAndTheResultIsTheFirstOfTishri) {
 
 TEST_F(YearReportTest, TheEdgesOfTheCalendar) {
   const CoveredDayRange coverage = CoveredDays();
-  YearReportModel report(HebrewDate::FromParts(coverage.firstYear, 4, 20));
+  YearReportModel report(HebrewDate::FromParts(coverage.firstYear, 4, 20),
+                         HebrewCalendar(CalendarSchedule::diaspora));
   report.SetParashiotOnly(false);
   ASSERT_FALSE(report.Rows().empty());
   EXPECT_EQ(report.Rows().front().date, coverage.first);
   EXPECT_EQ(report.ResultDate(), coverage.first);
 
-  YearReportModel last(HebrewDate::FromParts(coverage.lastYear, 1, 1));
+  YearReportModel last(HebrewDate::FromParts(coverage.lastYear, 1, 1),
+                       HebrewCalendar(CalendarSchedule::diaspora));
   last.SetParashiotOnly(false);
   EXPECT_EQ(last.Rows().back().date, coverage.last);
 
   // A year the calendar cannot work out lists nothing and leaves the opener's date alone.
-  YearReportModel outside(HebrewDate::FromParts(coverage.lastYear + 1, 1, 1));
+  YearReportModel outside(HebrewDate::FromParts(coverage.lastYear + 1, 1, 1),
+                          HebrewCalendar(CalendarSchedule::diaspora));
   outside.Build();
   EXPECT_TRUE(outside.Rows().empty());
   EXPECT_EQ(outside.SelectedRow(), -1);
@@ -196,7 +205,8 @@ TEST_F(YearReportTest, TheEdgesOfTheCalendar) {
 }
 
 TEST_F(YearReportTest, TheCheckBoxesAreIgnoredWhileABuildRuns) {
-  YearReportModel report(HebrewDate::FromParts(5785, 1, 1));
+  YearReportModel report(HebrewDate::FromParts(5785, 1, 1),
+                         HebrewCalendar(CalendarSchedule::diaspora));
   RecordingProgress progress;
   int refused = 0;
   progress.onStep = [&] {

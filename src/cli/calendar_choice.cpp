@@ -1,0 +1,20 @@
+#include "cli/calendar_choice.h"
+
+namespace orelin::cli {
+
+MinhagSettings TakeCustoms(Arguments& args, const RegistryStore& registry) {
+  const bool israel = args.TakeFlag("--israel");
+  const bool diaspora = args.TakeFlag("--diaspora");
+  if (israel && diaspora) throw UsageError("--israel and --diaspora exclude each other");
+  MinhagSettings minhag;
+  minhag.Load(registry);
+  if (israel) minhag.isDiaspora = 0;
+  if (diaspora) minhag.isDiaspora = 1;
+  return minhag;
+}
+
+HebrewCalendar CalendarOf(const MinhagSettings& minhag) {
+  return HebrewCalendar(ScheduleOfDiasporaFlag(minhag.isDiaspora));
+}
+
+}  // namespace orelin::cli
