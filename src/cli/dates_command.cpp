@@ -92,7 +92,8 @@ int AddDate(Arguments& args, PersonalDateStore& store, CliContext& context) {
   args.RequireNoneLeft();
   if (!IsWellFormedUtf8(notes)) throw UsageError("NOTES is not valid UTF-8 text");
   // A replaced date's mark holds unless given anew; a new name starts before sunset.
-  const bool afterSunset = givenMark.value_or(replace && store.IsAfterSunset(name));
+  const bool afterSunset =
+      givenMark.value_or(replace && store.HasFileOfName(name) && store.IsAfterSunset(name));
   if (!IsStorableDate(date, afterSunset)) {
     throw UsageError(date.ShortDateText() + " is outside the years the calendar covers");
   }
@@ -217,7 +218,8 @@ int ShowDate(Arguments& args, PersonalDateStore& store, CliContext& context) {
     if (json) {
       out << (i ? ", " : "") << "{\"date\": " << JsonString(anniversary.day.ShortDateText())
           << ", \"weekday\": " << JsonString(WeekdayOf(anniversary.day))
-          << ", \"hebrew\": " << JsonString(hebrewText) << ", \"hebrewDay\": " << unsigned{hebrew.day}
+          << ", \"hebrew\": " << JsonString(hebrewText)
+          << ", \"hebrewDay\": " << unsigned{hebrew.day}
           << ", \"hebrewMonth\": " << unsigned{hebrew.month} << ", \"hebrewYear\": " << hebrew.year
           << ", \"eveningBefore\": " << (yahrzeit ? JsonString(evening) : "null") << '}';
     } else {

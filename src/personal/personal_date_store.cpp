@@ -131,6 +131,20 @@ std::string AsciiLowercase(std::string_view text) {
   return lower;
 }
 
+// The values of one section of the settings database by their exact names; none without one.
+std::map<std::string, std::vector<std::byte>> ValuesOfSection(RegistryStore* store,
+                                                              std::string_view section) {
+  std::map<std::string, std::vector<std::byte>> values;
+  if (!store) return values;
+  const std::string key = SectionKeyPath(section);
+  RegistrySnapshot stored = store->ReadTree(key);
+  for (const RegistrySnapshot::Value& value : stored.Values()) {
+    // Keys below it hold none of its values.
+    if (AsciiLowercase(value.key) == AsciiLowercase(key)) values.emplace(value.name, value.data);
+  }
+  return values;
+}
+
 // Whether a date can be a date file's: valid and within the days the byte form keeps. The
 // calendar is asked apart, as the list asks it for many dates in the order of their days.
 bool IsWithinFileDays(CivilDateTime date) {
@@ -188,35 +202,21 @@ void PersonalDateStore::LoadAll() {
   dates_.clear();
   folderError_.clear();
   const std::vector<fs::path> files = ListDateFiles(folderPath_, folderError_);
-  // Every kind in one query, rather than one query per file.
-  std::map<std::string, DateKind> kinds;
-  if (kinds_) {
-    const std::string key = SectionKeyPath(kKindSection);
-    const RegistrySnapshot stored = kinds_->ReadTree(key);
-    for (const RegistrySnapshot::Value& value : stored.Values()) {
-      // Keys below it are no kinds.
-      if (AsciiLowercase(value.key) == AsciiLowercase(key))
-        kinds.emplace(value.name, KindOfStoredValue(value.data));
-    }
-  }
-  std::map<std::string, bool> marks;
-  if (kinds_) {
-    const std::string key = SectionKeyPath(kAfterSunsetSection);
-    const RegistrySnapshot stored = kinds_->ReadTree(key);
-    for (const RegistrySnapshot::Value& value : stored.Values()) {
-      if (AsciiLowercase(value.key) == AsciiLowercase(key))
-        marks.emplace(value.name, IsMarkValue(value.data));
-    }
-  }
+  // Every kind and mark in one query each, rather than one query per file.
+  const std::map<std::string, std::vector<std::byte>> kinds = ValuesOfSection(kinds_, kKindSection);
+  const std::map<std::string, std::vector<std::byte>> marks =
+      ValuesOfSection(kinds_, kAfterSunsetSection);
   dates_.reserve(files.size());
   for (const fs::path& file : files) {
     std::optional<HdateContent> content = ReadFileContent(file);
     if (!content) continue;
     std::string fileName = file.filename().string();
     const auto kind = kinds.find(fileName);
+    const auto mark = marks.find(fileName);
     dates_.push_back({content->date, 0, 0, 0, std::move(content->name), std::move(content->notes),
-                      fileName, kind == kinds.end() ? DateKind::other : kind->second,
-                      marks.contains(fileName) && marks[fileName]});
+                      fileName,
+                      kind == kinds.end() ? DateKind::other : KindOfStoredValue(kind->second),
+                      mark != marks.end() && IsMarkValue(mark->second)});
   }
   FillHebrewDates();
 }
@@ -280,9 +280,9 @@ bool PersonalDateStore::SetAfterSunset(std::string_view name, bool afterSunset) 
   if (!path || !kinds_) return false;
   const std::string fileName = path->filename().string();
   // Before sunset is what no stored mark means, so it is kept as none.
-  const bool stored = afterSunset ? kinds_->WriteInt(kAfterSunsetSection, fileName, 1,
-                                                     NameMatch::exact)
-                                  : ForgetMarkOfFile(fileName);
+  const bool stored = afterSunset
+                          ? kinds_->WriteInt(kAfterSunsetSection, fileName, 1, NameMatch::exact)
+                          : ForgetMarkOfFile(fileName);
   // The Hebrew day changes with the mark, so the list is read again.
   if (stored) LoadAll();
   return stored;

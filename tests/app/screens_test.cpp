@@ -236,17 +236,17 @@ TEST_F(ScreensTest, OmerCalendarWritesOnlyItsOwnChangesAndNothingOnCancel) {
     return ticks;
   };
   {
-    OmerDialog omer(*registry, year, 80);
+    OmerDialog omer(*registry, year, DatesOnlyCalendar(), 80);
     omer.show();
     omer.List()->topLevelItem(0)->setCheckState(0, Qt::Checked);
     omer.reject();
   }
   EXPECT_FALSE(registry->QueryValue(SectionKeyPath(kOmerSection), OmerValueName(5785)));
   {
-    OmerDialog omer(*registry, year, 80);
+    OmerDialog omer(*registry, year, DatesOnlyCalendar(), 80);
     omer.show();
     omer.List()->topLevelItem(0)->setCheckState(0, Qt::Checked);
-    OmerCalendarModel other(*registry, year);
+    OmerCalendarModel other(*registry, year, DatesOnlyCalendar());
     other.Fill();
     other.SetTicked(5, true);
     ASSERT_FALSE(other.Save());

@@ -44,7 +44,8 @@ TEST_F(CliWithOwnFiles, TheAfterSunsetMarkIsListedKeptOnReplaceAndGoneWithTheDat
             "2020-03-02\t7\t6\t5780\tZeide\t\tother\tZeide.hdate\tafter-sunset");
   ASSERT_EQ(Run({"dates", "add", "--replace", "--before-sunset", "2020-03-02", "Zeide"}).code,
             kExitOk);
-  EXPECT_EQ(Lines(Run({"dates"}).out).at(1), "2020-03-02\t6\t6\t5780\tZeide\t\tother\tZeide.hdate\t");
+  EXPECT_EQ(Lines(Run({"dates"}).out).at(1),
+            "2020-03-02\t6\t6\t5780\tZeide\t\tother\tZeide.hdate\t");
   ASSERT_EQ(Run({"dates", "add", "--replace", "--after-sunset", "2020-03-02", "Zeide"}).code,
             kExitOk);
 
@@ -60,11 +61,10 @@ TEST_F(CliWithOwnFiles, TheAfterSunsetMarkIsListedKeptOnReplaceAndGoneWithTheDat
 // The death or birth on the evening of 2 March 2022 fell on 30 Adar I 5782. A yahrzeit keeps it
 // on 30 Shevat of a common year, a birthday on 1 Nisan; a leap year has 30 Adar I for both.
 TEST_F(CliWithOwnFiles, ShowListsTheComingAnniversariesByTheKindsRule) {
-  ASSERT_EQ(Run({"dates", "add", "--kind", "yahrzeit", "--after-sunset", "2022-03-02", "Zeide"})
-                .code,
-            kExitOk);
-  ASSERT_EQ(Run({"dates", "add", "--kind", "birthday", "--after-sunset", "2022-03-02", "Kid"})
-                .code,
+  ASSERT_EQ(
+      Run({"dates", "add", "--kind", "yahrzeit", "--after-sunset", "2022-03-02", "Zeide"}).code,
+      kExitOk);
+  ASSERT_EQ(Run({"dates", "add", "--kind", "birthday", "--after-sunset", "2022-03-02", "Kid"}).code,
             kExitOk);
 
   const CliResult yahrzeit =

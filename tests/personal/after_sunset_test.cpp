@@ -156,8 +156,10 @@ TEST_F(AfterSunsetTest, TheMarkIsKeptBesideTheFile) {
 // The last day the calendar covers cannot be kept after sunset: its Hebrew day is not there.
 TEST_F(AfterSunsetTest, TheNextDayMustBeCoveredToo) {
   CivilDateTime last = Civil(2020, 1, 1);
-  while (IsStorableDate(last + TimeSpan(365))) last += TimeSpan(365);
-  while (IsStorableDate(last + TimeSpan(1))) last += TimeSpan(1);
+  while (IsStorableDate(last + TimeSpan(365)))
+    last += TimeSpan(365);
+  while (IsStorableDate(last + TimeSpan(1)))
+    last += TimeSpan(1);
   EXPECT_TRUE(IsStorableDate(last));
   EXPECT_FALSE(IsStorableDate(last, true));
   EXPECT_EQ(PersonalHebrewDate(last, true).year, 0);
