@@ -1,6 +1,8 @@
+#include <algorithm>
 #include <ostream>
 #include <string>
 
+#include "calendar/calendar_names.h"
 #include "calendar/hebrew_calendar.h"
 #include "cli/cli.h"
 #include "cli/commands.h"
@@ -22,7 +24,7 @@ void PrintDate(std::ostream& out, const PersonalDate& date) {
   out << date.date.Date().ShortDateText() << '\t' << unsigned{date.hebrewDay} << '\t'
       << unsigned{date.hebrewMonth} << '\t' << date.hebrewYear << '\t' << Escaped(date.name) << '\t'
       << Escaped(date.notes) << '\t' << DateKindName(date.kind) << '\t' << Escaped(date.fileName)
-      << '\n';
+      << '\t' << (date.afterSunset ? "after-sunset" : "") << '\n';
 }
 
 void RequireUsableName(std::string_view name) {
@@ -71,15 +73,28 @@ std::optional<DateKind> TakeKind(Arguments& args) {
   return *kind;
 }
 
+// --after-sunset or --before-sunset; nothing when neither is given.
+std::optional<bool> TakeSunsetMark(Arguments& args) {
+  const bool after = args.TakeFlag("--after-sunset");
+  const bool before = args.TakeFlag("--before-sunset");
+  if (after && before) throw UsageError("--after-sunset and --before-sunset contradict each other");
+  if (!after && !before) return std::nullopt;
+  return after;
+}
+
 int AddDate(Arguments& args, PersonalDateStore& store, CliContext& context) {
   const bool replace = args.TakeFlag("--replace");
   const std::optional<DateKind> kind = TakeKind(args);
+  const std::optional<bool> givenMark = TakeSunsetMark(args);
   const CivilDateTime date = RequireIsoDate(args.RequirePositional("DATE"));
   const std::string name = RequireDateName(args);
   const std::string notes = args.TakePositional().value_or("");
   args.RequireNoneLeft();
   if (!IsWellFormedUtf8(notes)) throw UsageError("NOTES is not valid UTF-8 text");
-  if (!IsStorableDate(date)) {
+  // A replaced date's mark holds unless given anew; a new name starts before sunset.
+  const bool afterSunset =
+      givenMark.value_or(replace && store.HasFileOfName(name) && store.IsAfterSunset(name));
+  if (!IsStorableDate(date, afterSunset)) {
     throw UsageError(date.ShortDateText() + " is outside the years the calendar covers");
   }
   // Another date's file is only replaced when asked, also one that cannot be read.
@@ -103,10 +118,116 @@ int AddDate(Arguments& args, PersonalDateStore& store, CliContext& context) {
                 << Escaped(context.registryFile.string()) << '\n';
     return kExitFailure;
   }
+  // The mark of a replaced file is dropped with it when not kept; a new name may find a
+  // stale mark left by a file deleted by hand, which is cleared too.
+  if (store.IsAfterSunset(name) != afterSunset && !store.SetAfterSunset(name, afterSunset)) {
+    context.err << "orelin-cli: the date was saved, but its after-sunset mark cannot be stored in "
+                << Escaped(context.registryFile.string()) << '\n';
+    return kExitFailure;
+  }
   context.stored = "the date was saved";
-  const HebrewDate hebrew = DatesOnlyCalendar().CivilToHebrew(date);
-  PrintDate(context.out, {date, hebrew.day, hebrew.month, hebrew.year, name, notes,
-                          store.PathOfName(name)->filename().string(), store.KindOf(name)});
+  const HebrewDate hebrew = PersonalHebrewDate(date, afterSunset);
+  PrintDate(context.out,
+            {date, hebrew.day, hebrew.month, hebrew.year, name, notes,
+             store.PathOfName(name)->filename().string(), store.KindOf(name), afterSunset});
+  return kExitOk;
+}
+
+// The date of NAME, or else of the file named NAME as the list's last column gives it.
+const PersonalDate* FindDate(PersonalDateStore& store, std::string_view word) {
+  store.EnsureLoaded();
+  const std::optional<std::filesystem::path> path = store.PathOfName(word);
+  const std::string byName = path ? path->filename().string() : std::string();
+  for (const PersonalDate& date : store.Dates()) {
+    if (date.fileName == byName) return &date;
+  }
+  for (const PersonalDate& date : store.Dates()) {
+    if (date.fileName == word) return &date;
+  }
+  return nullptr;
+}
+
+struct ComingAnniversary {
+  CivilDateTime day;
+  HebrewDate hebrew;
+};
+
+// The anniversaries by the date's kind, one per Hebrew year, from the first on or after `from`
+// (and after the date itself), as many as `count` or as the calendar reaches.
+std::vector<ComingAnniversary> ComingAnniversaries(const PersonalDate& date, CivilDateTime from,
+                                                   int count) {
+  const HebrewCalendar calendar = DatesOnlyCalendar();
+  const HebrewDate today = calendar.CivilToHebrew(from);
+  std::vector<ComingAnniversary> coming;
+  int year = std::max(int{today.year}, int{date.hebrewYear} + 1);
+  for (; static_cast<int>(coming.size()) < count; ++year) {
+    // The message HebrewToCivil gives for a year it cannot build is not for the command line.
+    if (!CanWorkOutYear(year)) break;
+    const HebrewMonthDay kept =
+        AnniversaryIn(date.kind, {date.hebrewMonth, date.hebrewDay}, date.hebrewYear, year);
+    const CivilDateTime day =
+        calendar.HebrewToCivil(HebrewDate::FromParts(year, kept.month, kept.day));
+    if (!day.IsValid() || !IsCoveredDay(day)) break;
+    if (day < from) continue;
+    coming.push_back({day, calendar.CivilToHebrew(day)});
+  }
+  return coming;
+}
+
+constexpr long kDefaultYears = 10;
+constexpr long kMaxYears = 200;
+
+std::string_view WeekdayOf(CivilDateTime day) {
+  return WeekdayNames[static_cast<std::size_t>(day.DayOfWeek() - 1)];
+}
+
+int ShowDate(Arguments& args, PersonalDateStore& store, CliContext& context) {
+  const long years = args.TakeIntegerOption("--years").value_or(kDefaultYears);
+  if (years < 1 || years > kMaxYears) {
+    throw UsageError("--years must be from 1 to " + std::to_string(kMaxYears) + ", not " +
+                     std::to_string(years));
+  }
+  const std::optional<std::string> fromText = args.TakeOption("--from");
+  const bool json = args.TakeFlag("--json");
+  const std::string word = args.RequirePositional("NAME");
+  args.RequireNoneLeft();
+  const CivilDateTime from = fromText ? RequireIsoDate(*fromText) : CivilDateTime::Now().Date();
+  if (!IsCoveredDay(from)) {
+    throw UsageError(from.ShortDateText() + " is outside the years the calendar covers");
+  }
+  const PersonalDate* date = FindDate(store, word);
+  if (!date) {
+    if (ReportUnreadableFolder(store, context)) return kExitFailure;
+    context.err << "orelin-cli: there is no date " << Escaped(word) << " in "
+                << Quoted(store.FolderPath()) << '\n';
+    return kExitFailure;
+  }
+  const bool yahrzeit = date->kind == DateKind::yahrzeit;
+  const std::vector<ComingAnniversary> coming =
+      ComingAnniversaries(*date, from, static_cast<int>(years));
+  std::ostream& out = context.out;
+  if (json) out << '[';
+  for (std::size_t i = 0; i < coming.size(); ++i) {
+    const ComingAnniversary& anniversary = coming[i];
+    const HebrewDate& hebrew = anniversary.hebrew;
+    const std::string hebrewText = std::string(HebrewMonthNames[hebrew.month - 1]) + ' ' +
+                                   std::to_string(hebrew.day) + ", " + std::to_string(hebrew.year);
+    // A yahrzeit is kept from the sunset that begins its Hebrew day, the civil evening before.
+    const std::string evening =
+        yahrzeit ? (anniversary.day - TimeSpan(1)).ShortDateText() : std::string();
+    if (json) {
+      out << (i ? ", " : "") << "{\"date\": " << JsonString(anniversary.day.ShortDateText())
+          << ", \"weekday\": " << JsonString(WeekdayOf(anniversary.day))
+          << ", \"hebrew\": " << JsonString(hebrewText)
+          << ", \"hebrewDay\": " << unsigned{hebrew.day}
+          << ", \"hebrewMonth\": " << unsigned{hebrew.month} << ", \"hebrewYear\": " << hebrew.year
+          << ", \"eveningBefore\": " << (yahrzeit ? JsonString(evening) : "null") << '}';
+    } else {
+      out << anniversary.day.ShortDateText() << '\t' << WeekdayOf(anniversary.day) << '\t'
+          << hebrewText << '\t' << (yahrzeit ? "from sunset " + evening : std::string()) << '\n';
+    }
+  }
+  if (json) out << "]\n";
   return kExitOk;
 }
 
@@ -149,16 +270,19 @@ int RunDates(Arguments& args, CliContext& context) {
   }
   if (*action == "add") return AddDate(args, store, context);
   if (*action == "delete") return DeleteDate(args, store, context);
-  throw UsageError("unknown action: 'dates " + *action + "' (expected add or delete)");
+  if (*action == "show") return ShowDate(args, store, context);
+  throw UsageError("unknown action: 'dates " + *action + "' (expected add, delete or show)");
 }
 
 }  // namespace
 
 const Command kDatesCommand = {
     "dates",
-    "list, add and delete the personal dates",
+    "list, add, show and delete the personal dates",
     "Usage: orelin-cli dates\n"
-    "       orelin-cli dates add [--replace] [--kind birthday|yahrzeit|other] DATE NAME [NOTES]\n"
+    "       orelin-cli dates add [--replace] [--kind birthday|yahrzeit|other]\n"
+    "                            [--after-sunset|--before-sunset] DATE NAME [NOTES]\n"
+    "       orelin-cli dates show [--years N] [--from DATE] [--json] NAME\n"
     "       orelin-cli dates delete NAME\n"
     "\n"
     "The personal dates (birthdays, yahrzeits, ...) are kept one per file, NAME.hdate, in the\n"
@@ -170,10 +294,14 @@ const Command kDatesCommand = {
     "for a common Adar, 30 Shevat for 30 Adar I, and for 30 Heshvan or 30 Kislev the last day\n"
     "of the month when the first anniversary had no 30th.\n"
     "\n"
+    "A Hebrew day begins at sunset: a date marked \"after sunset\" (a death or birth in the\n"
+    "evening) has the Hebrew date of the next civil day. The mark is kept in the settings\n"
+    "database beside the kind; a date without it is before sunset.\n"
+    "\n"
     "dates              lists them in the order of their file names, one line each,\n"
     "                   tab-separated:\n"
     "                     date  hebrew-day  hebrew-month(1-13)  hebrew-year  name  notes  kind\n"
-    "                     file\n"
+    "                     file  after-sunset (the word, or empty)\n"
     "                   Line breaks, tabs and backslashes are written as \\n, \\t and \\\\,\n"
     "                   other control characters as \\xHH. A folder that cannot be read is\n"
     "                   an error (exit code 1), not an empty list.\n"
@@ -182,11 +310,22 @@ const Command kDatesCommand = {
     "                   NAME.hdate may have at most 255 bytes. A date of that name is only\n"
     "                   replaced with --replace (else exit code 1). --kind is birthday,\n"
     "                   yahrzeit or other (the default for a new name; a date that\n"
-    "                   replaces one keeps its kind).\n"
+    "                   replaces one keeps its kind). --after-sunset marks the date after\n"
+    "                   sunset; a date that replaces one keeps its mark unless\n"
+    "                   --after-sunset or --before-sunset is given.\n"
+    "dates show         lists the anniversary of NAME (or of the file named NAME) in each of\n"
+    "                   the coming Hebrew years by its kind, from DATE (default today) on,\n"
+    "                   N years (default 10, at most 200), one line each, tab-separated:\n"
+    "                     date  weekday  hebrew-date  evening\n"
+    "                   where evening, for a yahrzeit, is \"from sunset\" and the civil day\n"
+    "                   before, when it begins. --json prints one array of objects instead:\n"
+    "                   {\"date\", \"weekday\", \"hebrew\", \"hebrewDay\", \"hebrewMonth\",\n"
+    "                   \"hebrewYear\", \"eveningBefore\" (null but for a yahrzeit)}.\n"
     "dates delete       deletes the file NAME.hdate, or the file named NAME as the list's\n"
-    "                   last column gives it, and its kind.\n"
+    "                   file column gives it, its kind and its after-sunset mark.\n"
     "\n"
-    "Example: orelin-cli dates add --kind yahrzeit 2023-10-20 \"Grandfather's yahrzeit\"\n",
+    "Example: orelin-cli dates add --kind yahrzeit --after-sunset 2023-10-20 \"Grandfather\"\n"
+    "         orelin-cli dates show --years 20 Grandfather\n",
     RunDates,
 };
 

@@ -116,6 +116,11 @@ DateKind KindOfStoredValue(std::span<const std::byte> stored) {
   return named ? static_cast<DateKind>(value) : DateKind::other;
 }
 
+// Only 1 marks a date after sunset; anything else stored there (by something else) does not.
+bool IsMarkValue(std::span<const std::byte> stored) {
+  return stored.size() <= 4 && IntFromBytes(stored) == 1;
+}
+
 // Keys are found as the registry finds them, without regard to ASCII case; the kinds' value
 // names are file names, which the file system tells apart by case, and so they compare exactly.
 std::string AsciiLowercase(std::string_view text) {
@@ -124,6 +129,20 @@ std::string AsciiLowercase(std::string_view text) {
     if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
   }
   return lower;
+}
+
+// The values of one section of the settings database by their exact names; none without one.
+std::map<std::string, std::vector<std::byte>> ValuesOfSection(RegistryStore* store,
+                                                              std::string_view section) {
+  std::map<std::string, std::vector<std::byte>> values;
+  if (!store) return values;
+  const std::string key = SectionKeyPath(section);
+  RegistrySnapshot stored = store->ReadTree(key);
+  for (const RegistrySnapshot::Value& value : stored.Values()) {
+    // Keys below it hold none of its values.
+    if (AsciiLowercase(value.key) == AsciiLowercase(key)) values.emplace(value.name, value.data);
+  }
+  return values;
 }
 
 // Whether a date can be a date file's: valid and within the days the byte form keeps. The
@@ -155,8 +174,14 @@ bool IsAcceptableDateName(std::string_view name) {
          IsWellFormedUtf8(name);
 }
 
-bool IsStorableDate(CivilDateTime date) {
-  return IsWithinFileDays(date) && DatesOnlyCalendar().CivilToHebrew(date).year != 0;
+HebrewDate PersonalHebrewDate(CivilDateTime date, bool afterSunset) {
+  // The Hebrew day begins at sunset: an event in the evening belongs to the next civil day's.
+  const CivilDateTime day = afterSunset ? date.Date() + TimeSpan(1) : date;
+  return DatesOnlyCalendar().CivilToHebrew(day);
+}
+
+bool IsStorableDate(CivilDateTime date, bool afterSunset) {
+  return IsWithinFileDays(date) && PersonalHebrewDate(date, afterSunset).year != 0;
 }
 
 PersonalDateStore::PersonalDateStore(fs::path folderPath, RegistryStore* kinds)
@@ -177,25 +202,21 @@ void PersonalDateStore::LoadAll() {
   dates_.clear();
   folderError_.clear();
   const std::vector<fs::path> files = ListDateFiles(folderPath_, folderError_);
-  // Every kind in one query, rather than one query per file.
-  std::map<std::string, DateKind> kinds;
-  if (kinds_) {
-    const std::string key = SectionKeyPath(kKindSection);
-    const RegistrySnapshot stored = kinds_->ReadTree(key);
-    for (const RegistrySnapshot::Value& value : stored.Values()) {
-      // Keys below it are no kinds.
-      if (AsciiLowercase(value.key) == AsciiLowercase(key))
-        kinds.emplace(value.name, KindOfStoredValue(value.data));
-    }
-  }
+  // Every kind and mark in one query each, rather than one query per file.
+  const std::map<std::string, std::vector<std::byte>> kinds = ValuesOfSection(kinds_, kKindSection);
+  const std::map<std::string, std::vector<std::byte>> marks =
+      ValuesOfSection(kinds_, kAfterSunsetSection);
   dates_.reserve(files.size());
   for (const fs::path& file : files) {
     std::optional<HdateContent> content = ReadFileContent(file);
     if (!content) continue;
     std::string fileName = file.filename().string();
     const auto kind = kinds.find(fileName);
+    const auto mark = marks.find(fileName);
     dates_.push_back({content->date, 0, 0, 0, std::move(content->name), std::move(content->notes),
-                      std::move(fileName), kind == kinds.end() ? DateKind::other : kind->second});
+                      fileName,
+                      kind == kinds.end() ? DateKind::other : KindOfStoredValue(kind->second),
+                      mark != marks.end() && IsMarkValue(mark->second)});
   }
   FillHebrewDates();
 }
@@ -210,10 +231,9 @@ void PersonalDateStore::FillHebrewDates() {
   std::stable_sort(byDay.begin(), byDay.end(), [this](std::size_t a, std::size_t b) {
     return dates_[a].date.Days() < dates_[b].date.Days();
   });
-  const HebrewCalendar calendar = DatesOnlyCalendar();
   for (const std::size_t i : byDay) {
     PersonalDate& date = dates_[i];
-    const HebrewDate hebrew = calendar.CivilToHebrew(date.date);
+    const HebrewDate hebrew = PersonalHebrewDate(date.date, date.afterSunset);
     date.hebrewDay = hebrew.day;
     date.hebrewMonth = hebrew.month;
     date.hebrewYear = hebrew.year;
@@ -236,6 +256,36 @@ DateKind PersonalDateStore::KindOfFile(const std::string& fileName) const {
 
 bool PersonalDateStore::ForgetKindOfFile(const std::string& fileName) {
   return !kinds_ || kinds_->DeleteValue(SectionKeyPath(kKindSection), fileName, NameMatch::exact);
+}
+
+bool PersonalDateStore::ForgetMarkOfFile(const std::string& fileName) {
+  return !kinds_ ||
+         kinds_->DeleteValue(SectionKeyPath(kAfterSunsetSection), fileName, NameMatch::exact);
+}
+
+bool PersonalDateStore::IsFileAfterSunset(const std::string& fileName) const {
+  if (!kinds_) return false;
+  const auto stored =
+      kinds_->QueryValue(SectionKeyPath(kAfterSunsetSection), fileName, NameMatch::exact);
+  return stored && IsMarkValue(*stored);
+}
+
+bool PersonalDateStore::IsAfterSunset(std::string_view name) const {
+  const std::optional<fs::path> path = PathOfName(name);
+  return path && IsFileAfterSunset(path->filename().string());
+}
+
+bool PersonalDateStore::SetAfterSunset(std::string_view name, bool afterSunset) {
+  const std::optional<fs::path> path = PathOfName(name);
+  if (!path || !kinds_) return false;
+  const std::string fileName = path->filename().string();
+  // Before sunset is what no stored mark means, so it is kept as none.
+  const bool stored = afterSunset
+                          ? kinds_->WriteInt(kAfterSunsetSection, fileName, 1, NameMatch::exact)
+                          : ForgetMarkOfFile(fileName);
+  // The Hebrew day changes with the mark, so the list is read again.
+  if (stored) LoadAll();
+  return stored;
 }
 
 DateKind PersonalDateStore::KindOf(std::string_view name) const {
@@ -272,8 +322,12 @@ bool PersonalDateStore::RenameKind(std::string_view from, std::string_view to) {
   if (!fromPath || !PathOfName(to) || !kinds_) return false;
   if (from == to) return true;
   const DateKind kind = KindOf(from);
-  return kinds_->InTransaction(
-      [&] { return SetKind(to, kind) && ForgetKindOfFile(fromPath->filename().string()); });
+  const bool afterSunset = IsAfterSunset(from);
+  const std::string fromFile = fromPath->filename().string();
+  return kinds_->InTransaction([&] {
+    return SetKind(to, kind) && SetAfterSunset(to, afterSunset) && ForgetKindOfFile(fromFile) &&
+           ForgetMarkOfFile(fromFile);
+  });
 }
 
 bool PersonalDateStore::SaveDate(CivilDateTime date, const std::string& name,
@@ -321,6 +375,7 @@ bool PersonalDateStore::DeleteDateFile(const fs::path& path, std::error_code* er
   if (deleted) {
     RemoveStaleTemporaryFiles(folderPath_, kTemporaryPrefix, kTemporarySuffixLength);
     ForgetKindOfFile(path.filename().string());
+    ForgetMarkOfFile(path.filename().string());
   }
   isLoaded_ = false;
   LoadAll();

@@ -28,8 +28,16 @@ struct PersonalDate {
   std::string notes;             // UTF-8; may be empty
   std::string fileName;          // the file's own name ("Mom.hdate"), which may differ from `name`
   DateKind kind = DateKind::other;
+  // Whether the event fell after sunset, when the Hebrew day of the next civil day had begun;
+  // the Hebrew fields above then hold that day's.
+  bool afterSunset = false;
   friend bool operator==(const PersonalDate&, const PersonalDate&) = default;
 };
+
+// The Hebrew date of a personal date: that of its civil day, or of the next civil day for an
+// event after sunset. Every use of a personal date's Hebrew day goes through it, so the mark is
+// never missed. The year is 0 when the calendar cannot convert it.
+HebrewDate PersonalHebrewDate(CivilDateTime date, bool afterSunset);
 
 // The longest file name the file systems of the desktop take, in bytes.
 inline constexpr std::size_t kMaxFileNameBytes = 255;
@@ -41,8 +49,9 @@ bool IsDateNameTooLong(std::string_view name);
 // (each would leave the folder or is no file name), not too long, and well-formed UTF-8.
 bool IsAcceptableDateName(std::string_view name);
 
-// Whether a date can be kept: valid, and in a year the Hebrew calendar covers.
-bool IsStorableDate(CivilDateTime date);
+// Whether a date can be kept: valid, and in a year the Hebrew calendar covers (the Hebrew day
+// it stands for, after sunset that of the next civil day, too).
+bool IsStorableDate(CivilDateTime date, bool afterSunset = false);
 
 // The personal dates: one .hdate file per date in a folder (the user's documents folder), read
 // into a list in file-name order. The list is loaded on first need and reloaded after every save
@@ -53,6 +62,9 @@ class PersonalDateStore {
   // The section of the settings database that keeps the kind of each date, one value per file
   // name ("Mother.hdate"): the .hdate byte form has no room for it.
   static constexpr std::string_view kKindSection = "DateKinds";
+  // Beside it, the dates marked "after sunset", by file name (value 1); no value means before
+  // sunset, as for every file written before the mark existed.
+  static constexpr std::string_view kAfterSunsetSection = "DatesAfterSunset";
 
   // The folder need not exist; without it the list is empty and nothing can be saved. Without
   // a settings database every date is of kind "other" and no kind can be set.
@@ -97,9 +109,16 @@ class PersonalDateStore {
   // Stores the kind of the date of a name (a date of that name need not exist yet) and reloads
   // the list; false when it cannot be stored.
   bool SetKind(std::string_view name, DateKind kind);
-  // Gives the kind of one name to another (a date saved under a new name) and forgets it for
-  // the old; false, with nothing changed, when it cannot be stored.
+  // Gives the kind and the after-sunset mark of one name to another (a date saved under a new
+  // name) and forgets them for the old; false, with nothing changed, when they cannot be stored.
   bool RenameKind(std::string_view from, std::string_view to);
+
+  // Whether the date of a name, or of a file by its own name, is marked after sunset.
+  bool IsAfterSunset(std::string_view name) const;
+  bool IsFileAfterSunset(const std::string& fileName) const;
+  // Marks the date of a name after sunset or not (a date of that name need not exist yet) and
+  // reloads the list; false when it cannot be stored.
+  bool SetAfterSunset(std::string_view name, bool afterSunset);
 
   // The first date from list position `position` on whose anniversary (AnniversaryIn, by its
   // kind) is the Hebrew day of `day`; `position` then points past it. Nothing when none is left.
@@ -121,6 +140,7 @@ class PersonalDateStore {
   // The list after the kind of a file was stored.
   void UpdateKindInList(const std::string& fileName, DateKind kind);
   bool ForgetKindOfFile(const std::string& fileName);
+  bool ForgetMarkOfFile(const std::string& fileName);
 
   std::filesystem::path folderPath_;
   RegistryStore* kinds_;

@@ -43,14 +43,15 @@ std::string DateNameProblem(std::string_view name) {
 }
 
 std::string DateSummary(const WizardValues& values, const ShortDateFormat& shortDate) {
-  const HebrewDate hebrew = DatesOnlyCalendar().CivilToHebrew(values.date);
+  const HebrewDate hebrew = PersonalHebrewDate(values.date, values.afterSunset);
   const std::string civil = shortDate ? shortDate(values.date) : values.date.ShortDateText();
-  return values.name + "\nis on\n" + HebrewDateText(hebrew) + "\n(" + civil + ")";
+  return values.name + "\nis on\n" + HebrewDateText(hebrew) + "\n(" + civil +
+         (values.afterSunset ? ", after sunset)" : ")");
 }
 
 std::string DateFileEntry::ChooserLine() const {
   if (!content) return FileName() + " (cannot be read)";
-  const HebrewDate hebrew = DatesOnlyCalendar().CivilToHebrew(content->date);
+  const HebrewDate hebrew = PersonalHebrewDate(content->date, content->afterSunset);
   std::string line = content->name + " (" + std::string(HebrewMonthNames[hebrew.month - 1]) + " " +
                      std::to_string(hebrew.day) + ", " + std::to_string(hebrew.year) + ")";
   // A file renamed by hand is told apart from the date it holds.
@@ -68,6 +69,7 @@ std::vector<DateFileEntry> ListDateFiles(const PersonalDateStore& store) {
     if (content) {
       values = {content->date, std::move(content->name), std::move(content->notes)};
       values->kind = store.KindOfFile(path.filename().string());
+      values->afterSunset = store.IsFileAfterSunset(path.filename().string());
     }
     entries.push_back({std::move(path), std::move(values)});
   }
@@ -116,12 +118,14 @@ void DateWizard::Next() {
   if (page_ == WizardPage::welcome) page_ = WizardPage::date;
 }
 
-WizardReply DateWizard::TakeDate(CivilDateTime date) {
+WizardReply DateWizard::TakeDate(CivilDateTime date, std::optional<bool> afterSunset) {
   if (page_ != WizardPage::date) return {};
-  if (!IsStorableDate(date)) {
+  const bool marked = afterSunset.value_or(values_.afterSunset);
+  if (!IsStorableDate(date, marked)) {
     return {WizardReply::Kind::refused, "This date lies outside the years the calendar covers."};
   }
   values_.date = date;
+  values_.afterSunset = marked;
   MoveOn(WizardPage::name);
   return {};
 }
@@ -189,6 +193,12 @@ WizardReply DateWizard::Finish(bool replaceConfirmed) {
       !store_->SetKind(values_.name, values_.kind)) {
     trouble = "its kind (" + std::string(DateKindName(values_.kind)) +
               ") could not be stored in the settings";
+  }
+  // So is a mark left over from a replaced date, or the renamed date's own.
+  if (store_->IsAfterSunset(values_.name) != values_.afterSunset &&
+      !store_->SetAfterSunset(values_.name, values_.afterSunset)) {
+    if (!trouble.empty()) trouble += ", and ";
+    trouble += "its mark \"after sunset\" could not be stored in the settings";
   }
   if (renamed && !store_->DeleteDateFile(*originalFile_, &error)) {
     if (!trouble.empty()) trouble += ", and ";

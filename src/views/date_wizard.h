@@ -24,6 +24,7 @@ struct WizardValues {
   std::string name;
   std::string notes;
   DateKind kind = DateKind::other;
+  bool afterSunset = false;  // the event fell after sunset: the next civil day's Hebrew date
   friend bool operator==(const WizardValues&, const WizardValues&) = default;
 };
 
@@ -98,7 +99,8 @@ class DateWizard {
   // "Next" on the welcome page.
   void Next();
   // "Done" on the date picker: the picked date.
-  WizardReply TakeDate(CivilDateTime date);
+  // Without `afterSunset` the date keeps the mark it has.
+  WizardReply TakeDate(CivilDateTime date, std::optional<bool> afterSunset = std::nullopt);
   // "Next" on the name page: the typed name, checked before it is taken.
   WizardReply TakeName(const std::string& name);
   // "Next" on the notes page, which also asks the date's kind.

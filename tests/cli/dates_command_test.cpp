@@ -21,15 +21,15 @@ TEST_F(DatesCommandTest, AddedDatesAreListedOnePerLine) {
   ASSERT_EQ(added.code, kExitOk) << added.err;
   EXPECT_EQ(added.out,
             "2024-03-24\t14\t7\t5784\tPurim birthday\tfirst line\\nsecond\\tx\\\\y\tother\tPurim "
-            "birthday.hdate\n");
+            "birthday.hdate\t\n");
   ASSERT_EQ(Run({"add", "2023-10-20", "Mom"}).code, kExitOk);
 
   const CliResult listed = Run({});
   ASSERT_EQ(listed.code, kExitOk) << listed.err;
   const std::vector<std::string> expected = {
-      "2023-10-20\t5\t2\t5784\tMom\t\tother\tMom.hdate",
+      "2023-10-20\t5\t2\t5784\tMom\t\tother\tMom.hdate\t",
       "2024-03-24\t14\t7\t5784\tPurim birthday\tfirst line\\nsecond\\tx\\\\y\tother\tPurim "
-      "birthday.hdate",
+      "birthday.hdate\t",
   };
   EXPECT_EQ(Lines(listed.out), expected);
   EXPECT_TRUE(listed.err.empty());
@@ -37,7 +37,7 @@ TEST_F(DatesCommandTest, AddedDatesAreListedOnePerLine) {
 
 TEST_F(DatesCommandTest, ANameMayBeginWithADashAfterTheMarker) {
   ASSERT_EQ(Run({"add", "--", "2023-10-20", "-Mom-", "--notes"}).code, kExitOk);
-  EXPECT_EQ(Run({}).out, "2023-10-20\t5\t2\t5784\t-Mom-\t--notes\tother\t-Mom-.hdate\n");
+  EXPECT_EQ(Run({}).out, "2023-10-20\t5\t2\t5784\t-Mom-\t--notes\tother\t-Mom-.hdate\t\n");
   EXPECT_EQ(Run({"delete", "--", "-Mom-"}).code, kExitOk);
   EXPECT_EQ(Run({"add", "2023-10-20", "Mom", "--", "notes", "extra"}).code, kExitUsage);
 }
@@ -48,10 +48,10 @@ TEST_F(DatesCommandTest, ANameOfAnotherDateIsOnlyReplacedWhenAsked) {
   EXPECT_EQ(refused.code, kExitFailure);
   EXPECT_EQ(Lines(refused.err).size(), 1u) << refused.err;
   EXPECT_NE(refused.err.find("--replace"), std::string::npos) << refused.err;
-  EXPECT_EQ(Run({}).out, "2023-10-20\t5\t2\t5784\tMom\told\tother\tMom.hdate\n");
+  EXPECT_EQ(Run({}).out, "2023-10-20\t5\t2\t5784\tMom\told\tother\tMom.hdate\t\n");
 
   ASSERT_EQ(Run({"add", "--replace", "2024-12-01", "Mom", "new\r\nnotes"}).code, kExitOk);
-  EXPECT_EQ(Run({}).out, "2024-12-01\t30\t2\t5785\tMom\tnew\\nnotes\tother\tMom.hdate\n");
+  EXPECT_EQ(Run({}).out, "2024-12-01\t30\t2\t5785\tMom\tnew\\nnotes\tother\tMom.hdate\t\n");
   EXPECT_EQ(FolderContents(folder.Path()), std::set<std::string>{"Mom.hdate"});
 }
 
@@ -85,7 +85,7 @@ TEST_F(DatesCommandTest, AFolderThatCannotBeReadIsAnErrorNotAnEmptyList) {
 TEST_F(DatesCommandTest, AFileWhoseNameDiffersFromItsDateIsListedAndDeletedByItsFileName) {
   ASSERT_EQ(Run({"add", "2023-10-20", "Mom"}).code, kExitOk);
   std::filesystem::rename(folder / "Mom.hdate", folder / "copy of mom.hdate");
-  EXPECT_EQ(Run({}).out, "2023-10-20\t5\t2\t5784\tMom\t\tother\tcopy of mom.hdate\n");
+  EXPECT_EQ(Run({}).out, "2023-10-20\t5\t2\t5784\tMom\t\tother\tcopy of mom.hdate\t\n");
   EXPECT_EQ(Run({"delete", "Mom"}).code, kExitFailure);
   EXPECT_EQ(Run({"delete", "copy of mom.hdate"}).code, kExitOk);
   EXPECT_TRUE(FolderContents(folder.Path()).empty());
@@ -96,7 +96,7 @@ TEST_F(DatesCommandTest, ControlCharactersFromFilesAreWrittenEscaped) {
             kExitOk);
   const std::string line =
       "2023-10-20\t5\t2\t5784\tEvil\\x1b]0;title\\x07\t\\x1b[2J\\n== Times "
-      "View\\x7f\tother\tEvil\\x1b]0;title\\x07.hdate\n";
+      "View\\x7f\tother\tEvil\\x1b]0;title\\x07.hdate\t\n";
   EXPECT_EQ(Run({}).out, line);
   const CliResult day = RunCommand({"--documents", folder.Path().string(), "--registry",
                                     (folder / "r.sqlite3").string(), "day", "2024-11-06"});
@@ -119,8 +119,8 @@ TEST_F(DatesCommandTest, FileNamesOfRawBytesAndTheLastHalfSecondOfADayAreListedT
   const CliResult listed = Run({});
   ASSERT_EQ(listed.code, kExitOk) << listed.err;
   const std::vector<std::string> expected = {
-      "2023-10-20\t5\t2\t5784\tLate\t\tother\tLate.hdate",
-      "2023-10-21\t6\t2\t5784\tcsi\t\tother\tcsi\\x9b2J.hdate",
+      "2023-10-20\t5\t2\t5784\tLate\t\tother\tLate.hdate\t",
+      "2023-10-21\t6\t2\t5784\tcsi\t\tother\tcsi\\x9b2J.hdate\t",
   };
   EXPECT_EQ(Lines(listed.out), expected);
 }

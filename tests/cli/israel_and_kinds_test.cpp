@@ -145,10 +145,10 @@ TEST_F(CalendarScheduleTest, DeletingTheCurrentCityAppliesTheCalendarOfTheNext) 
 TEST_F(CliWithOwnFiles, DatesKeepTheirKind) {
   const CliResult added = Run({"dates", "add", "--kind", "yahrzeit", "2019-11-28", "Zeide"});
   ASSERT_EQ(added.code, kExitOk) << added.err;
-  EXPECT_EQ(added.out, "2019-11-28\t30\t2\t5780\tZeide\t\tyahrzeit\tZeide.hdate\n");
+  EXPECT_EQ(added.out, "2019-11-28\t30\t2\t5780\tZeide\t\tyahrzeit\tZeide.hdate\t\n");
   ASSERT_EQ(Run({"dates", "add", "--replace", "2019-11-28", "Zeide", "replaced"}).code, kExitOk);
   EXPECT_EQ(Run({"dates"}).out,
-            "2019-11-28\t30\t2\t5780\tZeide\treplaced\tyahrzeit\tZeide.hdate\n");
+            "2019-11-28\t30\t2\t5780\tZeide\treplaced\tyahrzeit\tZeide.hdate\t\n");
   // 5784 has a Heshvan of 29 days: 29 Heshvan is 13 November 2023.
   const std::string notes = Run({"day", "2023-11-13", "--view", "notes"}).out;
   EXPECT_NE(notes.find("4 years ago this day (in 5780):\nZeide\n"), std::string::npos) << notes;
@@ -160,7 +160,7 @@ TEST_F(CliWithOwnFiles, DatesKeepTheirKind) {
             kExitUsage);
   ASSERT_EQ(Run({"dates", "delete", "Zeide"}).code, kExitOk);
   ASSERT_EQ(Run({"dates", "add", "2019-11-28", "Zeide"}).code, kExitOk);
-  EXPECT_EQ(Run({"dates"}).out, "2019-11-28\t30\t2\t5780\tZeide\t\tother\tZeide.hdate\n");
+  EXPECT_EQ(Run({"dates"}).out, "2019-11-28\t30\t2\t5780\tZeide\t\tother\tZeide.hdate\t\n");
 }
 
 }  // namespace

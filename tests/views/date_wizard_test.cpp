@@ -244,6 +244,31 @@ TEST_F(DateWizardKindTest, ARenamedDateKeepsItsKind) {
   EXPECT_EQ(kindStore.KindOfFile("Zeide.hdate"), DateKind::other);
 }
 
+// The after-sunset mark goes with a renamed date, shows in its summary, and a new date page
+// answer sets or clears it.
+TEST_F(DateWizardKindTest, ARenamedDateKeepsItsAfterSunsetMark) {
+  ASSERT_TRUE(kindStore.SaveDate(Day(2020, 3, 1), "Zeide", ""));
+  ASSERT_TRUE(kindStore.SetAfterSunset("Zeide", true));
+  std::optional<DateWizard> wizard = Edit("Zeide.hdate");
+  ASSERT_TRUE(wizard);
+  EXPECT_TRUE(wizard->Values().afterSunset);
+  // 5 Adar 5780 by day, 6 Adar from its evening.
+  EXPECT_NE(wizard->Summary({}).find("Adar 6, 5780"), std::string::npos) << wizard->Summary({});
+  EXPECT_NE(Entry("Zeide.hdate").ChooserLine().find("Adar 6, 5780"), std::string::npos);
+  wizard->Revisit(WizardPage::name);
+  wizard->TakeName("Grandfather");
+  EXPECT_EQ(wizard->Finish().kind, WizardReply::Kind::done);
+  EXPECT_TRUE(kindStore.IsAfterSunset("Grandfather"));
+  EXPECT_FALSE(kindStore.IsFileAfterSunset("Zeide.hdate"));
+
+  std::optional<DateWizard> clear = Edit("Grandfather.hdate");
+  ASSERT_TRUE(clear);
+  clear->Revisit(WizardPage::date);
+  EXPECT_EQ(clear->TakeDate(Day(2020, 3, 1), false).kind, WizardReply::Kind::done);
+  EXPECT_EQ(clear->Finish().kind, WizardReply::Kind::done);
+  EXPECT_FALSE(kindStore.IsAfterSunset("Grandfather"));
+}
+
 TEST_F(DateWizardKindTest, AReplacedDateTakesItsKindAlong) {
   ASSERT_TRUE(kindStore.SaveDate(Day(2019, 11, 28), "Zeide", ""));
   ASSERT_TRUE(kindStore.SetKind("Zeide", DateKind::yahrzeit));

@@ -393,3 +393,38 @@ TEST_F(DayViewsTest, TheLastCoveredDayIsADayLikeAnyOther) {
 
 }  // namespace
 }  // namespace orelin
+
+namespace orelin {
+namespace {
+
+// A date marked after sunset is shown on the next civil day's Hebrew day, and counts its years
+// from that day's Hebrew year: the evening of 29 Elul is already the new year.
+TEST(DayViewsAfterSunsetTest, NotesFollowTheMark) {
+  TempFolder documents;
+  RegistryStore registry(documents / "registry.sqlite3");
+  PersonalDateStore dates(documents.Path(), &registry);
+  DayViewModel model{Jerusalem, dates};
+  // 9 Heshvan 5751 and 5784 in the evening, and 29 Elul 5784 in the evening.
+  ASSERT_TRUE(dates.SaveDate(Day(1990, 10, 28), "Avi", ""));
+  ASSERT_TRUE(dates.SaveDate(Day(2023, 10, 24), "Bina", ""));
+  ASSERT_TRUE(dates.SaveDate(Day(2024, 10, 2), "Dana", ""));
+  ASSERT_TRUE(dates.SaveDate(Day(2023, 10, 24), "Unmarked", ""));
+  for (const char* name : {"Avi", "Bina", "Dana"})
+    ASSERT_TRUE(dates.SetAfterSunset(name, true));
+
+  const std::vector<std::string> heshvan10 = model.RefreshViews(Day(2024, 11, 11)).notes;
+  const std::vector<std::string> expected = {"34 years ago this day (in 5751):", "Avi",
+                                             "Last year this day:", "Bina"};
+  ASSERT_GE(heshvan10.size(), expected.size());
+  EXPECT_EQ(std::vector<std::string>(heshvan10.begin(), heshvan10.begin() + 4), expected);
+  EXPECT_EQ(std::count(heshvan10.begin(), heshvan10.end(), "Unmarked"), 0);
+
+  // Rosh Hashana 5786, under its own description.
+  const std::vector<std::string> tishri1 = model.RefreshViews(Day(2025, 9, 23)).notes;
+  ASSERT_GE(tishri1.size(), 3u);
+  EXPECT_EQ(std::vector<std::string>(tishri1.begin() + 1, tishri1.begin() + 3),
+            (std::vector<std::string>{"Last year this day:", "Dana"}));
+}
+
+}  // namespace
+}  // namespace orelin
