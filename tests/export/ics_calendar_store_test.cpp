@@ -472,7 +472,8 @@ TEST_F(IcsStoreTest, AByteOrderMarkIsReadPastAndKept) {
 }
 
 TEST_F(IcsStoreTest, ControlCharactersNeverReachTheFile) {
-  const std::string hostile("Mom\x1b[31m\x07 and\0 Dad\r\nnotes\x7f", 28);
+  static constexpr char kHostile[] = "Mom\x1b[31m\x07 and\0 Dad\r\nnotes\x7f";
+  const std::string hostile(kHostile, sizeof kHostile - 1);
   const Appointment item{.day = Day(2024, 11, 8),
                          .kind = AppointmentKind::personal,
                          .subject = hostile,
@@ -584,6 +585,13 @@ std::pair<bool, long> InOwnProcess(const std::function<bool()>& work) {
 }
 
 TEST_F(IcsStoreTest, ExportsOfAnyRangeStayUnderAHundredMegabytes) {
+#if defined(__SANITIZE_ADDRESS__)
+  GTEST_SKIP() << "AddressSanitizer's shadow memory and quarantine inflate every peak";
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+  GTEST_SKIP() << "AddressSanitizer's shadow memory and quarantine inflate every peak";
+#endif
+#endif
   ExportOptions everyDay;
   everyDay.exportAllDays = true;
   const auto [reExported, reExportPeak] = InOwnProcess([&] {
