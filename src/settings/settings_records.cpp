@@ -1,5 +1,7 @@
 #include "settings/settings_records.h"
 
+#include "platform/language.h"
+
 namespace orelin {
 
 std::vector<std::string_view> DisplayOptions::Load(const RegistryStore& store) {
@@ -30,6 +32,16 @@ bool MinhagSettings::SaveChanges(RegistryStore& store, const MinhagSettings& bef
 
 bool MinhagSettings::SaveDiaspora(RegistryStore& store, std::int32_t isDiaspora) {
   return store.WriteInt(kSection, kDiasporaField, isDiaspora);
+}
+
+std::string LoadLanguageSetting(const RegistryStore& store) {
+  const auto bytes = store.QueryValue(SectionKeyPath(DisplayOptions::kSection), kLanguageValue);
+  return bytes ? TextFromBytes(*bytes) : std::string{};
+}
+
+bool SaveLanguageSetting(RegistryStore& store, std::string_view code) {
+  if (!code.empty() && !LanguageOfCode(code)) return false;
+  return store.WriteValue(DisplayOptions::kSection, kLanguageValue, TextBytes(code));
 }
 
 }  // namespace orelin

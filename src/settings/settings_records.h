@@ -201,4 +201,13 @@ inline constexpr std::array<SettingField<MinhagSettings>, 16> kMinhagFields = {{
     {MinhagSettings::kDiasporaField, &MinhagSettings::isDiaspora, FieldKind::flag},
 }};
 
+// The "Language" text of the Options section: "" (follow the desktop), "en" or "he"; see
+// platform/language.h. Kept apart from DisplayOptions, whose fields are numbers.
+inline constexpr std::string_view kLanguageValue = "Language";
+// The stored text, or "" when there is none.
+std::string LoadLanguageSetting(const RegistryStore& store);
+// Stores a code that LanguageOfCode accepts, or "" to follow the desktop; false for any other
+// text or when it cannot be written.
+bool SaveLanguageSetting(RegistryStore& store, std::string_view code);
+
 }  // namespace orelin

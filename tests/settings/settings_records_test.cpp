@@ -145,6 +145,24 @@ TEST_F(SettingsRecordsTest, StoredValuesOutOfTheDialogsRangesKeepTheirDefaults) 
   }
 }
 
+TEST_F(SettingsRecordsTest, TheLanguageIsATextThatTakesOnlyItsCodes) {
+  EXPECT_EQ(LoadLanguageSetting(store), "");
+  ASSERT_TRUE(SaveLanguageSetting(store, "he"));
+  EXPECT_EQ(LoadLanguageSetting(store), "he");
+  EXPECT_FALSE(SaveLanguageSetting(store, "fr"));
+  EXPECT_EQ(LoadLanguageSetting(store), "he");
+  ASSERT_TRUE(SaveLanguageSetting(store, ""));
+  EXPECT_EQ(LoadLanguageSetting(store), "");
+  // Stored beside the numeric options, which keep their values.
+  DisplayOptions options;
+  options.fontSize = 120;
+  ASSERT_TRUE(options.Save(store));
+  ASSERT_TRUE(SaveLanguageSetting(store, "en"));
+  DisplayOptions read;
+  EXPECT_TRUE(read.Load(store).empty());
+  EXPECT_EQ(read.fontSize, 120);
+}
+
 TEST(SettingsRecords, ACorruptRegistryGivesDefaultsAndStaysAsItWas) {
   TempFolder folder;
   const auto file = folder / "registry.sqlite3";
