@@ -1,0 +1,353 @@
+#include "views/month_view.h"
+
+#include <string_view>
+
+#include "astro/candle_lighting.h"
+#include "astro/day_times.h"
+#include "calendar/calendar_names.h"
+#include "calendar/hebrew_numerals.h"
+#include "calendar/holiday_table.h"
+#include "calendar/special_shabbat.h"
+#include "calendar/torah_readings.h"
+#include "views/number_text.h"
+#include "views/place_times.h"
+
+namespace orelin {
+namespace {
+
+// The words of a page, one table per language.
+struct MonthWords {
+  std::array<std::string_view, 12> months;
+  std::array<std::string_view, kMonthColumns> weekdays;
+  std::string_view roshHodesh;
+  std::string_view candles;       // before the time
+  std::string_view candlesAfter;  // before the time, when they are lit from an existing flame
+  std::string_view shabbatEnd;    // before the time
+  std::string_view yomTovEnd;
+  std::string_view israel;
+  std::string_view diaspora;
+  // The footer's texts around the candle minutes, the end minutes and the calendar's name.
+  std::array<std::string_view, 4> footer;
+};
+
+constexpr MonthWords kEnglish = {
+    {"January", "February", "March", "April", "May", "June", "July", "August", "September",
+     "October", "November", "December"},
+    {"Sunday", "Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Shabbat"},
+    "Rosh Hodesh",
+    "Candles",
+    "Candles after",
+    "Shabbat ends",
+    "Yom Tov ends",
+    "Israel",
+    "Diaspora",
+    {"Candle lighting ", " min before sunset. Shabbat and Yom Tov end ",
+     " min after sunset. Holidays and readings of the ", " calendar."},
+};
+
+constexpr MonthWords kHebrew = {
+    {"ינואר", "פברואר", "מרץ", "אפריל", "מאי", "יוני", "יולי", "אוגוסט", "ספטמבר", "אוקטובר",
+     "נובמבר", "דצמבר"},
+    WeekdayNamesInHebrew,
+    "ראש חודש",
+    "הדלקת נרות",
+    "הדלקת נרות אחרי",
+    "צאת השבת",
+    "צאת החג",
+    "ארץ ישראל",
+    "חוץ לארץ",
+    {"הדלקת נרות ", " דקות לפני השקיעה. צאת השבת והחג ", " דקות אחרי השקיעה. חגים וקריאות של לוח ",
+     "."},
+};
+
+const MonthWords& WordsOf(Language language) {
+  return language == Language::hebrew ? kHebrew : kEnglish;
+}
+
+// A wall calendar names the two Adars of a leap year apart.
+std::string MonthName(int month, int year, Language language) {
+  if (language == Language::hebrew) return std::string(HebrewMonthNameInHebrew(month, year));
+  if (month < 1 || month > kMonthCount) return "?";
+  if (IsHebrewLeapYear(year) && month == kAdar) return "Adar I";
+  if (month == kVeAdar) return "Adar II";
+  return std::string(HebrewMonthNames[static_cast<std::size_t>(month - 1)]);
+}
+
+std::string YearText(int year, Language language) {
+  return language == Language::hebrew ? HebrewYearNumeral(year) : std::to_string(year);
+}
+
+// The day of the Omer counted on the evening before a date, 16 Nisan being day 1.
+int OmerDayOf(CivilDateTime date, const HebrewDate& day, const HebrewCalendar& calendar) {
+  const bool season = (day.month == kNisan && day.day >= 16) || day.month == kIyar ||
+                      (day.month == kSivan && day.day <= 5);
+  if (!season) return 0;
+  const CivilDateTime pessah = calendar.HebrewToCivil(HebrewDate::FromParts(day.year, kNisan, 15));
+  const int count = static_cast<int>((date - pessah).Days() + 0.5);
+  return count >= 1 && count <= kOmerDays ? count : 0;
+}
+
+std::string OmerText(int omerDay, Language language) {
+  if (language == Language::hebrew) return HebrewNumeral(omerDay) + " לעומר";
+  return "Omer " + std::to_string(omerDay);
+}
+
+// A holiday title without the Omer count the table joins to the days of the Omer ("Pessah -
+// day 2 - Omer 1", "Omer 8"); the cell shows the count apart.
+std::string WithoutOmer(std::string_view title) {
+  const auto isOmer = [](std::string_view part) {
+    return part.starts_with("Omer ") || part.ends_with("לעומר");
+  };
+  const std::size_t dash = title.rfind(" - ");
+  if (dash == std::string_view::npos) return isOmer(title) ? std::string() : std::string(title);
+  if (isOmer(title.substr(dash + 3))) return std::string(title.substr(0, dash));
+  return std::string(title);
+}
+
+// The readings of a Shabbat in the page's language, with its special name after them.
+std::string PortionOf(const HebrewDate& day, const HebrewCalendar& calendar, Language language) {
+  std::string english;
+  if (!ReadingsText(day, english, calendar)) return {};
+  while (!english.empty() && english.back() == ' ')
+    english.pop_back();
+  if (language == Language::english) {
+    const std::string_view special = SpecialShabbatText(day, calendar);
+    return special.empty() ? english : english + ", " + std::string(special);
+  }
+  // ReadingsText has filled the year's readings; they are read by number for their Hebrew names.
+  const std::optional<HebrewDateLocation> where = calendar.LocateHebrewDate(day);
+  if (!where) return english;
+  const Readings& readings =
+      calendar.Table().Record(where->slot).days[static_cast<std::size_t>(where->dayIndex)].readings;
+  std::string text;
+  for (std::uint8_t reading : readings) {
+    if (reading >= kReadingCount) continue;
+    if (!text.empty()) text += ' ';
+    text += ReadingNamesInHebrew[reading];
+  }
+  const std::string_view special = SpecialShabbatTextInHebrew(day, calendar);
+  return special.empty() ? text : text + ", " + std::string(special);
+}
+
+bool IsFast(const HebrewDate& day) {
+  const HolidayEntry* row = FindHolidayRow(day.holidayRow);
+  return row && (row->flags & HolidayFlag::fast) != 0;
+}
+
+bool SameDay(CivilDateTime a, CivilDateTime b) {
+  return a.IsValid() && b.IsValid() && a.Date() == b.Date();
+}
+
+class MonthComposer {
+ public:
+  explicit MonthComposer(const MonthSource& source)
+      : source_(source),
+        words_(WordsOf(source.language)),
+        calendar_(ScheduleOfDiasporaFlag(source.minhag.isDiaspora)),
+        candleCustoms_(CandleCustomsOf(source.minhag)),
+        dayCustoms_(CustomsOf(source.minhag)) {}
+
+  MonthCell Cell(CivilDateTime date, const HebrewDate* previous) {
+    MonthCell cell;
+    cell.date = date;
+    cell.civilDay = date.Day();
+    cell.shabbat = date.DayOfWeek() == kShabbat;
+    cell.today = SameDay(date, source_.today);
+    cell.shown = SameDay(date, source_.shown);
+    if (!IsCoveredDay(date)) {
+      cell.hebrew = kNoHebrewDate;
+      return cell;
+    }
+    const HebrewDate day = calendar_.CivilToHebrew(date);
+    const Language language = source_.language;
+    cell.hebrew = day;
+    cell.hebrewDay =
+        language == Language::hebrew ? HebrewNumeral(day.day) : std::to_string(day.day);
+    if (!previous || previous->month != day.month || previous->year == 0)
+      cell.hebrewMonth = MonthName(day.month, day.year, language);
+    cell.yomTov = IsYomTov(day);
+    cell.fast = IsFast(day);
+    // Rosh Hashana is not called Rosh Hodesh, though it begins a month.
+    cell.roshHodesh = day.isRoshHodesh && !(day.month == kTishri && day.day == 1);
+
+    const std::string title =
+        WithoutOmer(language == Language::hebrew ? HolidayTitleInHebrew(day) : HolidayTitle(day));
+    if (!title.empty()) cell.events.push_back(title);
+    if (cell.roshHodesh) cell.events.emplace_back(words_.roshHodesh);
+    cell.omerDay = OmerDayOf(date, day, calendar_);
+    if (cell.omerDay) cell.omer = OmerText(cell.omerDay, language);
+    if (cell.shabbat) cell.portion = PortionOf(day, calendar_, language);
+
+    const CandleLighting candles = CandleLightingOn(date, calendar_);
+    const bool holy = cell.shabbat || IsHolyDay(day, calendar_.Schedule());
+    if (candles != CandleLighting::none || holy) {
+      const std::optional<CivilDateTime> sunset = SunsetOn(date);
+      if (candles != CandleLighting::none) {
+        if (const auto lit = CandleLightingTime(candles, sunset, candleCustoms_))
+          cell.candles =
+              std::string(LitAfterNightfall(candles) ? words_.candlesAfter : words_.candles) + ' ' +
+              Clock(*lit);
+      } else if (const auto end = HolyDayEnd(sunset, candleCustoms_)) {
+        // A holy day followed by another has its end in the next one's candle lighting.
+        const std::string_view label = cell.shabbat ? words_.shabbatEnd : words_.yomTovEnd;
+        cell.holyDayEnd = std::string(label) + ' ' + Clock(*end);
+      }
+    }
+
+    if (source_.personalDates) {
+      std::size_t position = 0;
+      while (const PersonalDate* personal = source_.personalDates->FindNextOnDay(day, position))
+        cell.personal.push_back(personal->name);
+    }
+    return cell;
+  }
+
+  std::string Footer() const {
+    const bool israel = calendar_.Schedule() == CalendarSchedule::israel;
+    const auto& parts = words_.footer;
+    return std::string(parts[0]) + std::to_string(source_.minhag.candleLightingMinutes) +
+           std::string(parts[1]) + NumberText(source_.minhag.yomTovEndMinutes, ".") +
+           std::string(parts[2]) + std::string(israel ? words_.israel : words_.diaspora) +
+           std::string(parts[3]);
+  }
+
+  std::string Place() const {
+    const std::string zone = CityZoneName(source_.city);
+    std::string place = source_.city.name;
+    if (!zone.empty()) place += " (" + zone + ")";
+    return place;
+  }
+
+ private:
+  std::optional<CivilDateTime> SunsetOn(CivilDateTime date) const {
+    const CurrentPlace place = PlaceOfCity(source_.city, date, source_.zoneRules);
+    return SunsetOf(DayTimes(place, date, dayCustoms_, MoonTimes::skipped));
+  }
+
+  std::string Clock(CivilDateTime time) const { return FormatClockTime(time, source_.timeStyle); }
+
+  const MonthSource& source_;
+  const MonthWords& words_;
+  HebrewCalendar calendar_;
+  CandleCustoms candleCustoms_;
+  DayCustoms dayCustoms_;
+};
+
+// "Nisan - Iyar 5786", or "Elul 5786 - Tishri 5787" across a Hebrew new year.
+std::string HebrewTitle(const std::vector<MonthCell>& cells, Language language) {
+  std::vector<const HebrewDate*> starts;
+  for (const MonthCell& cell : cells) {
+    if (cell.hebrew.year == 0) continue;
+    if (starts.empty() || starts.back()->month != cell.hebrew.month) starts.push_back(&cell.hebrew);
+  }
+  if (starts.empty()) return {};
+  std::string title;
+  for (std::size_t i = 0; i < starts.size(); ++i) {
+    const HebrewDate& start = *starts[i];
+    if (i > 0) {
+      if (starts[i - 1]->year != start.year) title += ' ' + YearText(starts[i - 1]->year, language);
+      title += " - ";
+    }
+    title += MonthName(start.month, start.year, language);
+  }
+  return title + ' ' + YearText(starts.back()->year, language);
+}
+
+}  // namespace
+
+const MonthCell* MonthPage::CellAt(int row, int column) const {
+  if (row < 0 || column < 0 || column >= kMonthColumns) return nullptr;
+  const int index = row * kMonthColumns + column - firstColumn;
+  if (index < 0 || index >= static_cast<int>(cells.size())) return nullptr;
+  return &cells[static_cast<std::size_t>(index)];
+}
+
+std::optional<MonthPage> ComposeMonth(int year, int month, const MonthSource& source) {
+  const CivilDateTime first = CivilDateTime::FromParts(year, month, 1);
+  if (!first.IsValid()) return std::nullopt;
+  const CivilMonth next = StepMonth({year, month}, 1);
+  const int days = static_cast<int>(DaysFromCivil(next.year, static_cast<unsigned>(next.month), 1) -
+                                    DaysFromCivil(year, static_cast<unsigned>(month), 1));
+  const MonthWords& words = WordsOf(source.language);
+
+  MonthPage page;
+  page.year = year;
+  page.month = month;
+  page.language = source.language;
+  page.title =
+      std::string(words.months[static_cast<std::size_t>(month - 1)]) + ' ' + std::to_string(year);
+  for (std::size_t c = 0; c < kMonthColumns; ++c)
+    page.weekdays[c] = words.weekdays[c];
+  page.firstColumn = first.DayOfWeek() - 1;
+  page.rowCount = (page.firstColumn + days + kMonthColumns - 1) / kMonthColumns;
+
+  MonthComposer composer(source);
+  page.cells.reserve(static_cast<std::size_t>(days));
+  for (int i = 0; i < days; ++i) {
+    const HebrewDate* previous = page.cells.empty() ? nullptr : &page.cells.back().hebrew;
+    page.cells.push_back(composer.Cell(first + TimeSpan(i), previous));
+  }
+  page.hebrewTitle = HebrewTitle(page.cells, source.language);
+  page.place = composer.Place();
+  page.footer = composer.Footer();
+  return page;
+}
+
+MonthSource MonthSourceOf(const RegistryStore& registry) {
+  MonthSource source;
+  source.minhag.Load(registry);
+  source.city = LoadChosenCity(registry).city;
+  source.zoneRules = LoadZoneRules(registry);
+  DisplayOptions options;
+  options.Load(registry);
+  source.timeStyle = {.showSeconds = false, .use24Hour = options.europe != 0};
+  source.language = ChosenLanguage(LoadLanguageSetting(registry));
+  return source;
+}
+
+CivilMonth StepMonth(CivilMonth from, int step) {
+  const int index = from.year * 12 + (from.month - 1) + step;
+  const int year = index >= 0 ? index / 12 : (index - 11) / 12;
+  return {year, index - year * 12 + 1};
+}
+
+MonthViewModel::MonthViewModel(CivilDateTime shown, MonthSource source)
+    : source_(std::move(source)) {
+  source_.shown = shown;
+  if (!Compose({shown.Year(), shown.Month()})) Compose({2000, 1});
+}
+
+bool MonthViewModel::Compose(CivilMonth month) {
+  std::optional<MonthPage> page = ComposeMonth(month.year, month.month, source_);
+  if (!page) return false;
+  month_ = month;
+  page_ = std::move(*page);
+  return true;
+}
+
+bool MonthViewModel::Step(int months) {
+  const CivilMonth target = StepMonth(month_, months);
+  // A month the calendar does not reach at all shows nothing worth stepping to.
+  const CivilDateTime first = CivilDateTime::FromParts(target.year, target.month, 1);
+  const CivilMonth after = StepMonth(target, 1);
+  const CivilDateTime last = CivilDateTime::FromParts(after.year, after.month, 1) - TimeSpan(1);
+  const CoveredDayRange covered = CoveredDays();
+  if (!first.IsValid() || !last.IsValid() || last < covered.first || first > covered.last)
+    return false;
+  return Compose(target);
+}
+
+void MonthViewModel::SetSource(MonthSource source) {
+  const CivilDateTime shown = source_.shown;
+  source_ = std::move(source);
+  source_.shown = shown;
+  Compose(month_);
+}
+
+std::optional<CivilDateTime> MonthViewModel::DayAt(int row, int column) const {
+  const MonthCell* cell = page_.CellAt(row, column);
+  if (!cell || cell->hebrew.year == 0) return std::nullopt;
+  return cell->date;
+}
+
+}  // namespace orelin

@@ -1,0 +1,554 @@
+#include "views/month_view.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "support/temp_folder.h"
+
+namespace orelin {
+namespace {
+
+// Jerusalem on the clock of the time-zone database; its sunsets are those of the almanacs
+// (16:43 at the end of December, 19:10 in mid-April), so the times below can be checked
+// against any printed Jewish calendar with the same 18 and 45 minutes.
+CityRecord Jerusalem() {
+  return CityRecord{31.78, 35.21, 135, "Jerusalem", "Israel", "Asia/Jerusalem"};
+}
+
+MonthSource SourceOf(bool diaspora, Language language = Language::english) {
+  MonthSource source;
+  source.city = Jerusalem();
+  source.minhag.isDiaspora = diaspora ? 1 : 0;
+  source.language = language;
+  return source;
+}
+
+MonthPage Page(int year, int month, const MonthSource& source) {
+  const std::optional<MonthPage> page = ComposeMonth(year, month, source);
+  EXPECT_TRUE(page.has_value()) << year << '-' << month;
+  return page.value_or(MonthPage{});
+}
+
+const MonthCell& CellOfDay(const MonthPage& page, int day) {
+  return page.cells.at(static_cast<std::size_t>(day - 1));
+}
+
+TEST(MonthPageTest, TitleNamesTheCivilMonthAndTheHebrewMonthsItSpans) {
+  struct Case {
+    const char* why;
+    int year, month;
+    std::string title, hebrewTitle;
+    int firstColumn, rowCount;
+  };
+  const Case cases[] = {
+      {"across the Hebrew new year", 2024, 10, "October 2024", "Elul 5784 - Tishri 5785", 2, 5},
+      {"Pessah and the Omer", 2025, 4, "April 2025", "Nisan - Iyar 5785", 2, 5},
+      {"a leap year's two Adars", 2024, 3, "March 2024", "Adar I - Adar II 5784", 5, 6},
+      {"three Hebrew months", 2024, 12, "December 2024", "Heshvan - Kislev 5785", 0, 5},
+      {"February of a common year fills four weeks", 2026, 2, "February 2026", "Shevat - Adar 5786",
+       0, 4},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.why);
+    const MonthPage page = Page(c.year, c.month, SourceOf(true));
+    EXPECT_EQ(page.title, c.title);
+    EXPECT_EQ(page.hebrewTitle, c.hebrewTitle);
+    EXPECT_EQ(page.firstColumn, c.firstColumn);
+    EXPECT_EQ(page.rowCount, c.rowCount);
+    EXPECT_EQ(page.place, "Jerusalem (Asia/Jerusalem)");
+  }
+}
+
+// What one square holds; the texts are compared whole, an empty one must be empty.
+struct CellCase {
+  const char* why;
+  int year, month, day;
+  bool diaspora;
+  std::string hebrewDay, hebrewMonth;
+  std::vector<std::string> events;
+  std::string omer, candles, portion, holyDayEnd;
+  bool yomTov, fast, roshHodesh;
+};
+
+TEST(MonthPageTest, EachSquareHoldsItsDayAsAWallCalendarWritesIt) {
+  const CellCase cases[] = {
+      // October 2024: Rosh Hashana on Thursday and Friday, Yom Kippur on Shabbat.
+      {"Erev Rosh Hashana lights before sunset",
+       2024,
+       10,
+       2,
+       true,
+       "29",
+       "",
+       {"Erev Rosh Hashana"},
+       "",
+       "Candles 6:05p",
+       "",
+       "",
+       false,
+       false,
+       false},
+      {"the first day of Rosh Hashana opens Tishri, and its second night is lit after nightfall",
+       2024,
+       10,
+       3,
+       true,
+       "1",
+       "Tishri",
+       {"Rosh Hashana - day 1"},
+       "",
+       "Candles after 7:06p",
+       "",
+       "",
+       true,
+       false,
+       false},
+      {"the second day, a Friday, lights for Shabbat before sunset",
+       2024,
+       10,
+       4,
+       true,
+       "2",
+       "",
+       {"Rosh Hashana - day 2"},
+       "",
+       "Candles 6:02p",
+       "",
+       "",
+       true,
+       false,
+       false},
+      {"Shabbat Shuva ends with its time",
+       2024,
+       10,
+       5,
+       true,
+       "3",
+       "",
+       {},
+       "",
+       "",
+       "Haazinu, Shabbat Shuva",
+       "Shabbat ends 7:04p",
+       false,
+       false,
+       false},
+      {"Yom Kippur on Shabbat: a fast and a Yom Tov that ends",
+       2024,
+       10,
+       12,
+       true,
+       "10",
+       "",
+       {"Yom Kippur"},
+       "",
+       "",
+       "A'hare-Mot PinHas",
+       "Shabbat ends 6:55p",
+       true,
+       true,
+       false},
+      // April 2025: Pessah from Sunday, the Omer from its second day.
+      {"Erev Pessah on Shabbat lights once Shabbat ends",
+       2025,
+       4,
+       12,
+       true,
+       "14",
+       "",
+       {},
+       "",
+       "Candles after 7:51p",
+       "Tsav, Shabbat HaGadol",
+       "",
+       false,
+       false,
+       false},
+      {"the first Omer day, with its title apart from the count",
+       2025,
+       4,
+       14,
+       true,
+       "16",
+       "",
+       {"Pessah - day 2"},
+       "Omer 1",
+       "",
+       "",
+       "Yom Tov ends 7:52p",
+       true,
+       false,
+       false},
+      {"Rosh Hodesh Iyar's first day ends Nisan",
+       2025,
+       4,
+       28,
+       true,
+       "30",
+       "",
+       {"Rosh Hodesh"},
+       "Omer 15",
+       "",
+       "",
+       "",
+       false,
+       false,
+       true},
+      {"Iyar begins on the second day of Rosh Hodesh",
+       2025,
+       4,
+       29,
+       true,
+       "1",
+       "Iyar",
+       {"Rosh Hodesh"},
+       "Omer 16",
+       "",
+       "",
+       "",
+       false,
+       false,
+       true},
+      // March 2024, a leap year: Adar I gives way to Adar II, and the fast of Esther moves off
+      // Shabbat to Thursday.
+      {"the first square names its Hebrew month",
+       2024,
+       3,
+       1,
+       true,
+       "21",
+       "Adar I",
+       {},
+       "",
+       "Candles 5:20p",
+       "",
+       "",
+       false,
+       false,
+       false},
+      {"Adar II begins",
+       2024,
+       3,
+       11,
+       true,
+       "1",
+       "Adar II",
+       {"Rosh Hodesh"},
+       "",
+       "",
+       "",
+       "",
+       false,
+       false,
+       true},
+      {"the fast of Esther, moved to Thursday",
+       2024,
+       3,
+       21,
+       true,
+       "11",
+       "",
+       {"Ester's Fast"},
+       "",
+       "",
+       "",
+       "",
+       false,
+       true,
+       false},
+      {"Purim of Adar II",
+       2024,
+       3,
+       24,
+       true,
+       "14",
+       "",
+       {"Purim"},
+       "",
+       "",
+       "",
+       "",
+       false,
+       false,
+       false},
+      // December 2024: Hanukkah goes on into January.
+      {"the first day of Hanukkah",
+       2024,
+       12,
+       26,
+       true,
+       "25",
+       "",
+       {"Chanuka - day 1"},
+       "",
+       "",
+       "",
+       "",
+       false,
+       false,
+       false},
+      {"the Friday of Hanukkah lights for Shabbat",
+       2024,
+       12,
+       27,
+       true,
+       "26",
+       "",
+       {"Chanuka - day 2"},
+       "",
+       "Candles 4:25p",
+       "",
+       "",
+       false,
+       false,
+       false},
+      {"Hanukkah and Rosh Hodesh on one day",
+       2024,
+       12,
+       31,
+       true,
+       "30",
+       "",
+       {"Chanuka - day 6", "Rosh Hodesh"},
+       "",
+       "",
+       "",
+       "",
+       false,
+       false,
+       true},
+      // The two calendars part on the last days of Pessah 2025.
+      {"Diaspora: the seventh day on Shabbat leads into an eighth",
+       2025,
+       4,
+       19,
+       true,
+       "21",
+       "",
+       {"Pessah - day 7"},
+       "Omer 6",
+       "Candles after 7:56p",
+       "Beshalla'h PinHas",
+       "",
+       true,
+       false,
+       false},
+      {"Israel: the seventh day on Shabbat ends the festival",
+       2025,
+       4,
+       19,
+       false,
+       "21",
+       "",
+       {"Pessah - day 7"},
+       "Omer 6",
+       "",
+       "Beshalla'h PinHas",
+       "Shabbat ends 7:56p",
+       true,
+       false,
+       false},
+      {"Diaspora: the eighth day is Yom Tov",
+       2025,
+       4,
+       20,
+       true,
+       "22",
+       "",
+       {"Pessah - day 8"},
+       "Omer 7",
+       "",
+       "",
+       "Yom Tov ends 7:57p",
+       true,
+       false,
+       false},
+      {"Israel: the eighth day is a weekday",
+       2025,
+       4,
+       20,
+       false,
+       "22",
+       "",
+       {},
+       "Omer 7",
+       "",
+       "",
+       "",
+       false,
+       false,
+       false},
+      {"Israel: the first day of Pessah alone is Yom Tov",
+       2025,
+       4,
+       13,
+       false,
+       "15",
+       "",
+       {"Pessah - day 1"},
+       "",
+       "",
+       "",
+       "Yom Tov ends 7:52p",
+       true,
+       false,
+       false},
+  };
+  for (const CellCase& c : cases) {
+    SCOPED_TRACE(c.why);
+    const MonthPage page = Page(c.year, c.month, SourceOf(c.diaspora));
+    const MonthCell& cell = CellOfDay(page, c.day);
+    EXPECT_EQ(cell.civilDay, c.day);
+    EXPECT_EQ(cell.hebrewDay, c.hebrewDay);
+    EXPECT_EQ(cell.hebrewMonth, c.hebrewMonth);
+    EXPECT_EQ(cell.events, c.events);
+    EXPECT_EQ(cell.omer, c.omer);
+    EXPECT_EQ(cell.candles, c.candles);
+    EXPECT_EQ(cell.portion, c.portion);
+    EXPECT_EQ(cell.holyDayEnd, c.holyDayEnd);
+    EXPECT_EQ(cell.yomTov, c.yomTov);
+    EXPECT_EQ(cell.fast, c.fast);
+    EXPECT_EQ(cell.roshHodesh, c.roshHodesh);
+  }
+}
+
+TEST(MonthPageTest, EveryShabbatHasItsPortionOrAHolidayReadingAndEveryFridayItsCandles) {
+  // A whole year of months: no Shabbat square is left without a reading or an end time, no
+  // Friday without candles, and only Shabbat squares carry a portion.
+  for (int month = 1; month <= 12; ++month) {
+    const MonthPage page = Page(2025, month, SourceOf(true));
+    for (const MonthCell& cell : page.cells) {
+      SCOPED_TRACE(cell.date.ShortDateText());
+      if (cell.date.DayOfWeek() == kFriday) EXPECT_FALSE(cell.candles.empty());
+      if (cell.shabbat) {
+        EXPECT_FALSE(cell.portion.empty());
+        EXPECT_TRUE(!cell.holyDayEnd.empty() || !cell.candles.empty());
+      } else {
+        EXPECT_TRUE(cell.portion.empty());
+      }
+    }
+  }
+}
+
+TEST(MonthPageTest, GridPlacesDayOneUnderItsWeekdayAndLeavesOtherSquaresEmpty) {
+  const MonthPage page = Page(2024, 3, SourceOf(true));  // 1 March 2024 was a Friday
+  EXPECT_EQ(page.CellAt(0, 4), nullptr);
+  ASSERT_NE(page.CellAt(0, 5), nullptr);
+  EXPECT_EQ(page.CellAt(0, 5)->civilDay, 1);
+  ASSERT_NE(page.CellAt(5, 0), nullptr);
+  EXPECT_EQ(page.CellAt(5, 0)->civilDay, 31);
+  EXPECT_EQ(page.CellAt(5, 1), nullptr);
+  EXPECT_EQ(page.CellAt(-1, 0), nullptr);
+  EXPECT_EQ(page.CellAt(0, 7), nullptr);
+  EXPECT_EQ(page.weekdays.front(), "Sunday");
+  EXPECT_EQ(page.weekdays.back(), "Shabbat");
+}
+
+TEST(MonthPageTest, FooterTellsTheCustomsAndTheCalendar) {
+  MonthSource source = SourceOf(false);
+  source.minhag.candleLightingMinutes = 40;
+  source.minhag.yomTovEndMinutes = 42.5;
+  const MonthPage page = Page(2025, 4, source);
+  EXPECT_EQ(page.footer,
+            "Candle lighting 40 min before sunset. Shabbat and Yom Tov end 42.5 min after sunset. "
+            "Holidays and readings of the Israel calendar.");
+  // The customs move the times themselves too.
+  EXPECT_EQ(CellOfDay(page, 4).candles, "Candles 6:21p");
+}
+
+TEST(MonthPageTest, TodayTheShownDateAndPersonalDatesAreMarked) {
+  TempFolder documents;
+  PersonalDateStore dates(documents.Path());
+  // A birthday of 16 Kislev: its anniversary in 5785 is 17 December 2024.
+  ASSERT_TRUE(dates.SaveDate(CivilDateTime::FromParts(1990, 12, 3), "Dana", ""));
+  MonthSource source = SourceOf(true);
+  source.personalDates = &dates;
+  source.today = CivilDateTime::FromParts(2024, 12, 5, 15, 30);
+  source.shown = CivilDateTime::FromParts(2024, 12, 9);
+  const MonthPage page = Page(2024, 12, source);
+  for (const MonthCell& cell : page.cells) {
+    SCOPED_TRACE(cell.civilDay);
+    EXPECT_EQ(cell.today, cell.civilDay == 5);
+    EXPECT_EQ(cell.shown, cell.civilDay == 9);
+    EXPECT_EQ(cell.personal,
+              cell.civilDay == 17 ? std::vector<std::string>{"Dana"} : std::vector<std::string>{});
+  }
+  // Another month holds neither mark.
+  const MonthPage january = Page(2025, 1, source);
+  for (const MonthCell& cell : january.cells)
+    EXPECT_FALSE(cell.today || cell.shown);
+}
+
+TEST(MonthPageTest, HebrewPageWritesNamesAndNumbersInHebrewLetters) {
+  const MonthPage page = Page(2025, 4, SourceOf(true, Language::hebrew));
+  EXPECT_EQ(page.title, "אפריל 2025");
+  EXPECT_EQ(page.hebrewTitle, "ניסן - אייר תשפ״ה");
+  EXPECT_EQ(page.weekdays.back(), "שבת");
+  const MonthCell& omerOne = CellOfDay(page, 14);
+  EXPECT_EQ(omerOne.hebrewDay, "ט״ז");
+  EXPECT_EQ(omerOne.omer, "א׳ לעומר");
+  EXPECT_EQ(omerOne.events, std::vector<std::string>{"פסח - יום ב׳"});
+  EXPECT_EQ(CellOfDay(page, 26).portion, "שמיני");
+  EXPECT_EQ(CellOfDay(page, 26).holyDayEnd, "צאת השבת 8:01p");
+  EXPECT_EQ(CellOfDay(page, 29).hebrewMonth, "אייר");
+}
+
+TEST(MonthPageTest, MonthsOutsideTheCivilCalendarAreRefused) {
+  EXPECT_FALSE(ComposeMonth(2025, 13, SourceOf(true)).has_value());
+  EXPECT_FALSE(ComposeMonth(2025, 0, SourceOf(true)).has_value());
+  EXPECT_FALSE(ComposeMonth(10000, 1, SourceOf(true)).has_value());
+}
+
+TEST(MonthStepTest, StepsCrossYearsBothWays) {
+  struct Case {
+    CivilMonth from;
+    int step;
+    CivilMonth to;
+  };
+  const Case cases[] = {
+      {{2024, 12}, 1, {2025, 1}},   {{2025, 1}, -1, {2024, 12}}, {{2024, 5}, 12, {2025, 5}},
+      {{2024, 5}, -17, {2022, 12}}, {{2024, 5}, 0, {2024, 5}},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(StepMonth(c.from, c.step), c.to)
+        << c.from.year << '-' << c.from.month << ' ' << c.step;
+  }
+}
+
+TEST(MonthViewModelTest, OpensOnTheShownMonthStepsAndHandsBackAClickedDay) {
+  MonthViewModel model(CivilDateTime::FromParts(2024, 12, 9), SourceOf(true));
+  EXPECT_EQ(model.Month(), (CivilMonth{2024, 12}));
+  EXPECT_TRUE(CellOfDay(model.Page(), 9).shown);
+  ASSERT_TRUE(model.Step(1));
+  EXPECT_EQ(model.Page().title, "January 2025");
+  // 1 January 2025 is a Wednesday: the first row's Thursday is the 2nd.
+  EXPECT_EQ(model.DayAt(0, 4), CivilDateTime::FromParts(2025, 1, 2));
+  EXPECT_EQ(model.DayAt(0, 0), std::nullopt);
+  EXPECT_EQ(model.DayAt(9, 0), std::nullopt);
+  // The language follows a new source at once, the month stays.
+  model.SetSource(SourceOf(true, Language::hebrew));
+  EXPECT_EQ(model.Page().title, "ינואר 2025");
+  EXPECT_EQ(model.Month(), (CivilMonth{2025, 1}));
+}
+
+TEST(MonthViewModelTest, RefusesToStepBeyondTheCoveredDays) {
+  const CoveredDayRange covered = CoveredDays();
+  MonthViewModel model(covered.last, SourceOf(true));
+  const CivilMonth last = model.Month();
+  EXPECT_FALSE(model.Step(1));
+  EXPECT_EQ(model.Month(), last);
+  // Squares past the last covered day hold no Hebrew date and no click goes to them.
+  const MonthCell& after = model.Page().cells.back();
+  if (after.date > covered.last) {
+    EXPECT_EQ(after.hebrew.year, 0);
+    EXPECT_TRUE(after.events.empty());
+  }
+  MonthViewModel first(covered.first, SourceOf(true));
+  EXPECT_FALSE(first.Step(-1));
+  EXPECT_TRUE(first.Step(1));
+}
+
+}  // namespace
+}  // namespace orelin
