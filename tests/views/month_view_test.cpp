@@ -477,8 +477,9 @@ TEST(MonthPageTest, TodayTheShownDateAndPersonalDatesAreMarked) {
   }
   // Another month holds neither mark.
   const MonthPage january = Page(2025, 1, source);
-  for (const MonthCell& cell : january.cells)
+  for (const MonthCell& cell : january.cells) {
     EXPECT_FALSE(cell.today || cell.shown);
+  }
 }
 
 TEST(MonthPageTest, HebrewPageWritesNamesAndNumbersInHebrewLetters) {
