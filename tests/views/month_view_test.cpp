@@ -421,7 +421,9 @@ TEST(MonthPageTest, EveryShabbatHasItsPortionOrAHolidayReadingAndEveryFridayItsC
     const MonthPage page = Page(2025, month, SourceOf(true));
     for (const MonthCell& cell : page.cells) {
       SCOPED_TRACE(cell.date.ShortDateText());
-      if (cell.date.DayOfWeek() == kFriday) EXPECT_FALSE(cell.candles.empty());
+      if (cell.date.DayOfWeek() == kFriday) {
+        EXPECT_FALSE(cell.candles.empty());
+      }
       if (cell.shabbat) {
         EXPECT_FALSE(cell.portion.empty());
         EXPECT_TRUE(!cell.holyDayEnd.empty() || !cell.candles.empty());
