@@ -13,9 +13,10 @@
 namespace orelin::cli {
 namespace {
 
-const std::array kCommands = {&kCalendarCommand, &kConvertCommand,  &kDayCommand,   &kReportCommand,
-                              &kOmerCommand,     &kTimesCommand,    &kDatesCommand, &kCitiesCommand,
-                              &kCityCommand,     &kSettingsCommand, &kExportCommand};
+const std::array kCommands = {&kCalendarCommand, &kConvertCommand, &kDayCommand,
+                              &kReportCommand,   &kOmerCommand,    &kTimesCommand,
+                              &kDatesCommand,    &kCitiesCommand,  &kCityCommand,
+                              &kSettingsCommand, &kExportCommand,  &kPrintCommand};
 
 constexpr std::string_view kOverview =
     "Usage: orelin-cli [GLOBAL OPTIONS] COMMAND [ARGUMENTS]\n"
@@ -65,8 +66,9 @@ int CheckedOutput(int code, std::ostream& out, std::ostream& err, const std::str
 }
 
 int Dispatch(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
-             std::string& stored) {
+             std::string& stored, PdfWriter writePdf) {
   CliContext context{out, err, ConfigFolder() / "registry.sqlite3", DocumentsFolder()};
+  context.writePdf = std::move(writePdf);
   // Whatever way the command ends, what it stored is told.
   struct Told {
     const CliContext& context;
@@ -128,9 +130,10 @@ std::string SettingsBusyLine(const std::filesystem::path& registryFile) {
          Escaped(registryFile.string()) + " locked; try again\n";
 }
 
-int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
+           PdfWriter writePdf) {
   std::string stored;
-  const int code = Dispatch(args, out, err, stored);
+  const int code = Dispatch(args, out, err, stored, std::move(writePdf));
   return CheckedOutput(code, out, err, stored);
 }
 

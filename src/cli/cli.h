@@ -1,11 +1,21 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <iosfwd>
 #include <string>
 #include <vector>
 
+namespace orelin {
+struct PrintJob;
+}
+
 namespace orelin::cli {
+
+// Writes the pages of `print` as a PDF file; false with the reason. The program hands one in
+// when it is built with printing, which needs Qt's painting: the calculation core has none.
+using PdfWriter =
+    std::function<bool(const PrintJob& job, const std::filesystem::path& file, std::string* error)>;
 
 // Exit codes of orelin-cli.
 inline constexpr int kExitOk = 0;
@@ -17,6 +27,7 @@ inline constexpr int kExitUsage = 2;    // bad arguments or input
 std::string SettingsBusyLine(const std::filesystem::path& registryFile);
 
 // Runs orelin-cli with its arguments (without the program name).
-int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
+int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
+           PdfWriter writePdf = {});
 
 }  // namespace orelin::cli

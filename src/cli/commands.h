@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "cli/arguments.h"
+#include "cli/cli.h"
 
 namespace orelin {
 class RegistryStore;
@@ -23,6 +24,8 @@ struct CliContext {
   // that then cannot be written does not leave the user thinking nothing changed; empty while
   // nothing is.
   std::string stored = {};
+  // How the print command writes its PDF; empty in a program built without printing.
+  PdfWriter writePdf = {};
 };
 
 struct Command {
@@ -51,5 +54,6 @@ extern const Command kConvertCommand;
 extern const Command kReportCommand;
 extern const Command kOmerCommand;
 extern const Command kExportCommand;
+extern const Command kPrintCommand;
 
 }  // namespace orelin::cli

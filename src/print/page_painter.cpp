@@ -1,0 +1,389 @@
+#include "print/page_painter.h"
+
+#include <QCoreApplication>
+#include <QFont>
+#include <QGuiApplication>
+#include <QPageLayout>
+#include <QPagedPaintDevice>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QSaveFile>
+#include <algorithm>
+#include <cmath>
+#include <memory>
+#include <vector>
+
+namespace orelin {
+namespace {
+
+// Sizes in millimetres of paper. The smallest text of a square, 2.2 mm high (about 7 points),
+// is the least that reads on a sheet hung on a wall; the usual one is 3.6 mm (10 points).
+constexpr double kTitleHeight = 17.0;
+constexpr double kWeekdayHeight = 7.0;
+constexpr double kFooterHeight = 7.0;
+constexpr double kGap = 2.0;
+constexpr double kPadding = 1.2;
+constexpr double kDayNumberHeight = 7.5;
+constexpr double kTextLargest = 3.6;
+constexpr double kTextSmallest = 2.2;
+
+const QColor kInk(20, 20, 20);
+const QColor kGridLine(110, 110, 110);
+const QColor kHolyDay(232, 240, 252);
+const QColor kFastDay(252, 242, 228);
+const QColor kOutside(243, 243, 243);
+const QColor kHeading(225, 225, 225);
+const QColor kYomTovInk(140, 20, 20);
+const QColor kPortionInk(25, 60, 125);
+const QColor kOmerInk(90, 90, 90);
+const QColor kPersonalInk(0, 100, 40);
+const QColor kTodayMark(200, 120, 0);
+const QColor kShownMark(25, 60, 125);
+
+QFont FontOf(double pixels, bool bold = false, bool italic = false) {
+  QFont font(QStringLiteral("DejaVu Sans"));
+  font.setPixelSize(std::max(1, static_cast<int>(std::lround(pixels))));
+  font.setBold(bold);
+  font.setItalic(italic);
+  return font;
+}
+
+QString Text(const std::string& text) {
+  return QString::fromStdString(text);
+}
+
+struct Line {
+  QString text;
+  QColor colour = kInk;
+  bool bold = false;
+  bool italic = false;
+};
+
+constexpr int kWrap = Qt::TextWordWrap;
+
+// The height the lines take at a text size, wrapped into `width`; nothing when a word is wider.
+std::optional<double> LinesHeight(QPainter& painter, const std::vector<Line>& lines, double width,
+                                  double pixels, int align) {
+  double height = 0.0;
+  for (const Line& line : lines) {
+    painter.setFont(FontOf(pixels, line.bold, line.italic));
+    const QRectF bounds = painter.boundingRect(QRectF(0, 0, width, 1e7), align | kWrap, line.text);
+    if (bounds.width() > width + 0.5) return std::nullopt;
+    height += bounds.height();
+  }
+  return height;
+}
+
+// Draws the lines one under another at the largest size from `largest` down to `smallest`
+// (pixels) at which they fit the rectangle; at the smallest, what does not fit is cut at the
+// rectangle's edge.
+void DrawFitted(QPainter& painter, const QRectF& rect, const std::vector<Line>& lines,
+                double largest, double smallest, int align) {
+  if (lines.empty() || rect.width() <= 0 || rect.height() <= 0) return;
+  double pixels = largest;
+  while (pixels > smallest) {
+    const std::optional<double> height = LinesHeight(painter, lines, rect.width(), pixels, align);
+    if (height && *height <= rect.height()) break;
+    pixels = std::max(smallest, pixels * 0.92);
+  }
+  painter.save();
+  painter.setClipRect(rect);
+  double y = rect.top();
+  for (const Line& line : lines) {
+    if (y >= rect.bottom()) break;
+    painter.setFont(FontOf(pixels, line.bold, line.italic));
+    painter.setPen(line.colour);
+    const QRectF bounds =
+        painter.boundingRect(QRectF(rect.left(), y, rect.width(), 1e7), align | kWrap, line.text);
+    painter.drawText(QRectF(rect.left(), y, rect.width(), bounds.height()), align | kWrap,
+                     line.text);
+    y += bounds.height();
+  }
+  painter.restore();
+}
+
+// Where a text begins and where it ends: the painter's layout direction turns both round on a
+// right-to-left page, as it does the texts themselves; only the squares' places are worked out
+// here.
+constexpr int kLeading = Qt::AlignLeft;
+constexpr int kTrailing = Qt::AlignRight;
+
+std::vector<Line> SquareLines(const MonthCell& cell) {
+  std::vector<Line> lines;
+  for (const std::string& event : cell.events)
+    lines.push_back({Text(event), cell.yomTov ? kYomTovInk : kInk, true});
+  if (!cell.portion.empty()) lines.push_back({Text(cell.portion), kPortionInk, true});
+  if (!cell.omer.empty()) lines.push_back({Text(cell.omer), kOmerInk, false, true});
+  if (!cell.candles.empty()) lines.push_back({Text(cell.candles)});
+  if (!cell.holyDayEnd.empty()) lines.push_back({Text(cell.holyDayEnd)});
+  for (const std::string& name : cell.personal)
+    lines.push_back({QStringLiteral("\u2022 ") + Text(name), kPersonalInk, false, true});
+  return lines;
+}
+
+void PaintSquare(QPainter& painter, const QRectF& square, double mm, const MonthCell* cell,
+                 bool rightToLeft) {
+  QColor fill = Qt::white;
+  if (!cell) {
+    fill = kOutside;
+  } else if (cell->shabbat || cell->yomTov) {
+    fill = kHolyDay;
+  } else if (cell->fast) {
+    fill = kFastDay;
+  }
+  painter.fillRect(square, fill);
+  painter.setPen(QPen(kGridLine, std::max(1.0, 0.25 * mm)));
+  painter.drawRect(square);
+  if (!cell) return;
+
+  const QRectF inner =
+      square.adjusted(kPadding * mm, kPadding * mm * 0.5, -kPadding * mm, -kPadding * mm * 0.5);
+  // The civil day leads; the Hebrew day and, where it changes, its month trail.
+  const QString day = QString::number(cell->civilDay);
+  painter.setFont(FontOf(6.0 * mm, true));
+  painter.setPen(cell->shabbat || cell->yomTov ? kYomTovInk : kInk);
+  const QRectF dayBox(inner.left(), inner.top(), inner.width(), kDayNumberHeight * mm);
+  painter.drawText(dayBox, kLeading | Qt::AlignTop, day);
+  const double dayWidth = painter.boundingRect(dayBox, Qt::AlignLeft, day).width() + 1.0 * mm;
+  std::string hebrew = cell->hebrewDay;
+  if (!cell->hebrewMonth.empty()) hebrew += ' ' + cell->hebrewMonth;
+  const QRectF hebrewBox =
+      rightToLeft ? QRectF(dayBox.left(), dayBox.top(), dayBox.width() - dayWidth, dayBox.height())
+                  : QRectF(dayBox.left() + dayWidth, dayBox.top(), dayBox.width() - dayWidth,
+                           dayBox.height());
+  DrawFitted(painter, hebrewBox, {{Text(hebrew), kInk, !cell->hebrewMonth.empty()}}, 3.6 * mm,
+             kTextSmallest * mm, kTrailing | Qt::AlignTop);
+
+  const QRectF body(inner.left(), dayBox.bottom(), inner.width(), inner.bottom() - dayBox.bottom());
+  DrawFitted(painter, body, SquareLines(*cell), kTextLargest * mm, kTextSmallest * mm, kLeading);
+
+  if (cell->today || cell->shown) {
+    painter.setPen(QPen(cell->today ? kTodayMark : kShownMark, 0.9 * mm));
+    painter.setBrush(Qt::NoBrush);
+    const double inset = 0.45 * mm;
+    painter.drawRect(square.adjusted(inset, inset, -inset, -inset));
+  }
+}
+
+}  // namespace
+
+QRectF MonthGeometry::Square(int row, int column) const {
+  const int shown = rightToLeft ? kMonthColumns - 1 - column : column;
+  return QRectF(grid.left() + shown * columnWidth, grid.top() + row * rowHeight, columnWidth,
+                rowHeight);
+}
+
+std::optional<std::pair<int, int>> MonthGeometry::SquareAt(QPointF point) const {
+  if (!grid.contains(point) || columnWidth <= 0 || rowHeight <= 0) return std::nullopt;
+  const int shown =
+      std::clamp(static_cast<int>((point.x() - grid.left()) / columnWidth), 0, kMonthColumns - 1);
+  const int row = static_cast<int>((point.y() - grid.top()) / rowHeight);
+  return std::pair{row, rightToLeft ? kMonthColumns - 1 - shown : shown};
+}
+
+MonthGeometry MonthGeometryOf(const QRectF& page, double mm, const MonthPage& month) {
+  MonthGeometry geometry;
+  geometry.rightToLeft = month.language == Language::hebrew;
+  geometry.title = QRectF(page.left(), page.top(), page.width(), kTitleHeight * mm);
+  geometry.weekdays =
+      QRectF(page.left(), geometry.title.bottom(), page.width(), kWeekdayHeight * mm);
+  geometry.footer =
+      QRectF(page.left(), page.bottom() - kFooterHeight * mm, page.width(), kFooterHeight * mm);
+  geometry.grid = QRectF(page.left(), geometry.weekdays.bottom(), page.width(),
+                         geometry.footer.top() - kGap * mm - geometry.weekdays.bottom());
+  geometry.columnWidth = page.width() / kMonthColumns;
+  geometry.rowHeight = geometry.grid.height() / std::max(1, month.rowCount);
+  return geometry;
+}
+
+void PaintMonthPage(QPainter& painter, const QRectF& page, double mm, const MonthPage& month) {
+  const MonthGeometry geometry = MonthGeometryOf(page, mm, month);
+  const bool rtl = geometry.rightToLeft;
+  painter.save();
+  painter.setLayoutDirection(rtl ? Qt::RightToLeft : Qt::LeftToRight);
+  painter.setRenderHint(QPainter::Antialiasing);
+
+  // The title: the civil month leads, the Hebrew months trail, the place under them.
+  const QRectF top(geometry.title.left(), geometry.title.top(), geometry.title.width(), 11.0 * mm);
+  painter.setPen(kInk);
+  painter.setFont(FontOf(9.0 * mm, true));
+  painter.drawText(top, kLeading | Qt::AlignVCenter, Text(month.title));
+  const double titleWidth =
+      painter.boundingRect(top, Qt::AlignLeft, Text(month.title)).width() + 6.0 * mm;
+  const QRectF hebrewBox =
+      rtl ? QRectF(top.left(), top.top(), top.width() - titleWidth, top.height())
+          : QRectF(top.left() + titleWidth, top.top(), top.width() - titleWidth, top.height());
+  DrawFitted(painter, hebrewBox, {{Text(month.hebrewTitle), kPortionInk, true}}, 6.5 * mm, 3.0 * mm,
+             kTrailing | Qt::AlignVCenter);
+  const QRectF placeBox(geometry.title.left(), top.bottom(), geometry.title.width(),
+                        geometry.title.bottom() - top.bottom() - 1.0 * mm);
+  DrawFitted(painter, placeBox, {{Text(month.place), kOmerInk}}, 4.0 * mm, kTextSmallest * mm,
+             kLeading | Qt::AlignVCenter);
+
+  for (int column = 0; column < kMonthColumns; ++column) {
+    const QRectF square = geometry.Square(0, column);
+    const QRectF heading(square.left(), geometry.weekdays.top(), square.width(),
+                         geometry.weekdays.height());
+    painter.fillRect(heading, kHeading);
+    painter.setPen(QPen(kGridLine, std::max(1.0, 0.25 * mm)));
+    painter.drawRect(heading);
+    DrawFitted(painter, heading.adjusted(mm, mm, -mm, -mm),
+               {{Text(month.weekdays[static_cast<std::size_t>(column)]), kInk, true}}, 4.2 * mm,
+               kTextSmallest * mm, Qt::AlignHCenter);
+  }
+  for (int row = 0; row < month.rowCount; ++row) {
+    for (int column = 0; column < kMonthColumns; ++column)
+      PaintSquare(painter, geometry.Square(row, column), mm, month.CellAt(row, column), rtl);
+  }
+  DrawFitted(painter, geometry.footer, {{Text(month.footer), kOmerInk}}, 3.2 * mm,
+             kTextSmallest * mm, kLeading);
+  painter.restore();
+}
+
+int PaintReport(QPainter& painter, const QRectF& page, double mm, const ReportDocument& report,
+                const std::function<bool()>& newPage) {
+  constexpr double kRowHeight = 5.2;
+  constexpr double kRowText = 3.4;
+  painter.save();
+  painter.setRenderHint(QPainter::Antialiasing);
+  const QFont rowFont = FontOf(kRowText * mm);
+  const QFont headingFont = FontOf(kRowText * mm, true);
+
+  // Each column as wide as its widest text, the spare width shared out.
+  std::array<double, kReportColumnCount> widths{};
+  painter.setFont(headingFont);
+  for (std::size_t c = 0; c < kReportColumnCount; ++c)
+    widths[c] = painter.fontMetrics().horizontalAdvance(Text(report.headings[c]));
+  painter.setFont(rowFont);
+  for (const auto& row : report.rows) {
+    for (std::size_t c = 0; c < kReportColumnCount; ++c)
+      widths[c] =
+          std::max<double>(widths[c], painter.fontMetrics().horizontalAdvance(Text(row[c])));
+  }
+  double total = 0.0;
+  for (double& width : widths)
+    total += (width += 3.0 * mm);
+  const double stretch = page.width() / std::max(total, 1.0);
+  for (double& width : widths)
+    width *= stretch;
+
+  const double titleHeight = 12.0 * mm;
+  const double rowHeight = kRowHeight * mm;
+  const int rowsPerPage =
+      std::max(1, static_cast<int>((page.height() - titleHeight - 2 * rowHeight) / rowHeight));
+  const int total_rows = static_cast<int>(report.rows.size());
+  const int pages = std::max(1, (total_rows + rowsPerPage - 1) / rowsPerPage);
+
+  int painted = 0;
+  for (int sheet = 0; sheet < pages; ++sheet) {
+    if (sheet > 0 && !newPage()) break;
+    ++painted;
+    painter.setPen(kInk);
+    painter.setFont(FontOf(7.0 * mm, true));
+    painter.drawText(QRectF(page.left(), page.top(), page.width(), titleHeight),
+                     Qt::AlignLeft | Qt::AlignVCenter, Text(report.title));
+    double y = page.top() + titleHeight;
+    const auto drawRow = [&](const std::array<std::string, kReportColumnCount>& texts,
+                             const QFont& font, const QColor& fill) {
+      if (fill.isValid()) painter.fillRect(QRectF(page.left(), y, page.width(), rowHeight), fill);
+      painter.setFont(font);
+      painter.setPen(kInk);
+      double x = page.left();
+      for (std::size_t c = 0; c < kReportColumnCount; ++c) {
+        const QRectF box(x + 1.0 * mm, y, widths[c] - 2.0 * mm, rowHeight);
+        painter.drawText(box, Qt::AlignLeft | Qt::AlignVCenter,
+                         painter.fontMetrics().elidedText(Text(texts[c]), Qt::ElideRight,
+                                                          static_cast<int>(box.width())));
+        x += widths[c];
+      }
+      y += rowHeight;
+    };
+    drawRow(report.headings, headingFont, kHeading);
+    const int first = sheet * rowsPerPage;
+    for (int i = first; i < std::min(total_rows, first + rowsPerPage); ++i)
+      drawRow(report.rows[static_cast<std::size_t>(i)], rowFont,
+              (i - first) % 2 ? kHolyDay : QColor());
+    painter.setFont(FontOf(3.0 * mm));
+    painter.setPen(kOmerInk);
+    painter.drawText(QRectF(page.left(), page.bottom() - rowHeight, page.width(), rowHeight),
+                     Qt::AlignHCenter | Qt::AlignVCenter,
+                     QStringLiteral("%1 / %2").arg(sheet + 1).arg(pages));
+  }
+  painter.restore();
+  return painted;
+}
+
+void PreparePageLayout(const PrintJob& job, QPagedPaintDevice& device) {
+  const QPageSize size(job.paper == Paper::letter ? QPageSize::Letter : QPageSize::A4);
+  const QPageLayout::Orientation orientation =
+      job.report ? QPageLayout::Portrait : QPageLayout::Landscape;
+  device.setPageLayout(
+      QPageLayout(size, orientation, QMarginsF(10, 10, 10, 10), QPageLayout::Millimeter));
+}
+
+bool PaintJob(const PrintJob& job, QPagedPaintDevice& device) {
+  if (job.months.empty() && !job.report) return false;
+  QPainter painter;
+  if (!painter.begin(&device)) return false;
+  const QRectF page = device.pageLayout().paintRectPixels(device.logicalDpiX());
+  // The painter's origin is the printable area's corner.
+  const QRectF area(0, 0, page.width(), page.height());
+  const double mm = device.logicalDpiX() / 25.4;
+  if (job.report) {
+    PaintReport(painter, area, mm, *job.report, [&device] { return device.newPage(); });
+  } else {
+    for (std::size_t i = 0; i < job.months.size(); ++i) {
+      if (i > 0 && !device.newPage()) break;
+      PaintMonthPage(painter, area, mm, job.months[i]);
+    }
+  }
+  return painter.end();
+}
+
+bool WritePdf(const PrintJob& job, const std::filesystem::path& file, std::string* error) {
+  const auto fail = [&](const std::string& why) {
+    if (error) *error = why;
+    return false;
+  };
+  if (job.months.empty() && !job.report) return fail("nothing to print");
+  // Fonts and painting need a GUI application; a command-line run has none and no display.
+  // Qt's notes on the environment (no runtime folder, no display) are none of the command
+  // line's user's business; its critical messages still go through. The application made
+  // here goes before the handler is given back.
+  struct QuietQt {
+    std::optional<QtMessageHandler> previous;
+    ~QuietQt() {
+      if (previous) qInstallMessageHandler(*previous);
+    }
+  } quiet;
+  std::unique_ptr<QGuiApplication> application;
+  if (!QCoreApplication::instance()) {
+    quiet.previous = qInstallMessageHandler(
+        [](QtMsgType type, const QMessageLogContext& context, const QString& message) {
+          if (type == QtCriticalMsg || type == QtFatalMsg)
+            qt_message_output(type, context, message);
+        });
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    static int argc = 1;
+    static char name[] = "orelin";
+    static char* argv[] = {name, nullptr};
+    application = std::make_unique<QGuiApplication>(argc, argv);
+  }
+  QSaveFile output(QString::fromStdString(file.string()));
+  if (!output.open(QIODevice::WriteOnly)) return fail(output.errorString().toStdString());
+  {
+    QPdfWriter writer(&output);
+    writer.setResolution(300);
+    writer.setCreator(QStringLiteral("Orelin"));
+    writer.setTitle(
+        QString::fromStdString(job.report ? job.report->title : job.months.front().title));
+    PreparePageLayout(job, writer);
+    if (!PaintJob(job, writer)) {
+      output.cancelWriting();
+      return fail("the pages could not be painted");
+    }
+  }
+  return output.commit() || fail(output.errorString().toStdString());
+}
+
+}  // namespace orelin

@@ -1,0 +1,60 @@
+#pragma once
+
+#include <QPointF>
+#include <QRectF>
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "views/print_job.h"
+
+class QPagedPaintDevice;
+class QPainter;
+
+namespace orelin {
+
+// Where the parts of a month page lie in a rectangle, in its pixels; the grid takes what the
+// title, the weekday names and the footer leave.
+struct MonthGeometry {
+  QRectF title;
+  QRectF weekdays;
+  QRectF grid;
+  QRectF footer;
+  double columnWidth = 0.0;
+  double rowHeight = 0.0;
+  bool rightToLeft = false;  // Sunday on the right, as a Hebrew calendar has it
+
+  QRectF Square(int row, int column) const;
+  // The row and column of the square under a point; nothing outside the grid.
+  std::optional<std::pair<int, int>> SquareAt(QPointF point) const;
+};
+
+// `pixelsPerMm` sizes the texts: the device's resolution on paper, a chosen scale on screen.
+MonthGeometry MonthGeometryOf(const QRectF& page, double pixelsPerMm, const MonthPage& month);
+
+// A month as one sheet: the title over the grid, the grid filling what is left, the customs at
+// the foot. A square's texts shrink, then wrap, and what still would not fit is cut at the
+// square's edge rather than drawn over its neighbour.
+void PaintMonthPage(QPainter& painter, const QRectF& page, double pixelsPerMm,
+                    const MonthPage& month);
+
+// The year report on as many sheets as its rows need; `newPage` starts the next sheet and
+// answers whether it could. Answers the number of sheets painted.
+int PaintReport(QPainter& painter, const QRectF& page, double pixelsPerMm,
+                const ReportDocument& report, const std::function<bool()>& newPage);
+
+// Sets the job's paper and orientation (landscape for months, portrait for the report) and
+// margins on a paged device, before a print dialog shows them or the sheets are painted.
+void PreparePageLayout(const PrintJob& job, QPagedPaintDevice& device);
+
+// Paints every sheet of the job on a paged device (a printer or a PDF writer) in its present
+// layout. False when the device cannot be painted on or the job is empty.
+bool PaintJob(const PrintJob& job, QPagedPaintDevice& device);
+
+// Writes the job as a PDF file, in one step: a file that cannot be finished is left as it was.
+// A program without a GUI application gets one on the offscreen platform for the time of the
+// call. False, with the reason, when the file cannot be written.
+bool WritePdf(const PrintJob& job, const std::filesystem::path& file, std::string* error);
+
+}  // namespace orelin
