@@ -1,0 +1,89 @@
+#include "print/page_painter.h"
+
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <QPainter>
+
+namespace orelin {
+namespace {
+
+// A month whose first day is crowded far past what its square holds, beside empty days.
+MonthPage CrowdedMonth(Language language) {
+  MonthPage month;
+  month.language = language;
+  month.title = "Crowded";
+  month.firstColumn = 0;
+  month.rowCount = 5;
+  for (int day = 1; day <= 30; ++day) {
+    MonthCell cell;
+    cell.civilDay = day;
+    month.cells.push_back(cell);
+  }
+  MonthCell& crowded = month.cells.front();
+  crowded.hebrewDay = "28";
+  crowded.hebrewMonth = "Tishri";
+  for (int i = 0; i < 12; ++i)
+    crowded.events.push_back("Pessah - Hol Hamoed - day 4 with a much longer name");
+  crowded.events.push_back("Averyveryveryverylongwordwithoutanyroomtobreakitanywhere");
+  crowded.portion = "A'hare-Mot Kedoshim PinHas, Shabbat HaGadol";
+  crowded.candles = "Candles after 7:56p";
+  crowded.personal = {"Grandmother's yahrzeit", "Uncle's birthday"};
+  return month;
+}
+
+// Whether every pixel of the rectangle is white.
+bool IsBlank(const QImage& image, const QRect& rect) {
+  for (int y = rect.top(); y <= rect.bottom(); ++y) {
+    for (int x = rect.left(); x <= rect.right(); ++x) {
+      if (image.pixelColor(x, y) != Qt::white) return false;
+    }
+  }
+  return true;
+}
+
+TEST(MonthPainterTest, CrowdedSquareNeverDrawsIntoItsNeighbours) {
+  for (Language language : {Language::english, Language::hebrew}) {
+    SCOPED_TRACE(language == Language::hebrew ? "right to left" : "left to right");
+    const MonthPage month = CrowdedMonth(language);
+    QImage image(1400, 1000, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    const QRectF page(0, 0, image.width(), image.height());
+    const double mm = 4.0;
+    {
+      QPainter painter(&image);
+      PaintMonthPage(painter, page, mm, month);
+    }
+    const MonthGeometry geometry = MonthGeometryOf(page, mm, month);
+    // Below the day numbers, the squares right of day 1 and under it hold nothing: any ink there
+    // came over the line from the crowded square.
+    for (const auto& [row, column] : {std::pair{0, 1}, std::pair{1, 0}}) {
+      const QRect square = geometry.Square(row, column).toAlignedRect();
+      const QRect body = square.adjusted(4, static_cast<int>(9 * mm), -4, -4);
+      EXPECT_TRUE(IsBlank(image, body)) << row << ',' << column;
+    }
+    // The crowded square itself is written in.
+    const QRect crowded = geometry.Square(0, 0).toAlignedRect().adjusted(4, 4, -4, -4);
+    EXPECT_FALSE(IsBlank(image, crowded));
+  }
+}
+
+TEST(MonthPainterTest, SquaresFillTheGridAndAClickFindsItsSquare) {
+  MonthPage month = CrowdedMonth(Language::english);
+  month.rowCount = 6;
+  const QRectF page(10, 20, 700, 500);
+  const MonthGeometry geometry = MonthGeometryOf(page, 2.0, month);
+  EXPECT_DOUBLE_EQ(geometry.Square(5, 6).right(), page.right());
+  EXPECT_NEAR(geometry.Square(5, 6).bottom(), geometry.grid.bottom(), 1e-9);
+  EXPECT_LT(geometry.grid.bottom(), geometry.footer.top());
+  EXPECT_EQ(geometry.SquareAt(geometry.Square(2, 3).center()), (std::pair{2, 3}));
+  EXPECT_EQ(geometry.SquareAt(geometry.title.center()), std::nullopt);
+  // A Hebrew page puts Sunday on the right.
+  month.language = Language::hebrew;
+  const MonthGeometry hebrew = MonthGeometryOf(page, 2.0, month);
+  EXPECT_DOUBLE_EQ(hebrew.Square(0, 0).right(), page.right());
+  EXPECT_EQ(hebrew.SquareAt(hebrew.Square(1, 0).center()), (std::pair{1, 0}));
+}
+
+}  // namespace
+}  // namespace orelin
