@@ -51,5 +51,6 @@ extern const Command kConvertCommand;
 extern const Command kReportCommand;
 extern const Command kOmerCommand;
 extern const Command kExportCommand;
+extern const Command kCalDavCommand;
 
 }  // namespace orelin::cli
