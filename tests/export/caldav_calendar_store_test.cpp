@@ -267,6 +267,36 @@ TEST_P(CalDavStoreTest, NoSuchCalendarIsSaidSo) {
   EXPECT_NE(outcome.error.find("Nothing was changed"), std::string::npos) << outcome.error;
 }
 
+// The window's Cancel stops between items; what was sent stays, and the message says so.
+TEST_P(CalDavStoreTest, ACancelledExportSaysWhatWasSentAndHowToFinish) {
+  class StopAtStep : public ProgressSink {
+   public:
+    void Begin(int) override {}
+    void Step() override { ++steps_; }
+    void End() override {}
+    bool StopRequested() const override { return steps_ >= 20; }
+
+   private:
+    int steps_ = 0;
+  } progress;
+  ExportDialogModel model(from);
+  model.SetEndDate(to);
+  const ExportCommandResult cancelled =
+      RunExportCommand(model, Jerusalem(), dates, store, &progress);
+  EXPECT_TRUE(cancelled.stopped);
+  const int sent = cancelled.summary.store.written;
+  EXPECT_GT(sent, 0);
+  EXPECT_NE(cancelled.message.find("Cancelled after " + std::to_string(sent) + " items written"),
+            std::string::npos)
+      << cancelled.message;
+  EXPECT_NE(cancelled.message.find("run the same export again"), std::string::npos);
+
+  CalDavCalendarStore again(server.Account());
+  const ExportCommandResult finished = RunExportCommand(model, Jerusalem(), dates, again);
+  ASSERT_TRUE(finished.ok) << finished.message;
+  EXPECT_EQ(finished.summary.store.unchanged, sent);
+}
+
 INSTANTIATE_TEST_SUITE_P(Servers, CalDavStoreTest,
                          ::testing::Values(CalDavServerKind::radicale, CalDavServerKind::xandikos),
                          [](const auto& info) { return ServerName(info.param); });
