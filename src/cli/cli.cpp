@@ -16,7 +16,8 @@ namespace {
 const std::array kCommands = {&kCalendarCommand, &kConvertCommand, &kDayCommand,
                               &kReportCommand,   &kOmerCommand,    &kTimesCommand,
                               &kDatesCommand,    &kCitiesCommand,  &kCityCommand,
-                              &kSettingsCommand, &kExportCommand,  &kPrintCommand};
+                              &kSettingsCommand, &kExportCommand,  &kPrintCommand,
+                              &kCalDavCommand};
 
 constexpr std::string_view kOverview =
     "Usage: orelin-cli [GLOBAL OPTIONS] COMMAND [ARGUMENTS]\n"

@@ -55,5 +55,6 @@ extern const Command kReportCommand;
 extern const Command kOmerCommand;
 extern const Command kExportCommand;
 extern const Command kPrintCommand;
+extern const Command kCalDavCommand;
 
 }  // namespace orelin::cli

@@ -1,3 +1,4 @@
+#include <memory>
 #include <ostream>
 #include <string>
 
@@ -5,6 +6,8 @@
 #include "cli/cli.h"
 #include "cli/commands.h"
 #include "cli/output.h"
+#include "cli/server_login.h"
+#include "export/caldav_calendar_store.h"
 #include "export/ics_calendar_store.h"
 #include "personal/personal_date_store.h"
 #include "settings/registry_store.h"
@@ -35,7 +38,11 @@ int RunExportCommandLine(Arguments& args, CliContext& context) {
   const bool all = undo && args.TakeFlag("--all");
   const std::optional<std::string> icsOption = args.TakeOption("--ics");
   if (icsOption && icsOption->empty()) throw UsageError("--ics needs a file name");
-  const RegistryStore registry(context.registryFile);
+  const std::optional<std::string> caldavOption = args.TakeOption("--caldav");
+  if (caldavOption && icsOption) throw UsageError("--ics and --caldav exclude each other");
+  std::optional<ServerOptions> server;
+  if (caldavOption) server = TakeServerOptions(args, *caldavOption);
+  RegistryStore registry(context.registryFile);
   const MinhagSettings minhag = TakeCustoms(args, registry);
   ExportDialogModel model(CivilDateTime::Now());
   model.removeExported = undo;
@@ -57,20 +64,34 @@ int RunExportCommandLine(Arguments& args, CliContext& context) {
 
   ReportDamagedCurrentCity(registry, context);
   PersonalDateStore personalDates(context.documentsFolder);
-  IcsCalendarStore store(icsOption ? std::filesystem::path(*icsOption)
-                                   : context.documentsFolder / kCalendarFileName);
+  std::unique_ptr<CalendarStore> store;
+  std::optional<DavAccount> account;
+  if (server) {
+    account = LogIn(*server, registry, context);
+    if (!account) return kExitFailure;
+    store = std::make_unique<CalDavCalendarStore>(*account);
+  } else {
+    store =
+        std::make_unique<IcsCalendarStore>(icsOption ? std::filesystem::path(*icsOption)
+                                                     : context.documentsFolder / kCalendarFileName);
+  }
   const ExportCommandResult result = RunExportCommand(
       model, ExportSourceOfCity(CurrentCityOf(registry)(), LoadZoneRules(registry), minhag),
-      personalDates, store);
+      personalDates, *store);
   if (!result.ok) {
     context.err << "orelin-cli: " << Escaped(result.message) << '\n';
     return kExitFailure;
   }
+  if (account) RememberServer(registry, *account);
   if (registry.FoundBusy()) {
     context.err << SettingsBusyLine(registry.File());
     return kExitFailure;
   }
-  context.stored = undo ? "the calendar file was changed" : "the calendar file was written";
+  if (server) {
+    context.stored = "the calendar on the server was changed";
+  } else {
+    context.stored = undo ? "the calendar file was changed" : "the calendar file was written";
+  }
   const StoreOutcome& outcome = result.summary.store;
   if (!undo) {
     for (std::size_t kind = 0; kind < kAppointmentKindCount; ++kind) {
@@ -92,7 +113,9 @@ const Command kExportCommand = {
     "Usage: orelin-cli export FROM TO [--no-personal] [--no-shabbat] [--no-holidays]\n"
     "                         [--no-full-yomtov] [--reminder] [--all-days] [--ics FILE]\n"
     "                         [--israel | --diaspora]\n"
-    "       orelin-cli export --undo [--all] [--ics FILE]\n"
+    "       orelin-cli export FROM TO [OPTIONS] --caldav URL [--user NAME] [--netrc-file FILE]\n"
+    "                         [--insecure-http]\n"
+    "       orelin-cli export --undo [--all] [--ics FILE | --caldav URL ...]\n"
     "\n"
     "Writes the days FROM to TO (YYYY-MM-DD, either order) as appointments into an iCalendar\n"
     "file that calendar programs can import or subscribe to: FILE, by default Orelin.ics in the\n"
@@ -123,7 +146,21 @@ const Command kExportCommand = {
     "--undo removes every item Orelin wrote, whatever its day, but those you changed; --all\n"
     "removes those too. It prints how many were removed and kept.\n"
     "\n"
-    "Example: orelin-cli export 2025-01-01 2025-12-31 --reminder\n",
+    "--caldav URL writes into a calendar on a CalDAV server instead (URL: the calendar's\n"
+    "address; orelin-cli caldav calendars lists them), each item one resource UID.ics, with\n"
+    "the same rules: only changed items are sent, items that are not Orelin's are never\n"
+    "touched, and --undo removes Orelin's items from it. The user is --user NAME, else the\n"
+    "one of the last export to the same server, else the login of the netrc entry. The\n"
+    "password comes from the netrc file (\"machine HOST login NAME password SECRET\"):\n"
+    "--netrc-file FILE, by default $XDG_CONFIG_HOME/Orelin/netrc, used only when no one but\n"
+    "you may read it (chmod 600); else it is asked on the terminal without echo. It is never\n"
+    "stored in the settings; the URL and the user name are. Certificates are verified; plain\n"
+    "http:// only to this machine (localhost, 127.0.0.1), or with --insecure-http. A server\n"
+    "is changed item by item: when it fails part-way (exit code 1) the message counts what\n"
+    "was written, unchanged and removed, and the same export run again finishes the job.\n"
+    "\n"
+    "Example: orelin-cli export 2025-01-01 2025-12-31 --reminder\n"
+    "         orelin-cli export 2025-01-01 2025-12-31 --caldav https://dav.example.org/cal/\n",
     RunExportCommandLine,
 };
 

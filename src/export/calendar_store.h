@@ -9,8 +9,9 @@
 
 namespace orelin {
 
-// What a change of the calendar did. When it failed, nothing was changed and `error` says why
-// in words for the user.
+// What a change of the calendar did. When it failed, `error` says why in words for the user; a
+// file then is as it was, while a server, changed item by item, keeps what the counts say was
+// sent before the failure.
 struct StoreOutcome {
   bool ok = false;
   std::string error;
@@ -25,7 +26,8 @@ struct StoreOutcome {
 // change starts over.
 class AppointmentDays {
  public:
-  // Nothing for a day means the export was stopped: the store then changes nothing.
+  // Nothing for a day means the export was stopped: the store then changes nothing more (a file
+  // nothing at all; a server keeps the items of the days before).
   using Day = std::function<std::optional<std::vector<Appointment>>(int day)>;
   AppointmentDays(int count, Day day) : count_(count), day_(std::move(day)) {}
   int Count() const { return count_; }

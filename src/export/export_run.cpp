@@ -28,7 +28,7 @@ ExportSummary RunExport(const ExportRequest& request, PersonalDateStore& persona
     return items;
   });
   summary.store = store.ReplaceDays(range.first, range.last, days, request.zoneName);
-  if (summary.stopped) summary.store = {};
+  if (summary.stopped && summary.store.written + summary.store.removed == 0) summary.store = {};
   return summary;
 }
 

@@ -28,13 +28,13 @@ using ProgressStep = std::function<bool()>;
 struct ExportSummary {
   StoreOutcome store;
   std::array<int, kAppointmentKindCount> planned{};  // appointments of each kind, by kind number
-  // A step said to stop: the store was never asked to change, and `store` is empty.
+  // A step said to stop: `store` is empty, or counts what a server took before the stop.
   bool stopped = false;
 };
 
 // Plans every day of the range and hands the appointments to the store in one change, a day
-// at a time. A stop at any step leaves the store as it was: the store writes only after the
-// last day, and a day source that was told to stop makes it write nothing.
+// at a time. A stop at any step leaves a file as it was (it is written only after the last
+// day); a server keeps the items of the days sent before the stop.
 ExportSummary RunExport(const ExportRequest& request, PersonalDateStore& personalDates,
                         CalendarStore& store, const ProgressStep& step = {});
 

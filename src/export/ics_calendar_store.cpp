@@ -20,6 +20,7 @@
 #include <thread>
 #include <unordered_map>
 
+#include "export/ics_items.h"
 #include "places/zone_database.h"
 #include "platform/file_access.h"
 
@@ -110,9 +111,22 @@ std::uint64_t Fnv1a(std::string_view text, std::uint64_t hash = 0xcbf29ce4842223
   return hash;
 }
 
+// A duration (":PT5H0M22S") as libical writes it (":PT5H22S"): a calendar server may write
+// the same length otherwise. Anything else (a TRIGGER at a date-time) stays as it is.
+std::string CanonicalDuration(std::string_view value) {
+  const std::string text(value.substr(value.empty() ? 0 : 1));
+  const icaldurationtype duration = icaldurationtype_from_string(text.c_str());
+  if (icaldurationtype_is_bad_duration(duration)) {
+    icalerror_clear_errno();
+    return std::string(value);
+  }
+  return ":" + std::string(icaldurationtype_as_ical_string(duration));
+}
+
 // The digest of an event's text: its content lines but DTSTAMP and the digest itself, unfolded
-// and in sorted order, names and categories in upper case, so that a calendar program that
-// folds, orders or cases them otherwise does not make an item look changed.
+// and in sorted order, names and categories in upper case and durations in one form, so that a
+// calendar program or server that folds, orders, cases or writes them otherwise does not make
+// an item look changed.
 std::uint64_t EventDigest(std::string_view text) {
   std::vector<std::string> lines;
   ForEachContentLine(text, [&](const ContentLine& line) {
@@ -122,7 +136,9 @@ std::uint64_t EventDigest(std::string_view text) {
     const std::size_t colon = std::min(line.unfolded.find(':'), line.unfolded.size());
     const std::string_view value = std::string_view(line.unfolded).substr(colon);
     lines.push_back(Upper(std::string_view(line.unfolded).substr(0, colon)) +
-                    (name == "CATEGORIES" ? Upper(value) : std::string(value)));
+                    (name == "CATEGORIES"                      ? Upper(value)
+                     : name == "DURATION" || name == "TRIGGER" ? CanonicalDuration(value)
+                                                               : std::string(value)));
   });
   std::sort(lines.begin(), lines.end());
   std::uint64_t hash = Fnv1a("");
@@ -750,6 +766,42 @@ StoreOutcome Apply(const std::filesystem::path& file, std::chrono::milliseconds 
 }
 
 }  // namespace
+
+OrelinEvent MakeOrelinEvent(const Appointment& item, const std::optional<std::string>& zoneName) {
+  icaltimezone* zone = zoneName ? icaltimezone_get_builtin_timezone(zoneName->c_str()) : nullptr;
+  OrelinEvent event;
+  event.text = WithDigest(EventText(item, AppointmentUid(item), zone, zone ? *zoneName : ""));
+  event.digest = EventDigest(event.text);
+  event.usesZone = zone && event.text.find(";TZID=") != std::string::npos;
+  return event;
+}
+
+std::optional<std::string> OrelinZoneText(const std::string& zoneName) {
+  icaltimezone* zone = icaltimezone_get_builtin_timezone(zoneName.c_str());
+  if (!zone) return std::nullopt;
+  return ZoneText(zone, zoneName);
+}
+
+std::string OrelinItemCalendar(const OrelinEvent& event,
+                               std::chrono::system_clock::time_point stamp,
+                               const std::optional<std::string>& zoneText) {
+  // No calendar name: a server's item is one among the user's, not a calendar of its own.
+  std::string text = "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//Quenvale//Orelin//EN\r\n";
+  if (event.usesZone && zoneText) text += *zoneText;
+  text += WithStamp(event.text, StampLine(stamp));
+  text += "END:VCALENDAR\r\n";
+  return text;
+}
+
+std::optional<FoundOrelinItem> FindOrelinItem(std::string_view calendarText) {
+  const std::optional<CalendarText> calendar = SplitCalendar(calendarText);
+  if (!calendar) return std::nullopt;
+  for (const Piece& piece : calendar->pieces) {
+    if (piece.role != Role::ourEvent) continue;
+    return FoundOrelinItem{piece.uid, piece.day, piece.written, piece.changedByUser};
+  }
+  return std::nullopt;
+}
 
 std::string AppointmentUid(const Appointment& appointment) {
   char text[96];

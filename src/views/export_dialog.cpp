@@ -71,7 +71,13 @@ ExportCommandResult RunExportCommand(const ExportDialogModel& model, const Expor
   ExportCommandResult result;
   const auto stopped = [&result] {
     result.stopped = true;
-    result.message = kExportStoppedMessage;
+    const StoreOutcome& sent = result.summary.store;
+    // A server takes the items one by one: those sent before the stop stay.
+    result.message = sent.written + sent.removed == 0
+                         ? std::string(kExportStoppedMessage)
+                         : "Cancelled after " + Items(sent.written) + " written and " +
+                               std::to_string(sent.removed) +
+                               " removed; run the same export again to finish it.";
     return result;
   };
   if (model.removeExported) {

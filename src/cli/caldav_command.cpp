@@ -1,0 +1,54 @@
+#include <ostream>
+#include <string>
+
+#include "cli/cli.h"
+#include "cli/commands.h"
+#include "cli/output.h"
+#include "cli/server_login.h"
+#include "export/dav_client.h"
+#include "settings/registry_store.h"
+
+namespace orelin::cli {
+namespace {
+
+int RunCalDavCommandLine(Arguments& args, CliContext& context) {
+  const std::string action = args.RequirePositional("what to do (calendars)");
+  if (action != "calendars") throw UsageError("unknown caldav action \"" + action + "\"");
+  const std::string url = args.RequirePositional("the server's URL");
+  const ServerOptions options = TakeServerOptions(args, url);
+  args.RequireNoneLeft();
+
+  RegistryStore registry(context.registryFile);
+  const std::optional<DavAccount> account = LogIn(options, registry, context);
+  if (!account) return kExitFailure;
+  DavClient client(*account);
+  const DavCalendarListing listing = ListCalendars(client);
+  if (!listing.calendars) {
+    context.err << "orelin-cli: " << Escaped(listing.error) << '\n';
+    return kExitFailure;
+  }
+  for (const DavCalendar& calendar : *listing.calendars)
+    context.out << Escaped(calendar.name) << '\t' << Escaped(calendar.url) << '\n';
+  return kExitOk;
+}
+
+}  // namespace
+
+const Command kCalDavCommand = {
+    "caldav",
+    "the calendars of your CalDAV server, to export into",
+    "Usage: orelin-cli caldav calendars URL [--user NAME] [--netrc-file FILE] [--insecure-http]\n"
+    "\n"
+    "Lists the calendars of your calendar home on a CalDAV server, one a line: the name, a tab\n"
+    "and the URL to give \"orelin-cli export --caldav\". URL is the server, your principal or\n"
+    "your calendar home; Orelin follows the server's current-user-principal and\n"
+    "calendar-home-set to the calendars. The user name and the password are found as for\n"
+    "export --caldav (see orelin-cli export --help): --user or the netrc entry, the password\n"
+    "from the netrc file or asked on the terminal. Exit code 1 when the server cannot be\n"
+    "reached or refuses.\n"
+    "\n"
+    "Example: orelin-cli caldav calendars https://dav.example.org/ --user alice\n",
+    RunCalDavCommandLine,
+};
+
+}  // namespace orelin::cli

@@ -1,0 +1,95 @@
+#include "cli/server_login.h"
+
+#include <termios.h>
+#include <unistd.h>
+
+#include <iostream>
+#include <ostream>
+
+#include "cli/output.h"
+#include "export/server_account.h"
+#include "settings/registry_store.h"
+
+namespace orelin::cli {
+namespace {
+
+// A line read from the terminal on standard input with its echo off; nothing when standard
+// input is no terminal or nothing was read.
+std::optional<std::string> AskWithoutEcho(const std::string& prompt, std::ostream& err) {
+  if (!::isatty(STDIN_FILENO)) return std::nullopt;
+  termios old{};
+  if (::tcgetattr(STDIN_FILENO, &old) != 0) return std::nullopt;
+  termios quiet = old;
+  quiet.c_lflag &= static_cast<tcflag_t>(~ECHO);
+  quiet.c_lflag |= ECHONL;
+  err << prompt << std::flush;
+  ::tcsetattr(STDIN_FILENO, TCSAFLUSH, &quiet);
+  std::string line;
+  const bool read = static_cast<bool>(std::getline(std::cin, line));
+  ::tcsetattr(STDIN_FILENO, TCSAFLUSH, &old);
+  if (!read) return std::nullopt;
+  if (line.ends_with('\r')) line.pop_back();
+  return line;
+}
+
+}  // namespace
+
+ServerOptions TakeServerOptions(Arguments& args, std::string url) {
+  ServerOptions options;
+  options.user = args.TakeOption("--user");
+  if (options.user && options.user->empty()) throw UsageError("--user needs a name");
+  options.netrcFile = args.TakeOption("--netrc-file");
+  if (options.netrcFile && options.netrcFile->empty())
+    throw UsageError("--netrc-file needs a file");
+  options.insecureHttp = args.TakeFlag("--insecure-http");
+  if (const auto refusal = UrlRefusal(url, options.insecureHttp)) throw UsageError(*refusal);
+  options.url = std::move(url);
+  return options;
+}
+
+std::optional<DavAccount> LogIn(const ServerOptions& options, const RegistryStore& registry,
+                                CliContext& context) {
+  DavAccount account;
+  account.url = options.url;
+  account.insecureHttp = options.insecureHttp;
+  const std::string host = UrlHost(options.url).value_or("");
+  if (options.user) {
+    account.user = *options.user;
+  } else if (const CalendarServerSetting stored = LoadCalendarServerSetting(registry);
+             UrlHost(stored.url) == host) {
+    account.user = stored.user;
+  }
+  const std::filesystem::path netrc =
+      options.netrcFile ? std::filesystem::path(*options.netrcFile) : DefaultNetrcFile();
+  const NetrcLookup found = LookUpNetrc(netrc, host, account.user);
+  if (!found.refusal.empty()) {
+    context.err << "orelin-cli: " << Escaped(found.refusal) << '\n';
+    return std::nullopt;
+  }
+  if (account.user.empty() && found.login) account.user = *found.login;
+  if (found.password) {
+    account.password = *found.password;
+    return account;
+  }
+  if (account.user.empty()) {
+    context.err << "orelin-cli: no user name for the calendar server " << Escaped(host)
+                << ": give one with --user NAME\n";
+    return std::nullopt;
+  }
+  if (auto typed =
+          AskWithoutEcho("Password for " + account.user + " at " + host + ": ", context.err)) {
+    account.password = std::move(*typed);
+    return account;
+  }
+  context.err << "orelin-cli: no password for " << Escaped(account.user) << " at " << Escaped(host)
+              << ": put the line \"machine " << Escaped(host) << " login " << Escaped(account.user)
+              << " password ...\" into " << Escaped(netrc.string())
+              << " (readable only by you), or run the command on a terminal to be asked\n";
+  return std::nullopt;
+}
+
+void RememberServer(RegistryStore& registry, const DavAccount& account) {
+  SaveCalendarServerSetting(registry, {account.url, account.user});
+}
+
+}  // namespace orelin::cli

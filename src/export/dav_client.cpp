@@ -1,0 +1,483 @@
+#include "export/dav_client.h"
+
+#include <curl/curl.h>
+#include <libxml/parser.h>
+#include <libxml/tree.h>
+
+#include <algorithm>
+#include <cctype>
+#include <memory>
+#include <mutex>
+
+namespace orelin {
+namespace {
+
+// A multistatus of a calendar of many years of items is a few MB; much more is no answer of a
+// calendar server that Orelin should hold in memory.
+constexpr std::size_t kMaxBodyBytes = std::size_t{64} << 20;
+constexpr int kMaxRedirects = 5;
+
+struct CurlUrlFree {
+  void operator()(CURLU* url) const { curl_url_cleanup(url); }
+};
+using CurlUrl = std::unique_ptr<CURLU, CurlUrlFree>;
+
+struct CurlFree {
+  void operator()(CURL* curl) const { curl_easy_cleanup(curl); }
+};
+struct CurlListFree {
+  void operator()(curl_slist* list) const { curl_slist_free_all(list); }
+};
+
+void InitialiseCurl() {
+  static std::once_flag once;
+  std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
+}
+
+std::string Lower(std::string_view text) {
+  std::string lower(text);
+  std::transform(lower.begin(), lower.end(), lower.begin(),
+                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  return lower;
+}
+
+CurlUrl ParseUrl(std::string_view text, const CURLU* base = nullptr) {
+  CurlUrl url(base ? curl_url_dup(const_cast<CURLU*>(base)) : curl_url());
+  if (!url) return nullptr;
+  const std::string owned(text);
+  const unsigned flags = base ? 0u : unsigned{CURLU_NON_SUPPORT_SCHEME};
+  if (curl_url_set(url.get(), CURLUPART_URL, owned.c_str(), flags) != CURLUE_OK) return nullptr;
+  return url;
+}
+
+std::string Part(const CURLU* url, CURLUPart part) {
+  char* value = nullptr;
+  if (curl_url_get(const_cast<CURLU*>(url), part, &value, 0) != CURLUE_OK || !value) return "";
+  std::string text = value;
+  curl_free(value);
+  return text;
+}
+
+std::string Whole(const CURLU* url) {
+  return Part(url, CURLUPART_URL);
+}
+
+bool IsThisMachine(const std::string& host) {
+  const std::string lower = Lower(host);
+  return lower == "localhost" || lower == "127.0.0.1" || lower == "[::1]" || lower == "::1";
+}
+
+// The scheme, host and port a redirect must keep (an upgrade from http to https is allowed).
+bool SameServer(const CURLU* from, const CURLU* to) {
+  const std::string fromScheme = Lower(Part(from, CURLUPART_SCHEME));
+  const std::string toScheme = Lower(Part(to, CURLUPART_SCHEME));
+  if (toScheme != fromScheme && !(fromScheme == "http" && toScheme == "https")) return false;
+  return Lower(Part(from, CURLUPART_HOST)) == Lower(Part(to, CURLUPART_HOST)) &&
+         (toScheme != fromScheme || Part(from, CURLUPART_PORT) == Part(to, CURLUPART_PORT));
+}
+
+struct Received {
+  std::string body;
+  std::string etag;
+  std::string location;
+  bool tooLarge = false;
+};
+
+std::size_t OnBody(char* data, std::size_t size, std::size_t count, void* user) {
+  auto* received = static_cast<Received*>(user);
+  const std::size_t bytes = size * count;
+  if (received->body.size() + bytes > kMaxBodyBytes) {
+    received->tooLarge = true;
+    return 0;  // ends the transfer
+  }
+  received->body.append(data, bytes);
+  return bytes;
+}
+
+std::string Trimmed(std::string_view text) {
+  const std::size_t first = text.find_first_not_of(" \t\r\n");
+  if (first == std::string_view::npos) return "";
+  const std::size_t last = text.find_last_not_of(" \t\r\n");
+  return std::string(text.substr(first, last - first + 1));
+}
+
+std::size_t OnHeader(char* data, std::size_t size, std::size_t count, void* user) {
+  auto* received = static_cast<Received*>(user);
+  const std::string_view line(data, size * count);
+  // Each answer (a 100 Continue, the final one) starts with its status line.
+  if (line.starts_with("HTTP/")) {
+    received->etag.clear();
+    received->location.clear();
+  }
+  const std::size_t colon = line.find(':');
+  if (colon != std::string_view::npos) {
+    const std::string name = Lower(line.substr(0, colon));
+    if (name == "etag") received->etag = Trimmed(line.substr(colon + 1));
+    if (name == "location") received->location = Trimmed(line.substr(colon + 1));
+  }
+  return size * count;
+}
+
+std::string NetworkFailure(CURLcode code, const std::string& host) {
+  switch (code) {
+    case CURLE_COULDNT_RESOLVE_HOST:
+    case CURLE_COULDNT_RESOLVE_PROXY:
+    case CURLE_COULDNT_CONNECT:
+      return "Could not reach the calendar server " + host + " (" + curl_easy_strerror(code) + ").";
+    case CURLE_PEER_FAILED_VERIFICATION:
+    case CURLE_SSL_CACERT_BADFILE:
+    case CURLE_SSL_CERTPROBLEM:
+    case CURLE_SSL_CONNECT_ERROR:
+    case CURLE_SSL_ISSUER_ERROR:
+      return "The certificate of the calendar server " + host +
+             " does not verify, so Orelin sent it nothing (" + curl_easy_strerror(code) + ").";
+    case CURLE_OPERATION_TIMEDOUT:
+      return "The calendar server " + host + " did not answer in time.";
+    default:
+      return "The connection to the calendar server " + host + " failed (" +
+             curl_easy_strerror(code) + ").";
+  }
+}
+
+// ---- XML ----
+
+struct XmlDocFree {
+  void operator()(xmlDoc* doc) const { xmlFreeDoc(doc); }
+};
+
+std::string QualifiedName(const xmlNode* node) {
+  const char* ns = node->ns && node->ns->href ? reinterpret_cast<const char*>(node->ns->href) : "";
+  return "{" + std::string(ns) + "}" + reinterpret_cast<const char*>(node->name);
+}
+
+bool Is(const xmlNode* node, std::string_view ns, std::string_view name) {
+  return node->type == XML_ELEMENT_NODE && node->ns && node->ns->href &&
+         reinterpret_cast<const char*>(node->ns->href) == ns &&
+         reinterpret_cast<const char*>(node->name) == name;
+}
+
+std::string TextOf(const xmlNode* node) {
+  xmlChar* content = xmlNodeGetContent(node);
+  std::string text = content ? reinterpret_cast<const char*>(content) : "";
+  xmlFree(content);
+  return text;
+}
+
+template <typename Visit>
+void ForEachChild(const xmlNode* node, Visit&& visit) {
+  for (const xmlNode* child = node->children; child; child = child->next) {
+    if (child->type == XML_ELEMENT_NODE) visit(child);
+  }
+}
+
+bool StatusIsOk(const std::string& status) {
+  // "HTTP/1.1 200 OK"
+  const std::size_t space = status.find(' ');
+  return space != std::string::npos && status.compare(space + 1, 1, "2") == 0;
+}
+
+void CollectHrefs(const xmlNode* node, std::vector<std::string>& hrefs) {
+  ForEachChild(node, [&](const xmlNode* child) {
+    if (Is(child, kDavNamespace, "href")) {
+      hrefs.push_back(Trimmed(TextOf(child)));
+    } else {
+      CollectHrefs(child, hrefs);
+    }
+  });
+}
+
+std::string DavXmlBody(std::string_view inner) {
+  return "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n" + std::string(inner);
+}
+
+DavResponse Propfind(DavClient& client, const std::string& url, int depth,
+                     std::string_view properties) {
+  return client.Send(
+      {"PROPFIND",
+       url,
+       {"Depth: " + std::to_string(depth), "Content-Type: application/xml; charset=utf-8"},
+       DavXmlBody("<d:propfind xmlns:d=\"DAV:\" xmlns:c=\"" + std::string(kCalDavNamespace) +
+                  "\"><d:prop>" + std::string(properties) + "</d:prop></d:propfind>")});
+}
+
+std::string Key(std::string_view ns, std::string_view name) {
+  return "{" + std::string(ns) + "}" + std::string(name);
+}
+
+const DavProperty* Property(const DavResource& resource, std::string_view ns,
+                            std::string_view name) {
+  const auto found = resource.properties.find(Key(ns, name));
+  return found == resource.properties.end() ? nullptr : &found->second;
+}
+
+std::string LastPathPart(std::string url) {
+  while (url.ends_with('/'))
+    url.pop_back();
+  const std::size_t slash = url.rfind('/');
+  return slash == std::string::npos ? url : url.substr(slash + 1);
+}
+
+}  // namespace
+
+std::optional<std::string> UrlHost(std::string_view url) {
+  const CurlUrl parsed = ParseUrl(url);
+  if (!parsed) return std::nullopt;
+  const std::string scheme = Lower(Part(parsed.get(), CURLUPART_SCHEME));
+  if (scheme != "http" && scheme != "https") return std::nullopt;
+  std::string host = Part(parsed.get(), CURLUPART_HOST);
+  if (host.empty()) return std::nullopt;
+  return host;
+}
+
+std::optional<std::string> UrlRefusal(std::string_view url, bool insecureHttp) {
+  const CurlUrl parsed = ParseUrl(url);
+  const std::string scheme = parsed ? Lower(Part(parsed.get(), CURLUPART_SCHEME)) : "";
+  if (!parsed || (scheme != "http" && scheme != "https") ||
+      Part(parsed.get(), CURLUPART_HOST).empty()) {
+    return "The server address must be an http:// or https:// URL.";
+  }
+  if (!Part(parsed.get(), CURLUPART_PASSWORD).empty()) {
+    return "The server address holds a password; give the address without it, and the password "
+           "in the netrc file or when asked.";
+  }
+  if (scheme == "http" && !insecureHttp && !IsThisMachine(Part(parsed.get(), CURLUPART_HOST))) {
+    return "The server address " + Part(parsed.get(), CURLUPART_HOST) +
+           " uses plain http, which would send the password unprotected; use https://, or "
+           "--insecure-http if you really mean it.";
+  }
+  return std::nullopt;
+}
+
+DavClient::DavClient(DavAccount account)
+    : account_(std::move(account)),
+      deadline_(std::chrono::steady_clock::now() + kAllRequestsTimeout) {
+  InitialiseCurl();
+}
+
+std::string DavClient::Resolve(std::string_view href) const {
+  const CurlUrl base = ParseUrl(account_.url);
+  if (!base) return std::string(href);
+  const CurlUrl resolved = ParseUrl(href, base.get());
+  return resolved ? Whole(resolved.get()) : std::string(href);
+}
+
+DavResponse DavClient::Send(const DavRequest& request) {
+  DavResponse response;
+  CurlUrl current = ParseUrl(request.url);
+  const std::string host = current ? Part(current.get(), CURLUPART_HOST) : request.url;
+  if (const auto refusal = UrlRefusal(request.url, account_.insecureHttp)) {
+    response.failure = *refusal;
+    return response;
+  }
+  const std::unique_ptr<CURL, CurlFree> curl(curl_easy_init());
+  std::unique_ptr<curl_slist, CurlListFree> headers;
+  curl_slist* list = nullptr;
+  for (const std::string& header : request.headers)
+    list = curl_slist_append(list, header.c_str());
+  // No waiting for "100 Continue" before a body.
+  list = curl_slist_append(list, "Expect:");
+  headers.reset(list);
+  if (!curl || !list) {
+    response.failure = "Could not start a connection to the calendar server " + host + ".";
+    return response;
+  }
+  for (int redirect = 0; redirect <= kMaxRedirects; ++redirect) {
+    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+        deadline_ - std::chrono::steady_clock::now());
+    if (left.count() <= 0) {
+      response.failure = "The calendar server " + host + " did not answer in time.";
+      return response;
+    }
+    Received received;
+    CURL* c = curl.get();
+    curl_easy_reset(c);
+    curl_easy_setopt(c, CURLOPT_CURLU, current.get());
+    curl_easy_setopt(c, CURLOPT_CUSTOMREQUEST, request.method.c_str());
+    curl_easy_setopt(c, CURLOPT_HTTPHEADER, list);
+    curl_easy_setopt(c, CURLOPT_PROTOCOLS_STR, "http,https");
+    curl_easy_setopt(c, CURLOPT_FOLLOWLOCATION, 0L);
+    curl_easy_setopt(c, CURLOPT_SSL_VERIFYPEER, 1L);
+    curl_easy_setopt(c, CURLOPT_SSL_VERIFYHOST, 2L);
+    curl_easy_setopt(c, CURLOPT_NOSIGNAL, 1L);
+    curl_easy_setopt(c, CURLOPT_CONNECTTIMEOUT_MS,
+                     static_cast<long>(std::chrono::milliseconds(kConnectTimeout).count()));
+    curl_easy_setopt(
+        c, CURLOPT_TIMEOUT_MS,
+        static_cast<long>(std::min<std::chrono::milliseconds>(left, kRequestTimeout).count()));
+    curl_easy_setopt(c, CURLOPT_USERAGENT, "Orelin");
+    if (!account_.user.empty() || !account_.password.empty()) {
+      curl_easy_setopt(c, CURLOPT_HTTPAUTH, CURLAUTH_BASIC);
+      curl_easy_setopt(c, CURLOPT_USERNAME, account_.user.c_str());
+      curl_easy_setopt(c, CURLOPT_PASSWORD, account_.password.c_str());
+    }
+    if (!request.body.empty() || request.method == "PUT") {
+      curl_easy_setopt(c, CURLOPT_POSTFIELDS, request.body.data());
+      curl_easy_setopt(c, CURLOPT_POSTFIELDSIZE_LARGE,
+                       static_cast<curl_off_t>(request.body.size()));
+    }
+    curl_easy_setopt(c, CURLOPT_WRITEFUNCTION, OnBody);
+    curl_easy_setopt(c, CURLOPT_WRITEDATA, &received);
+    curl_easy_setopt(c, CURLOPT_HEADERFUNCTION, OnHeader);
+    curl_easy_setopt(c, CURLOPT_HEADERDATA, &received);
+    ++sent_;
+    const CURLcode code = curl_easy_perform(c);
+    if (received.tooLarge) {
+      response.failure = "The calendar server " + host + " sent an answer too large to read.";
+      return response;
+    }
+    if (code != CURLE_OK) {
+      response.failure = NetworkFailure(code, host);
+      return response;
+    }
+    long status = 0;
+    curl_easy_getinfo(c, CURLINFO_RESPONSE_CODE, &status);
+    const bool redirected = status == 301 || status == 302 || status == 307 || status == 308;
+    if (redirected && !received.location.empty()) {
+      CurlUrl next = ParseUrl(received.location, current.get());
+      if (!next || !SameServer(current.get(), next.get())) {
+        response.failure = "The calendar server " + host +
+                           " sent Orelin on to another host, which it does not follow.";
+        return response;
+      }
+      current = std::move(next);
+      continue;
+    }
+    response.status = status;
+    response.body = std::move(received.body);
+    response.etag = std::move(received.etag);
+    return response;
+  }
+  response.failure = "The calendar server " + host + " redirected too many times.";
+  return response;
+}
+
+std::optional<std::vector<DavResource>> ParseMultistatus(std::string_view body) {
+  if (body.size() > kMaxBodyBytes) return std::nullopt;
+  // No network, no DTD loaded, no entities expanded.
+  const std::unique_ptr<xmlDoc, XmlDocFree> doc(
+      xmlReadMemory(body.data(), static_cast<int>(body.size()), nullptr, nullptr,
+                    XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING));
+  const xmlNode* root = doc ? xmlDocGetRootElement(doc.get()) : nullptr;
+  if (!root || !Is(root, kDavNamespace, "multistatus")) return std::nullopt;
+  std::vector<DavResource> resources;
+  ForEachChild(root, [&](const xmlNode* response) {
+    if (!Is(response, kDavNamespace, "response")) return;
+    DavResource resource;
+    ForEachChild(response, [&](const xmlNode* part) {
+      if (Is(part, kDavNamespace, "href")) resource.href = Trimmed(TextOf(part));
+      if (!Is(part, kDavNamespace, "propstat")) return;
+      std::string status;
+      ForEachChild(part, [&](const xmlNode* node) {
+        if (Is(node, kDavNamespace, "status")) status = Trimmed(TextOf(node));
+      });
+      if (!StatusIsOk(status)) return;
+      ForEachChild(part, [&](const xmlNode* prop) {
+        if (!Is(prop, kDavNamespace, "prop")) return;
+        ForEachChild(prop, [&](const xmlNode* node) {
+          DavProperty property;
+          property.text = TextOf(node);
+          CollectHrefs(node, property.hrefs);
+          ForEachChild(node, [&](const xmlNode* child) {
+            property.children.push_back(QualifiedName(child));
+          });
+          resource.properties[QualifiedName(node)] = std::move(property);
+        });
+      });
+    });
+    if (!resource.href.empty()) resources.push_back(std::move(resource));
+  });
+  return resources;
+}
+
+std::string DavFailureText(const DavResponse& response, const DavAccount& account,
+                           std::string_view what) {
+  if (response.status == 0) return response.failure;
+  const std::string host = UrlHost(account.url).value_or(account.url);
+  const std::string code = " (HTTP " + std::to_string(response.status) + ")";
+  switch (response.status) {
+    case 401:
+      return "The calendar server " + host + " did not accept the user name \"" + account.user +
+             "\" with its password" + code + ".";
+    case 404:
+      return "There is no " + std::string(what) + " on the server" + code + ".";
+    case 403:
+      return "The calendar server " + host + " refused " + std::string(what) + code + ".";
+    case 412:
+      return "The calendar server " + host + " refused " + std::string(what) +
+             ": it was changed on the server meanwhile" + code + ".";
+    case 415:
+      return "The calendar server " + host + " refused " + std::string(what) +
+             " as a kind of data it does not take" + code + ".";
+    default:
+      return "The calendar server " + host + " answered " + std::string(what) + " with an error" +
+             code + ".";
+  }
+}
+
+DavCalendarListing ListCalendars(DavClient& client) {
+  DavCalendarListing listing;
+  const DavAccount& account = client.Account();
+  // Each step reads one PROPFIND; an answer without the property leaves the URL as it was.
+  const auto step = [&](const std::string& url, std::string_view ns, std::string_view name,
+                        std::string& next) -> bool {
+    const DavResponse response = Propfind(
+        client, url, 0, "<d:current-user-principal/><c:calendar-home-set/><d:resourcetype/>");
+    if (response.status != 207) {
+      listing.error = DavFailureText(response, account, "calendar home at " + url);
+      return false;
+    }
+    const auto resources = ParseMultistatus(response.body);
+    if (!resources) {
+      listing.error = "The calendar server answered the listing of " + url +
+                      " with no WebDAV "
+                      "answer; is this the address of a CalDAV server?";
+      return false;
+    }
+    for (const DavResource& resource : *resources) {
+      const DavProperty* property = Property(resource, ns, name);
+      if (property && !property->hrefs.empty()) {
+        next = client.Resolve(property->hrefs.front());
+        return true;
+      }
+    }
+    next = url;
+    return true;
+  };
+  std::string principal;
+  std::string home;
+  if (!step(account.url, kDavNamespace, "current-user-principal", principal) ||
+      !step(principal, kCalDavNamespace, "calendar-home-set", home)) {
+    return listing;
+  }
+  const DavResponse response = Propfind(client, home, 1, "<d:resourcetype/><d:displayname/>");
+  if (response.status != 207) {
+    listing.error = DavFailureText(response, account, "calendar home at " + home);
+    return listing;
+  }
+  const auto resources = ParseMultistatus(response.body);
+  if (!resources) {
+    listing.error = "The calendar server answered the listing of " + home +
+                    " with no WebDAV "
+                    "answer.";
+    return listing;
+  }
+  std::vector<DavCalendar> calendars;
+  const std::string calendarType = Key(kCalDavNamespace, "calendar");
+  for (const DavResource& resource : *resources) {
+    const DavProperty* type = Property(resource, kDavNamespace, "resourcetype");
+    if (!type || std::find(type->children.begin(), type->children.end(), calendarType) ==
+                     type->children.end()) {
+      continue;
+    }
+    DavCalendar calendar;
+    calendar.url = client.Resolve(resource.href);
+    const DavProperty* name = Property(resource, kDavNamespace, "displayname");
+    calendar.name =
+        name && !Trimmed(name->text).empty() ? Trimmed(name->text) : LastPathPart(calendar.url);
+    calendars.push_back(std::move(calendar));
+  }
+  listing.calendars = std::move(calendars);
+  return listing;
+}
+
+}  // namespace orelin

@@ -1,0 +1,106 @@
+#pragma once
+
+#include <chrono>
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace orelin {
+
+// Where a calendar server is and who speaks to it. The password is held only here, for the
+// requests; it is never part of a message.
+struct DavAccount {
+  std::string url;  // a calendar collection, or for a listing the server or the calendar home
+  std::string user;
+  std::string password;
+  // Plain http to a host other than this machine; only when the user asked for it.
+  bool insecureHttp = false;
+};
+
+// The host of an http(s) URL, or nothing when the text is no such URL.
+std::optional<std::string> UrlHost(std::string_view url);
+// Why Orelin will not speak to the URL (not http(s), plain http to another machine without
+// insecureHttp, a password inside it), or nothing when it will.
+std::optional<std::string> UrlRefusal(std::string_view url, bool insecureHttp);
+
+struct DavRequest {
+  std::string method;
+  std::string url;
+  std::vector<std::string> headers;  // "Name: value"
+  std::string body;
+};
+
+struct DavResponse {
+  long status = 0;      // 0: no answer came (see failure)
+  std::string failure;  // why no answer came, in words for the user
+  std::string body;
+  std::string etag;
+};
+
+// Requests to one server over libcurl: TLS certificates verified, redirects followed only to
+// the same host, a connect timeout of 10 s and a bound on each request and on all of them.
+class DavClient {
+ public:
+  static constexpr std::chrono::seconds kConnectTimeout{10};
+  static constexpr std::chrono::seconds kRequestTimeout{120};
+  // The bound on everything one export or removal sends.
+  static constexpr std::chrono::minutes kAllRequestsTimeout{60};
+
+  explicit DavClient(DavAccount account);
+
+  const DavAccount& Account() const { return account_; }
+  // The URL an href of the server's means, resolved against the account's URL.
+  std::string Resolve(std::string_view href) const;
+  DavResponse Send(const DavRequest& request);
+  // How many requests reached the network, redirects included.
+  int RequestsSent() const { return sent_; }
+
+ private:
+  DavAccount account_;
+  std::chrono::steady_clock::time_point deadline_;
+  int sent_ = 0;
+};
+
+// One property of a multistatus answer: its text, the hrefs inside it, and the names of the
+// elements inside it as "{namespace}name".
+struct DavProperty {
+  std::string text;
+  std::vector<std::string> hrefs;
+  std::vector<std::string> children;
+};
+
+// One resource of a multistatus answer and its properties that came with status 200, by
+// "{namespace}name".
+struct DavResource {
+  std::string href;
+  std::map<std::string, DavProperty> properties;
+};
+
+// The resources of a WebDAV multistatus body (RFC 4918); nothing when it is no such XML.
+std::optional<std::vector<DavResource>> ParseMultistatus(std::string_view body);
+
+inline constexpr std::string_view kDavNamespace = "DAV:";
+inline constexpr std::string_view kCalDavNamespace = "urn:ietf:params:xml:ns:caldav";
+
+// What a failed request tells the user, naming `what` ("the calendar https://...").
+std::string DavFailureText(const DavResponse& response, const DavAccount& account,
+                           std::string_view what);
+
+// A calendar of the user's home, as a listing shows it.
+struct DavCalendar {
+  std::string name;  // its display name, or the last part of its URL
+  std::string url;
+};
+
+struct DavCalendarListing {
+  std::optional<std::vector<DavCalendar>> calendars;  // nothing: `error` says why
+  std::string error;
+};
+
+// The calendars of the user's calendar home (RFC 4791 section 6.2): from the account's URL, the
+// current user's principal, its calendar-home-set, and the calendars in it.
+DavCalendarListing ListCalendars(DavClient& client);
+
+}  // namespace orelin

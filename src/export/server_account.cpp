@@ -1,0 +1,141 @@
+#include "export/server_account.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <vector>
+
+#include "platform/documents_folder.h"
+#include "platform/file_access.h"
+#include "settings/registry_store.h"
+
+namespace orelin {
+namespace {
+
+// A netrc of a great many servers is a few kilobytes.
+constexpr std::size_t kMaxNetrcBytes = std::size_t{1} << 20;
+
+// The words of a netrc file: separated by blanks, a word in double quotes may hold blanks and
+// \" or \\; a macro definition runs to the next blank line and is left out.
+std::vector<std::string> NetrcWords(std::string_view text) {
+  std::vector<std::string> words;
+  std::size_t i = 0;
+  while (i < text.size()) {
+    const char c = text[i];
+    if (c == ' ' || c == '\t' || c == '\r' || c == '\n') {
+      ++i;
+      continue;
+    }
+    std::string word;
+    if (c == '"') {
+      for (++i; i < text.size() && text[i] != '"'; ++i) {
+        if (text[i] == '\\' && i + 1 < text.size()) ++i;
+        word += text[i];
+      }
+      ++i;
+    } else {
+      for (; i < text.size() && text[i] != ' ' && text[i] != '\t' && text[i] != '\r' &&
+             text[i] != '\n';
+           ++i)
+        word += text[i];
+    }
+    if (word == "macdef") {
+      const std::size_t end = text.find("\n\n", i);
+      i = end == std::string_view::npos ? text.size() : end + 2;
+      continue;
+    }
+    words.push_back(std::move(word));
+  }
+  return words;
+}
+
+std::string ModeText(mode_t mode) {
+  char text[8];
+  std::snprintf(text, sizeof text, "%04o", static_cast<unsigned>(mode & 07777));
+  return text;
+}
+
+}  // namespace
+
+std::filesystem::path DefaultNetrcFile() {
+  return ConfigFolder() / "netrc";
+}
+
+NetrcLookup LookUpNetrc(const std::filesystem::path& file, std::string_view host,
+                        std::string_view user) {
+  NetrcLookup lookup;
+  const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
+  if (fd < 0) {
+    if (errno != ENOENT) {
+      lookup.refusal = "Could not read the netrc file " + file.string() + ".";
+    }
+    return lookup;
+  }
+  struct stat status {};
+  const bool stated = ::fstat(fd, &status) == 0;
+  ::close(fd);
+  if (!stated || !S_ISREG(status.st_mode)) {
+    lookup.refusal = "The netrc file " + file.string() +
+                     " is no regular file, so Orelin did not "
+                     "read it.";
+    return lookup;
+  }
+  if (status.st_uid != ::geteuid()) {
+    lookup.refusal = "The netrc file " + file.string() +
+                     " belongs to another user, so Orelin did not read a password from it.";
+    return lookup;
+  }
+  if ((status.st_mode & (S_IRWXG | S_IRWXO)) != 0) {
+    lookup.refusal = "The netrc file " + file.string() +
+                     " can be read or changed by others (mode " + ModeText(status.st_mode) +
+                     "), so Orelin did not read a password from it; make it yours alone with "
+                     "\"chmod 600 " +
+                     file.string() + "\".";
+    return lookup;
+  }
+  const RegularFileRead read = ReadRegularFile(file, kMaxNetrcBytes);
+  if (read.status != RegularFileRead::Status::read) {
+    lookup.refusal = "Could not read the netrc file " + file.string() + ".";
+    return lookup;
+  }
+  const std::vector<std::string> words = NetrcWords(read.bytes);
+  // An entry runs from "machine HOST" or "default" to the next; the first that matches wins, and
+  // the default entry only when no machine matches.
+  std::optional<NetrcLookup> fallback;
+  for (std::size_t i = 0; i < words.size();) {
+    const bool isDefault = words[i] == "default";
+    if (!isDefault && !(words[i] == "machine" && i + 1 < words.size())) {
+      ++i;
+      continue;
+    }
+    const bool forHost = !isDefault && words[i + 1] == host;
+    i += isDefault ? 1 : 2;
+    NetrcLookup entry;
+    for (; i < words.size() && words[i] != "machine" && words[i] != "default"; i += 2) {
+      if (i + 1 >= words.size()) break;
+      if (words[i] == "login") entry.login = words[i + 1];
+      if (words[i] == "password") entry.password = words[i + 1];
+    }
+    if (!user.empty() && entry.login && *entry.login != user) continue;
+    if (forHost) return entry;
+    if (isDefault && !fallback) fallback = entry;
+  }
+  return fallback.value_or(lookup);
+}
+
+CalendarServerSetting LoadCalendarServerSetting(const RegistryStore& store) {
+  CalendarServerSetting setting;
+  const std::string key = SectionKeyPath(kCalendarServerSection);
+  if (auto url = store.QueryValue(key, "Url")) setting.url = TextFromBytes(*url);
+  if (auto user = store.QueryValue(key, "User")) setting.user = TextFromBytes(*user);
+  return setting;
+}
+
+bool SaveCalendarServerSetting(RegistryStore& store, const CalendarServerSetting& setting) {
+  return store.WriteValue(kCalendarServerSection, "Url", TextBytes(setting.url)) &&
+         store.WriteValue(kCalendarServerSection, "User", TextBytes(setting.user));
+}
+
+}  // namespace orelin

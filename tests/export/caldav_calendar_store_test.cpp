@@ -1,0 +1,305 @@
+#include "export/caldav_calendar_store.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <set>
+
+#include "export/export_run.h"
+#include "export/ics_calendar_store.h"
+#include "export/ics_items.h"
+#include "support/caldav_servers.h"
+#include "support/temp_folder.h"
+#include "views/export_dialog.h"
+
+namespace orelin {
+namespace {
+
+using namespace std::chrono_literals;
+
+CivilDateTime Day(int year, int month, int day) {
+  return CivilDateTime::FromParts(year, month, day);
+}
+
+ExportSource Jerusalem(MinhagSettings minhag = {}) {
+  return ExportSourceOfCity(CityRecord{31.78, 35.21, 135, "Jerusalem", "Israel", "Asia/Jerusalem"},
+                            ZoneRules::database, minhag);
+}
+
+// An item of the user's own, tagged "Orelin" by hand as a user might, and written the way a
+// calendar program writes (its own line order and folding).
+constexpr std::string_view kForeignItem =
+    "BEGIN:VCALENDAR\r\n"
+    "VERSION:2.0\r\n"
+    "PRODID:-//Example Corp.//Calendar 9.1//EN\r\n"
+    "BEGIN:VEVENT\r\n"
+    "UID:study-group-1@example.com\r\n"
+    "DTSTAMP:20240101T120000Z\r\n"
+    "SUMMARY:Study group\\, with a description long enough to be folded over more t\r\n"
+    " han one line\r\n"
+    "CATEGORIES:Orelin\r\n"
+    "DTSTART;VALUE=DATE:20270112\r\n"
+    "END:VEVENT\r\n"
+    "END:VCALENDAR\r\n";
+
+// Orelin's items of the calendar by UID, with their ETags.
+std::map<std::string, std::string> OurEtags(DavClient& client) {
+  std::map<std::string, std::string> etags;
+  const DavItemsRead read = ReadCalendarItems(client);
+  EXPECT_TRUE(read.items) << read.error;
+  if (!read.items) return etags;
+  for (const DavItem& item : *read.items) {
+    if (const auto found = FindOrelinItem(item.data)) etags[found->uid] = item.etag;
+  }
+  return etags;
+}
+
+class CalDavStoreTest : public ::testing::TestWithParam<CalDavServerKind> {
+ protected:
+  void SetUp() override { ASSERT_TRUE(server.Start()) << server.Log(); }
+
+  ExportSummary Export(CalendarStore& store, MinhagSettings minhag = {},
+                       const ProgressStep& step = {}) {
+    const ExportRequest request{from, to, {}, Jerusalem(minhag).times, "Asia/Jerusalem"};
+    return RunExport(request, dates, store, step);
+  }
+
+  CalDavServer server{GetParam()};
+  TempFolder documents;
+  PersonalDateStore dates{documents.Path()};
+  // Two months; a year where the test is about a whole export. A server takes some tens of
+  // milliseconds for each item.
+  CivilDateTime from = Day(2027, 1, 1);
+  CivilDateTime to = Day(2027, 2, 28);
+  std::chrono::system_clock::time_point stamp =
+      std::chrono::sys_days{std::chrono::year{2026} / 12 / 15} + 10h;
+  CalDavCalendarStore store{server.Account(), [this] { return stamp; }};
+};
+
+TEST_P(CalDavStoreTest, AYearReadsBackAsTheFileHasItAndAgainSendsNothing) {
+  to = Day(2027, 12, 31);
+  const StoreOutcome outcome = Export(store).store;
+  ASSERT_TRUE(outcome.ok) << outcome.error;
+  EXPECT_GT(outcome.written, 150);
+
+  // The same export into a calendar file gives the same items.
+  TempFolder folder;
+  IcsCalendarStore file(folder / "Orelin.ics", [this] { return stamp; });
+  ASSERT_TRUE(Export(file).store.ok);
+  const std::string fileText = FileBytes(folder / "Orelin.ics");
+
+  DavClient client(server.Account());
+  const DavItemsRead read = ReadCalendarItems(client);
+  ASSERT_TRUE(read.items) << read.error;
+  ASSERT_EQ(static_cast<int>(read.items->size()), outcome.written);
+  std::set<std::string> uids;
+  for (const DavItem& item : *read.items) {
+    const auto found = FindOrelinItem(item.data);
+    ASSERT_TRUE(found) << item.data;
+    EXPECT_FALSE(found->changedByUser) << item.data;
+    // A server may give the @ of the name back as %40.
+    std::string url = item.url;
+    if (const std::size_t at = url.rfind("%40"); at != std::string::npos) url.replace(at, 3, "@");
+    EXPECT_TRUE(url.ends_with("/" + found->uid + ".ics")) << item.url;
+    EXPECT_NE(fileText.find("UID:" + found->uid + "\r\n"), std::string::npos) << found->uid;
+    uids.insert(found->uid);
+    // One event, with the zone its times name.
+    std::size_t events = 0;
+    for (std::size_t at = item.data.find("BEGIN:VEVENT"); at != std::string::npos;
+         at = item.data.find("BEGIN:VEVENT", at + 1))
+      ++events;
+    EXPECT_EQ(events, 1u);
+    if (item.data.find("TZID=Asia/Jerusalem") != std::string::npos) {
+      EXPECT_NE(item.data.find("TZID:Asia/Jerusalem"), std::string::npos) << item.data;
+    }
+  }
+  EXPECT_EQ(static_cast<int>(uids.size()), outcome.written);
+
+  // Again: nothing is sent but the reading, and every item stays as it was.
+  const auto before = OurEtags(client);
+  CalDavCalendarStore again(server.Account());
+  const StoreOutcome second = Export(again).store;
+  ASSERT_TRUE(second.ok) << second.error;
+  EXPECT_EQ(second.written, 0);
+  EXPECT_EQ(second.removed, 0);
+  EXPECT_EQ(second.unchanged, outcome.written);
+  EXPECT_EQ(again.RequestsSent(), 1);
+  EXPECT_EQ(OurEtags(client), before);
+}
+
+TEST_P(CalDavStoreTest, AChangedSettingRewritesOnlyTheItemsItChanges) {
+  ASSERT_TRUE(Export(store).store.ok);
+  DavClient client(server.Account());
+  const auto before = OurEtags(client);
+
+  MinhagSettings earlierCandles;
+  earlierCandles.candleLightingMinutes = 40;
+  CalDavCalendarStore again(server.Account());
+  const StoreOutcome outcome = Export(again, earlierCandles).store;
+  ASSERT_TRUE(outcome.ok) << outcome.error;
+  const auto after = OurEtags(client);
+  ASSERT_EQ(after.size(), before.size());
+  int rewritten = 0;
+  for (const auto& [uid, etag] : after) {
+    rewritten += before.at(uid) != etag ? 1 : 0;
+    // Only the evenings that begin with candle lighting change.
+    if (before.at(uid) != etag) {
+      EXPECT_NE(uid.find("eve-"), std::string::npos) << uid;
+    }
+  }
+  EXPECT_GE(rewritten, 8);  // every Friday at least
+  EXPECT_EQ(outcome.written, rewritten);
+  EXPECT_EQ(outcome.unchanged + outcome.written, static_cast<int>(before.size()));
+  EXPECT_EQ(again.RequestsSent(), 1 + rewritten);
+}
+
+TEST_P(CalDavStoreTest, UndoRemovesOrelinsItemsAndLeavesTheUsersByteForByte) {
+  DavClient client(server.Account());
+  const std::string foreignUrl = server.CalendarUrl() + "study-group-1.ics";
+  const DavResponse put = client.Send({"PUT",
+                                       foreignUrl,
+                                       {"Content-Type: text/calendar; charset=utf-8"},
+                                       std::string(kForeignItem)});
+  ASSERT_EQ(put.status / 100, 2) << put.body;
+  const DavResponse original = client.Send({"GET", foreignUrl, {}, ""});
+  ASSERT_EQ(original.status, 200);
+
+  const StoreOutcome written = Export(store).store;
+  ASSERT_TRUE(written.ok) << written.error;
+  const StoreOutcome undone = store.RemoveAll(false);
+  ASSERT_TRUE(undone.ok) << undone.error;
+  EXPECT_EQ(undone.removed, written.written);
+
+  const DavResponse after = client.Send({"GET", foreignUrl, {}, ""});
+  EXPECT_EQ(after.status, 200);
+  EXPECT_EQ(after.body, original.body);
+  EXPECT_EQ(after.etag, original.etag);
+  const DavItemsRead left = ReadCalendarItems(client);
+  ASSERT_TRUE(left.items);
+  ASSERT_EQ(left.items->size(), 1u);
+  EXPECT_EQ(left.items->front().url, foreignUrl);
+}
+
+TEST_P(CalDavStoreTest, AnItemTheUserChangedIsKeptUntilUndoAll) {
+  ASSERT_TRUE(Export(store).store.ok);
+  DavClient client(server.Account());
+  const DavItemsRead read = ReadCalendarItems(client);
+  ASSERT_TRUE(read.items && !read.items->empty());
+  const DavItem& chosen = read.items->front();
+  std::string changed = chosen.data;
+  const std::size_t summary = changed.find("SUMMARY:");
+  ASSERT_NE(summary, std::string::npos);
+  changed.insert(summary + 8, "My own ");
+  ASSERT_EQ(client.Send({"PUT",
+                         chosen.url,
+                         {"Content-Type: text/calendar; charset=utf-8", "If-Match: " + chosen.etag},
+                         changed})
+                    .status /
+                100,
+            2);
+  const DavResponse mine = client.Send({"GET", chosen.url, {}, ""});
+
+  MinhagSettings other;
+  other.candleLightingMinutes = 30;
+  const StoreOutcome again = Export(store, other).store;
+  ASSERT_TRUE(again.ok) << again.error;
+  EXPECT_EQ(again.keptChanged, 1);
+  EXPECT_EQ(client.Send({"GET", chosen.url, {}, ""}).body, mine.body);
+
+  const StoreOutcome undo = store.RemoveAll(false);
+  EXPECT_EQ(undo.keptChanged, 1);
+  EXPECT_EQ(client.Send({"GET", chosen.url, {}, ""}).body, mine.body);
+  const StoreOutcome undoAll = store.RemoveAll(true);
+  EXPECT_EQ(undoAll.removed, 1);
+  EXPECT_EQ(client.Send({"GET", chosen.url, {}, ""}).status, 404);
+}
+
+TEST_P(CalDavStoreTest, AWrongPasswordIsRefusedAndNeverShown) {
+  if (!server.ChecksPasswords()) {
+    GTEST_SKIP() << ServerName(server.Kind()) << " has no authentication of its own";
+  }
+  const std::string wrong = "not-the-Pa55word";
+  CalDavCalendarStore refused(server.Account(wrong));
+  for (const StoreOutcome& outcome : {Export(refused).store, refused.RemoveAll(true)}) {
+    EXPECT_FALSE(outcome.ok);
+    EXPECT_NE(outcome.error.find("401"), std::string::npos) << outcome.error;
+    EXPECT_NE(outcome.error.find("alice"), std::string::npos) << outcome.error;
+    EXPECT_EQ(outcome.error.find(wrong), std::string::npos) << outcome.error;
+    EXPECT_EQ(outcome.written + outcome.removed, 0);
+  }
+  EXPECT_EQ(refused.RequestsSent(), 2);  // the first request of each ends it
+}
+
+TEST_P(CalDavStoreTest, AServerThatStopsMidExportIsFinishedByTheNextExport) {
+  int steps = 0;
+  const StoreOutcome cut = Export(store, {}, [&] {
+                             if (++steps == 30) server.Kill();
+                             return true;
+                           }).store;
+  ASSERT_FALSE(cut.ok);
+  EXPECT_GT(cut.written, 0);
+  EXPECT_NE(cut.error.find("Could not reach"), std::string::npos) << cut.error;
+  EXPECT_NE(cut.error.find(std::to_string(cut.written) + " written"), std::string::npos)
+      << cut.error;
+  EXPECT_NE(cut.error.find("Run the same export again"), std::string::npos) << cut.error;
+
+  ASSERT_TRUE(server.Start()) << server.Log();
+  const StoreOutcome finished = Export(store).store;
+  ASSERT_TRUE(finished.ok) << finished.error;
+  EXPECT_EQ(finished.unchanged, cut.written);
+  EXPECT_GT(finished.written, 0);
+
+  // The calendar is as one whole export leaves it.
+  CalDavCalendarStore check(server.Account());
+  const StoreOutcome again = Export(check).store;
+  ASSERT_TRUE(again.ok) << again.error;
+  EXPECT_EQ(again.written, 0);
+  EXPECT_EQ(again.unchanged, cut.written + finished.written);
+}
+
+TEST_P(CalDavStoreTest, NoSuchCalendarIsSaidSo) {
+  DavAccount account = server.Account();
+  account.url = server.Root() + "alice/no-such-calendar/";
+  CalDavCalendarStore missing(account);
+  const StoreOutcome outcome = Export(missing).store;
+  EXPECT_FALSE(outcome.ok);
+  EXPECT_NE(outcome.error.find("no-such-calendar"), std::string::npos) << outcome.error;
+  EXPECT_NE(outcome.error.find("Nothing was changed"), std::string::npos) << outcome.error;
+}
+
+// The window's Cancel stops between items; what was sent stays, and the message says so.
+TEST_P(CalDavStoreTest, ACancelledExportSaysWhatWasSentAndHowToFinish) {
+  class StopAtStep : public ProgressSink {
+   public:
+    void Begin(int) override {}
+    void Step() override { ++steps_; }
+    void End() override {}
+    bool StopRequested() const override { return steps_ >= 20; }
+
+   private:
+    int steps_ = 0;
+  } progress;
+  ExportDialogModel model(from);
+  model.SetEndDate(to);
+  const ExportCommandResult cancelled =
+      RunExportCommand(model, Jerusalem(), dates, store, &progress);
+  EXPECT_TRUE(cancelled.stopped);
+  const int sent = cancelled.summary.store.written;
+  EXPECT_GT(sent, 0);
+  EXPECT_NE(cancelled.message.find("Cancelled after " + std::to_string(sent) + " items written"),
+            std::string::npos)
+      << cancelled.message;
+  EXPECT_NE(cancelled.message.find("run the same export again"), std::string::npos);
+
+  CalDavCalendarStore again(server.Account());
+  const ExportCommandResult finished = RunExportCommand(model, Jerusalem(), dates, again);
+  ASSERT_TRUE(finished.ok) << finished.message;
+  EXPECT_EQ(finished.summary.store.unchanged, sent);
+}
+
+INSTANTIATE_TEST_SUITE_P(Servers, CalDavStoreTest,
+                         ::testing::Values(CalDavServerKind::radicale, CalDavServerKind::xandikos),
+                         [](const auto& info) { return ServerName(info.param); });
+
+}  // namespace
+}  // namespace orelin
