@@ -15,6 +15,7 @@
 #include "app/dialog_controls.h"
 #include "app/export_dialog.h"
 #include "app/form_replies.h"
+#include "app/month_dialog.h"
 #include "app/omer_dialog.h"
 #include "app/report_dialog.h"
 #include "app/resource_ids.h"
@@ -87,7 +88,7 @@ constexpr std::array kAvailableCommands = {
     res::kCmdExit,         res::kHebrewDateButton,  res::kJewishDateButton, res::kCmdJewishDate,
     res::kReportButton,    res::kCmdReport,         res::kCmdOmer,          res::kCmdExport,
     res::kCmdSetCity,      res::kCmdSetMinhagim,    res::kCmdOptions,       res::kCmdAddEvent,
-    res::kCmdEditEvent,    res::kCmdDeleteEvent,
+    res::kCmdEditEvent,    res::kCmdDeleteEvent,    res::kCmdMonth,
 };
 // The commands that change a store, offered only when the window has one.
 constexpr std::array kStoreCommands = {res::kCmdOmer,        res::kCmdExport,     res::kCmdSetCity,
@@ -104,7 +105,7 @@ struct Shortcut {
   QKeyCombination keys;
 };
 
-const std::array<Shortcut, 10> kShortcuts = {{
+const std::array<Shortcut, 11> kShortcuts = {{
     {res::kCmdToday, Qt::CTRL | Qt::Key_T},
     {res::kCmdNextDay, Qt::ALT | Qt::Key_Right},
     {res::kCmdPreviousDay, Qt::ALT | Qt::Key_Left},
@@ -115,6 +116,7 @@ const std::array<Shortcut, 10> kShortcuts = {{
     {res::kTimesViewButton, Qt::CTRL | Qt::Key_3},
     {res::kNotesViewButton, Qt::CTRL | Qt::Key_4},
     {res::kCmdExit, Qt::CTRL | Qt::Key_Q},
+    {res::kCmdMonth, Qt::CTRL | Qt::Key_M},
 }};
 
 }  // namespace
@@ -329,6 +331,9 @@ bool MainDialog::RunCommand(int command) {
     case res::kCmdReport:
       OpenReport();
       return true;
+    case res::kCmdMonth:
+      OpenMonthView();
+      return true;
     case res::kCmdOmer:
       OpenOmerCalendar();
       return true;
@@ -406,6 +411,18 @@ void MainDialog::OpenReport() {
   report.exec();
   // However the report closes, the window goes to the year it listed.
   screen_.SetShownDate(report.ResultDate());
+  WriteBackAndRefresh();
+}
+
+void MainDialog::OpenMonthView() {
+  TakePickerDate();
+  MonthSource source;
+  if (services_.registry) source = MonthSourceOf(*services_.registry);
+  source.personalDates = services_.personalDates.get();
+  source.today = CivilDateTime::Now();
+  MonthDialog month(screen_.ShownDate(), std::move(source), this);
+  if (month.exec() == QDialog::Accepted && month.ChosenDay())
+    screen_.SetShownDate(*month.ChosenDay());
   WriteBackAndRefresh();
 }
 

@@ -78,6 +78,8 @@ class MainDialog : public OrientedDialog {
   void SelectView(int viewButton);
   void OpenDatePicker();
   void OpenReport();
+  // Go To > Month: a civil month's page; a click on a day shows that day.
+  void OpenMonthView();
   void OpenOmerCalendar();
   void OpenSetCity();
   void OpenMinhagSettings();

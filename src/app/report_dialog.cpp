@@ -3,6 +3,8 @@
 #include <QCheckBox>
 #include <QHeaderView>
 #include <QLineEdit>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
 #include <QPushButton>
 #include <QTreeWidget>
 
@@ -10,6 +12,7 @@
 #include "app/progress_dialog.h"
 #include "app/resource_ids.h"
 #include "controls/qt_colour.h"
+#include "print/page_painter.h"
 #include "views/text_search.h"
 
 namespace orelin {
@@ -43,6 +46,10 @@ ReportDialog::ReportDialog(const HebrewDate& given, HebrewCalendar calendar, int
   }
   if (auto* find = ControlAs<QPushButton>(res::kReportFind))
     connect(find, &QPushButton::clicked, this, &ReportDialog::FindNext);
+  if (auto* print = ControlAs<QPushButton>(res::kReportPrint)) {
+    print->setAutoDefault(false);
+    connect(print, &QPushButton::clicked, this, &ReportDialog::Print);
+  }
   if (auto* text = ControlAs<QLineEdit>(res::kReportFindText))
     connect(text, &QLineEdit::returnPressed, this, &ReportDialog::FindNext);
   Build();
@@ -129,6 +136,25 @@ void ReportDialog::FindNext() {
     list->setCurrentItem(item);
     list->scrollToItem(item);
   }
+}
+
+PrintJob ReportDialog::Job() const {
+  PrintJob job;
+  job.paper = DesktopPaper();
+  job.report = ReportDocumentOf(model_);
+  return job;
+}
+
+void ReportDialog::Print() {
+  // The preview holds the printer's own dialog: one button does for both.
+  const PrintJob job = Job();
+  QPrinter printer(QPrinter::HighResolution);
+  PreparePageLayout(job, printer);
+  printer.setDocName(QString::fromStdString(job.report->title));
+  QPrintPreviewDialog preview(&printer, this);
+  connect(&preview, &QPrintPreviewDialog::paintRequested, this,
+          [&job](QPrinter* target) { PaintJob(job, *target); });
+  preview.exec();
 }
 
 void ReportDialog::OnLayoutApplied() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/oriented_dialog.h"
+#include "views/print_job.h"
 #include "views/year_report.h"
 
 class QCheckBox;
@@ -26,6 +27,9 @@ class ReportDialog : public OrientedDialog {
   CivilDateTime ResultDate() const { return model_.ResultDate(); }
   const YearReportModel& Model() const { return model_; }
 
+  // What "Print..." sends: the rows as the check boxes filter them now.
+  PrintJob Job() const;
+
   QTreeWidget* List() const;
   QCheckBox* HagimOnlyBox() const;
   QCheckBox* ParashiotOnlyBox() const;
@@ -39,6 +43,7 @@ class ReportDialog : public OrientedDialog {
   void Fill();
   void OnFilterClicked(int box, bool checked);
   void FindNext();
+  void Print();
 
   YearReportModel model_;
   int fontTenths_;

@@ -45,6 +45,8 @@ inline constexpr int kDeleteDatePortrait = 122;
 inline constexpr int kDeleteDateLandscape = 134;
 inline constexpr int kChooseDatePortrait = 150;
 inline constexpr int kChooseDateLandscape = 151;
+inline constexpr int kMonthPortrait = 154;
+inline constexpr int kMonthLandscape = 155;
 
 // Menus.
 inline constexpr int kMainMenu = 136;
@@ -115,6 +117,7 @@ inline constexpr int kPickerHeadings[] = {1061, 1068, 1069, 1070, 1071, 1109, 10
 // Controls of the year report and of the Omer calendar.
 inline constexpr int kReportFindText = 1015;
 inline constexpr int kReportFind = 1016;
+inline constexpr int kReportPrint = 1017;
 inline constexpr int kReportHagimOnly = 1013;
 inline constexpr int kReportParashiotOnly = 1014;
 inline constexpr int kReportList = 1152;  // the Omer calendar's list too
@@ -150,6 +153,15 @@ inline constexpr int kDeleteCityButton = 1135;
 inline constexpr int kZoneTree = 1132;
 inline constexpr int kCountryTree = 1133;
 
+// Controls of the month view.
+inline constexpr int kMonthGrid = 1300;
+inline constexpr int kMonthPrevious = 1301;
+inline constexpr int kMonthNext = 1302;
+inline constexpr int kMonthCountLabel = 1303;
+inline constexpr int kMonthPrintCount = 1304;  // how many months Print and Preview take
+inline constexpr int kMonthPrint = 1305;
+inline constexpr int kMonthPreview = 1306;
+
 // Menu commands; the "Select View" items carry the numbers of the view buttons.
 inline constexpr int kCmdSetCity = 32781;
 inline constexpr int kCmdSetMinhagim = 32782;
@@ -168,6 +180,7 @@ inline constexpr int kCmdPreviousEvent = 32834;
 inline constexpr int kCmdReport = 32835;
 inline constexpr int kCmdJewishDate = 32836;
 inline constexpr int kCmdToday = 32837;
+inline constexpr int kCmdMonth = 32838;
 
 // Strings.
 inline constexpr int kStrAppName = 200;

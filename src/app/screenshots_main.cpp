@@ -18,6 +18,7 @@
 #include "app/dialog_controls.h"
 #include "app/export_dialog.h"
 #include "app/main_dialog.h"
+#include "app/month_dialog.h"
 #include "app/omer_dialog.h"
 #include "app/progress_dialog.h"
 #include "app/report_dialog.h"
@@ -152,6 +153,13 @@ int main(int argc, char** argv) {
   {
     orelin::ReportDialog report(shown, calendar, options.fontSize, &dialog);
     both(report, QStringLiteral("report"), {480, 640});
+  }
+  {
+    orelin::MonthSource source = orelin::MonthSourceOf(*services.registry);
+    source.personalDates = services.personalDates.get();
+    source.today = orelin::CivilDateTime::Now();
+    orelin::MonthDialog month(dialog.ShownDate(), source, &dialog);
+    both(month, QStringLiteral("month"), {480, 640});
   }
   {
     orelin::OmerDialog omer(*services.registry, shown, calendar, options.fontSize, &dialog);

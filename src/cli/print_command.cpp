@@ -78,10 +78,16 @@ int RunPrint(Arguments& args, CliContext& context) {
 
   PrintJob job;
   job.paper = paper;
+  const auto requirePrinting = [&context] {
+    if (context.writePdf) return true;
+    context.err << "orelin-cli: this orelin-cli was built without printing\n";
+    return false;
+  };
   if (reportYear) {
     if (from || to) throw UsageError("--report prints a Hebrew year: no month goes with it");
-    YearReportModel report(HebrewDate::FromParts(RequireHebrewYear(*reportYear), kTishri, 1),
-                           CalendarOf(minhag));
+    const int year = RequireHebrewYear(*reportYear);
+    if (!requirePrinting()) return kExitFailure;
+    YearReportModel report(HebrewDate::FromParts(year, kTishri, 1), CalendarOf(minhag));
     report.SetHagimOnly(hagimOnly);
     report.SetParashiotOnly(parashiotOnly);
     job.report = ReportDocumentOf(report);
@@ -97,6 +103,7 @@ int RunPrint(Arguments& args, CliContext& context) {
       throw UsageError("at most " + std::to_string(kMostMonths) + " months at once, not " +
                        std::to_string(count));
     }
+    if (!requirePrinting()) return kExitFailure;
     ReportDamagedCurrentCity(registry, context);
     MonthSource source = MonthSourceOf(registry);
     source.minhag = minhag;
@@ -110,10 +117,6 @@ int RunPrint(Arguments& args, CliContext& context) {
     }
   }
 
-  if (!context.writePdf) {
-    context.err << "orelin-cli: this orelin-cli was built without printing\n";
-    return kExitFailure;
-  }
   std::string error;
   if (!context.writePdf(job, *file, &error)) {
     context.err << "orelin-cli: " << Escaped(*file) << " could not be written: " << Escaped(error)

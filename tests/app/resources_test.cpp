@@ -103,9 +103,9 @@ TEST(ResourcesTest, MainMenuHasTwoPopupsOfCommands) {
     }
   };
   collect(menu->items);
-  EXPECT_EQ(commands, (std::vector<int>{32837, 32831, 32832, 32833, 32834, 32836, 1069,
-                                        1066,  1068,  1067,  32783, 32810, 32816, 32835,
-                                        32792, 32815, 32781, 32782, 32814, 32786, 32789}));
+  EXPECT_EQ(commands, (std::vector<int>{32837, 32831, 32832, 32833, 32834, 32836, 32838, 1069,
+                                        1066,  1068,  1067,  32783, 32810, 32816, 32835, 32792,
+                                        32815, 32781, 32782, 32814, 32786, 32789}));
   EXPECT_FALSE(LoadMenu(1));
 }
 

@@ -13,6 +13,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSlider>
+#include <QSpinBox>
 #include <QTest>
 #include <QTimer>
 #include <QTreeWidget>
@@ -23,6 +24,7 @@
 #include "app/date_wizard_dialog.h"
 #include "app/dialog_controls.h"
 #include "app/main_dialog.h"
+#include "app/month_dialog.h"
 #include "app/omer_dialog.h"
 #include "app/progress_dialog.h"
 #include "app/report_dialog.h"
@@ -32,6 +34,7 @@
 #include "controls/textured_button.h"
 #include "platform/clock.h"
 #include "platform/notifier.h"
+#include "print/page_painter.h"
 #include "support/temp_folder.h"
 #include "views/day_navigation.h"
 
@@ -204,6 +207,78 @@ TEST_F(ScreensTest, ReportOpensFromItsButtonAndTheMenuAndEndsOnItsFirstDay) {
     EXPECT_EQ(dialog->ShownDate().ShortDateText(), "2024-10-03");
     EXPECT_EQ(dialog->DatePicker()->date(), QDate(2024, 10, 3));
   }
+}
+
+TEST_F(ScreensTest, MonthViewOpensFromTheMenuAndItsKeyAndAClickedDayIsShown) {
+  const auto dialog = Open();
+  MainDialog& window = *dialog;
+  QAction* month = MenuAction(window, "Month");
+  ASSERT_NE(month, nullptr);
+  EXPECT_TRUE(month->isEnabled());
+  EXPECT_EQ(month->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_M));
+
+  for (bool byKey : {false, true}) {
+    SCOPED_TRACE(byKey ? "Ctrl+M" : "the menu");
+    window.RunCommand(res::kTodayButton);
+    OnModal<MonthDialog>([&](MonthDialog& view) {
+      EXPECT_EQ(view.windowTitle(), "October 2024");
+      EXPECT_TRUE(view.Model().Page().cells.at(30).today);
+      // The arrow keys and buttons step a month each way.
+      QTest::keyClick(&view, Qt::Key_Right);
+      EXPECT_EQ(view.windowTitle(), "November 2024");
+      QTest::mouseClick(view.ControlAs<QPushButton>(res::kMonthNext), Qt::LeftButton);
+      EXPECT_EQ(view.windowTitle(), "December 2024");
+      QTest::keyClick(&view, Qt::Key_Left);
+      EXPECT_EQ(view.windowTitle(), "November 2024");
+      // 1 November 2024 was a Friday: the first row's Friday square.
+      const MonthGridWidget* grid = view.Grid();
+      const MonthGeometry geometry =
+          MonthGeometryOf(grid->PageRect(), grid->PixelsPerMm(), view.Model().Page());
+      QTest::mouseClick(view.Grid(), Qt::LeftButton, {}, geometry.Square(0, 5).center().toPoint());
+    });
+    if (byKey) {
+      window.activateWindow();
+      ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+      QTest::keyClick(&window, Qt::Key_M, Qt::ControlModifier);
+    } else {
+      month->trigger();
+    }
+    EXPECT_EQ(window.ShownDate().ShortDateText(), "2024-11-01");
+    EXPECT_EQ(window.DatePicker()->date(), QDate(2024, 11, 1));
+  }
+}
+
+TEST_F(ScreensTest, MonthViewKeepsTheShownDateOnAnEmptySquareOrClosing) {
+  const auto dialog = Open();
+  MainDialog& window = *dialog;
+  OnModal<MonthDialog>([&](MonthDialog& view) {
+    const MonthGridWidget* grid = view.Grid();
+    const MonthGeometry geometry =
+        MonthGeometryOf(grid->PageRect(), grid->PixelsPerMm(), view.Model().Page());
+    // 1 October 2024 was a Tuesday: Sunday's square of the first row is empty.
+    QTest::mouseClick(view.Grid(), Qt::LeftButton, {}, geometry.Square(0, 0).center().toPoint());
+    EXPECT_TRUE(view.isVisible());
+    view.reject();
+  });
+  window.RunCommand(res::kCmdMonth);
+  EXPECT_EQ(window.ShownDate().ShortDateText(), "2024-10-31");
+}
+
+TEST_F(ScreensTest, MonthViewPrintsTheShownMonthAndTheCountAfterItWithoutMarks) {
+  MonthSource source;
+  source.today = CivilDateTime::FromParts(2024, 10, 31);
+  MonthDialog view(CivilDateTime::FromParts(2024, 12, 9), source);
+  view.PrintCount()->setValue(3);
+  const PrintJob job = view.Job();
+  ASSERT_EQ(job.months.size(), 3u);
+  EXPECT_EQ(job.months[0].title, "December 2024");
+  EXPECT_EQ(job.months[2].title, "February 2025");
+  for (const MonthCell& cell : job.months[0].cells) {
+    EXPECT_FALSE(cell.today || cell.shown);
+  }
+  // The count goes no further than a year.
+  view.PrintCount()->setValue(40);
+  EXPECT_EQ(view.Job().months.size(), 12u);
 }
 
 TEST_F(ScreensTest, OmerCalendarOpensFromTheMenuAndKeepsItsTicks) {

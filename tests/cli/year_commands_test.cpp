@@ -137,3 +137,35 @@ TEST_F(YearCommandsTest, AnOmerTickThatCannotBeSavedFails) {
 
 }  // namespace
 }  // namespace orelin::cli
+
+namespace orelin::cli {
+namespace {
+
+// A command line built without Qt's painting checks the arguments as any other, then says it
+// cannot print, and writes no file.
+TEST_F(YearCommandsTest, PrintWithoutPrintingSaysSoAfterCheckingItsArguments) {
+  const std::string pdf = (folder / "out.pdf").string();
+  struct Case {
+    std::vector<std::string> args;
+    int code;
+    std::string message;
+  };
+  const Case cases[] = {
+      {{"print", "2025-04", "--pdf", pdf}, kExitFailure, "built without printing"},
+      {{"print", "--report", "5785", "--pdf", pdf}, kExitFailure, "built without printing"},
+      {{"print", "2025-14", "--pdf", pdf}, kExitUsage, "no such month: '2025-14'"},
+      {{"print", "--report", "99", "--pdf", pdf},
+       kExitUsage,
+       "not a Hebrew year of the calendar: '99'"},
+      {{"print", "2025-04", "--israel", "--diaspora", "--pdf", pdf}, kExitUsage, "--israel"},
+  };
+  for (const Case& c : cases) {
+    const CliResult result = Run(c.args);
+    EXPECT_EQ(result.code, c.code) << c.message;
+    EXPECT_NE(result.err.find(c.message), std::string::npos) << result.err;
+    EXPECT_FALSE(std::filesystem::exists(pdf));
+  }
+}
+
+}  // namespace
+}  // namespace orelin::cli

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QProcess>
+#include <QRegularExpression>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -99,6 +100,22 @@ TEST_F(PrintCommandTest, MonthsGoOnePerSheetWithTheirDaysHolidaysAndTimes) {
     const std::string text = TextOf(pdf);
     for (const std::string& expected : c.texts)
       EXPECT_NE(text.find(expected), std::string::npos) << expected;
+  }
+}
+
+TEST_F(PrintCommandTest, HebrewPagesWriteHebrewNamesInReadingOrder) {
+  const std::filesystem::path pdf = folder / "hebrew.pdf";
+  const Finished run = Print({"2025-04", "--language", "he", "--pdf", Q(pdf)});
+  ASSERT_EQ(run.code, 0) << run.err;
+  // pdftotext wraps right-to-left runs in embedding marks (U+202A to U+202C); without them the
+  // words read as they are written.
+  QString text = QString::fromStdString(TextOf(pdf));
+  text.remove(QRegularExpression(QStringLiteral("[\\x{202A}-\\x{202E}]")));
+  // pdftotext spaces the dashes between them in its own way, so the names are looked for one by
+  // one.
+  for (const char* expected : {"אפריל", "ניסן", "אייר תשפ״ה", "יום ראשון", "שבת", "פסח", "יום א׳",
+                               "א׳ לעומר", "צאת השבת", "הדלקת נרות"}) {
+    EXPECT_TRUE(text.contains(QString::fromUtf8(expected))) << expected;
   }
 }
 
