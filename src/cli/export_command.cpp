@@ -48,6 +48,7 @@ int RunExportCommandLine(Arguments& args, CliContext& context) {
     options.fullLengthYomTov = TakeOff(args, "--no-full-yomtov", options.fullLengthYomTov);
     options.setReminder = args.TakeFlag("--reminder") || options.setReminder;
     options.exportAllDays = args.TakeFlag("--all-days") || options.exportAllDays;
+    options.language = context.language;
     const std::string from = args.RequirePositional("FROM date");
     const std::string to = args.RequirePositional("TO date");
     model.SetStartDate(RequireCoveredDate(from));
