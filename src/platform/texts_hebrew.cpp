@@ -18,7 +18,7 @@ constexpr std::array kHebrew = std::to_array<TextPair>({
     {"available for this date.", "לתאריך זה."},
     {"If you would like to", "כדי להוסיף הערה,"},
     {"add a note, click here", "לחצו כאן"},
-    {"or select 'Add Date' in", "או בחרו ׳הוספת תאריך׳"},
+    {"or select 'Add Date' in", "או בחרו \"הוספת תאריך\""},
     {"the menu.", "בתפריט."},
     {"%d years ago this day (in %s):", "לפני %d שנים ביום זה (בשנת %s):"},
     {"Last year this day:", "בשנה שעברה ביום זה:"},
@@ -83,6 +83,9 @@ constexpr std::array kHebrew = std::to_array<TextPair>({
     {"Day Time", "ביום"},
     {"Notes", "הערות"},
     {"Nothing", "אין"},
+
+    // The date picker.
+    {"Type a Hebrew year from %d to %d.", "יש להקליד שנה עברית מ־%d עד %d."},
 
     // The calendar file's items.
     {"Shabbat ", "שבת "},

@@ -8,6 +8,7 @@
 #include "platform/notifier.h"
 #include "settings/settings_records.h"
 #include "support/temp_folder.h"
+#include "views/date_picker.h"
 #include "views/day_views.h"
 #include "views/omer_calendar.h"
 #include "views/year_report.h"
@@ -165,6 +166,21 @@ TEST(HebrewOmerCalendarTest, RowsSayTheCountAndTheHoliday) {
   EXPECT_EQ(omer.Rows()[49].dayText, OmerCountInHebrew(49));
   EXPECT_EQ(omer.Rows()[49].nightText, "אין");
   EXPECT_EQ(OmerHeadings(Language::hebrew)[1], "תאריך:  ");
+}
+
+// A leap year: Adar I and Adar II, the days in letters.
+TEST(HebrewDatePickerTest, MonthsAndDaysAreInHebrewLetters) {
+  DatePickerModel picker(Day(2024, 3, 24), HebrewCalendar(CalendarSchedule::diaspora),
+                         Language::hebrew);  // 14 Adar II 5784
+  EXPECT_EQ(picker.MonthName(), "אדר ב׳");
+  EXPECT_EQ(picker.Cell(picker.SelectedCell()).caption, "י״ד");
+  EXPECT_TRUE(picker.Caption().starts_with("יום ראשון, י״ד אדר ב׳ תשפ״ד\nפורים"))
+      << picker.Caption();
+  const std::vector<PickerMonth> menu = picker.MonthMenu();
+  ASSERT_EQ(menu.size(), 13u);
+  EXPECT_EQ(menu[5].name, "אדר א׳");
+  EXPECT_EQ(menu[6].name, "אדר ב׳");
+  EXPECT_EQ(picker.GoToYear("abc"), "יש להקליד שנה עברית מ־3861 עד 7189.");
 }
 
 }  // namespace
