@@ -64,6 +64,8 @@ const Command kReportCommand = {
     "Holidays and readings follow the calendar of the bIsDiaspora setting (see orelin-cli\n"
     "settings): the Diaspora's, with second days of Yom Tov, or Israel's. --israel or\n"
     "--diaspora chooses one for this run.\n"
+    "In Hebrew (--language he) the headings and texts are Hebrew, the date day/month/year,\n"
+    "the Hebrew date in letters and the readings separated by a comma and a blank.\n"
     "\n"
     "Example: orelin-cli report 5785 --parashiot-only\n",
     RunReport,
