@@ -1,6 +1,7 @@
 #include "app/calendar_day_views.h"
 
 #include "platform/notifier.h"
+#include "settings/settings_records.h"
 #include "views/visible_text.h"
 
 namespace orelin {
@@ -16,6 +17,10 @@ std::vector<ViewRow> Rows(const std::vector<std::string>& texts) {
 
 }  // namespace
 
+Language WindowLanguage(const RegistryStore& store) {
+  return ChosenLanguage(LoadLanguageSetting(store));
+}
+
 CalendarDayViews::CalendarDayViews(const std::filesystem::path& registryFile,
                                    const std::filesystem::path& documentsFolder)
     : registry_(registryFile),
@@ -29,7 +34,9 @@ WindowViews CalendarDayViews::Compose(CivilDateTime shownDate, const AppOptions&
   MinhagSettings minhag;
   minhag.Load(registry_);
   model_.SetMinhag(minhag);
-  model_.SetDisplayOptions(options);
+  const Language language = WindowLanguage(registry_);
+  model_.SetLanguage(language);
+  model_.SetDisplayOptions(ForLanguage(options, registry_, language));
   const DayViews views = model_.RefreshViews(shownDate);
 
   WindowViews window;

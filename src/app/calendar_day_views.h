@@ -30,6 +30,10 @@ class CalendarDayViews : public DayViewSource {
   DayViewModel model_;
 };
 
+// The language of the window: the Language setting, else the desktop's. Read wherever the
+// window writes a text, so that a change of the setting shows at the next refresh.
+Language WindowLanguage(const RegistryStore& store);
+
 // The services of the program over a settings database and a documents folder.
 AppServices CalendarServices(const std::filesystem::path& registryFile,
                              const std::filesystem::path& documentsFolder);

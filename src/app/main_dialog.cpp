@@ -9,6 +9,7 @@
 #include <cmath>
 
 #include "app/about_dialog.h"
+#include "app/calendar_day_views.h"
 #include "app/city_dialogs.h"
 #include "app/date_picker_dialog.h"
 #include "app/date_wizard_dialog.h"
@@ -370,6 +371,7 @@ bool MainDialog::RunCommand(int command) {
 void MainDialog::ExportToCalendar() {
   if (!services_.registry || !services_.personalDates) return;
   ExportDialogModel model(CivilDateTime::Now());
+  model.options.language = WindowLanguage(*services_.registry);
   ExportDialog dialog(model, this);
   if (dialog.exec() != QDialog::Accepted) return;
   // Everything the worker needs is read here, on the event thread; while it runs, the window

@@ -37,6 +37,10 @@ std::string HebrewDateInHebrew(const HebrewDate& date, HebrewYearForm yearForm) 
   return text;
 }
 
+std::string HebrewDateTextInHebrew(const HebrewDate& date) {
+  return std::string(NameAt(WeekdayNamesInHebrew, date.weekday)) + ", " + HebrewDateInHebrew(date);
+}
+
 std::string HebrewDateText(const HebrewDate& date) {
   std::string text(NameAt(WeekdayNames, date.weekday));
   text += ", ";

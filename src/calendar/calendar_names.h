@@ -17,6 +17,10 @@ inline constexpr std::array<std::string_view, kDaysInWeek> WeekdayNames = {
 inline constexpr std::array<std::string_view, kDaysInWeek> WeekdayAbbreviations = {
     "Su", "Mo", "Tu", "We", "Th", "Fr", "Sa"};
 
+// The one-letter weekday names of Hebrew ("א׳" for Sunday ... "ש׳"), indexed by Weekday - 1.
+inline constexpr std::array<std::string_view, kDaysInWeek> WeekdayAbbreviationsInHebrew = {
+    "א׳", "ב׳", "ג׳", "ד׳", "ה׳", "ו׳", "ש׳"};
+
 // Indexed by HebrewMonth - 1; month 6 is "Adar" in common and leap years alike.
 inline constexpr std::array<std::string_view, kMonthCount> HebrewMonthNames = {
     "Tishri", "Heshvan", "Kislev", "Tevet",  "Shevat", "Adar", "VeAdar",
@@ -40,6 +44,9 @@ std::string_view HebrewMonthNameInHebrew(int month, int year);
 enum class HebrewYearForm { withoutThousands, withThousands };
 std::string HebrewDateInHebrew(const HebrewDate& date,
                                HebrewYearForm yearForm = HebrewYearForm::withoutThousands);
+
+// The weekday and the date in Hebrew letters: "יום שלישי, ה׳ טבת תשפ״ז".
+std::string HebrewDateTextInHebrew(const HebrewDate& date);
 
 // "Shabbat, Tishri 1, 5761". A weekday or month out of range (a failed conversion) is written
 // as "?".

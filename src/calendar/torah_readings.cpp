@@ -295,9 +295,12 @@ std::string ReadingPairNameInHebrew(ReadingPair pair) {
   return name;
 }
 
-bool ReadingsText(const HebrewDate& date, std::string& text, const HebrewCalendar& calendar) {
+namespace {
+
+// The readings of a day, filled on first use; all kNoReading for a date that does not exist.
+Readings DayReadings(const HebrewDate& date, const HebrewCalendar& calendar) {
   const std::optional<HebrewDateLocation> location = calendar.LocateHebrewDate(date);
-  if (!location) return false;
+  if (!location) return kNoReadings;
   HebrewYearTable& table = calendar.Table();
   // The years the fill works on stay in the table whatever else is used meanwhile.
   const HebrewYearTable::Hold hold(table, date.year - 1, date.year + 1);
@@ -316,14 +319,46 @@ bool ReadingsText(const HebrewDate& date, std::string& text, const HebrewCalenda
     FillFromYear(table, location->slot, false);
   }
 
+  return table.Record(location->slot).days[location->dayIndex].readings;
+}
+
+// Whether some type of year reads the two portions together on one Shabbat.
+bool IsJoinedPair(std::uint8_t first, std::uint8_t second) {
+  for (const ReadingScheduleRow& row : ReadingSchedule) {
+    for (int slot = 0; slot < kPairSlots; ++slot) {
+      if (row.pairFirst[slot] == first && row.pairSecond[slot] == second) return true;
+    }
+  }
+  return false;
+}
+
+}  // namespace
+
+bool ReadingsText(const HebrewDate& date, std::string& text, const HebrewCalendar& calendar) {
   bool appended = false;
-  for (std::uint8_t reading : table.Record(location->slot).days[location->dayIndex].readings) {
+  for (std::uint8_t reading : DayReadings(date, calendar)) {
     if (reading >= kReadingCount) continue;
     text += ReadingNames[reading];
     text += ' ';
     appended = true;
   }
   return appended;
+}
+
+std::string ReadingsTextInHebrew(const HebrewDate& date, const HebrewCalendar& calendar) {
+  const Readings readings = DayReadings(date, calendar);
+  std::string text;
+  for (std::size_t i = 0; i < readings.size(); ++i) {
+    if (readings[i] >= kReadingCount) continue;
+    ReadingPair pair{readings[i]};
+    // Two portions read together are one reading, as the two of a holiday are not.
+    if (i + 1 < readings.size() && IsJoinedPair(readings[i], readings[i + 1])) {
+      pair.second = readings[++i];
+    }
+    if (!text.empty()) text += ", ";
+    text += ReadingPairNameInHebrew(pair);
+  }
+  return text;
 }
 
 }  // namespace orelin

@@ -65,6 +65,10 @@ extern const std::array<ReadingScheduleRow, kScheduleRowCount> ReadingSchedule;
 // does not exist appends nothing (after the calendar's message).
 bool ReadingsText(const HebrewDate& date, std::string& text, const HebrewCalendar& calendar);
 
+// The same readings in Hebrew letters, separated by a comma and a blank; two weekly portions
+// read together are joined by a hyphen ("ויקהל-פקודי"). Empty when the day has none.
+std::string ReadingsTextInHebrew(const HebrewDate& date, const HebrewCalendar& calendar);
+
 // The steps of the fill, open for tests and benchmarks.
 
 // The row of the year's type; nullptr after the message "Parasha Pair Not Found".

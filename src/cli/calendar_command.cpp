@@ -10,6 +10,7 @@
 #include "cli/cli.h"
 #include "cli/commands.h"
 #include "settings/settings_records.h"
+#include "views/day_views.h"
 
 namespace orelin::cli {
 namespace {
@@ -48,12 +49,17 @@ int RunCalendar(Arguments& args, CliContext& context) {
     lines.append(digits, std::to_chars(digits, digits + sizeof digits, value).ptr);
   };
   std::string readings;
+  const bool inHebrew = context.language == Language::hebrew;
   for (long i = 0; i < dayCount; ++i) {
     const CivilDateTime date = from + TimeSpan(static_cast<double>(i));
     const HebrewDate hebrew = calendar.CivilToHebrew(date);
     readings.clear();
-    // Each name comes with a blank after it; the column separates them only.
-    if (ReadingsText(hebrew, readings, calendar)) readings.pop_back();
+    if (inHebrew) {
+      readings = ReadingsTextInHebrew(hebrew, calendar);
+    } else if (ReadingsText(hebrew, readings, calendar)) {
+      // Each name comes with a blank after it; the column separates them only.
+      readings.pop_back();
+    }
     lines += date.ShortDateText();
     lines += '\t';
     number(hebrew.weekday);
@@ -64,11 +70,11 @@ int RunCalendar(Arguments& args, CliContext& context) {
     lines += '\t';
     number(hebrew.year);
     lines += hebrew.isRoshHodesh ? "\t1\t" : "\t0\t";
-    lines += HolidayTitle(hebrew);
+    lines += HolidayTitleIn(context.language, hebrew);
     lines += '\t';
     lines += readings;
     lines += '\t';
-    lines += SpecialShabbatText(hebrew, calendar);
+    lines += SpecialShabbatTextIn(context.language, hebrew, calendar);
     lines += '\n';
     if (lines.size() >= kFlushBytes) {
       context.out.write(lines.data(), static_cast<std::streamsize>(lines.size()));
@@ -91,7 +97,9 @@ const Command kCalendarCommand = {
     "  date  weekday(1-7, 1 = Sunday)  hebrew-day  hebrew-month(1-13)  hebrew-year\n"
     "  rosh-hodesh(0/1)  holiday-title  readings  special-shabbat\n"
     "Hebrew months: 1 Tishri ... 6 Adar (Adar I), 7 VeAdar (Adar II), 8 Nisan ... 13 Elul.\n"
-    "The readings are the names of the day's Torah readings, separated by single blanks.\n"
+    "The readings are the names of the day's Torah readings, separated by single blanks; in\n"
+    "Hebrew (--language he) by a comma and a blank, two portions read together joined by a\n"
+    "hyphen. The numeric columns are the same in every language.\n"
     "special-shabbat names a Shabbat that has a name of its own (\"Shabbat Zachor\").\n"
     "An empty column means none.\n"
     "\n"

@@ -9,6 +9,7 @@
 #include "cli/output.h"
 #include "platform/documents_folder.h"
 #include "settings/registry_store.h"
+#include "settings/settings_records.h"
 
 namespace orelin::cli {
 namespace {
@@ -27,6 +28,9 @@ constexpr std::string_view kOverview =
     "  --registry FILE    the settings database (default: "
     "$XDG_CONFIG_HOME/Orelin/registry.sqlite3)\n"
     "  --documents DIR    the folder of the personal dates (default: the documents folder)\n"
+    "  --language en|he   the language of the texts for people: English or Hebrew (default:\n"
+    "                     the Language setting, else the desktop's, LC_ALL/LC_MESSAGES/LANG);\n"
+    "                     numbers, ISO dates, --json keys and --iso times stay as they are\n"
     "  --help             this text; \"orelin-cli COMMAND --help\" explains one command\n"
     "\n"
     "Commands:\n";
@@ -79,6 +83,7 @@ int Dispatch(const std::vector<std::string>& args, std::ostream& out, std::ostre
   try {
     // Global options come before the command's name; a lone "--" ends them.
     bool registryGiven = false, documentsGiven = false;
+    std::optional<Language> language;
     for (; next < args.size() && args[next].starts_with("--"); ++next) {
       const std::string& option = args[next];
       if (option == "--") {
@@ -88,6 +93,15 @@ int Dispatch(const std::vector<std::string>& args, std::ostream& out, std::ostre
       if (option == "--help") {
         PrintOverview(out);
         return kExitOk;
+      }
+      if (option == "--language") {
+        if (language) throw UsageError("--language is given twice");
+        const std::string code = next + 1 < args.size() ? args[++next] : std::string();
+        language = LanguageOfCode(code);
+        if (!language) {
+          throw UsageError("--language takes en (English) or he (Hebrew), not '" + code + "'");
+        }
+        continue;
       }
       if (option != "--registry" && option != "--documents") {
         throw UsageError("unknown option: '" + option + "'");
@@ -106,6 +120,9 @@ int Dispatch(const std::vector<std::string>& args, std::ostream& out, std::ostre
     }
     const Command* command = FindCommand(args[next]);
     if (!command) throw UsageError("unknown command: '" + args[next] + "' (see orelin-cli --help)");
+    context.language =
+        language ? *language
+                 : ChosenLanguage(LoadLanguageSetting(RegistryStore(context.registryFile)));
     Arguments arguments({args.begin() + static_cast<std::ptrdiff_t>(next) + 1, args.end()});
     if (arguments.HasHelp()) {
       out << command->help;

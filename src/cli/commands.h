@@ -7,6 +7,7 @@
 
 #include "cli/arguments.h"
 #include "cli/cli.h"
+#include "platform/language.h"
 
 namespace orelin {
 class RegistryStore;
@@ -20,6 +21,9 @@ struct CliContext {
   std::ostream& err;
   std::filesystem::path registryFile;     // --registry
   std::filesystem::path documentsFolder;  // --documents
+  // --language, else the Language setting, else the desktop's: the language of the texts for
+  // people; machine-readable columns are the same in every language.
+  Language language = Language::english;
   // What the command has stored once its change is kept ("the date was saved"), so that output
   // that then cannot be written does not leave the user thinking nothing changed; empty while
   // nothing is.

@@ -26,7 +26,10 @@ int RunConvert(Arguments& args, CliContext& context) {
     throw UsageError(date.ShortDateText() + " is outside the years the calendar covers");
   }
   context.out << hebrew.year << '\t' << unsigned{hebrew.month} << '\t' << unsigned{hebrew.day}
-              << '\t' << HebrewDateText(hebrew) << '\n';
+              << '\t'
+              << (context.language == Language::hebrew ? HebrewDateTextInHebrew(hebrew)
+                                                       : HebrewDateText(hebrew))
+              << '\n';
   return kExitOk;
 }
 
@@ -39,7 +42,8 @@ const Command kConvertCommand = {
     "       orelin-cli convert --hebrew YEAR MONTH DAY\n"
     "\n"
     "With DATE (YYYY-MM-DD), prints its Hebrew date, tab-separated:\n"
-    "  hebrew-year  hebrew-month(1-13)  hebrew-day  text (\"Yom Hamishi, Tishri 1, 5785\")\n"
+    "  hebrew-year  hebrew-month(1-13)  hebrew-day  text (\"Yom Hamishi, Tishri 1, 5785\";\n"
+    "  in Hebrew, in Hebrew letters: \"יום שלישי, ה׳ טבת תשפ״ז\")\n"
     "With --hebrew, prints the civil date (YYYY-MM-DD) of the Hebrew date.\n"
     "Hebrew months: 1 Tishri ... 6 Adar (Adar I), 7 VeAdar (Adar II), 8 Nisan ... 13 Elul.\n"
     "A Hebrew date that does not exist (30 Heshvan in a year where Heshvan has 29 days, VeAdar in\n"

@@ -8,6 +8,7 @@
 #include "cli/commands.h"
 #include "cli/output.h"
 #include "personal/personal_date_store.h"
+#include "platform/texts.h"
 #include "settings/registry_store.h"
 #include "settings/settings_records.h"
 #include "views/day_views.h"
@@ -69,7 +70,8 @@ void PrintJson(std::ostream& out, CivilDateTime date, const DayViews& views,
   out << ", \"notesIcon\": " << views.notesIcon << "}\n";
 }
 
-void PrintText(std::ostream& out, const DayViews& views, const std::vector<DayView>& shown) {
+void PrintText(std::ostream& out, const DayViews& views, const std::vector<DayView>& shown,
+               Language language) {
   const bool headings = shown.size() > 1;
   // The caption's lines stay lines; a row is one line whatever its text holds.
   if (headings) {
@@ -83,7 +85,7 @@ void PrintText(std::ostream& out, const DayViews& views, const std::vector<DayVi
   }
   for (const DayViewName& name : kDayViews) {
     if (std::find(shown.begin(), shown.end(), name.view) == shown.end()) continue;
-    if (headings) out << "\n== " << name.name << '\n';
+    if (headings) out << "\n== " << Tr(language, name.name) << '\n';
     for (const std::string& row : RowsOf(views, name.view))
       out << Escaped(row) << '\n';
   }
@@ -130,11 +132,11 @@ int RunDay(Arguments& args, CliContext& context) {
 
   ReportDamagedCurrentCity(registry, context);
   PersonalDateStore personalDates(context.documentsFolder, &registry);
-  DayViewModel model(CurrentCityOf(registry), personalDates);
+  DayViewModel model(CurrentCityOf(registry), personalDates, context.language);
   DisplayOptions options;
   options.Load(registry);
   model.SetMinhag(minhag);
-  model.SetDisplayOptions(options);
+  model.SetDisplayOptions(ForLanguage(options, registry, context.language));
   if (registry.FoundBusy()) {
     context.err << SettingsBusyLine(registry.File());
     return kExitFailure;
@@ -150,7 +152,7 @@ int RunDay(Arguments& args, CliContext& context) {
     } else {
       // Each day of a range is told by a line of its own before the day's usual output.
       if (toText) out << "=== " << date.ShortDateText() << '\n';
-      PrintText(out, views, shown);
+      PrintText(out, views, shown, context.language);
     }
     if (i == 0) ReportUnreadableDates(personalDates, context);
   }
@@ -173,6 +175,8 @@ const Command kDayCommand = {
     "  Times View           the city and every day time (zmanim) of the date\n"
     "  Events / Notes View  the holiday's notes and the personal dates of the day\n"
     "With --view NAME only that view's rows are printed, without caption or heading.\n"
+    "In Hebrew (--language he) the caption, headings and rows are Hebrew, and clock times take\n"
+    "the 24-hour form unless the Europe setting is stored as 0.\n"
     "--json prints one object instead: {\"date\", \"caption\", \"main\": [..],\n"
     "\"events\": [{\"days\", \"text\"}], \"times\": [..], \"notes\": [..], \"notesIcon\"}\n"
     "(with --view, only that view's list); notesIcon is 180 when the day has notes, else 191.\n"

@@ -55,6 +55,7 @@ int RunExportCommandLine(Arguments& args, CliContext& context) {
     options.fullLengthYomTov = TakeOff(args, "--no-full-yomtov", options.fullLengthYomTov);
     options.setReminder = args.TakeFlag("--reminder") || options.setReminder;
     options.exportAllDays = args.TakeFlag("--all-days") || options.exportAllDays;
+    options.language = context.language;
     const std::string from = args.RequirePositional("FROM date");
     const std::string to = args.RequirePositional("TO date");
     model.SetStartDate(RequireCoveredDate(from));
@@ -135,7 +136,9 @@ const Command kExportCommand = {
     "Diaspora's, with second days of Yom Tov, or Israel's. --israel or --diaspora chooses one\n"
     "for this run.\n"
     "Exporting days again replaces Orelin's items of those days; items that have not changed\n"
-    "stay as they are, and so do items you changed in your calendar program. Everything else\n"
+    "stay as they are, and so do items you changed in your calendar program. In Hebrew\n"
+    "(--language he) the items' titles are Hebrew; an item is the same item in every language,\n"
+    "so exporting its day in another language rewrites its title. Everything else\n"
     "in the file is kept as it is; a file that is not a calendar, or not a regular file, is\n"
     "never written. While it works the export holds a lock on FILE.lock beside the file, so\n"
     "that two exports never write at once; it waits up to 10 seconds for another to finish.\n"

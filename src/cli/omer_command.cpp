@@ -34,7 +34,8 @@ int RunOmer(Arguments& args, CliContext& context) {
   if (tick) row = RequireOmerRow(*tick);
   if (untick) row = RequireOmerRow(*untick);
 
-  OmerCalendarModel omer(store, HebrewDate::FromParts(year, kTishri, 1), CalendarOf(minhag));
+  OmerCalendarModel omer(store, HebrewDate::FromParts(year, kTishri, 1), CalendarOf(minhag),
+                         context.language);
   omer.Fill();
   if (row) {
     omer.SetTicked(*row - 1, tick.has_value());
@@ -63,7 +64,7 @@ const Command kOmerCommand = {
     "  date (YYYY-MM-DD)  the count said on the evening after the day  the count during the\n"
     "  day  the holiday  1 when ticked, else 0\n"
     "Counts read \"N day\" below a week and \"N day & W week\" with whole weeks; \"Nothing\" when\n"
-    "there is none.\n"
+    "there is none; in Hebrew (--language he) the count as it is said, \"אין\" for none.\n"
     "--tick N and --untick N tick or untick row N (1-50; row N counts night N on its evening)\n"
     "before printing. The ticks are kept per year in the settings, as the window keeps them.\n"
     "The holidays follow the calendar of the bIsDiaspora setting (see orelin-cli settings):\n"

@@ -54,14 +54,6 @@ Paper TakePaper(Arguments& args) {
   return *paper;
 }
 
-std::optional<Language> TakeLanguage(Arguments& args) {
-  const std::optional<std::string> code = args.TakeOption("--language");
-  if (!code) return std::nullopt;
-  const std::optional<Language> language = LanguageOfCode(*code);
-  if (!language) throw UsageError("--language is en or he, not '" + *code + "'");
-  return language;
-}
-
 int RunPrint(Arguments& args, CliContext& context) {
   const RegistryStore registry(context.registryFile);
   const std::optional<std::string> file = args.TakeOption("--pdf");
@@ -70,7 +62,6 @@ int RunPrint(Arguments& args, CliContext& context) {
   const bool hagimOnly = args.TakeFlag("--hagim-only");
   const bool parashiotOnly = args.TakeFlag("--parashiot-only");
   const Paper paper = TakePaper(args);
-  const std::optional<Language> language = TakeLanguage(args);
   const MinhagSettings minhag = TakeCustoms(args, registry);
   const std::optional<std::string> from = args.TakePositional();
   args.RequireNoneLeft();
@@ -87,7 +78,8 @@ int RunPrint(Arguments& args, CliContext& context) {
     if (from || to) throw UsageError("--report prints a Hebrew year: no month goes with it");
     const int year = RequireHebrewYear(*reportYear);
     if (!requirePrinting()) return kExitFailure;
-    YearReportModel report(HebrewDate::FromParts(year, kTishri, 1), CalendarOf(minhag));
+    YearReportModel report(HebrewDate::FromParts(year, kTishri, 1), CalendarOf(minhag),
+                           context.language);
     report.SetHagimOnly(hagimOnly);
     report.SetParashiotOnly(parashiotOnly);
     job.report = ReportDocumentOf(report);
@@ -107,7 +99,7 @@ int RunPrint(Arguments& args, CliContext& context) {
     ReportDamagedCurrentCity(registry, context);
     MonthSource source = MonthSourceOf(registry);
     source.minhag = minhag;
-    if (language) source.language = *language;
+    source.language = context.language;
     PersonalDateStore personalDates(context.documentsFolder);
     source.personalDates = &personalDates;
     for (int i = 0; i < count; ++i) {
@@ -151,7 +143,6 @@ const Command kPrintCommand = {
     "  --pdf FILE            the PDF file to write (replaced whole, or left as it was)\n"
     "  --paper a4|letter     the paper (default: the locale's: Letter in the United States,\n"
     "                        Canada, Mexico and their neighbours, else A4)\n"
-    "  --language en|he      the language of the pages (default: the Language setting)\n"
     "  --israel | --diaspora the calendar for this run (default: the bIsDiaspora setting)\n"
     "Prints the file's name, and for months how many.\n"
     "\n"

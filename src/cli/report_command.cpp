@@ -26,14 +26,15 @@ int RunReport(Arguments& args, CliContext& context) {
   const int year = RequireHebrewYear(args.RequirePositional("YEAR"));
   args.RequireNoneLeft();
 
-  YearReportModel report(HebrewDate::FromParts(year, kTishri, 1), CalendarOf(minhag));
+  YearReportModel report(HebrewDate::FromParts(year, kTishri, 1), CalendarOf(minhag),
+                         context.language);
   report.SetHagimOnly(hagimOnly);
   report.SetParashiotOnly(parashiotOnly);
 
   std::ostream& out = context.out;
-  const ReportLayout& layout = report.Layout();
+  const auto headings = report.Headings();
   for (std::size_t c = 0; c < kReportColumnCount; ++c)
-    out << (c ? "\t" : "") << Trimmed(layout.headings[c]);
+    out << (c ? "\t" : "") << Trimmed(headings[c]);
   out << '\n';
   for (std::size_t row = 0; row < report.Rows().size(); ++row) {
     const auto texts = report.RowTexts(row);
@@ -63,6 +64,8 @@ const Command kReportCommand = {
     "Holidays and readings follow the calendar of the bIsDiaspora setting (see orelin-cli\n"
     "settings): the Diaspora's, with second days of Yom Tov, or Israel's. --israel or\n"
     "--diaspora chooses one for this run.\n"
+    "In Hebrew (--language he) the headings and texts are Hebrew, the date day/month/year,\n"
+    "the Hebrew date in letters and the readings separated by a comma and a blank.\n"
     "\n"
     "Example: orelin-cli report 5785 --parashiot-only\n",
     RunReport,

@@ -28,6 +28,9 @@ constexpr std::string_view kRefusedMark =
 // infinite, the lowest int) means nothing to a reader: it shows as the default, marked.
 constexpr std::string_view kUnusedMark = "\t(the stored value is out of range; nothing uses it)";
 
+constexpr std::string_view kUnusedLanguageMark =
+    "\t(the stored value is no language code; the desktop's language is used)";
+
 template <class Record, std::size_t N>
 void PrintFields(std::ostream& out, const Record& record,
                  const std::array<SettingField<Record>, N>& fields,
@@ -113,7 +116,12 @@ int ShowSettings(Arguments& args, CliContext& context) {
     context.err << SettingsBusyLine(store.File());
     return kExitFailure;
   }
+  const std::string language = LoadLanguageSetting(store);
   PrintFields(context.out, options, kDisplayOptionFields, refusedOptions);
+  // An empty value follows the desktop; a stored text that is no language code does the same.
+  context.out << kLanguageValue << '\t' << Escaped(language);
+  if (!language.empty() && !LanguageOfCode(language)) context.out << kUnusedLanguageMark;
+  context.out << '\n';
   PrintFields(context.out, minhag, kMinhagFields, refusedMinhag);
   return kExitOk;
 }
@@ -124,7 +132,14 @@ int SetSetting(Arguments& args, CliContext& context) {
   args.RequireNoneLeft();
   RegistryStore store(context.registryFile);
   // Only the one value is written, so a change made meanwhile by the window stays.
-  auto stored = StoreField(store, kDisplayOptionFields, name, text);
+  std::optional<bool> stored;
+  if (strcasecmp(name.c_str(), std::string(kLanguageValue).c_str()) == 0) {
+    if (!text.empty() && !LanguageOfCode(text)) {
+      throw UsageError("Language takes en, he or \"\" (follow the desktop), not '" + text + "'");
+    }
+    stored = SaveLanguageSetting(store, text);
+  }
+  if (!stored) stored = StoreField(store, kDisplayOptionFields, name, text);
   if (!stored) stored = StoreField(store, kMinhagFields, name, text);
   if (!stored) {
     throw UsageError("unknown setting: '" + name + "' (orelin-cli settings lists them)");
@@ -140,8 +155,10 @@ int SetSetting(Arguments& args, CliContext& context) {
 int ResetSettings(Arguments& args, CliContext& context) {
   args.RequireNoneLeft();
   RegistryStore store(context.registryFile);
-  const bool done = store.InTransaction(
-      [&] { return DisplayOptions{}.Save(store) && MinhagSettings{}.Save(store); });
+  const bool done = store.InTransaction([&] {
+    return DisplayOptions{}.Save(store) && MinhagSettings{}.Save(store) &&
+           SaveLanguageSetting(store, "");
+  });
   if (!done) {
     context.err << "orelin-cli: the settings cannot be stored in " << Escaped(store.File().string())
                 << '\n';
@@ -183,7 +200,9 @@ std::string SettingsHelp() {
       "Display options:       default\n";
   DescribeFields(help, DisplayOptions{}, kDisplayOptionFields);
   help +=
-      "FontSize is in tenths of a point; Europe writes clock times in 24-hour form.\n"
+      "  Language             \"\"     en, he, or \"\" to follow the desktop's language\n"
+      "FontSize is in tenths of a point; Europe writes clock times in 24-hour form. In Hebrew\n"
+      "clock times take the 24-hour form unless Europe is stored as 0.\n"
       "ZoneRules 1 takes clock times from the system's time-zone database; 0 from the built-in\n"
       "table of 72 zones (summer time as the pocket device kept it).\n"
       "\n"

@@ -6,9 +6,11 @@
 
 #include "astro/day_times.h"
 #include "calendar/calendar_names.h"
+#include "calendar/hebrew_numerals.h"
 #include "calendar/holiday_table.h"
 #include "calendar/special_shabbat.h"
 #include "calendar/torah_readings.h"
+#include "platform/texts.h"
 
 namespace orelin {
 namespace {
@@ -29,21 +31,22 @@ CivilDateTime WholeSecond(CivilDateTime time) {
   return CivilDateTime(std::round(time.Days() * 86400.0) / 86400.0, time.GetStatus());
 }
 
-Appointment AllDay(CivilDateTime day, AppointmentKind kind, std::string subject, TimeSpan timeOfDay,
-                   bool reminder) {
+Appointment AllDay(CivilDateTime day, AppointmentKind kind, const SubjectTexts& subject,
+                   TimeSpan timeOfDay, bool reminder) {
   Appointment item;
   item.day = day;
   item.kind = kind;
-  item.subject = std::move(subject);
+  item.subject = subject.shown;
+  if (subject.english != subject.shown) item.englishSubject = subject.english;
   item.start = WholeSecond(day + timeOfDay);
   item.allDay = true;
   item.reminder = reminder;
   return item;
 }
 
-Appointment Timed(CivilDateTime day, AppointmentKind kind, std::string_view subject,
+Appointment Timed(CivilDateTime day, AppointmentKind kind, const SubjectTexts& subject,
                   CivilDateTime start, CivilDateTime end, bool reminder) {
-  Appointment item = AllDay(day, kind, std::string(subject), {}, reminder);
+  Appointment item = AllDay(day, kind, subject, {}, reminder);
   item.start = WholeSecond(start);
   item.end = WholeSecond(end);
   item.allDay = false;
@@ -82,14 +85,17 @@ std::optional<CivilDateTime> EveningSunset(const ExportTimes& source, CivilDateT
   return std::nullopt;
 }
 
-std::string PersonalDateSubject(const PersonalDate& date, int hebrewYear) {
+std::string PersonalDateSubject(const PersonalDate& date, int hebrewYear, Language language) {
   const int yearsAgo = hebrewYear - int{date.hebrewYear};
   if (yearsAgo < 1) return date.name;
-  char ago[64];
+  const std::string year = language == Language::hebrew ? HebrewYearNumeral(date.hebrewYear)
+                                                        : std::to_string(date.hebrewYear);
+  char ago[128];
   if (yearsAgo == 1) {
-    std::snprintf(ago, sizeof ago, " (last year, in %u)", unsigned{date.hebrewYear});
+    std::snprintf(ago, sizeof ago, TrFormat(language, " (last year, in %s)"), year.c_str());
   } else {
-    std::snprintf(ago, sizeof ago, " (%d years ago, in %u)", yearsAgo, unsigned{date.hebrewYear});
+    std::snprintf(ago, sizeof ago, TrFormat(language, " (%d years ago, in %s)"), yearsAgo,
+                  year.c_str());
   }
   return date.name + ago;
 }
@@ -105,7 +111,7 @@ ExportPlanner::ExportPlanner(ExportTimes times, ExportOptions options,
 
 std::optional<Appointment> ExportPlanner::EveningBlock(CivilDateTime day, CandleLighting candles,
                                                        AppointmentKind kind,
-                                                       std::string_view subject,
+                                                       const SubjectTexts& subject,
                                                        bool reminder) const {
   const auto lit = CandleLightingTime(candles, EveningSunset(times_, day), customs_);
   if (!lit) return std::nullopt;
@@ -117,33 +123,48 @@ std::optional<Appointment> ExportPlanner::EveningBlock(CivilDateTime day, Candle
 }
 
 std::optional<Appointment> ExportPlanner::DayBlock(CivilDateTime day, AppointmentKind kind,
-                                                   std::string_view subject) const {
+                                                   const SubjectTexts& subject) const {
   const auto end = HolyDayEnd(EveningSunset(times_, day), customs_);
   if (!end) return std::nullopt;
   // Measured from this day's midnight, so an end after the next midnight stays a long block.
   return Timed(day, kind, subject, day, *end, false);
 }
 
-std::string ExportPlanner::ShabbatSubject(const HebrewDate& shabbat) const {
-  std::string subject(kShabbatSubject);
-  if (const std::string_view special = SpecialShabbatText(shabbat, calendar_); !special.empty()) {
+std::string ExportPlanner::ShabbatSubject(const HebrewDate& shabbat, Language language) const {
+  const bool hebrew = language == Language::hebrew;
+  std::string subject(Tr(language, kShabbatSubject));
+  if (const std::string_view special = hebrew ? SpecialShabbatTextInHebrew(shabbat, calendar_)
+                                              : SpecialShabbatText(shabbat, calendar_);
+      !special.empty()) {
     return std::string(special);
   }
   if (IsYomTovOn(calendar_.Schedule(), shabbat.month, shabbat.day)) {
-    return subject + std::string(HolidayTitle(shabbat));
+    return subject + std::string(hebrew ? HolidayTitleInHebrew(shabbat) : HolidayTitle(shabbat));
   }
   // Its readings are Ki-Tissa with the festival's, no weekly portion.
-  if (IsHolHaMoed(calendar_.Schedule(), shabbat.month, shabbat.day)) return subject + "Hol Hamoed";
+  if (IsHolHaMoed(calendar_.Schedule(), shabbat.month, shabbat.day))
+    return subject + std::string(Tr(language, "Hol Hamoed"));
+  if (hebrew) return subject + ReadingsTextInHebrew(shabbat, calendar_);
   std::string readings;
   if (ReadingsText(shabbat, readings, calendar_) && readings.ends_with(' ')) readings.pop_back();
   return subject + readings;
+}
+
+SubjectTexts ExportPlanner::ShabbatSubject(const HebrewDate& shabbat) const {
+  return {ShabbatSubject(shabbat, Language::english), ShabbatSubject(shabbat, options_.language)};
+}
+
+SubjectTexts ExportPlanner::HolidaySubject(const HebrewDate& day) const {
+  return {std::string(HolidayTitle(day)),
+          std::string(options_.language == Language::hebrew ? HolidayTitleInHebrew(day)
+                                                            : HolidayTitle(day))};
 }
 
 ExportPlanner::Covered ExportPlanner::PlanHoliday(const Evening& evening, CivilDateTime day,
                                                   std::vector<Appointment>& out) {
   Covered covered;
   const HebrewDate& hebrew = evening.today;
-  const std::string title(HolidayTitle(hebrew));
+  const SubjectTexts title = HolidaySubject(hebrew);
   const bool yomTov = IsYomTov(hebrew);
   const bool full = options_.fullLengthYomTov;
   // Without a sunset the holiday keeps its day as an all-day item instead of an invented time.
@@ -160,8 +181,8 @@ ExportPlanner::Covered ExportPlanner::PlanHoliday(const Evening& evening, CivilD
       IsYomTovOn(calendar_.Schedule(), evening.tomorrow.month, evening.tomorrow.day)) {
     // The eve of a weekday keeps its own name ("Erev Sukkot"); the evening that ends Shabbat or
     // a first day is named for the day it begins ("Rosh Hashana - day 2").
-    eveTakesTitle = !evening.todayIsHoly && !title.empty();
-    const std::string subject = eveTakesTitle ? title : std::string(HolidayTitle(evening.tomorrow));
+    eveTakesTitle = !evening.todayIsHoly && !title.english.empty();
+    const SubjectTexts subject = eveTakesTitle ? title : HolidaySubject(evening.tomorrow);
     const bool reminder = options_.setReminder && !evening.todayIsHoly;
     if (auto block = full ? EveningBlock(day, evening.candles, AppointmentKind::holidayEve, subject,
                                          reminder)
@@ -214,8 +235,9 @@ void ExportPlanner::PlanPersonalDates(const HebrewDate& hebrew, CivilDateTime da
   TimeSpan timeOfDay = kMorning;
   std::size_t position = 0;
   while (const PersonalDate* date = personalDates_.FindNextOnDay(hebrew, position)) {
-    Appointment item = AllDay(day, AppointmentKind::personal,
-                              PersonalDateSubject(*date, hebrew.year), timeOfDay, reminder);
+    const SubjectTexts subject{PersonalDateSubject(*date, hebrew.year),
+                               PersonalDateSubject(*date, hebrew.year, options_.language)};
+    Appointment item = AllDay(day, AppointmentKind::personal, subject, timeOfDay, reminder);
     item.description = date->notes;
     // Without an evening to begin it, the reminder comes at the item's own hour.
     if (reminder) item.alarm = dayBegins ? WholeSecond(*dayBegins) : item.start;
@@ -237,8 +259,10 @@ std::vector<Appointment> ExportPlanner::PlanDay(CivilDateTime day) {
                                        : CandleLightingOf(hebrew, tomorrow, calendar_.Schedule()),
                         .todayIsHoly = IsHolyDay(hebrew, calendar_.Schedule())};
   if (options_.exportAllDays) {
-    out.push_back(
-        AllDay(day, AppointmentKind::hebrewDate, HebrewDateText(hebrew), kMorning, false));
+    const SubjectTexts subject{HebrewDateText(hebrew), options_.language == Language::hebrew
+                                                           ? HebrewDateTextInHebrew(hebrew)
+                                                           : HebrewDateText(hebrew)};
+    out.push_back(AllDay(day, AppointmentKind::hebrewDate, subject, kMorning, false));
   }
   const Covered covered = options_.exportHolidays ? PlanHoliday(evening, day, out) : Covered{};
   if (options_.exportShabbats) PlanShabbat(evening, day, covered, out);

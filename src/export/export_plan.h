@@ -13,6 +13,7 @@
 #include "calendar/civil_date_time.h"
 #include "calendar/hebrew_calendar.h"
 #include "personal/personal_date_store.h"
+#include "platform/language.h"
 #include "settings/settings_records.h"
 
 namespace orelin {
@@ -24,7 +25,8 @@ struct ExportOptions {
   bool exportHolidays = true;
   bool fullLengthYomTov = true;  // Yom Tov and its eve as busy blocks instead of all-day items
   bool setReminder = false;
-  bool exportAllDays = false;  // an all-day item naming every day's Hebrew date
+  bool exportAllDays = false;             // an all-day item naming every day's Hebrew date
+  Language language = Language::english;  // of the items' subjects
   friend bool operator==(const ExportOptions&, const ExportOptions&) = default;
 };
 
@@ -57,6 +59,10 @@ struct Appointment {
   // When the reminder comes, as a local clock time; without one a timed item reminds a quarter
   // of an hour before it starts and an all-day item at its time of day (`start`).
   std::optional<CivilDateTime> alarm;
+  // The subject in English, which with the day and kind names the item for good: a change of
+  // the language rewrites the item's text but keeps it the same item. Empty when it is the
+  // subject itself.
+  std::string englishSubject;
   friend bool operator==(const Appointment&, const Appointment&) = default;
 };
 
@@ -83,6 +89,12 @@ struct ExportTimes {
 // The instant the sun sets on the evening of a civil day, as a local clock time, which can fall
 // after midnight; nothing when the sun does not set between that day's sunrise and the next.
 std::optional<CivilDateTime> EveningSunset(const ExportTimes& source, CivilDateTime day);
+
+// The subject of an item in English and in the language of the export.
+struct SubjectTexts {
+  std::string english;
+  std::string shown;
+};
 
 // Which appointments the days of an export yield.
 class ExportPlanner {
@@ -116,13 +128,16 @@ class ExportPlanner {
   // Candle lighting to midnight; nothing without a time of candle lighting, or when candles are
   // lit after midnight.
   std::optional<Appointment> EveningBlock(CivilDateTime day, CandleLighting candles,
-                                          AppointmentKind kind, std::string_view subject,
+                                          AppointmentKind kind, const SubjectTexts& subject,
                                           bool reminder) const;
   // Midnight to the end of Yom Tov or Shabbat; nothing without a sunset.
   std::optional<Appointment> DayBlock(CivilDateTime day, AppointmentKind kind,
-                                      std::string_view subject) const;
+                                      const SubjectTexts& subject) const;
   // The name of a Shabbat as its items give it ("Shabbat Nitsavim", "Shabbat Zachor").
-  std::string ShabbatSubject(const HebrewDate& shabbat) const;
+  std::string ShabbatSubject(const HebrewDate& shabbat, Language language) const;
+  SubjectTexts ShabbatSubject(const HebrewDate& shabbat) const;
+  // A holiday's title as a subject.
+  SubjectTexts HolidaySubject(const HebrewDate& day) const;
 
   ExportTimes times_;
   ExportOptions options_;
@@ -133,6 +148,7 @@ class ExportPlanner {
 
 // The subject of a personal date's appointment in a Hebrew year: its name and how long ago it
 // fell ("Grandfather (5 years ago, in 5760)"); its notes go into the item's description.
-std::string PersonalDateSubject(const PersonalDate& date, int hebrewYear);
+std::string PersonalDateSubject(const PersonalDate& date, int hebrewYear,
+                                Language language = Language::english);
 
 }  // namespace orelin

@@ -805,10 +805,12 @@ std::optional<FoundOrelinItem> FindOrelinItem(std::string_view calendarText) {
 
 std::string AppointmentUid(const Appointment& appointment) {
   char text[96];
-  std::snprintf(text, sizeof text, "%04d%02d%02d-%s-%016llx@", appointment.day.Year(),
-                appointment.day.Month(), appointment.day.Day(),
-                std::string(KindName(appointment.kind)).c_str(),
-                static_cast<unsigned long long>(Fnv1a(appointment.subject)));
+  std::snprintf(
+      text, sizeof text, "%04d%02d%02d-%s-%016llx@", appointment.day.Year(),
+      appointment.day.Month(), appointment.day.Day(),
+      std::string(KindName(appointment.kind)).c_str(),
+      static_cast<unsigned long long>(Fnv1a(
+          appointment.englishSubject.empty() ? appointment.subject : appointment.englishSubject)));
   return text + std::string(kUidDomain);
 }
 

@@ -26,7 +26,8 @@ inline constexpr std::size_t kMaxCalendarFileBytes = std::size_t{40} << 20;
 // How long a writer waits for another to finish with the file.
 inline constexpr std::chrono::milliseconds kCalendarLockWait{10'000};
 
-// The stable UID of an appointment: its day, kind and subject, in our domain.
+// The stable UID of an appointment: its day, kind and English subject, in our domain, so that
+// the language of the subject does not change it.
 std::string AppointmentUid(const Appointment& appointment);
 
 // The calendar as an iCalendar (RFC 5545) file. Orelin's items are those with its category (in

@@ -17,6 +17,14 @@ bool DisplayOptions::SaveChanges(RegistryStore& store, const DisplayOptions& bef
   return WriteFields(store, kSection, kDisplayOptionFields, *this, &before);
 }
 
+DisplayOptions ForLanguage(DisplayOptions options, const RegistryStore& store, Language language) {
+  if (language == Language::hebrew &&
+      !store.QueryValue(SectionKeyPath(DisplayOptions::kSection), "Europe")) {
+    options.europe = 1;
+  }
+  return options;
+}
+
 std::vector<std::string_view> MinhagSettings::Load(const RegistryStore& store) {
   RestoreDefaults();
   return ReadFields(store, kSection, kMinhagFields, *this);

@@ -8,6 +8,7 @@
 #include <variant>
 #include <vector>
 
+#include "platform/language.h"
 #include "settings/registry_store.h"
 
 namespace orelin {
@@ -133,6 +134,12 @@ struct DisplayOptions {
 
   friend bool operator==(const DisplayOptions&, const DisplayOptions&) = default;
 };
+
+// The display options as a language reads them. Hebrew writes clock times in the 24-hour form
+// and dates day first, as Israel does, unless the user chose the 12-hour form: a "Europe" value
+// stored as 0 (the settings dialog stores only the values the user changed). English reads them
+// as they are.
+DisplayOptions ForLanguage(DisplayOptions options, const RegistryStore& store, Language language);
 
 inline constexpr std::array<SettingField<DisplayOptions>, 7> kDisplayOptionFields = {{
     {"FontSize", &DisplayOptions::fontSize, FieldKind::integer, 40, 200},

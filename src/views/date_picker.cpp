@@ -3,7 +3,10 @@
 #include <charconv>
 
 #include "calendar/calendar_names.h"
+#include "calendar/hebrew_numerals.h"
 #include "calendar/holiday_table.h"
+#include "platform/format.h"
+#include "platform/texts.h"
 #include "views/day_navigation.h"
 #include "views/day_views.h"
 
@@ -46,26 +49,30 @@ bool IsSameHebrewMonth(const HebrewDate& a, const HebrewDate& b) {
   return a.month == b.month && a.year == b.year;
 }
 
-DatePickerModel::DatePickerModel(CivilDateTime selected, HebrewCalendar calendar)
-    : calendar_(calendar) {
+DatePickerModel::DatePickerModel(CivilDateTime selected, HebrewCalendar calendar, Language language)
+    : calendar_(calendar), language_(language) {
   selected_ = ClampToCoveredDays(selected);
   hebrew_ = calendar_.CivilToHebrew(selected_);
   DrawMonth();
 }
 
 std::string DatePickerModel::Caption() const {
-  return HebrewDateCaption(hebrew_);
+  return HebrewDateCaption(hebrew_, language_);
 }
 
 std::string_view DatePickerModel::MonthName() const {
+  if (language_ == Language::hebrew) return HebrewMonthNameInHebrew(hebrew_.month, hebrew_.year);
   return HebrewMonthNames[hebrew_.month - 1];
 }
 
 std::vector<PickerMonth> DatePickerModel::MonthMenu() const {
   const bool leap = IsHebrewLeapYear(hebrew_.year);
   std::vector<PickerMonth> menu;
-  for (const PickerMonth& month : kMonthMenu) {
-    if (month.month != kVeAdar || leap) menu.push_back(month);
+  for (PickerMonth month : kMonthMenu) {
+    if (month.month == kVeAdar && !leap) continue;
+    if (language_ == Language::hebrew)
+      month.name = HebrewMonthNameInHebrew(month.month, hebrew_.year);
+    menu.push_back(month);
   }
   return menu;
 }
@@ -111,7 +118,8 @@ void DatePickerModel::DrawMonth() {
     cell.covered = IsCoveredDay(cell.date);
     if (!cell.covered) continue;
     cell.hebrew = calendar_.CivilToHebrew(cell.date);
-    cell.caption = std::to_string(cell.hebrew.day);
+    cell.caption = language_ == Language::hebrew ? HebrewNumeral(cell.hebrew.day)
+                                                 : std::to_string(cell.hebrew.day);
     cell.inMonth = IsSameHebrewMonth(cell.hebrew, hebrew_);
     cell.holyDay = IsHolyDay(cell.hebrew);
   }
@@ -198,8 +206,8 @@ std::optional<std::string> DatePickerModel::GoToYear(std::string_view typed) {
   const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), year);
   if (text.empty() || error != std::errc() || end != text.data() + text.size() ||
       year < coverage.firstYear || year > coverage.lastYear) {
-    return "Type a Hebrew year from " + std::to_string(coverage.firstYear) + " to " +
-           std::to_string(coverage.lastYear) + ".";
+    return Format(TrFormat(language_, "Type a Hebrew year from %d to %d."), coverage.firstYear,
+                  coverage.lastYear);
   }
   GoToYear(year);
   return std::nullopt;

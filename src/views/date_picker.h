@@ -8,6 +8,7 @@
 
 #include "calendar/civil_date_time.h"
 #include "calendar/hebrew_calendar.h"
+#include "platform/language.h"
 #include "platform/rgb_colour.h"
 
 namespace orelin {
@@ -39,7 +40,8 @@ struct PickerCellLook {
 struct PickerCell {
   CivilDateTime date;   // 00:00
   HebrewDate hebrew;    // year 0 for a day outside the calendar
-  std::string caption;  // the day of the month; empty outside the calendar
+  std::string caption;  // the day of the month (in Hebrew letters in Hebrew); empty outside the
+                        // calendar
   bool inMonth = false;
   bool holyDay = false;  // Yom Tov or Shabbat
   // Whether the calendar covers the day; only covered cells can be selected.
@@ -58,8 +60,10 @@ struct PickerMonth {
 // calendar covers, so no step fails. "Done" hands back the selected date.
 class DatePickerModel {
  public:
-  // The opener's date, moved into the covered days; the holidays shown are the calendar's.
-  DatePickerModel(CivilDateTime selected, HebrewCalendar calendar);
+  // The opener's date, moved into the covered days; the holidays shown are the calendar's, the
+  // texts in `language`.
+  DatePickerModel(CivilDateTime selected, HebrewCalendar calendar,
+                  Language language = Language::english);
 
   // --- what the screen shows
   CivilDateTime Selected() const { return selected_; }
@@ -127,6 +131,7 @@ class DatePickerModel {
   std::array<PickerCell, kPickerCellCount> cells_{};
   int blink_ = 0;
   HebrewCalendar calendar_;
+  Language language_;
 };
 
 // Whether two dates fall on the same Hebrew month of the same year.

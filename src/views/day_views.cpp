@@ -9,10 +9,13 @@
 #include "astro/day_times.h"
 #include "astro/time_texts.h"
 #include "calendar/calendar_names.h"
+#include "calendar/hebrew_numerals.h"
 #include "calendar/holiday_table.h"
+#include "calendar/omer_count.h"
 #include "calendar/special_shabbat.h"
 #include "calendar/torah_readings.h"
 #include "platform/format.h"
+#include "platform/texts.h"
 #include "views/place_times.h"
 
 namespace orelin {
@@ -35,6 +38,24 @@ const TimeSpan kOneDay(1.0);
 constexpr std::string_view kNoEvent = "none today";
 constexpr std::string_view kNoTime = "no time today";
 
+// The day of the Omer that a line "Tonight count Omer N" of a holiday's notes counts; 0 for any
+// other line.
+int OmerCountOfLine(std::string_view line) {
+  constexpr std::string_view prefix = "Tonight count Omer ";
+  if (!line.starts_with(prefix) || line.size() == prefix.size()) return 0;
+  int count = 0;
+  for (const char c : line.substr(prefix.size())) {
+    if (c < '0' || c > '9' || count > 99) return 0;
+    count = count * 10 + (c - '0');
+  }
+  return count;
+}
+
+// A Hebrew year as the language writes it: 5760, or תש״ס.
+std::string YearText(Language language, int year) {
+  return language == Language::hebrew ? HebrewYearNumeral(year) : std::to_string(year);
+}
+
 // "Label: time", or "Label: " and what stands for a missing time.
 std::string Row(std::string_view label, const std::optional<std::string>& clock,
                 std::string_view missing) {
@@ -51,24 +72,54 @@ bool StopsHagSearch(const HebrewDate& day) {
   return day.isRoshHodesh || IsYomTov(day) || IsListed(day);
 }
 
-std::string HebrewDateCaption(const HebrewDate& day) {
-  std::string caption = HebrewDateText(day);
-  if (const std::string_view title = HolidayTitle(day); !title.empty()) {
+std::string_view HolidayTitleIn(Language language, const HebrewDate& day) {
+  return language == Language::hebrew ? HolidayTitleInHebrew(day) : HolidayTitle(day);
+}
+
+std::string ReadingsTextIn(Language language, const HebrewDate& day,
+                           const HebrewCalendar& calendar) {
+  if (language == Language::hebrew) return ReadingsTextInHebrew(day, calendar);
+  std::string text;
+  ReadingsText(day, text, calendar);
+  return text;
+}
+
+std::string_view SpecialShabbatTextIn(Language language, const HebrewDate& day,
+                                      const HebrewCalendar& calendar) {
+  return language == Language::hebrew ? SpecialShabbatTextInHebrew(day, calendar)
+                                      : SpecialShabbatText(day, calendar);
+}
+
+std::string HebrewDateCaption(const HebrewDate& day, Language language) {
+  std::string caption =
+      language == Language::hebrew ? HebrewDateTextInHebrew(day) : HebrewDateText(day);
+  if (const std::string_view title = HolidayTitleIn(language, day); !title.empty()) {
     caption += '\n';
     caption += title;
   }
+  std::string_view kind;
   if (IsYomTov(day) && day.isRoshHodesh) {
-    caption += "\nYom Tov && Rosh Hodesh";
+    kind = "Yom Tov && Rosh Hodesh";
   } else if (IsYomTov(day)) {
-    caption += "\nYom Tov";
+    kind = "Yom Tov";
   } else if (day.isRoshHodesh) {
-    caption += "\nRosh Hodesh";
+    kind = "Rosh Hodesh";
   }
+  if (!kind.empty()) caption.append("\n").append(Tr(language, kind));
   return caption;
 }
 
-DayViewModel::DayViewModel(CurrentCitySource currentCity, PersonalDateStore& personalDates)
-    : currentCity_(std::move(currentCity)), personalDates_(personalDates) {}
+DayViewModel::DayViewModel(CurrentCitySource currentCity, PersonalDateStore& personalDates,
+                           Language language)
+    : currentCity_(std::move(currentCity)), personalDates_(personalDates), language_(language) {}
+
+std::string_view DayViewModel::T(std::string_view english) const {
+  return Tr(language_, english);
+}
+
+const char* DayViewModel::TF(const char* english) const {
+  return TrFormat(language_, english);
+}
 
 CurrentPlace DayViewModel::PlaceOn(CivilDateTime date) const {
   return PlaceOfCity(city_, date, zoneRules_);
@@ -110,7 +161,7 @@ DayViews DayViewModel::RefreshViews(CivilDateTime shownDate) {
   const HebrewDate day = calendar_.CivilToHebrew(shownDate);
 
   DayViews views;
-  views.caption = HebrewDateCaption(day);
+  views.caption = HebrewDateCaption(day, language_);
   views.notes = ComposeNotes(day, views.notesIcon);
   views.events = ComposeEvents(shownDate);
   views.times = ComposeTimes(shownDate, day);
@@ -127,16 +178,37 @@ std::vector<std::string> DayViewModel::ComposeNotes(const HebrewDate& day, int& 
   std::vector<std::string> rows;
   const std::string_view description = HolidayDescription(day);
   if (description.empty() && !HasPersonalDate(day)) {
-    rows.assign(std::begin(kNoNotes), std::end(kNoNotes));
+    for (const std::string_view row : kNoNotes)
+      rows.emplace_back(T(row));
     icon = kNoNotesIcon;
     return rows;
   }
 
   // Blank lines of a description give no rows.
-  for (std::size_t start = 0; start <= description.size();) {
-    const std::size_t end = std::min(description.find('\n', start), description.size());
-    if (end > start) rows.emplace_back(description.substr(start, end - start));
-    start = end + 1;
+  const auto addLines = [&rows](std::string_view text) {
+    for (std::size_t start = 0; start <= text.size();) {
+      const std::size_t end = std::min(text.find('\n', start), text.size());
+      if (end > start) rows.emplace_back(text.substr(start, end - start));
+      start = end + 1;
+    }
+  };
+  if (language_ == Language::english) {
+    addLines(description);
+  } else {
+    // The evening's Omer count is said in full; the other lines are translated as one text,
+    // since a sentence may run over several of them.
+    std::string rest;
+    for (std::size_t start = 0; start <= description.size();) {
+      const std::size_t end = std::min(description.find('\n', start), description.size());
+      const std::string_view line = description.substr(start, end - start);
+      if (const int count = OmerCountOfLine(line); count > 0) {
+        rows.push_back(std::string(T("Tonight")) + ": " + OmerCountInHebrew(count));
+      } else if (!line.empty()) {
+        rest.append(rest.empty() ? "" : "\n").append(line);
+      }
+      start = end + 1;
+    }
+    addLines(T(rest));
   }
 
   std::size_t position = 0;
@@ -145,19 +217,20 @@ std::vector<std::string> DayViewModel::ComposeNotes(const HebrewDate& day, int& 
     anyPersonalDate = true;
     const int yearsAgo = int{day.year} - int{date->hebrewYear};
     if (yearsAgo >= 2) {
-      rows.push_back(
-          Format("%d years ago this day (in %u):", yearsAgo, unsigned{date->hebrewYear}));
+      rows.push_back(Format(TF("%d years ago this day (in %s):"), yearsAgo,
+                            YearText(language_, date->hebrewYear).c_str()));
     } else if (yearsAgo == 1) {
-      rows.emplace_back("Last year this day:");
+      rows.emplace_back(T("Last year this day:"));
     } else {
-      rows.emplace_back("This year:");
+      rows.emplace_back(T("This year:"));
     }
     rows.push_back(date->name);
     if (!date->notes.empty()) rows.push_back(date->notes);
   }
   if (anyPersonalDate) rows.emplace_back();
 
-  rows.insert(rows.end(), kAddNoteInvitation.begin(), kAddNoteInvitation.end());
+  for (const std::string_view row : kAddNoteInvitation)
+    rows.emplace_back(T(row));
   while (rows.size() < kMinimumNotesRows)
     rows.emplace_back(" ");
   icon = kNotesIcon;
@@ -165,7 +238,7 @@ std::vector<std::string> DayViewModel::ComposeNotes(const HebrewDate& day, int& 
 }
 
 std::vector<EventRow> DayViewModel::ComposeEvents(CivilDateTime shownDate) {
-  std::vector<EventRow> rows = {{0, "[in n days] Hag Name or Event"}};
+  std::vector<EventRow> rows = {{0, std::string(T("[in n days] Hag Name or Event"))}};
   CivilDateTime cursor = shownDate;
   for (int i = 0; i < kComingEventCount; ++i) {
     const FoundEvent found = FindNextEvent(cursor, shownDate, SearchDirection::forward,
@@ -178,13 +251,15 @@ std::vector<EventRow> DayViewModel::ComposeEvents(CivilDateTime shownDate) {
       if (!text.empty()) text += ", ";
       text += date->name;
     }
-    const std::string_view title = HolidayTitle(found.day);
+    const std::string_view title = HolidayTitleIn(language_, found.day);
     if (found.day.isRoshHodesh && title.empty()) {
       if (!text.empty()) text += ", ";
-      text += "Rosh Hodesh";
+      text += T("Rosh Hodesh");
       if (found.day.day == 1) {
         text += ' ';
-        text += HebrewMonthNames[found.day.month - 1];
+        text += language_ == Language::hebrew
+                    ? HebrewMonthNameInHebrew(found.day.month, found.day.year)
+                    : HebrewMonthNames[found.day.month - 1];
       }
     } else {
       if (!text.empty() && !title.empty()) text += ", ";
@@ -225,58 +300,61 @@ std::vector<std::string> DayViewModel::ComposeTimes(CivilDateTime shownDate,
 
   std::vector<std::string> rows;
   rows.push_back(place_.cityName);
-  rows.emplace_back(place_.isDaylightTime ? "Day Light Saving Time" : "Standard Time");
-  if (std::string readings; ReadingsText(day, readings, calendar_))
-    rows.push_back("Parasha " + readings);
+  rows.emplace_back(T(place_.isDaylightTime ? "Day Light Saving Time" : "Standard Time"));
+  if (const std::string readings = ReadingsTextIn(language_, day, calendar_); !readings.empty())
+    rows.push_back(std::string(T("Parasha ")) + readings);
   if (hours) {
     const std::string morning = Clock(times.sunrise - MinutesSpan(minhag_.shemaBeginMinutes));
     rows.push_back(
-        Format("Shema: %s to %s", morning.c_str(), hour(minhag_.shemaEndHebrewHours).c_str()));
-    rows.push_back(Format("Shaharit: %s to %s", morning.c_str(),
+        Format(TF("Shema: %s to %s"), morning.c_str(), hour(minhag_.shemaEndHebrewHours).c_str()));
+    rows.push_back(Format(TF("Shaharit: %s to %s"), morning.c_str(),
                           hour(minhag_.shaharitEndHebrewHours).c_str()));
   } else {
-    rows.push_back(Row("Shema", std::nullopt, kNoTime));
-    rows.push_back(Row("Shaharit", std::nullopt, kNoTime));
+    rows.push_back(Row(T("Shema"), std::nullopt, T(kNoTime)));
+    rows.push_back(Row(T("Shaharit"), std::nullopt, T(kNoTime)));
   }
   if (isYomTov || day.isRoshHodesh || isShabbat) {
     if (isYomTov || isShabbat) {
-      const char* label = isYomTov ? "Yom Tov ends" : "Shabbat ends";
+      const std::string label(T(isYomTov ? "Yom Tov ends" : "Shabbat ends"));
       const auto end = Clock(HolyDayEnd(sunset, candleCustoms));
-      rows.push_back(end ? Format("%s at %s", label, end->c_str())
-                         : Row(label, std::nullopt, kNoTime));
+      rows.push_back(end ? Format(TF("%s at %s"), label.c_str(), end->c_str())
+                         : Row(label, std::nullopt, T(kNoTime)));
     }
-    rows.push_back(hours ? Format("Musaf: before %s", hour(minhag_.musafEndHebrewHours).c_str())
-                         : Row("Musaf", std::nullopt, kNoTime));
+    rows.push_back(hours ? Format(TF("Musaf: before %s"), hour(minhag_.musafEndHebrewHours).c_str())
+                         : Row(T("Musaf"), std::nullopt, T(kNoTime)));
   }
-  rows.push_back(hours ? Format("Minha: %s to %s", hour(minhag_.minhaBeginHebrewHours).c_str(),
+  rows.push_back(hours ? Format(TF("Minha: %s to %s"), hour(minhag_.minhaBeginHebrewHours).c_str(),
                                 hour(minhag_.minhaEndHebrewHours).c_str())
-                       : Row("Minha", std::nullopt, kNoTime));
+                       : Row(T("Minha"), std::nullopt, T(kNoTime)));
   if (const CandleLighting candles = CandleLightingOn(shownDate, calendar_);
       candles != CandleLighting::none) {
     const auto lit = Clock(CandleLightingTime(candles, sunset, candleCustoms));
-    rows.push_back(lit ? "Light Candles at " + *lit : Row("Light Candles", std::nullopt, kNoTime));
+    rows.push_back(lit ? std::string(T("Light Candles at ")) + *lit
+                       : Row(T("Light Candles"), std::nullopt, T(kNoTime)));
   }
-  rows.push_back(Row("Sunrise", Clock(times.Time(DayEvent::sunrise)), kNoEvent));
-  rows.push_back(Row("Sunset", Clock(times.Time(DayEvent::sunset)), kNoEvent));
+  const std::string_view noEvent = T(kNoEvent);
+  rows.push_back(Row(T("Sunrise"), Clock(times.Time(DayEvent::sunrise)), noEvent));
+  rows.push_back(Row(T("Sunset"), Clock(times.Time(DayEvent::sunset)), noEvent));
   const auto dawn = Clock(times.Time(DayEvent::dawn));
   const auto dusk = Clock(times.Time(DayEvent::dusk));
-  rows.push_back(dawn || dusk ? Format("Twilights: %s & %s", dawn.value_or("none").c_str(),
-                                       dusk.value_or("none").c_str())
-                              : Row("Twilights", std::nullopt, kNoEvent));
-  rows.push_back(Row("Moon rise", Clock(times.Time(DayEvent::moonrise)), kNoEvent));
-  rows.push_back(Row("Moon set", Clock(times.Time(DayEvent::moonset)), kNoEvent));
+  const std::string none(T("none"));
+  rows.push_back(dawn || dusk ? Format(TF("Twilights: %s & %s"), dawn.value_or(none).c_str(),
+                                       dusk.value_or(none).c_str())
+                              : Row(T("Twilights"), std::nullopt, noEvent));
+  rows.push_back(Row(T("Moon rise"), Clock(times.Time(DayEvent::moonrise)), noEvent));
+  rows.push_back(Row(T("Moon set"), Clock(times.Time(DayEvent::moonset)), noEvent));
   if (!hours) {
-    rows.push_back(Row("Mid-day", std::nullopt, kNoTime));
-    rows.push_back(Row("Hebrew hour length", std::nullopt, kNoEvent));
-    rows.push_back(Row("Day Length", std::nullopt, kNoEvent));
+    rows.push_back(Row(T("Mid-day"), std::nullopt, T(kNoTime)));
+    rows.push_back(Row(T("Hebrew hour length"), std::nullopt, noEvent));
+    rows.push_back(Row(T("Day Length"), std::nullopt, noEvent));
     return rows;
   }
-  rows.push_back(Format("Mid-day: %s", hour(6.0).c_str()));
+  rows.push_back(Row(T("Mid-day"), hour(6.0), {}));
   const double hourMinutes = std::trunc(times.hebrewHour.Days() * 1440 + kWholeSecondNudge);
-  rows.push_back(Format("Hebrew hour length: %.0fmn", hourMinutes));
-  rows.push_back(Format("Day Length: %s", FormatSpanTime(times.dayLength, timeStyle_).c_str()));
+  rows.push_back(Format(TF("Hebrew hour length: %.0fmn"), hourMinutes));
+  rows.push_back(Row(T("Day Length"), FormatSpanTime(times.dayLength, timeStyle_), {}));
   for (int n = 1; n <= kHebrewHourRows; ++n) {
-    rows.push_back(Format("Hebrew Hour %.0f is at %s", double(n), hour(n).c_str()));
+    rows.push_back(Format(TF("Hebrew Hour %.0f is at %s"), double(n), hour(n).c_str()));
   }
   return rows;
 }
@@ -297,24 +375,26 @@ std::vector<std::string> DayViewModel::ComposeMain(CivilDateTime shownDate) {
   std::vector<std::string> rows;
   const unsigned first = static_cast<unsigned>(europe_ ? shabbat.Day() : shabbat.Month());
   const unsigned second = static_cast<unsigned>(europe_ ? shabbat.Month() : shabbat.Day());
-  rows.push_back(Format("This Week's Shabbat (%2.2u/%2.2u/%u):", first, second,
+  rows.push_back(Format(TF("This Week's Shabbat (%2.2u/%2.2u/%u):"), first, second,
                         static_cast<unsigned>(shabbat.Year())));
   // The Shabbat after the calendar's last day has no Hebrew date and so no readings.
-  if (std::string readings; shabbatDay.year != 0 && ReadingsText(shabbatDay, readings, calendar_)) {
-    rows.push_back("Parasha " + readings);
+  if (shabbatDay.year != 0) {
+    if (const std::string readings = ReadingsTextIn(language_, shabbatDay, calendar_);
+        !readings.empty())
+      rows.push_back(std::string(T("Parasha ")) + readings);
   }
-  if (const std::string_view special = SpecialShabbatText(shabbatDay, calendar_);
+  if (const std::string_view special = SpecialShabbatTextIn(language_, shabbatDay, calendar_);
       !special.empty()) {
     rows.emplace_back(special);
   }
   const CandleCustoms candleCustoms = CandleCustomsOf(minhag_);
   const auto candles = Clock(
       CandleLightingTime(CandleLighting::shabbatEve, SunsetOf(timesOn(friday)), candleCustoms));
-  rows.push_back(candles ? "Light Candles before " + *candles
-                         : std::string("Light Candles: no sunset on Friday"));
+  rows.push_back(candles ? std::string(T("Light Candles before ")) + *candles
+                         : std::string(T("Light Candles: no sunset on Friday")));
   const auto end = Clock(HolyDayEnd(SunsetOf(timesOn(shabbat)), candleCustoms));
-  rows.push_back(end ? "Shabbat ends after " + *end
-                     : std::string("Shabbat ends: no sunset on Shabbat"));
+  rows.push_back(end ? std::string(T("Shabbat ends after ")) + *end
+                     : std::string(T("Shabbat ends: no sunset on Shabbat")));
   return rows;
 }
 

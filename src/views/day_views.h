@@ -12,6 +12,7 @@
 #include "calendar/hebrew_calendar.h"
 #include "personal/personal_date_store.h"
 #include "places/cities.h"
+#include "platform/language.h"
 #include "settings/settings_records.h"
 
 namespace orelin {
@@ -67,11 +68,16 @@ struct FoundEvent {
 // values of the last composition.
 class DayViewModel {
  public:
-  DayViewModel(CurrentCitySource currentCity, PersonalDateStore& personalDates);
+  // The texts are written in `language`; numbers and times are the same in every language.
+  DayViewModel(CurrentCitySource currentCity, PersonalDateStore& personalDates,
+               Language language = Language::english);
 
+  // Takes the language of the texts.
+  void SetLanguage(Language language) { language_ = language; }
   // Takes the customs, and with them the calendar ("bIsDiaspora") that every view follows.
   void SetMinhag(const MinhagSettings& minhag);
-  // Takes the options that shape the texts (24-hour times and day-first dates, and seconds) and
+  // Takes the options that shape the texts (24-hour times and day-first dates, and seconds; see
+  // ForLanguage in settings/settings_records.h for the Hebrew reading of "Europe") and
   // the rules of the clock ("ZoneRules": the time-zone database, or the zone table).
   void SetDisplayOptions(const DisplayOptions& options);
 
@@ -105,9 +111,14 @@ class DayViewModel {
   // The text of a time that may not happen; nothing when it does not.
   std::optional<std::string> Clock(std::optional<CivilDateTime> time) const;
 
+  // The text of the language for an English text of the program.
+  std::string_view T(std::string_view english) const;
+  const char* TF(const char* english) const;
+
   CurrentCitySource currentCity_;
   CityRecord city_ = DefaultCity();
   PersonalDateStore& personalDates_;
+  Language language_;
   MinhagSettings minhag_;
   bool europe_ = false;  // day-first dates
   TimeStyle timeStyle_;
@@ -124,6 +135,14 @@ CalendarSchedule ScheduleOf(const MinhagSettings& minhag);
 bool StopsHagSearch(const HebrewDate& day);
 
 // The caption of the Hebrew-date button for a day.
-std::string HebrewDateCaption(const HebrewDate& day);
+std::string HebrewDateCaption(const HebrewDate& day, Language language = Language::english);
+
+// The holiday of a day, the readings of a day (the English names each followed by a blank,
+// the Hebrew ones separated by commas), and its named Shabbat, in a language; empty for none.
+std::string_view HolidayTitleIn(Language language, const HebrewDate& day);
+std::string ReadingsTextIn(Language language, const HebrewDate& day,
+                           const HebrewCalendar& calendar);
+std::string_view SpecialShabbatTextIn(Language language, const HebrewDate& day,
+                                      const HebrewCalendar& calendar);
 
 }  // namespace orelin

@@ -4,14 +4,24 @@
 
 #include "calendar/calendar_names.h"
 #include "calendar/holiday_table.h"
+#include "calendar/omer_count.h"
+#include "platform/texts.h"
+#include "views/day_views.h"
+#include "views/year_report.h"
 
 namespace orelin {
 namespace {
 
 constexpr int kLastCount = kOmerRowCount - 1;  // 49 nights
 
-std::string DateText(CivilDateTime date) {
-  char text[16];
+std::string DateText(CivilDateTime date, Language language) {
+  char text[32];
+  if (language == Language::hebrew) {
+    std::snprintf(text, sizeof text, "%s %2.2u/%2.2u",
+                  WeekdayAbbreviationsInHebrew[date.DayOfWeek() - 1].data(),
+                  static_cast<unsigned>(date.Day()), static_cast<unsigned>(date.Month()));
+    return text;
+  }
   std::snprintf(text, sizeof text, "%s %2.2u/%2.2u",
                 WeekdayAbbreviations[date.DayOfWeek() - 1].data(),
                 static_cast<unsigned>(date.Month()), static_cast<unsigned>(date.Day()));
@@ -24,8 +34,16 @@ std::string OmerValueName(int hebrewYear) {
   return "Omer For Year " + std::to_string(static_cast<unsigned>(hebrewYear));
 }
 
-std::string OmerCountText(int count) {
-  if (count < 1 || count > kLastCount) return "Nothing";
+std::array<std::string, 5> OmerHeadings(Language language) {
+  std::array<std::string, 5> headings;
+  for (std::size_t i = 0; i < headings.size(); ++i)
+    headings[i] = PaddedHeading(kOmerHeadings[i], language);
+  return headings;
+}
+
+std::string OmerCountText(int count, Language language) {
+  if (count < 1 || count > kLastCount) return std::string(Tr(language, "Nothing"));
+  if (language == Language::hebrew) return OmerCountInHebrew(count);
   const unsigned weeks = static_cast<unsigned>(count / kDaysInWeek);
   char text[32];
   if (weeks >= 1) {
@@ -37,8 +55,8 @@ std::string OmerCountText(int count) {
 }
 
 OmerCalendarModel::OmerCalendarModel(RegistryStore& store, const HebrewDate& given,
-                                     HebrewCalendar calendar)
-    : store_(store), year_(given.year), calendar_(calendar) {}
+                                     HebrewCalendar calendar, Language language)
+    : store_(store), year_(given.year), calendar_(calendar), language_(language) {}
 
 void OmerCalendarModel::Fill(ProgressSink* progress) {
   rows_.clear();
@@ -54,8 +72,9 @@ void OmerCalendarModel::Fill(ProgressSink* progress) {
   for (int i = 0; i < kOmerRowCount; ++i) {
     const CivilDateTime date = start_ + TimeSpan(i);
     const HebrewDate day = calendar.CivilToHebrew(date);
-    rows_.push_back({date, DateText(date), OmerCountText(i + 1), OmerCountText(i),
-                     std::string(HolidayTitle(day)), ticks[i] != std::byte{0}});
+    rows_.push_back({date, DateText(date, language_), OmerCountText(i + 1, language_),
+                     OmerCountText(i, language_), std::string(HolidayTitleIn(language_, day)),
+                     ticks[i] != std::byte{0}});
     scope.Step();
   }
 }

@@ -9,6 +9,7 @@
 
 #include "calendar/civil_date_time.h"
 #include "calendar/hebrew_calendar.h"
+#include "platform/language.h"
 #include "platform/rgb_colour.h"
 #include "settings/registry_store.h"
 #include "views/progress.h"
@@ -27,12 +28,14 @@ std::string OmerValueName(int hebrewYear);
 // check boxes.
 inline constexpr std::array<std::string_view, 5> kOmerHeadings = {
     " ", "Date:   ", "Night Time:", "Day Time:", "Notes:            "};
+// The same headings in a language, padded as the English ones are.
+std::array<std::string, 5> OmerHeadings(Language language);
 inline constexpr RgbColour kOmerBackground{230, 230, 255};  // of the list and of its texts
 inline constexpr RgbColour kOmerText{0, 0, 255};
 
 struct OmerRow {
   CivilDateTime date;     // 00:00
-  std::string dateText;   // "Su 04/13": weekday, month/day
+  std::string dateText;   // "Su 04/13": weekday, month/day; in Hebrew "א׳ 13/04", day/month
   std::string nightText;  // the count said on the evening that begins after the day
   std::string dayText;    // the count that stands during the day
   std::string notes;      // the day's holiday title, empty when none
@@ -40,15 +43,18 @@ struct OmerRow {
 };
 
 // The count texts of the Omer: "Nothing" for 0 or above 49, "%u day" below a week, else
-// "%u day & %u week" with whole weeks.
-std::string OmerCountText(int count);
+// "%u day & %u week" with whole weeks. In Hebrew the count as it is said (OmerCountInHebrew),
+// "אין" for none.
+std::string OmerCountText(int count, Language language = Language::english);
 
 // The "Omer Calendar" screen of one Hebrew year: 50 rows with a tick per counted night, the
 // ticks kept per year in the settings store it is given.
 class OmerCalendarModel {
  public:
   // Reads only the year of `given`; the holidays beside the count are those of the calendar.
-  OmerCalendarModel(RegistryStore& store, const HebrewDate& given, HebrewCalendar calendar);
+  // The texts are written in `language`.
+  OmerCalendarModel(RegistryStore& store, const HebrewDate& given, HebrewCalendar calendar,
+                    Language language = Language::english);
 
   // Builds the rows and reads the stored ticks (none when they cannot be read), stepping the
   // progress once per row. Nothing happens for a year the calendar cannot work out.
@@ -76,6 +82,7 @@ class OmerCalendarModel {
   std::array<std::byte, kOmerRowCount> stored_{};
   int year_ = 0;
   HebrewCalendar calendar_;
+  Language language_;
   CivilDateTime start_;
   std::vector<OmerRow> rows_;
 };

@@ -3,9 +3,13 @@
 #include <cstdio>
 
 #include "calendar/calendar_names.h"
+#include "calendar/hebrew_numerals.h"
 #include "calendar/holiday_table.h"
 #include "calendar/special_shabbat.h"
 #include "calendar/torah_readings.h"
+#include "platform/texts.h"
+#include "platform/utf.h"
+#include "views/day_views.h"
 
 namespace orelin {
 namespace {
@@ -28,21 +32,35 @@ constexpr std::array<ReportLayout, 3> kLayouts = {{
 
 // The Parasha column of a day: its readings, each followed by a blank. Every text of this
 // column is composed here.
-std::string ParashaText(const HebrewDate& day, const HebrewCalendar& calendar) {
-  std::string text;
+std::string ParashaText(const HebrewDate& day, const HebrewCalendar& calendar, Language language) {
+  std::string text = ReadingsTextIn(language, day, calendar);
   // A named Shabbat follows its portion ("Beshalla'h Shabbat Shira").
-  if (ReadingsText(day, text, calendar)) text += SpecialShabbatText(day, calendar);
+  if (!text.empty() && language == Language::hebrew) {
+    if (const std::string_view special = SpecialShabbatTextInHebrew(day, calendar);
+        !special.empty())
+      text.append(", ").append(special);
+  } else if (!text.empty()) {
+    text += SpecialShabbatText(day, calendar);
+  }
   return text;
 }
 
-std::string HagText(const HebrewDate& day) {
-  std::string text(HolidayTitle(day));
-  if (day.isRoshHodesh) text += " (R.H.)";
+std::string HagText(const HebrewDate& day, Language language) {
+  std::string text(HolidayTitleIn(language, day));
+  if (day.isRoshHodesh) text += Tr(language, " (R.H.)");
   return text;
 }
 
-std::string CivilText(CivilDateTime date) {
+std::string CivilText(CivilDateTime date, Language language) {
   char text[32];
+  if (language == Language::hebrew) {
+    // Israel writes the day first.
+    std::snprintf(text, sizeof text, "%s %2.2u/%2.2u/%4.4u",
+                  WeekdayAbbreviationsInHebrew[date.DayOfWeek() - 1].data(),
+                  static_cast<unsigned>(date.Day()), static_cast<unsigned>(date.Month()),
+                  static_cast<unsigned>(date.Year()));
+    return text;
+  }
   std::snprintf(text, sizeof text, "%s %2.2u/%2.2u/%4.4u",
                 WeekdayAbbreviations[date.DayOfWeek() - 1].data(),
                 static_cast<unsigned>(date.Month()), static_cast<unsigned>(date.Day()),
@@ -50,7 +68,10 @@ std::string CivilText(CivilDateTime date) {
   return text;
 }
 
-std::string HebrewText(const HebrewDate& day) {
+std::string HebrewText(const HebrewDate& day, Language language) {
+  if (language == Language::hebrew) {
+    return HebrewNumeral(day.day) + ' ' + std::string(HebrewMonthNameInHebrew(day.month, day.year));
+  }
   return std::string(HebrewMonthNames[day.month - 1]) + ' ' + std::to_string(day.day);
 }
 
@@ -75,8 +96,29 @@ const std::string& ReportRow::Text(ReportColumn column) const {
   return hag;
 }
 
-ReportRow ReportRowOf(CivilDateTime date, const HebrewDate& day, const HebrewCalendar& calendar) {
-  return {date, day, CivilText(date), HebrewText(day), ParashaText(day, calendar), HagText(day)};
+std::string PaddedHeading(std::string_view english, Language language) {
+  std::string_view trimmed = english;
+  while (!trimmed.empty() && trimmed.back() == ' ')
+    trimmed.remove_suffix(1);
+  // A heading that ends in a colon keeps it after the translated word.
+  const bool colon = trimmed.ends_with(':');
+  if (colon) trimmed.remove_suffix(1);
+  std::string heading(Tr(language, trimmed));
+  if (colon) heading += ':';
+  const std::size_t width = Utf16FromUtf8(english).size();
+  const std::size_t used = Utf16FromUtf8(heading).size();
+  if (used < width) heading.append(width - used, ' ');
+  return heading;
+}
+
+ReportRow ReportRowOf(CivilDateTime date, const HebrewDate& day, const HebrewCalendar& calendar,
+                      Language language) {
+  return {date,
+          day,
+          CivilText(date, language),
+          HebrewText(day, language),
+          ParashaText(day, calendar, language),
+          HagText(day, language)};
 }
 
 bool PassesReportFilter(const ReportRow& row, bool hagimOnly, bool parashiotOnly) {
@@ -88,8 +130,9 @@ bool PassesReportFilter(const ReportRow& row, bool hagimOnly, bool parashiotOnly
   return true;
 }
 
-YearReportModel::YearReportModel(const HebrewDate& given, HebrewCalendar calendar)
-    : given_(given), year_(given.year), calendar_(calendar) {
+YearReportModel::YearReportModel(const HebrewDate& given, HebrewCalendar calendar,
+                                 Language language)
+    : given_(given), year_(given.year), calendar_(calendar), language_(language) {
   if (!CanWorkOutYear(year_)) return;
   const CivilDateTime start =
       calendar_.HebrewToCivil(HebrewDate::FromParts(given.year, kTishri, 1));
@@ -113,7 +156,7 @@ void YearReportModel::Build(ProgressSink* progress) {
       const CivilDateTime date = start + TimeSpan(i);
       // The first year of the calendar begins before the first day it can convert.
       if (IsCoveredDay(date)) {
-        ReportRow row = ReportRowOf(date, calendar.CivilToHebrew(date), calendar);
+        ReportRow row = ReportRowOf(date, calendar.CivilToHebrew(date), calendar, language_);
         if (PassesReportFilter(row, hagimOnly_, parashiotOnly_)) {
           if (row.hebrew.day == given_.day && row.hebrew.month == given_.month) {
             givenRow = static_cast<int>(rows_.size());
@@ -141,6 +184,13 @@ bool YearReportModel::SetHagimOnly(bool checked, ProgressSink* progress) {
 
 bool YearReportModel::SetParashiotOnly(bool checked, ProgressSink* progress) {
   return Rebuild(parashiotOnly_, checked, progress);
+}
+
+std::array<std::string, kReportColumnCount> YearReportModel::Headings() const {
+  std::array<std::string, kReportColumnCount> headings;
+  for (std::size_t c = 0; c < kReportColumnCount; ++c)
+    headings[c] = PaddedHeading(Layout().headings[c], language_);
+  return headings;
 }
 
 std::array<std::string, kReportColumnCount> YearReportModel::RowTexts(std::size_t row) const {

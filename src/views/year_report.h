@@ -8,6 +8,7 @@
 
 #include "calendar/civil_date_time.h"
 #include "calendar/hebrew_calendar.h"
+#include "platform/language.h"
 #include "platform/rgb_colour.h"
 #include "views/progress.h"
 
@@ -33,8 +34,8 @@ const ReportLayout& ReportLayoutFor(bool hagimOnly, bool parashiotOnly);
 struct ReportRow {
   CivilDateTime date;      // 00:00
   HebrewDate hebrew;       // the day as CivilToHebrew gives it
-  std::string civilText;   // "Fr 10/04/2024": weekday, month/day/year
-  std::string hebrewText;  // "Tishri 2"
+  std::string civilText;   // "Fr 10/04/2024": weekday, month/day/year; in Hebrew day/month/year
+  std::string hebrewText;  // "Tishri 2"; in Hebrew "ב׳ תשרי"
   std::string parasha;     // the readings, each followed by a blank; empty when none
   std::string hag;         // the holiday title, then " (R.H.)" on Rosh Hodesh; may be empty
 
@@ -50,7 +51,9 @@ class YearReportModel {
  public:
   // Reads the day, month and year of `given`; the days, holidays and readings are those of the
   // calendar. Nothing is built until Build.
-  YearReportModel(const HebrewDate& given, HebrewCalendar calendar);
+  // The texts are written in `language`.
+  YearReportModel(const HebrewDate& given, HebrewCalendar calendar,
+                  Language language = Language::english);
 
   // Builds the table for the current check boxes, stepping the progress once per day of the
   // year. Does nothing when called while a build runs (from the progress display).
@@ -64,6 +67,9 @@ class YearReportModel {
   bool SetParashiotOnly(bool checked, ProgressSink* progress = nullptr);
 
   const ReportLayout& Layout() const { return ReportLayoutFor(hagimOnly_, parashiotOnly_); }
+  // The layout's headings in the language of the report, padded with blanks to the width of the
+  // English ones.
+  std::array<std::string, kReportColumnCount> Headings() const;
   const std::vector<ReportRow>& Rows() const { return rows_; }
   // The texts of a row in the layout's column order; empty texts for a row that is not there.
   std::array<std::string, kReportColumnCount> RowTexts(std::size_t row) const;
@@ -90,6 +96,7 @@ class YearReportModel {
   HebrewDate given_;
   int year_ = 0;
   HebrewCalendar calendar_;
+  Language language_;
   int dayCount_ = 0;
   bool hagimOnly_ = false;
   bool parashiotOnly_ = true;
@@ -103,6 +110,12 @@ class YearReportModel {
 bool PassesReportFilter(const ReportRow& row, bool hagimOnly, bool parashiotOnly);
 
 // The texts of one day of the report, its readings those of the calendar the day comes from.
-ReportRow ReportRowOf(CivilDateTime date, const HebrewDate& day, const HebrewCalendar& calendar);
+ReportRow ReportRowOf(CivilDateTime date, const HebrewDate& day, const HebrewCalendar& calendar,
+                      Language language = Language::english);
+
+// A heading padded with blanks as the English one is, in a language: "Date          " is
+// "תאריך" and as many blanks as make up the characters of the English one; a colon after the
+// word stays after the translated word.
+std::string PaddedHeading(std::string_view english, Language language);
 
 }  // namespace orelin

@@ -111,3 +111,17 @@ TEST(HebrewNames, RowsMatchTheirEnglishNames) {
 
 }  // namespace
 }  // namespace orelin
+
+namespace orelin {
+namespace {
+
+TEST(HebrewDateTextInHebrew, WritesTheWeekdayAndTheDateInLetters) {
+  const HebrewCalendar calendar(CalendarSchedule::diaspora);
+  EXPECT_EQ(HebrewDateTextInHebrew(calendar.CivilToHebrew(CivilDateTime::FromParts(2026, 12, 15))),
+            "יום שלישי, ה׳ טבת תשפ״ז");
+  EXPECT_EQ(HebrewDateTextInHebrew(calendar.CivilToHebrew(CivilDateTime::FromParts(2024, 10, 5))),
+            "שבת, ג׳ תשרי תשפ״ה");
+}
+
+}  // namespace
+}  // namespace orelin

@@ -413,3 +413,31 @@ TEST_F(ReadingsOrderTest, AClockSetBackByDays) {
 
 }  // namespace
 }  // namespace orelin
+
+namespace orelin {
+namespace {
+
+// Days of 5785 in the Diaspora, their portions as the English text names them.
+TEST(ReadingsTextInHebrew, JoinsTheWeeklyPairsAndListsAHolidaysReadings) {
+  struct Case {
+    CivilDateTime date;
+    std::string_view text;
+  };
+  const Case cases[] = {
+      {CivilDateTime::FromParts(2024, 10, 26), "בראשית"},
+      // Tazria and Metzora read together; a holiday's two readings are not one portion.
+      {CivilDateTime::FromParts(2025, 5, 3), "תזריע-מצורע"},
+      {CivilDateTime::FromParts(2025, 4, 13), "בא, פינחס"},
+      {CivilDateTime::FromParts(2024, 10, 25), "וזאת הברכה, בראשית, פינחס"},
+      // A weekday has none.
+      {CivilDateTime::FromParts(2024, 10, 28), ""},
+  };
+  const HebrewCalendar calendar(CalendarSchedule::diaspora);
+  for (const Case& c : cases) {
+    EXPECT_EQ(ReadingsTextInHebrew(calendar.CivilToHebrew(c.date), calendar), c.text)
+        << c.date.ShortDateText();
+  }
+}
+
+}  // namespace
+}  // namespace orelin

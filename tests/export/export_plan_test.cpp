@@ -6,6 +6,7 @@
 
 #include "astro/day_times.h"
 #include "calendar/calendar_names.h"
+#include "export/ics_calendar_store.h"
 #include "support/temp_folder.h"
 #include "views/export_dialog.h"
 #include "views/place_times.h"
@@ -468,6 +469,52 @@ TEST_F(ExportPlanTest, DaysOutsideTheCalendarYieldNothing) {
   const ExportOptions options{false, false, false, false, false, true};
   EXPECT_TRUE(Plan(Day(100, 12, 31), options).empty());
   EXPECT_EQ(Plan(Day(101, 1, 1), options).size(), 1u);
+}
+
+}  // namespace
+}  // namespace orelin
+
+namespace orelin {
+namespace {
+
+// In Hebrew the items' subjects are Hebrew, and each item keeps the UID it has in English, so
+// that a change of the language rewrites the items rather than replace them.
+TEST_F(ExportPlanTest, HebrewSubjectsKeepTheEnglishItemsUids) {
+  ASSERT_TRUE(dates.SaveDate(Day(1990, 10, 29), "Avi", "born in Haifa"));  // 10 Heshvan
+  ExportOptions hebrew;
+  hebrew.language = Language::hebrew;
+  hebrew.exportAllDays = true;
+  ExportOptions english;
+  english.exportAllDays = true;
+  struct Case {
+    CivilDateTime day;
+    AppointmentKind kind;
+    std::string_view subject;
+  };
+  const Case cases[] = {
+      {Day(2024, 10, 3), AppointmentKind::yomTov, "ראש השנה - יום א׳"},
+      {Day(2024, 10, 3), AppointmentKind::hebrewDate, "יום חמישי, א׳ תשרי תשפ״ה"},
+      {Day(2025, 5, 2), AppointmentKind::shabbatEve, "שבת תזריע-מצורע"},
+      {Day(2025, 3, 8), AppointmentKind::shabbatDay, "שבת זכור"},
+      {Day(2024, 11, 11), AppointmentKind::personal, "Avi (לפני 34 שנים, בשנת תשנ״א)"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.subject);
+    const auto inHebrew = Plan(c.day, hebrew);
+    const auto inEnglish = Plan(c.day, english);
+    const auto ofKind = [&](const std::vector<Appointment>& items) {
+      return std::find_if(items.begin(), items.end(),
+                          [&](const Appointment& item) { return item.kind == c.kind; });
+    };
+    const auto he = ofKind(inHebrew);
+    const auto en = ofKind(inEnglish);
+    ASSERT_NE(he, inHebrew.end());
+    ASSERT_NE(en, inEnglish.end());
+    EXPECT_EQ(he->subject, c.subject);
+    EXPECT_EQ(he->englishSubject, en->subject);
+    EXPECT_EQ(AppointmentUid(*he), AppointmentUid(*en));
+    EXPECT_EQ(he->start, en->start);
+  }
 }
 
 }  // namespace

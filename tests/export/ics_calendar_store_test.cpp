@@ -297,6 +297,7 @@ TEST_F(IcsStoreTest, ABlockOverAChangeOfTheClocksLastsItsRealTime) {
                           false,
                           false,
                           {},
+                          {},
                           {}};
   ASSERT_TRUE(store.ReplaceDays(Day(2024, 3, 29), Day(2024, 3, 29), {block}, "Asia/Jerusalem").ok);
   EXPECT_NE(File().find("DURATION:PT19H\r\n"), std::string::npos);
@@ -482,7 +483,8 @@ TEST_F(IcsStoreTest, ControlCharactersNeverReachTheFile) {
                          .allDay = true,
                          .reminder = true,
                          .description = hostile,
-                         .alarm = std::nullopt};
+                         .alarm = std::nullopt,
+                         .englishSubject = {}};
   ASSERT_TRUE(store.ReplaceDays(Day(2024, 11, 8), Day(2024, 11, 8), {item}, std::nullopt).ok);
   const std::string text = File();
   EXPECT_NE(text.find("SUMMARY:Mom[31m and Dad\\nnotes\r\n"), std::string::npos) << text;

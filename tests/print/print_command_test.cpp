@@ -35,9 +35,10 @@ class PrintCommandTest : public ::testing::Test {
  protected:
   // A fresh settings database (the default city, Palo Alto, and the Diaspora's calendar) and
   // documents folder for every run.
-  Finished Print(const QStringList& arguments) {
-    QStringList all = {"--registry", Q(folder / "registry.sqlite3"), "--documents", Q(documents()),
-                       "print"};
+  // `globals` go before the command, as the program's global options do.
+  Finished Print(const QStringList& arguments, const QStringList& globals = {}) {
+    QStringList all = globals + QStringList{"--registry", Q(folder / "registry.sqlite3"),
+                                            "--documents", Q(documents()), "print"};
     return RunProgram(QStringLiteral(ORELIN_CLI), all + arguments);
   }
   std::filesystem::path documents() {
@@ -105,7 +106,7 @@ TEST_F(PrintCommandTest, MonthsGoOnePerSheetWithTheirDaysHolidaysAndTimes) {
 
 TEST_F(PrintCommandTest, HebrewPagesWriteHebrewNamesInReadingOrder) {
   const std::filesystem::path pdf = folder / "hebrew.pdf";
-  const Finished run = Print({"2025-04", "--language", "he", "--pdf", Q(pdf)});
+  const Finished run = Print({"2025-04", "--pdf", Q(pdf)}, {"--language", "he"});
   ASSERT_EQ(run.code, 0) << run.err;
   // pdftotext wraps right-to-left runs in embedding marks (U+202A to U+202C); without them the
   // words read as they are written.
@@ -171,7 +172,6 @@ TEST_F(PrintCommandTest, RefusesWhatItCannotPrintAndLeavesNoFile) {
       {{"--report", "5785", "2025-04", "--pdf", Q(pdf)}, 2, "no month goes with it"},
       {{"2025-04", "--hagim-only", "--pdf", Q(pdf)}, 2, "go with --report"},
       {{"2025-04", "--paper", "legal", "--pdf", Q(pdf)}, 2, "--paper is a4 or letter, not 'legal'"},
-      {{"2025-04", "--language", "fr", "--pdf", Q(pdf)}, 2, "--language is en or he, not 'fr'"},
       {{"0099-12", "--pdf", Q(pdf)}, 2, "lies outside the days the calendar covers"},
       {{"2025-04", "--pdf", Q(folder / "no-such-folder" / "x.pdf")}, 1, "could not be written"},
   };

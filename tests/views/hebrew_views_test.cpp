@@ -1,0 +1,187 @@
+// The screen models in Hebrew: every text for people in Hebrew letters, the numbers as they are.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "calendar/omer_count.h"
+#include "platform/notifier.h"
+#include "settings/settings_records.h"
+#include "support/temp_folder.h"
+#include "views/date_picker.h"
+#include "views/day_views.h"
+#include "views/omer_calendar.h"
+#include "views/year_report.h"
+
+namespace orelin {
+namespace {
+
+CivilDateTime Day(int year, int month, int day) {
+  return CivilDateTime::FromParts(year, month, day);
+}
+
+CityRecord Jerusalem() {
+  return CityRecord{31.78, 35.21, 135, "Jerusalem", "Israel"};
+}
+
+// The first Latin letter of a text, or nothing: a text the Hebrew table lacks stays English.
+std::string LatinIn(std::string_view text) {
+  const std::size_t at = text.find_first_of("abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ");
+  return at == std::string_view::npos ? "" : std::string(text);
+}
+
+class HebrewDayViewsTest : public ::testing::Test {
+ protected:
+  HebrewDayViewsTest() {
+    DisplayOptions options;
+    options.zoneRules = 0;
+    model.SetDisplayOptions(ForLanguage(options, store, Language::hebrew));
+  }
+
+  TempFolder folder;
+  RegistryStore store{folder / "registry.sqlite3"};
+  PersonalDateStore dates{folder.Path()};
+  DayViewModel model{Jerusalem, dates, Language::hebrew};
+};
+
+// Days that bring out each kind of row: holidays with notes, the Omer with national days, a
+// Shabbat with joined portions, Rosh Hodesh, a fast, Hanukkah, and a plain weekday.
+TEST_F(HebrewDayViewsTest, EveryRowIsHebrew) {
+  struct Case {
+    CivilDateTime date;
+    std::string_view what;
+  };
+  const Case cases[] = {
+      {Day(2024, 10, 3), "Rosh Hashana"},     {Day(2024, 10, 12), "Yom Kippur on Shabbat"},
+      {Day(2024, 10, 24), "Shemini Atseret"}, {Day(2024, 12, 31), "Hanukkah, Rosh Hodesh"},
+      {Day(2025, 1, 10), "Fast of Tevet"},    {Day(2025, 3, 14), "Purim"},
+      {Day(2025, 4, 12), "Shabbat HaGadol"},  {Day(2025, 4, 13), "Pessah"},
+      {Day(2025, 4, 30), "Yom HaZikaron"},    {Day(2025, 5, 3), "Tazria-Metzora"},
+      {Day(2025, 5, 16), "Lag BaOmer"},       {Day(2025, 6, 1), "Erev Shavuot"},
+      {Day(2025, 8, 3), "Tisha BeAv moved"},  {Day(2025, 8, 20), "a plain Wednesday"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const DayViews views = model.RefreshViews(c.date);
+    EXPECT_EQ(LatinIn(views.caption), "");
+    for (const std::string& row : views.main)
+      EXPECT_EQ(LatinIn(row), "");
+    for (const EventRow& row : views.events)
+      EXPECT_EQ(LatinIn(row.text), "");
+    // The first row of the times names the city as the user keeps it.
+    ASSERT_FALSE(views.times.empty());
+    EXPECT_EQ(views.times[0], "Jerusalem");
+    for (std::size_t i = 1; i < views.times.size(); ++i)
+      EXPECT_EQ(LatinIn(views.times[i]), "");
+    for (const std::string& row : views.notes)
+      EXPECT_EQ(LatinIn(row), "");
+  }
+}
+
+TEST_F(HebrewDayViewsTest, CaptionAndShabbatReadAsHebrewWritesThem) {
+  // 15 Nisan 5785, the first day of Pessah, in Jerusalem with the 24-hour clock.
+  const DayViews pessah = model.RefreshViews(Day(2025, 4, 13));
+  EXPECT_EQ(pessah.caption, "יום ראשון, ט״ו ניסן תשפ״ה\nפסח - יום א׳\nיום טוב");
+  ASSERT_GE(pessah.main.size(), 3u);
+  // Israel writes the day first.
+  EXPECT_EQ(pessah.main[0], "השבת הקרובה (19/04/2025):");
+  EXPECT_EQ(pessah.main[1], "פרשת בשלח, פינחס");
+  // Candles are lit on Friday at 17:52 by the zone table's standard time: the 24-hour form,
+  // which the 12-hour clock would write 5:52:10p.
+  EXPECT_EQ(pessah.main[2], "הדלקת נרות לפני 17:52:10");
+}
+
+TEST_F(HebrewDayViewsTest, NotesSayTheEveningsOmerCountAndHowLongAgoADateFell) {
+  const DayViews omer = model.RefreshViews(Day(2025, 4, 20));  // 22 Nisan, Omer 7
+  ASSERT_FALSE(omer.notes.empty());
+  EXPECT_EQ(omer.notes[0], "הערב: " + OmerCountInHebrew(8));
+
+  ASSERT_TRUE(dates.SaveDate(Day(1990, 10, 29), "Avi", "born in Haifa"));
+  ASSERT_TRUE(dates.SaveDate(Day(2023, 10, 25), "Bina", ""));
+  ASSERT_TRUE(dates.SaveDate(Day(2024, 11, 11), "Chen", ""));
+  const DayViews views = model.RefreshViews(Day(2024, 11, 11));
+  const std::vector<std::string> firstRows = {"לפני 34 שנים ביום זה (בשנת תשנ״א):",
+                                              "Avi",
+                                              "born in Haifa",
+                                              "בשנה שעברה ביום זה:",
+                                              "Bina",
+                                              "השנה:",
+                                              "Chen"};
+  ASSERT_GE(views.notes.size(), firstRows.size());
+  EXPECT_EQ(std::vector<std::string>(views.notes.begin(), views.notes.begin() + 7), firstRows);
+}
+
+// Hebrew takes the 24-hour clock and day-first dates unless the user stored Europe 0.
+TEST(ForLanguageTest, HebrewReadsAnUnsetEuropeAsTwentyFourHours) {
+  TempFolder folder;
+  RegistryStore store(folder / "registry.sqlite3");
+  const DisplayOptions defaults;
+  EXPECT_EQ(ForLanguage(defaults, store, Language::english).europe, 0);
+  EXPECT_EQ(ForLanguage(defaults, store, Language::hebrew).europe, 1);
+
+  ASSERT_TRUE(store.WriteInt(DisplayOptions::kSection, "Europe", 0));
+  DisplayOptions chosen;
+  chosen.Load(store);
+  EXPECT_EQ(ForLanguage(chosen, store, Language::hebrew).europe, 0);
+  ASSERT_TRUE(store.WriteInt(DisplayOptions::kSection, "Europe", 1));
+  chosen.Load(store);
+  EXPECT_EQ(ForLanguage(chosen, store, Language::english).europe, 1);
+}
+
+TEST(HebrewYearReportTest, HeadingsAndRowsAreHebrew) {
+  YearReportModel report(HebrewDate::FromParts(5785, kTishri, 1),
+                         HebrewCalendar(CalendarSchedule::diaspora), Language::hebrew);
+  report.SetParashiotOnly(false);
+  const auto headings = report.Headings();
+  EXPECT_EQ(headings[0], "תאריך         ");
+  EXPECT_EQ(headings[1], "תאריך עברי    ");
+  ASSERT_FALSE(report.Rows().empty());
+  const ReportRow& first = report.Rows()[0];
+  EXPECT_EQ(first.civilText, "ה׳ 03/10/2024");
+  EXPECT_EQ(first.hebrewText, "א׳ תשרי");
+  EXPECT_EQ(first.parasha, "וירא, פינחס");
+  EXPECT_EQ(first.hag, "ראש השנה - יום א׳ (ר״ח)");
+  // The numbers of the English report stay as they are.
+  YearReportModel english(HebrewDate::FromParts(5785, kTishri, 1),
+                          HebrewCalendar(CalendarSchedule::diaspora));
+  english.SetParashiotOnly(false);
+  EXPECT_EQ(english.Rows()[0].civilText, "Th 10/03/2024");
+  EXPECT_EQ(english.Headings()[0], "Date          ");
+}
+
+TEST(HebrewOmerCalendarTest, RowsSayTheCountAndTheHoliday) {
+  RecordingNotifier notifier;
+  ScopedNotifier scoped(notifier);
+  TempFolder folder;
+  RegistryStore store(folder / "registry.sqlite3");
+  OmerCalendarModel omer(store, HebrewDate::FromParts(5785, kTishri, 1),
+                         HebrewCalendar(CalendarSchedule::diaspora), Language::hebrew);
+  omer.Fill();
+  ASSERT_EQ(omer.Rows().size(), 50u);
+  const OmerRow& first = omer.Rows()[0];
+  EXPECT_EQ(first.dateText, "א׳ 13/04");
+  EXPECT_EQ(first.nightText, OmerCountInHebrew(1));
+  EXPECT_EQ(first.dayText, "אין");
+  EXPECT_EQ(first.notes, "פסח - יום א׳");
+  EXPECT_EQ(omer.Rows()[49].dayText, OmerCountInHebrew(49));
+  EXPECT_EQ(omer.Rows()[49].nightText, "אין");
+  EXPECT_EQ(OmerHeadings(Language::hebrew)[1], "תאריך:  ");
+}
+
+// A leap year: Adar I and Adar II, the days in letters.
+TEST(HebrewDatePickerTest, MonthsAndDaysAreInHebrewLetters) {
+  DatePickerModel picker(Day(2024, 3, 24), HebrewCalendar(CalendarSchedule::diaspora),
+                         Language::hebrew);  // 14 Adar II 5784
+  EXPECT_EQ(picker.MonthName(), "אדר ב׳");
+  EXPECT_EQ(picker.Cell(picker.SelectedCell()).caption, "י״ד");
+  EXPECT_TRUE(picker.Caption().starts_with("יום ראשון, י״ד אדר ב׳ תשפ״ד\nפורים"))
+      << picker.Caption();
+  const std::vector<PickerMonth> menu = picker.MonthMenu();
+  ASSERT_EQ(menu.size(), 13u);
+  EXPECT_EQ(menu[5].name, "אדר א׳");
+  EXPECT_EQ(menu[6].name, "אדר ב׳");
+  EXPECT_EQ(picker.GoToYear("abc"), "יש להקליד שנה עברית מ־3861 עד 7189.");
+}
+
+}  // namespace
+}  // namespace orelin
