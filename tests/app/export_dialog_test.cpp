@@ -104,16 +104,26 @@ TEST_F(ExportDialogTest, TheDateFieldsKeepToTheCoveredDays) {
 
 // The window's "Export to Calendar" writes Orelin.ics into the documents folder and says what
 // it did; a file that is no calendar is reported under "Orelin Error" and left alone.
-TEST(ExportToCalendarTest, TheMenuCommandExportsIntoTheDocumentsFolder) {
+// The main window over a settings database and documents folder of its own, in Jerusalem.
+class ExportToCalendarTest : public ::testing::Test {
+ protected:
+  ExportToCalendarTest() { window.show(); }
+  static AppServices Services(const TempFolder& folder) {
+    AppServices services;
+    services.registry = std::make_shared<RegistryStore>(folder / "registry.sqlite3");
+    SaveLastCityIndex(*services.registry, 191);
+    services.personalDates = std::make_shared<PersonalDateStore>(folder.Path());
+    return services;
+  }
+
   TempFolder folder;
   RecordingNotifier notifier;
-  ScopedNotifier scoped(notifier);
-  AppServices services;
-  services.registry = std::make_shared<RegistryStore>(folder / "registry.sqlite3");
-  SaveLastCityIndex(*services.registry, 191);
-  services.personalDates = std::make_shared<PersonalDateStore>(folder.Path());
-  MainDialog window(services, res::kMainFullScreen);
-  window.show();
+  ScopedNotifier scoped{notifier};
+  AppServices services = Services(folder);
+  MainDialog window{services, res::kMainFullScreen};
+};
+
+TEST_F(ExportToCalendarTest, TheMenuCommandExportsIntoTheDocumentsFolder) {
   EXPECT_TRUE(window.IsCommandAvailable(res::kCmdExport));
   const auto exportAWeek = [] {
     auto* dialog = qobject_cast<ExportDialog*>(QApplication::activeModalWidget());
@@ -141,21 +151,12 @@ TEST(ExportToCalendarTest, TheMenuCommandExportsIntoTheDocumentsFolder) {
 
 // "Calendar server" with no server named yet: the server's dialog comes first, keeps the
 // password in the netrc file, and the export goes to the server.
-TEST(ExportToCalendarTest, TheMenuCommandExportsToACalendarServer) {
-  TempFolder folder;
+TEST_F(ExportToCalendarTest, TheMenuCommandExportsToACalendarServer) {
   CalDavServer server(CalDavServerKind::radicale);
   ASSERT_TRUE(server.Start()) << server.Log();
   const char* oldConfig = std::getenv("XDG_CONFIG_HOME");
   const std::string savedConfig = oldConfig ? oldConfig : "";
   ::setenv("XDG_CONFIG_HOME", (folder / "config").c_str(), 1);
-  RecordingNotifier notifier;
-  ScopedNotifier scoped(notifier);
-  AppServices services;
-  services.registry = std::make_shared<RegistryStore>(folder / "registry.sqlite3");
-  SaveLastCityIndex(*services.registry, 191);
-  services.personalDates = std::make_shared<PersonalDateStore>(folder.Path());
-  MainDialog window(services, res::kMainFullScreen);
-  window.show();
   const auto nameTheServer = [&server] {
     auto* dialog = qobject_cast<CalendarServerDialog*>(QApplication::activeModalWidget());
     ASSERT_TRUE(dialog);
