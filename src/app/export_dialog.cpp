@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QThread>
 #include <algorithm>
 #include <array>
@@ -59,6 +60,12 @@ ExportDialog::ExportDialog(ExportDialogModel& model, QWidget* parent)
   if (auto* button = ControlAs<QPushButton>(res::kExportCancel)) {
     connect(button, &QPushButton::clicked, this, &QDialog::reject);
   }
+  if (auto* button = ControlAs<QPushButton>(res::kExportServerButton)) {
+    connect(button, &QPushButton::clicked, this, [this] {
+      if (auto* server = ControlAs<QRadioButton>(res::kExportToServer)) server->setChecked(true);
+      emit ServerRequested();
+    });
+  }
   ShowModel();
   resize(DefaultSize());
 }
@@ -103,6 +110,10 @@ void ExportDialog::ShowModel() {
   for (const OptionBox& box : kOptionBoxes) {
     if (QCheckBox* check = CheckBox(box.id)) check->setChecked(model_.options.*box.option);
   }
+  if (auto* radio =
+          ControlAs<QRadioButton>(model_.toServer ? res::kExportToServer : res::kExportToFile)) {
+    radio->setChecked(true);
+  }
 }
 
 void ExportDialog::TakeValues() {
@@ -115,6 +126,9 @@ void ExportDialog::TakeValues() {
   }
   for (const OptionBox& box : kOptionBoxes) {
     if (QCheckBox* check = CheckBox(box.id)) model_.options.*box.option = check->isChecked();
+  }
+  if (auto* server = ControlAs<QRadioButton>(res::kExportToServer)) {
+    model_.toServer = server->isChecked();
   }
 }
 

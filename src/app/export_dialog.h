@@ -29,6 +29,10 @@ class ExportDialog : public OrientedDialog {
   QDateEdit* DatePicker(int id) const;
   QCheckBox* CheckBox(int id) const;
 
+ signals:
+  // "Server...": the owner opens the calendar server's dialog over this one.
+  void ServerRequested();
+
  protected:
   QWidget* CreateControl(const TemplateItem& item) override;
   void OnLayoutApplied() override;

@@ -7,9 +7,11 @@
 #include <QLocale>
 #include <QMenuBar>
 #include <cmath>
+#include <memory>
 
 #include "app/about_dialog.h"
 #include "app/calendar_day_views.h"
+#include "app/calendar_server_dialog.h"
 #include "app/city_dialogs.h"
 #include "app/date_picker_dialog.h"
 #include "app/date_wizard_dialog.h"
@@ -26,7 +28,9 @@
 #include "controls/image_resources.h"
 #include "controls/qt_colour.h"
 #include "controls/textured_button.h"
+#include "export/caldav_calendar_store.h"
 #include "export/ics_calendar_store.h"
+#include "export/server_account.h"
 #include "platform/notifier.h"
 #include "settings/settings_records.h"
 #include "views/day_navigation.h"
@@ -373,17 +377,36 @@ void MainDialog::ExportToCalendar() {
   ExportDialogModel model(CivilDateTime::Now());
   model.options.language = WindowLanguage(*services_.registry);
   ExportDialog dialog(model, this);
+  RegistryStore& registry = *services_.registry;
+  const auto openServer = [&registry](QWidget* over) {
+    CalendarServerDialogModel server(registry, DefaultNetrcFile());
+    CalendarServerDialog serverDialog(server, registry, over);
+    return serverDialog.exec() == QDialog::Accepted;
+  };
+  connect(&dialog, &ExportDialog::ServerRequested, &dialog, [&] { openServer(&dialog); });
   if (dialog.exec() != QDialog::Accepted) return;
+  std::unique_ptr<CalendarStore> store;
+  if (model.toServer) {
+    // A server not yet named, or without its password, is asked for first.
+    CalendarServerDialogModel server(registry, DefaultNetrcFile());
+    if (server.url.empty() || server.password.empty()) {
+      if (!openServer(this)) return;
+      server = CalendarServerDialogModel(registry, DefaultNetrcFile());
+    }
+    store = std::make_unique<CalDavCalendarStore>(server.Account());
+  }
   // Everything the worker needs is read here, on the event thread; while it runs, the window
   // is kept from the calendar and the personal dates (see RefreshViews).
   PersonalDateStore& personalDates = *services_.personalDates;
   personalDates.EnsureLoaded();
   const ExportSource source = ExportSourceOf(*services_.registry);
-  IcsCalendarStore store(personalDates.FolderPath() / kCalendarFileName);
+  if (!store) {
+    store = std::make_unique<IcsCalendarStore>(personalDates.FolderPath() / kCalendarFileName);
+  }
   ExportProgressDialog progress(model, this);
   runningExport_ = &progress;
   const ExportCommandResult result = progress.Run([&](ProgressSink& sink) {
-    return RunExportCommand(model, source, personalDates, store, &sink);
+    return RunExportCommand(model, source, personalDates, *store, &sink);
   });
   runningExport_ = nullptr;
   if (datesChangeWaits_) {

@@ -12,6 +12,8 @@ inline constexpr int kAboutPortrait = 104;
 inline constexpr int kAboutLandscape = 132;
 inline constexpr int kExportPortrait = 118;
 inline constexpr int kExportLandscape = 135;
+inline constexpr int kServerPortrait = 170;
+inline constexpr int kServerLandscape = 171;
 inline constexpr int kSplash = 110;
 inline constexpr int kProgressPortrait = 107;
 inline constexpr int kProgressLandscape = 130;
@@ -87,6 +89,18 @@ inline constexpr int kExportAllDays = 1167;
 inline constexpr int kExportNote = 1168;
 inline constexpr int kExportFromLabel = 1171;
 inline constexpr int kExportToLabel = 1172;
+inline constexpr int kExportToFile = 1411;
+inline constexpr int kExportToServer = 1412;
+inline constexpr int kExportServerButton = 1413;
+
+// Controls of "Calendar Server".
+inline constexpr int kServerUrl = 1401;
+inline constexpr int kServerUser = 1402;
+inline constexpr int kServerPassword = 1403;
+inline constexpr int kServerTest = 1404;
+inline constexpr int kServerCalendars = 1405;
+inline constexpr int kServerOk = 1407;
+inline constexpr int kServerCancel = 1408;
 
 // The one button of the About box and of the splash.
 inline constexpr int kWholeDialogButton = 1056;

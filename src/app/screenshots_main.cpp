@@ -12,6 +12,7 @@
 #include "app/about_dialog.h"
 #include "app/application.h"
 #include "app/calendar_day_views.h"
+#include "app/calendar_server_dialog.h"
 #include "app/city_dialogs.h"
 #include "app/date_picker_dialog.h"
 #include "app/date_wizard_dialog.h"
@@ -190,6 +191,15 @@ int main(int argc, char** argv) {
         QThread::msleep(10);
       return orelin::ExportCommandResult{};
     });
+  }
+  {
+    // A calendar server as the user would name it; no password, and no server is asked.
+    orelin::CalendarServerDialogModel server(*services.registry, sample / "netrc");
+    server.url = "https://dav.example.org/alice/calendars/personal/";
+    server.user = "alice";
+    orelin::CalendarServerDialog serverDialog(server, *services.registry, &dialog);
+    both(serverDialog, QStringLiteral("calendar-server"), {480, 640});
+    serverDialog.reject();
   }
   {
     orelin::OptionsDialog optionsDialog(*services.registry, &dialog);

@@ -91,7 +91,8 @@ class Run {
       }
       existing.matched = true;
       request.url = existing.url;
-      request.headers.push_back("If-Match: " + existing.etag);
+      // Without an ETag from the server there is nothing to match; the item is written as it is.
+      if (!existing.etag.empty()) request.headers.push_back("If-Match: " + existing.etag);
     } else {
       request.url = client_.Resolve(SegmentOf(uid) + ".ics");
       request.headers.push_back("If-None-Match: *");
@@ -109,7 +110,9 @@ class Run {
 
   // Removes an item of Orelin's; false when the server refused.
   bool Remove(const ServerItem& item) {
-    const DavResponse response = client_.Send({"DELETE", item.url, {"If-Match: " + item.etag}, ""});
+    std::vector<std::string> headers;
+    if (!item.etag.empty()) headers.push_back("If-Match: " + item.etag);
+    const DavResponse response = client_.Send({"DELETE", item.url, headers, ""});
     // Already gone is as good as removed.
     if (response.status != 404 && (response.status < 200 || response.status >= 300)) {
       return Fail(DavFailureText(response, client_.Account(), "the removal of " + item.url));

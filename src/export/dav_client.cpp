@@ -416,51 +416,45 @@ std::string DavFailureText(const DavResponse& response, const DavAccount& accoun
 
 DavCalendarListing ListCalendars(DavClient& client) {
   DavCalendarListing listing;
-  const DavAccount& account = client.Account();
+  // The resources a PROPFIND answers; nothing, with the reason in the listing, on a failure.
+  const auto read = [&](const std::string& url, int depth,
+                        std::string_view properties) -> std::optional<std::vector<DavResource>> {
+    const DavResponse response = Propfind(client, url, depth, properties);
+    if (response.status != 207) {
+      listing.error = DavFailureText(response, client.Account(), "calendar home at " + url);
+      return std::nullopt;
+    }
+    auto resources = ParseMultistatus(response.body);
+    if (!resources) {
+      listing.error = "The calendar server answered the listing of " + url +
+                      " with no WebDAV answer; is this the address of a CalDAV server?";
+    }
+    return resources;
+  };
   // Each step reads one PROPFIND; an answer without the property leaves the URL as it was.
   const auto step = [&](const std::string& url, std::string_view ns, std::string_view name,
                         std::string& next) -> bool {
-    const DavResponse response = Propfind(
-        client, url, 0, "<d:current-user-principal/><c:calendar-home-set/><d:resourcetype/>");
-    if (response.status != 207) {
-      listing.error = DavFailureText(response, account, "calendar home at " + url);
-      return false;
-    }
-    const auto resources = ParseMultistatus(response.body);
-    if (!resources) {
-      listing.error = "The calendar server answered the listing of " + url +
-                      " with no WebDAV "
-                      "answer; is this the address of a CalDAV server?";
-      return false;
-    }
+    const auto resources =
+        read(url, 0, "<d:current-user-principal/><c:calendar-home-set/><d:resourcetype/>");
+    if (!resources) return false;
+    next = url;
     for (const DavResource& resource : *resources) {
       const DavProperty* property = Property(resource, ns, name);
       if (property && !property->hrefs.empty()) {
         next = client.Resolve(property->hrefs.front());
-        return true;
+        break;
       }
     }
-    next = url;
     return true;
   };
   std::string principal;
   std::string home;
-  if (!step(account.url, kDavNamespace, "current-user-principal", principal) ||
+  if (!step(client.Account().url, kDavNamespace, "current-user-principal", principal) ||
       !step(principal, kCalDavNamespace, "calendar-home-set", home)) {
     return listing;
   }
-  const DavResponse response = Propfind(client, home, 1, "<d:resourcetype/><d:displayname/>");
-  if (response.status != 207) {
-    listing.error = DavFailureText(response, account, "calendar home at " + home);
-    return listing;
-  }
-  const auto resources = ParseMultistatus(response.body);
-  if (!resources) {
-    listing.error = "The calendar server answered the listing of " + home +
-                    " with no WebDAV "
-                    "answer.";
-    return listing;
-  }
+  const auto resources = read(home, 1, "<d:resourcetype/><d:displayname/>");
+  if (!resources) return listing;
   std::vector<DavCalendar> calendars;
   const std::string calendarType = Key(kCalDavNamespace, "calendar");
   for (const DavResource& resource : *resources) {

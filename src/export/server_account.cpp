@@ -125,6 +125,69 @@ NetrcLookup LookUpNetrc(const std::filesystem::path& file, std::string_view host
   return fallback.value_or(lookup);
 }
 
+namespace {
+
+// A netrc word: quoted when it holds a blank, a quote or a backslash, or is empty.
+std::string NetrcWord(std::string_view word) {
+  if (!word.empty() && word.find_first_of(" \t\r\n\"\\") == std::string_view::npos) {
+    return std::string(word);
+  }
+  std::string quoted = "\"";
+  for (const char c : word) {
+    if (c == '"' || c == '\\') quoted += '\\';
+    quoted += c;
+  }
+  return quoted + "\"";
+}
+
+}  // namespace
+
+bool StoreInNetrc(const std::filesystem::path& file, std::string_view host, std::string_view user,
+                  std::string_view password, std::string* error) {
+  const auto fail = [&](const std::string& why) {
+    if (error) *error = "Could not keep the password in " + file.string() + ": " + why;
+    return false;
+  };
+  if (password.find_first_of("\r\n") != std::string_view::npos) {
+    return fail("a password cannot hold a line break.");
+  }
+  const RegularFileRead read = ReadRegularFile(file, kMaxNetrcBytes);
+  if (read.status != RegularFileRead::Status::read &&
+      read.status != RegularFileRead::Status::missing) {
+    return fail("the file cannot be read.");
+  }
+  // Lines of other entries stay; an entry of this host and user written on one line, as Orelin
+  // writes it, goes.
+  std::string kept;
+  std::size_t start = 0;
+  const std::string_view text = read.bytes;
+  while (start < text.size()) {
+    const std::size_t end = std::min(text.find('\n', start), text.size());
+    const std::string_view line = text.substr(start, end - start);
+    const std::vector<std::string> words = NetrcWords(line);
+    const bool ours = words.size() >= 4 && words[0] == "machine" && words[1] == host &&
+                      words[2] == "login" && words[3] == user;
+    if (!ours) kept += std::string(line) + "\n";
+    start = end + 1;
+  }
+  // First, so that it wins over an entry of the same host written otherwise further down.
+  kept = "machine " + NetrcWord(host) + " login " + NetrcWord(user) + " password " +
+         NetrcWord(password) + "\n" + kept;
+  std::error_code ignored;
+  std::filesystem::create_directories(file.parent_path(), ignored);
+  const std::string temporary = file.string() + ".new";
+  const int fd =
+      ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, 0600);
+  if (fd < 0) return fail(std::generic_category().message(errno) + ".");
+  const bool written = ::fchmod(fd, 0600) == 0 && WriteAll(fd, kept) && ::fsync(fd) == 0;
+  const bool closed = ::close(fd) == 0;
+  if (!written || !closed || ::rename(temporary.c_str(), file.c_str()) != 0) {
+    ::unlink(temporary.c_str());
+    return fail(std::generic_category().message(errno) + ".");
+  }
+  return true;
+}
+
 CalendarServerSetting LoadCalendarServerSetting(const RegistryStore& store) {
   CalendarServerSetting setting;
   const std::string key = SectionKeyPath(kCalendarServerSection);

@@ -27,6 +27,12 @@ struct NetrcLookup {
 NetrcLookup LookUpNetrc(const std::filesystem::path& file, std::string_view host,
                         std::string_view user);
 
+// Adds the entry of `host` for `user` to a netrc file, or replaces the entries of that host and
+// user, keeping every other line as it is. The file is written anew readable only by its owner;
+// false with `error` filled (never naming the password) when it cannot be.
+bool StoreInNetrc(const std::filesystem::path& file, std::string_view host, std::string_view user,
+                  std::string_view password, std::string* error);
+
 // The calendar server the user exported to last: its URL and the user name, kept as settings.
 // Never a password.
 struct CalendarServerSetting {

@@ -59,6 +59,9 @@ class ExportDialogModel {
   bool removeExported = false;
   // With removeExported: also the items of Orelin's that the user changed.
   bool removeChanged = false;
+  // "Calendar server" rather than "Calendar file": the export goes to the calendar server of
+  // the settings.
+  bool toServer = false;
 
   // The export of the dialog's days from a city and settings.
   ExportRequest Request(const ExportSource& source) const;

@@ -6,20 +6,27 @@
 #include <QCheckBox>
 #include <QDateEdit>
 #include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTest>
 #include <QThread>
 #include <QTimer>
 #include <atomic>
 
 #include "app/application.h"
+#include "app/calendar_server_dialog.h"
 #include "app/dialog_controls.h"
 #include "app/main_dialog.h"
 #include "app/resource_ids.h"
+#include "export/caldav_calendar_store.h"
 #include "export/ics_calendar_store.h"
+#include "export/server_account.h"
 #include "places/cities.h"
 #include "platform/notifier.h"
+#include "support/caldav_servers.h"
 #include "support/temp_folder.h"
 #include "views/day_navigation.h"
 
@@ -97,16 +104,26 @@ TEST_F(ExportDialogTest, TheDateFieldsKeepToTheCoveredDays) {
 
 // The window's "Export to Calendar" writes Orelin.ics into the documents folder and says what
 // it did; a file that is no calendar is reported under "Orelin Error" and left alone.
-TEST(ExportToCalendarTest, TheMenuCommandExportsIntoTheDocumentsFolder) {
+// The main window over a settings database and documents folder of its own, in Jerusalem.
+class ExportToCalendarTest : public ::testing::Test {
+ protected:
+  ExportToCalendarTest() { window.show(); }
+  static AppServices Services(const TempFolder& folder) {
+    AppServices services;
+    services.registry = std::make_shared<RegistryStore>(folder / "registry.sqlite3");
+    SaveLastCityIndex(*services.registry, 191);
+    services.personalDates = std::make_shared<PersonalDateStore>(folder.Path());
+    return services;
+  }
+
   TempFolder folder;
   RecordingNotifier notifier;
-  ScopedNotifier scoped(notifier);
-  AppServices services;
-  services.registry = std::make_shared<RegistryStore>(folder / "registry.sqlite3");
-  SaveLastCityIndex(*services.registry, 191);
-  services.personalDates = std::make_shared<PersonalDateStore>(folder.Path());
-  MainDialog window(services, res::kMainFullScreen);
-  window.show();
+  ScopedNotifier scoped{notifier};
+  AppServices services = Services(folder);
+  MainDialog window{services, res::kMainFullScreen};
+};
+
+TEST_F(ExportToCalendarTest, TheMenuCommandExportsIntoTheDocumentsFolder) {
   EXPECT_TRUE(window.IsCommandAvailable(res::kCmdExport));
   const auto exportAWeek = [] {
     auto* dialog = qobject_cast<ExportDialog*>(QApplication::activeModalWidget());
@@ -130,6 +147,59 @@ TEST(ExportToCalendarTest, TheMenuCommandExportsIntoTheDocumentsFolder) {
   ASSERT_EQ(notifier.messages.size(), 2u);
   EXPECT_EQ(notifier.messages[1].caption, "Orelin Error");
   EXPECT_EQ(FileBytes(folder / "Orelin.ics"), "not a calendar");
+}
+
+// "Calendar server" with no server named yet: the server's dialog comes first, keeps the
+// password in the netrc file, and the export goes to the server.
+TEST_F(ExportToCalendarTest, TheMenuCommandExportsToACalendarServer) {
+  CalDavServer server(CalDavServerKind::radicale);
+  ASSERT_TRUE(server.Start()) << server.Log();
+  const char* oldConfig = std::getenv("XDG_CONFIG_HOME");
+  const std::string savedConfig = oldConfig ? oldConfig : "";
+  ::setenv("XDG_CONFIG_HOME", (folder / "config").c_str(), 1);
+  const auto nameTheServer = [&server] {
+    auto* dialog = qobject_cast<CalendarServerDialog*>(QApplication::activeModalWidget());
+    ASSERT_TRUE(dialog);
+    EXPECT_EQ(dialog->Field(res::kServerPassword)->echoMode(), QLineEdit::Password);
+    dialog->Field(res::kServerUrl)->setText(QString::fromStdString(server.Root()));
+    dialog->Field(res::kServerUser)->setText("alice");
+    dialog->Field(res::kServerPassword)
+        ->setText(QString::fromStdString(std::string(CalDavServer::kPassword)));
+    dialog->Test();
+    // A click on the listed calendar takes its address.
+    QListWidget* calendars = dialog->Calendars();
+    ASSERT_EQ(calendars->count(), 1);
+    emit calendars->itemClicked(calendars->item(0));
+    EXPECT_EQ(dialog->Field(res::kServerUrl)->text().toStdString(), server.CalendarUrl());
+    QTest::mouseClick(dialog->ControlAs<QPushButton>(res::kServerOk), Qt::LeftButton);
+  };
+  QTimer::singleShot(0, [&] {
+    auto* dialog = qobject_cast<ExportDialog*>(QApplication::activeModalWidget());
+    ASSERT_TRUE(dialog);
+    QDateEdit* start = dialog->DatePicker(res::kExportStartDate);
+    dialog->DatePicker(res::kExportEndDate)->setDate(start->date().addDays(6));
+    dialog->ControlAs<QRadioButton>(res::kExportToServer)->setChecked(true);
+    QTimer::singleShot(0, nameTheServer);
+    QTest::mouseClick(dialog->ControlAs<QPushButton>(res::kExportButton), Qt::LeftButton);
+  });
+  window.RunCommand(res::kCmdExport);
+  if (oldConfig) {
+    ::setenv("XDG_CONFIG_HOME", savedConfig.c_str(), 1);
+  } else {
+    ::unsetenv("XDG_CONFIG_HOME");
+  }
+  ASSERT_EQ(notifier.messages.size(), 1u);
+  EXPECT_EQ(notifier.messages[0].caption, "") << notifier.messages[0].text;
+  EXPECT_NE(notifier.messages[0].text.find(" written, "), std::string::npos);
+  EXPECT_FALSE(std::filesystem::exists(folder / "Orelin.ics"));
+  DavClient client(server.Account());
+  const DavItemsRead read = ReadCalendarItems(client);
+  ASSERT_TRUE(read.items) << read.error;
+  EXPECT_FALSE(read.items->empty());
+  EXPECT_EQ(FileBytes(folder / "registry.sqlite3").find(CalDavServer::kPassword),
+            std::string::npos);
+  EXPECT_EQ(LookUpNetrc(folder / "config" / "Orelin" / "netrc", "127.0.0.1", "alice").password,
+            std::string(CalDavServer::kPassword));
 }
 
 // The progress window over a job of its own, which steps until it is asked to stop.

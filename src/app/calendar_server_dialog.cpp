@@ -1,0 +1,89 @@
+#include "app/calendar_server_dialog.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+
+#include "app/form_replies.h"
+#include "app/resource_ids.h"
+
+namespace orelin {
+
+CalendarServerDialog::CalendarServerDialog(CalendarServerDialogModel& model,
+                                           RegistryStore& registry, QWidget* parent)
+    : OrientedDialog(res::kServerPortrait, res::kServerLandscape, parent),
+      model_(model),
+      registry_(registry) {
+  CreateControls();
+  const std::pair<int, const std::string*> fields[] = {{res::kServerUrl, &model_.url},
+                                                       {res::kServerUser, &model_.user},
+                                                       {res::kServerPassword, &model_.password}};
+  for (const auto& [id, value] : fields) {
+    if (QLineEdit* field = Field(id)) field->setText(QString::fromStdString(*value));
+  }
+  if (QLineEdit* password = Field(res::kServerPassword)) {
+    password->setEchoMode(QLineEdit::Password);
+  }
+  if (auto* button = ControlAs<QPushButton>(res::kServerTest)) {
+    connect(button, &QPushButton::clicked, this, &CalendarServerDialog::Test);
+  }
+  if (QListWidget* list = Calendars()) {
+    connect(list, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) {
+      const QString url = item->data(Qt::UserRole).toString();
+      if (QLineEdit* field = Field(res::kServerUrl); field && !url.isEmpty()) field->setText(url);
+    });
+  }
+  if (auto* button = ControlAs<QPushButton>(res::kServerOk)) {
+    connect(button, &QPushButton::clicked, this, [this] {
+      TakeValues();
+      if (MayClose(*this, model_.Save(registry_))) accept();
+    });
+  }
+  if (auto* button = ControlAs<QPushButton>(res::kServerCancel)) {
+    connect(button, &QPushButton::clicked, this, &QDialog::reject);
+  }
+  resize(DefaultSize());
+}
+
+QLineEdit* CalendarServerDialog::Field(int id) const {
+  return ControlAs<QLineEdit>(id);
+}
+
+QListWidget* CalendarServerDialog::Calendars() const {
+  return ControlAs<QListWidget>(res::kServerCalendars);
+}
+
+void CalendarServerDialog::Test() {
+  TakeValues();
+  QListWidget* list = Calendars();
+  if (!list) return;
+  list->clear();
+  QApplication::setOverrideCursor(Qt::WaitCursor);
+  const DavCalendarListing listing = model_.Test();
+  QApplication::restoreOverrideCursor();
+  if (!listing.calendars) {
+    list->addItem(QString::fromStdString(listing.error));
+    return;
+  }
+  if (listing.calendars->empty()) list->addItem(tr("No calendars found."));
+  for (const DavCalendar& calendar : *listing.calendars) {
+    auto* item = new QListWidgetItem(QString::fromStdString(calendar.name), list);
+    item->setData(Qt::UserRole, QString::fromStdString(calendar.url));
+    item->setToolTip(QString::fromStdString(calendar.url));
+  }
+}
+
+void CalendarServerDialog::TakeValues() {
+  const std::pair<int, std::string*> fields[] = {{res::kServerUrl, &model_.url},
+                                                 {res::kServerUser, &model_.user},
+                                                 {res::kServerPassword, &model_.password}};
+  for (const auto& [id, value] : fields) {
+    if (QLineEdit* field = Field(id)) *value = field->text().trimmed().toStdString();
+  }
+  if (QLineEdit* password = Field(res::kServerPassword)) {
+    model_.password = password->text().toStdString();
+  }
+}
+
+}  // namespace orelin

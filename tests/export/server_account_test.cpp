@@ -1,0 +1,154 @@
+#include "export/server_account.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include "export/dav_client.h"
+#include "support/child_processes.h"
+#include "support/temp_folder.h"
+
+namespace orelin {
+namespace {
+
+constexpr std::string_view kNetrc =
+    "# servers\n"
+    "machine dav.example.org login bob password first\n"
+    "machine dav.example.org\n"
+    "  login alice\n"
+    "  password \"with space \\\" and quote\"\n"
+    "macdef init\n"
+    "machine not.a.machine login x password inside-a-macro\n"
+    "\n"
+    "machine other.example.org login carol password third\n"
+    "default login guest password anyone\n";
+
+TEST(NetrcTest, TheEntryOfTheHostAndUserGivesThePassword) {
+  TempFolder folder;
+  const std::filesystem::path file = folder / "netrc";
+  WriteBytes(file, kNetrc);
+  ::chmod(file.c_str(), 0600);
+  const struct {
+    std::string_view host, user;
+    std::optional<std::string> login, password;
+  } cases[] = {
+      {"dav.example.org", "", "bob", "first"},  // the first entry of the host
+      {"dav.example.org", "alice", "alice", "with space \" and quote"},
+      {"other.example.org", "", "carol", "third"},
+      {"not.a.machine", "", "guest", "anyone"},  // a macro's text is no entry
+      {"unknown.example.org", "", "guest", "anyone"},
+      // No entry of that user, and the default is another's.
+      {"other.example.org", "dave", std::nullopt, std::nullopt},
+  };
+  for (const auto& c : cases) {
+    const NetrcLookup found = LookUpNetrc(file, c.host, c.user);
+    EXPECT_TRUE(found.refusal.empty()) << found.refusal;
+    EXPECT_EQ(found.login, c.login) << c.host << " " << c.user;
+    EXPECT_EQ(found.password, c.password) << c.host << " " << c.user;
+  }
+}
+
+TEST(NetrcTest, AFileOthersMayReadIsRefusedAndAMissingOneFindsNothing) {
+  TempFolder folder;
+  const std::filesystem::path file = folder / "netrc";
+  WriteBytes(file, kNetrc);
+  for (const mode_t mode : {0644, 0640, 0604, 0620, 0602}) {
+    ::chmod(file.c_str(), mode);
+    const NetrcLookup found = LookUpNetrc(file, "dav.example.org", "");
+    EXPECT_FALSE(found.password) << std::oct << mode;
+    EXPECT_NE(found.refusal.find("chmod 600"), std::string::npos) << found.refusal;
+    EXPECT_EQ(found.refusal.find("first"), std::string::npos) << found.refusal;
+  }
+  const NetrcLookup missing = LookUpNetrc(folder / "none", "dav.example.org", "");
+  EXPECT_TRUE(missing.refusal.empty());
+  EXPECT_FALSE(missing.password);
+  const NetrcLookup folderItself = LookUpNetrc(folder.Path(), "dav.example.org", "");
+  EXPECT_FALSE(folderItself.password);
+  EXPECT_FALSE(folderItself.refusal.empty());
+}
+
+TEST(DavUrlTest, APasswordGoesOnlyOverTlsOrToThisMachine) {
+  const struct {
+    std::string_view url;
+    bool insecureHttp;
+    bool refused;
+  } cases[] = {
+      {"https://dav.example.org/cal/", false, false},
+      {"http://localhost:5232/alice/", false, false},
+      {"http://127.0.0.1:5232/alice/", false, false},
+      {"http://dav.example.org/cal/", false, true},
+      {"http://dav.example.org/cal/", true, false},
+      {"https://alice:secret@dav.example.org/", false, true},
+      {"ftp://dav.example.org/", false, true},
+      {"dav.example.org/cal/", false, true},
+      {"", false, true},
+  };
+  for (const auto& c : cases) {
+    const auto refusal = UrlRefusal(c.url, c.insecureHttp);
+    EXPECT_EQ(refusal.has_value(), c.refused) << c.url;
+    if (refusal) {
+      EXPECT_EQ(refusal->find("secret"), std::string::npos) << *refusal;
+    }
+  }
+}
+
+TEST(DavXmlTest, OnlyAMultistatusIsReadAndNoEntityIsExpanded) {
+  const auto read = ParseMultistatus(
+      "<?xml version=\"1.0\"?><d:multistatus xmlns:d=\"DAV:\" "
+      "xmlns:c=\"urn:ietf:params:xml:ns:caldav\"><d:response><d:href>/a/b.ics</d:href>"
+      "<d:propstat><d:prop><d:getetag>\"e1\"</d:getetag><c:calendar-data>BEGIN:VCALENDAR"
+      "</c:calendar-data></d:prop><d:status>HTTP/1.1 200 OK</d:status></d:propstat>"
+      "<d:propstat><d:prop><d:displayname/></d:prop><d:status>HTTP/1.1 404 Not Found"
+      "</d:status></d:propstat></d:response></d:multistatus>");
+  ASSERT_TRUE(read);
+  ASSERT_EQ(read->size(), 1u);
+  EXPECT_EQ(read->front().href, "/a/b.ics");
+  EXPECT_EQ(read->front().properties.at("{DAV:}getetag").text, "\"e1\"");
+  EXPECT_EQ(read->front().properties.count("{DAV:}displayname"), 0u);
+
+  const std::string_view refused[] = {
+      "",
+      "not xml",
+      "<html><body>Login</body></html>",
+      // A file of this machine named by an external entity is never read into the answer.
+      "<?xml version=\"1.0\"?><!DOCTYPE m [<!ENTITY x SYSTEM \"file:///etc/passwd\">]>"
+      "<m>&x;</m>",
+  };
+  for (const std::string_view body : refused)
+    EXPECT_FALSE(ParseMultistatus(body)) << body;
+  const auto entity = ParseMultistatus(
+      "<?xml version=\"1.0\"?><!DOCTYPE d:multistatus [<!ENTITY x SYSTEM \"file:///etc/passwd\">]>"
+      "<d:multistatus xmlns:d=\"DAV:\"><d:response><d:href>/a</d:href><d:propstat><d:prop>"
+      "<d:displayname>&x;</d:displayname></d:prop><d:status>HTTP/1.1 200 OK</d:status>"
+      "</d:propstat></d:response></d:multistatus>");
+  ASSERT_TRUE(entity);
+  EXPECT_EQ(entity->front().properties.at("{DAV:}displayname").text.find("root:"),
+            std::string::npos);
+}
+
+// A server that sends every request on to another host: Orelin does not follow it there, so
+// the password is not sent on.
+TEST(DavClientTest, ARedirectToAnotherHostIsNotFollowed) {
+  TempFolder folder;
+  const int port = FreeLocalPort();
+  WriteBytes(folder / "redirect.py",
+             "import http.server, sys\n"
+             "class H(http.server.BaseHTTPRequestHandler):\n"
+             "    def do_PROPFIND(self):\n"
+             "        self.send_response(307)\n"
+             "        self.send_header('Location', 'http://localhost:9/elsewhere/')\n"
+             "        self.send_header('Content-Length', '0')\n"
+             "        self.end_headers()\n"
+             "http.server.HTTPServer(('127.0.0.1', int(sys.argv[1])), H).serve_forever()\n");
+  ChildProgram server;
+  ASSERT_TRUE(server.Start({"python3", (folder / "redirect.py").string(), std::to_string(port)},
+                           (folder / "log").string()));
+  ASSERT_TRUE(server.AwaitListening(port, std::chrono::seconds(20)));
+  DavClient client({"http://127.0.0.1:" + std::to_string(port) + "/", "alice", "secret", false});
+  const DavCalendarListing listing = ListCalendars(client);
+  EXPECT_FALSE(listing.calendars);
+  EXPECT_NE(listing.error.find("another host"), std::string::npos) << listing.error;
+  EXPECT_EQ(client.RequestsSent(), 1);
+}
+
+}  // namespace
+}  // namespace orelin
