@@ -140,8 +140,11 @@ int SetSetting(Arguments& args, CliContext& context) {
 int ResetSettings(Arguments& args, CliContext& context) {
   args.RequireNoneLeft();
   RegistryStore store(context.registryFile);
-  const bool done = store.InTransaction(
-      [&] { return DisplayOptions{}.Save(store) && MinhagSettings{}.Save(store); });
+  const bool done = store.InTransaction([&] {
+    // Back to no candle-lighting value of the user's own, so that a city's custom holds.
+    return DisplayOptions{}.Save(store) && MinhagSettings{}.Save(store) &&
+           MinhagSettings::ForgetCandleLighting(store);
+  });
   if (!done) {
     context.err << "orelin-cli: the settings cannot be stored in " << Escaped(store.File().string())
                 << '\n';

@@ -5,6 +5,8 @@
 #include <cstdio>
 
 #include "astro/day_times.h"
+#include "astro/time_texts.h"
+#include "astro/zmanim.h"
 #include "calendar/calendar_names.h"
 #include "calendar/holiday_table.h"
 #include "calendar/special_shabbat.h"
@@ -99,8 +101,9 @@ ExportPlanner::ExportPlanner(ExportTimes times, ExportOptions options,
     : times_(std::move(times)),
       options_(options),
       personalDates_(personalDates),
-      customs_{.candleLightingMinutes = double(times_.minhag.candleLightingMinutes),
-               .yomTovEndMinutes = times_.minhag.yomTovEndMinutes},
+      customs_(ChooseCandleCustoms(times_.minhag.candleLightingMinutes,
+                                   times_.minhag.candleLightingChosen, times_.cityCandleMinutes,
+                                   times_.minhag.yomTovEndMinutes)),
       calendar_(ScheduleOfDiasporaFlag(times_.minhag.isDiaspora)) {}
 
 std::optional<Appointment> ExportPlanner::EveningBlock(CivilDateTime day, CandleLighting candles,
@@ -139,9 +142,34 @@ std::string ExportPlanner::ShabbatSubject(const HebrewDate& shabbat) const {
   return subject + readings;
 }
 
+std::string ExportPlanner::FastDescription(const Evening& evening, CivilDateTime day) const {
+  if (!times_.placeOn) return {};
+  const OccasionalZmanim kinds = OccasionalZmanimOn(evening.today, evening.tomorrow);
+  if (!kinds.dawnFast && !kinds.eveningFastEnds) return {};
+  const auto text = [](std::optional<CivilDateTime> time) {
+    return time ? FormatClockTime(*time, {.showSeconds = false, .use24Hour = true})
+                : std::string("no time that day");
+  };
+  const Zmanim today = ZmanimOn(times_.placeOn(day), day, kinds);
+  std::optional<CivilDateTime> begins = today.Time(Zman::fastBegins);
+  std::string when = "Fast begins at ";
+  if (kinds.eveningFastEnds) {
+    // It began at sunset the evening before.
+    const CivilDateTime eve = day - kOneDay;
+    const HebrewDate before = calendar_.CivilToHebrew(eve);
+    if (before.year != 0) {
+      begins = ZmanimOn(times_.placeOn(eve), eve, OccasionalZmanimOn(before, evening.today))
+                   .Time(Zman::fastBegins);
+    }
+    when = "Fast begins the evening before at ";
+  }
+  return when + text(begins) + ", ends at " + text(today.Time(Zman::fastEnds)) + ".";
+}
+
 ExportPlanner::Covered ExportPlanner::PlanHoliday(const Evening& evening, CivilDateTime day,
                                                   std::vector<Appointment>& out) {
   Covered covered;
+  const std::string fast = FastDescription(evening, day);
   const HebrewDate& hebrew = evening.today;
   const std::string title(HolidayTitle(hebrew));
   const bool yomTov = IsYomTov(hebrew);
@@ -154,6 +182,7 @@ ExportPlanner::Covered ExportPlanner::PlanHoliday(const Evening& evening, CivilD
     } else {
       out.push_back(AllDay(day, AppointmentKind::yomTov, title, {}, false));
     }
+    out.back().description = fast;
   }
   bool eveTakesTitle = false;
   if (evening.candles != CandleLighting::none &&
@@ -178,8 +207,10 @@ ExportPlanner::Covered ExportPlanner::PlanHoliday(const Evening& evening, CivilD
       out.push_back(std::move(item));
     }
   }
-  if (!yomTov && !eveTakesTitle && FindHolidayRow(hebrew.holidayRow))
+  if (!yomTov && !eveTakesTitle && FindHolidayRow(hebrew.holidayRow)) {
     out.push_back(AllDay(day, AppointmentKind::holiday, title, kMorning, false));
+    out.back().description = fast;
+  }
   return covered;
 }
 
