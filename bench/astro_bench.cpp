@@ -5,6 +5,7 @@
 #include "astro/day_times.h"
 #include "astro/numerics.h"
 #include "astro/time_scales.h"
+#include "astro/zmanim.h"
 #include "cli/cli.h"
 #include "places/cities.h"
 #include "views/place_times.h"
@@ -50,6 +51,22 @@ void BM_DayTimesOnTheZoneClock(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_DayTimesOnTheZoneClock);
+
+// Every time of the opinions on a day, Erev Pesach's and a fast's too (all twenty), on the wall
+// clock of the time-zone database, with the Hebrew date that says which of them the day has.
+void BM_ZmanimOfADay(benchmark::State& state) {
+  const CityRecord jerusalem{kLatitude, kLongitude, 135, "Jerusalem", "Israel", "Asia/Jerusalem"};
+  const HebrewCalendar calendar(CalendarSchedule::israel);
+  const OccasionalZmanim every{.dawnFast = true, .chametzEat = true, .chametzBurn = true};
+  DaysOfAYear days;
+  for (auto _ : state) {
+    const CivilDateTime date = days.Next();
+    benchmark::DoNotOptimize(OccasionalZmanimOn(date, calendar));
+    benchmark::DoNotOptimize(
+        ZmanimOn(PlaceOfCity(jerusalem, date, ZoneRules::database), date, every));
+  }
+}
+BENCHMARK(BM_ZmanimOfADay);
 
 // With civil dawn and dusk: the civil twilight is searched as well.
 void BM_DayTimesWithCivilTwilight(benchmark::State& state) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <string_view>
@@ -11,6 +12,7 @@
 #include "places/time_zones.h"
 #include "settings/settings_records.h"
 #include "views/day_views.h"
+#include "views/place_times.h"
 
 namespace orelin {
 
@@ -96,8 +98,21 @@ inline std::string DayViewsViolation(std::string_view bytes) {
   }
   // A day without both a sunrise and a sunset has no Hebrew hours, and so none of their rows.
   const bool hasHebrewHours = views.times.back().rfind("Day Length: ", 0) != 0;
-  const std::size_t fewestRows = hasHebrewHours ? 24 : 13;
-  if (views.times.size() < fewestRows || views.times.size() > fewestRows + 4)
+  // Each time of the opinions ticked gives a row, those of a fast or Erev Pesach on their days.
+  std::size_t ticked = 0, tickedEveryDay = 0;
+  for (const ZmanName& row : kZmanNames) {
+    if (!IsZmanShown(minhag, row.zman)) continue;
+    ++ticked;
+    if (IsOccasionalZman(row.zman)) continue;
+    ++tickedEveryDay;
+    const std::string label = std::string(row.label) + ": ";
+    if (std::none_of(views.times.begin(), views.times.end(),
+                     [&](const std::string& r) { return r.starts_with(label); })) {
+      return "a ticked time has no row: " + label;
+    }
+  }
+  const std::size_t fewestRows = (hasHebrewHours ? 24 : 13) + tickedEveryDay;
+  if (views.times.size() < fewestRows || views.times.size() > fewestRows + 4 + ticked)
     return "the times view has a row too many or few";
   if (views.times[0] != city.name) return "the times view does not start with the city";
   // The Shabbat heading, its Parasha and special Shabbat when it has them, candles and the end.

@@ -4,6 +4,7 @@
 #include <QCloseEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSlider>
@@ -102,6 +103,23 @@ AdvancedSettingsDialog::AdvancedSettingsDialog(AdvancedSettingsModel model, QWid
     diaspora->setChecked(model_.IsDiaspora());
     diaspora->setEnabled(model_.DiasporaEditable());
     connect(diaspora, &QCheckBox::toggled, this, [this](bool on) { model_.SetDiaspora(on); });
+  }
+  if (auto* elevation = ControlAs<QCheckBox>(kElevationCheckBox)) {
+    elevation->setChecked(model_.UsesElevation());
+    connect(elevation, &QCheckBox::toggled, this, [this](bool on) { model_.SetUseElevation(on); });
+  }
+  if (auto* list = ControlAs<QListWidget>(kZmanimList)) {
+    for (const ZmanName& row : kZmanNames) {
+      auto* item = new QListWidgetItem(
+          QString::fromUtf8(row.label.data(), static_cast<int>(row.label.size())), list);
+      item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsUserCheckable);
+      item->setCheckState(model_.IsZmanTicked(row.zman) ? Qt::Checked : Qt::Unchecked);
+      item->setData(Qt::UserRole, static_cast<int>(row.zman));
+    }
+    connect(list, &QListWidget::itemChanged, this, [this](QListWidgetItem* item) {
+      model_.TickZman(static_cast<Zman>(item->data(Qt::UserRole).toInt()),
+                      item->checkState() == Qt::Checked);
+    });
   }
   ConnectButton(*this, res::kNextButton, [this] { accept(); });
   ConnectButton(*this, res::kCancelButton, [this] { reject(); });

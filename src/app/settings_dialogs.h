@@ -57,7 +57,7 @@ class AdvancedSettingsDialog : public OrientedDialog {
 };
 
 // "Minhagim Settings": the customs of the day times. OK (or the window's close box) checks
-// every field and saves all sixteen values; Cancel and Escape save nothing.
+// every field and saves every value; Cancel and Escape save nothing.
 class MinhagSettingsDialog : public OrientedDialog {
   Q_OBJECT
 

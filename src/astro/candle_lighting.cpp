@@ -26,6 +26,16 @@ CandleLighting CandleLightingOn(CivilDateTime day, const HebrewCalendar& calenda
   return CandleLightingOf(today, tomorrow, calendar.Schedule());
 }
 
+CandleCustoms ChooseCandleCustoms(double userMinutes, bool userSetMinutes,
+                                  std::optional<int> cityMinutes, double yomTovEndMinutes) {
+  if (!userSetMinutes && cityMinutes) {
+    return {.candleLightingMinutes = double(*cityMinutes),
+            .yomTovEndMinutes = yomTovEndMinutes,
+            .cityCustom = true};
+  }
+  return {.candleLightingMinutes = userMinutes, .yomTovEndMinutes = yomTovEndMinutes};
+}
+
 std::optional<CivilDateTime> SunsetOf(const DayTimes& times) {
   return times.Time(DayEvent::sunset);
 }

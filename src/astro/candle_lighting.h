@@ -31,7 +31,14 @@ constexpr bool LitAfterNightfall(CandleLighting rule) {
 struct CandleCustoms {
   double candleLightingMinutes = 18.0;  // before sunset
   double yomTovEndMinutes = 45.0;       // after sunset
+  bool cityCustom = false;              // the minutes are the city's own custom
 };
+
+// The customs of an evening: the candle-lighting minutes the user set, when they set them;
+// else the city's own custom, when it has one; else the default minutes (`userMinutes` as the
+// settings read without a value of the user's).
+CandleCustoms ChooseCandleCustoms(double userMinutes, bool userSetMinutes,
+                                  std::optional<int> cityMinutes, double yomTovEndMinutes);
 
 // Whether a day is Shabbat or a day of Yom Tov in the calendar of `schedule`.
 bool IsHolyDay(const HebrewDate& day, CalendarSchedule schedule);

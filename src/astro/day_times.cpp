@@ -14,13 +14,6 @@ constexpr double kMjdOfDayZero = 15018.0;
 constexpr double kFirstGregorianDay =
     static_cast<double>(DaysFromCivil(1582, 10, 15) - kCivilEpochFromUnix);
 
-// Civil dates are proleptic Gregorian, while ModifiedJulianDate reads a date up to 4 October
-// 1582 as a Julian one; the days before the reform are counted from their day number instead.
-double ModifiedJulianDateOf(CivilDateTime midnight) {
-  if (midnight.Days() < kFirstGregorianDay) return midnight.Days() + kMjdOfDayZero;
-  return ModifiedJulianDate(midnight.Year(), midnight.Month(), midnight.Day(), 0, 0, 0.0);
-}
-
 struct Crossings {
   double riseHour = 0.0;
   double setHour = 0.0;
@@ -29,10 +22,13 @@ struct Crossings {
 };
 
 // The rise and set hours of a day; an hour that is not found reads 0.0.
-Crossings CrossingsOfDay(AltitudeEvent event, HourlyAltitudes& altitudes) {
-  const RiseSetResult found = SearchRiseAndSet(event, altitudes);
+Crossings CrossingsOf(const RiseSetResult& found) {
   return {found.rises ? found.riseHour : 0.0, found.sets ? found.setHour : 0.0, found.rises,
           found.sets};
+}
+
+Crossings CrossingsOfDay(AltitudeEvent event, HourlyAltitudes& altitudes) {
+  return CrossingsOf(SearchRiseAndSet(event, altitudes));
 }
 
 // The fields of the six times, in the order of DayEvent.
@@ -56,6 +52,13 @@ TimeSpan SecondsSpan(long seconds) {
 
 }  // namespace
 
+// Civil dates are proleptic Gregorian, while ModifiedJulianDate reads a date up to 4 October
+// 1582 as a Julian one; the days before the reform are counted from their day number instead.
+double ModifiedJulianDateOf(CivilDateTime midnight) {
+  if (midnight.Days() < kFirstGregorianDay) return midnight.Days() + kMjdOfDayZero;
+  return ModifiedJulianDate(midnight.Year(), midnight.Month(), midnight.Day(), 0, 0, 0.0);
+}
+
 DayTimes::DayTimes(const CurrentPlace& place, CivilDateTime date, const DayCustoms& customs,
                    MoonTimes moonTimes) {
   const double zoneOffsetHours = place.utcOffsetHours;
@@ -70,7 +73,9 @@ DayTimes::DayTimes(const CurrentPlace& place, CivilDateTime date, const DayCusto
   // The sunrise and the twilight searches sample the same positions of the sun.
   HourlyAltitudes sunAltitudes(AltitudeEvent::sunRiseSet, midnightMjd, longitudeRadians,
                                latitudeRadians);
-  const Crossings sun = CrossingsOfDay(AltitudeEvent::sunRiseSet, sunAltitudes);
+  // Seen from a height, the sun rises earlier and sets later by the dip of the horizon.
+  const Crossings sun =
+      CrossingsOf(SearchCrossings(SineOfSunriseThreshold(place.elevationMetres), sunAltitudes));
   Crossings moon;
   if (moonTimes == MoonTimes::searched) {
     HourlyAltitudes moonAltitudes(AltitudeEvent::moonRiseSet, midnightMjd, longitudeRadians,

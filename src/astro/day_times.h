@@ -38,6 +38,10 @@ struct CurrentPlace {
   // when the times follow the built-in zone table (the offset and the flag above).
   std::string zoneName = {};
   ClockOffsetAt clockOffsetAt = {};
+  // The height above sea level, metres, from which sunrise and sunset are seen; 0 for the times
+  // at sea level that most calendars publish. Times reckoned by the sun's depression below the
+  // horizon do not depend on it.
+  double elevationMetres = 0.0;
 
   // The offset of the clock at an instant, hours east.
   double ClockOffsetHoursAt(double mjd) const {
@@ -47,7 +51,7 @@ struct CurrentPlace {
   friend bool operator==(const CurrentPlace& a, const CurrentPlace& b) {
     return a.latitude == b.latitude && a.longitude == b.longitude && a.cityName == b.cityName &&
            a.utcOffsetHours == b.utcOffsetHours && a.isDaylightTime == b.isDaylightTime &&
-           a.zoneName == b.zoneName;
+           a.zoneName == b.zoneName && a.elevationMetres == b.elevationMetres;
   }
 };
 
@@ -122,6 +126,9 @@ class DayTimes {
 // The date at a decimal hour of its day (0-24), rounded to the nearest second; an hour that
 // rounds to 24:00:00 is 00:00:00 of the next day.
 CivilDateTime ClockTimeOnDate(CivilDateTime date, double hour);
+
+// The modified Julian date of 0h universal time of a civil date (proleptic Gregorian).
+double ModifiedJulianDateOf(CivilDateTime midnight);
 
 // Exactly a number of minutes; the fraction of a minute is taken in whole seconds, truncated
 // (40.5 is 40 minutes 30 seconds).

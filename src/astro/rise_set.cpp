@@ -107,7 +107,27 @@ RiseSetResult SearchRiseAndSet(AltitudeEvent event, double mjdMidnight, double l
 
 RiseSetResult SearchRiseAndSet(AltitudeEvent event, HourlyAltitudes& altitudes) {
   assert(altitudes.IsMoon() == (event == AltitudeEvent::moonRiseSet));
-  const double sinH0 = SineOfThreshold(event);
+  return SearchCrossings(SineOfThreshold(event), altitudes);
+}
+
+double HorizonDipDegrees(double heightMetres) {
+  // From a height h above a sphere of radius R the line of sight to the horizon is a tangent
+  // to the sphere, which lies acos(R / (R + h)) below the horizontal: the geometry of a
+  // tangent, without the terrestrial refraction that bends the line of sight a little and that
+  // the Nautical Almanac's dip table folds into its 1.76' * sqrt(h in metres). The geometric
+  // dip is the larger of the two (by about 8 percent), and so the earlier sunrise. R is the
+  // earth's mean radius, 6371.0 km (IUGG).
+  constexpr double kEarthRadiusMetres = 6371000.0;
+  if (!(heightMetres > 0.0)) return 0.0;
+  return std::acos(kEarthRadiusMetres / (kEarthRadiusMetres + heightMetres)) / kRadiansPerDegree;
+}
+
+double SineOfSunriseThreshold(double heightMetres) {
+  if (!(heightMetres > 0.0)) return SineOfThreshold(AltitudeEvent::sunRiseSet);
+  return std::sin(kRadiansPerDegree * (kSunRiseSetDegrees - HorizonDipDegrees(heightMetres)));
+}
+
+RiseSetResult SearchCrossings(double sinH0, HourlyAltitudes& altitudes) {
   const auto above = [&](double hour) { return altitudes.At(static_cast<int>(hour)) - sinH0; };
 
   // Two-hour steps centred on the odd hours, each fitted with a parabola through its ends and

@@ -63,5 +63,16 @@ RiseSetResult SearchRiseAndSet(AltitudeEvent event, double mjdMidnight, double l
                                double latitudeRadians);
 // The same over samples of the day that may already be known; they must be of the event's body.
 RiseSetResult SearchRiseAndSet(AltitudeEvent event, HourlyAltitudes& altitudes);
+// The crossings of any altitude by the body of the samples, given as the sine of that altitude
+// (the sun's centre 16.1 degrees below the horizon: sin(-16.1 degrees)).
+RiseSetResult SearchCrossings(double sineOfAltitude, HourlyAltitudes& altitudes);
+
+// The geometric dip of the horizon seen from a height above the surface, in degrees: the angle
+// between the horizontal and the tangent to a sphere of the earth's mean radius. 0 for a height
+// of 0 or less.
+double HorizonDipDegrees(double heightMetres);
+// sin(h0) of sunrise and sunset seen from a height in metres: the sun's threshold lowered by the
+// dip of the horizon; SineOfThreshold(AltitudeEvent::sunRiseSet) at a height of 0.
+double SineOfSunriseThreshold(double heightMetres);
 
 }  // namespace orelin

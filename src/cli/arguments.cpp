@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "cli/output.h"
+#include "places/cities.h"
 #include "places/zone_database.h"
 
 namespace orelin::cli {
@@ -157,6 +158,15 @@ std::optional<std::string> TakeZoneNameOption(Arguments& args) {
                      "Asia/Jerusalem or America/New_York)");
   }
   return name;
+}
+
+std::optional<double> TakeElevationOption(Arguments& args) {
+  const std::optional<double> metres = args.TakeNumberOption("--elevation");
+  if (metres && !(*metres >= 0.0 && *metres <= kHighestElevationMetres)) {
+    throw UsageError("--elevation must lie from 0 to " + NumberText(kHighestElevationMetres) +
+                     " metres: " + NumberText(*metres));
+  }
+  return metres;
 }
 
 }  // namespace orelin::cli

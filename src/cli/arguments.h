@@ -60,4 +60,8 @@ class Arguments {
 // the database's technical files ("posixrules", "Factory"), paths, unknown names.
 std::optional<std::string> TakeZoneNameOption(Arguments& args);
 
+// Removes --elevation with its value, metres above sea level from 0 to 9000; nothing when
+// absent. A UsageError names a value that is no such height.
+std::optional<double> TakeElevationOption(Arguments& args);
+
 }  // namespace orelin::cli

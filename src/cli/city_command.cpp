@@ -111,6 +111,7 @@ int AddCity(Arguments& args, CliContext& context) {
   if (!zone && !zoneName) throw UsageError("missing --zone or --tz");
   city.zoneName = zoneName.value_or("");
   city.zoneIndex = zone ? *zone : *TableZoneFor(city.zoneName, CivilDateTime::Now());
+  city.elevationMetres = TakeElevationOption(args).value_or(0.0);
   args.RequireNoneLeft();
 
   RegistryStore store(context.registryFile);
@@ -168,6 +169,7 @@ std::string CityHelp() {
       "       orelin-cli city set INDEX\n"
       "       orelin-cli city add --name NAME --country COUNTRY --lat DEGREES --lon DEGREES\n"
       "                           (--zone ZONE | --tz NAME | --zone ZONE --tz NAME)\n"
+      "                           [--elevation METRES]\n"
       "       orelin-cli city delete INDEX\n"
       "\n"
       "Without an action, prints the current city: its list index and name, tab-separated\n"
@@ -185,7 +187,9 @@ std::string CityHelp() {
       "longitude -180 to 180 (east positive). --tz NAME is the city's zone in the system's\n"
       "time-zone database (Australia/Lord_Howe), whose clock its times then follow; without it\n"
       "they follow a zone that stands for ZONE. Without --zone, the table zone of the same\n"
-      "standard offset is stored for older readers. ZONE is one of these time zones:\n";
+      "standard offset is stored for older readers. --elevation is the city's height above sea\n"
+      "level, 0 (the default) to 9000 metres, from which its sunrise and sunset are seen when\n"
+      "the setting bUseElevation is 1. ZONE is one of these time zones:\n";
   for (const TimeZoneRule& zone : TimeZoneTable()) {
     if (zone.index == 0) break;
     help += "  " + std::to_string(zone.index) + "\t" + std::string(zone.standardName);

@@ -156,8 +156,9 @@ int ResetSettings(Arguments& args, CliContext& context) {
   args.RequireNoneLeft();
   RegistryStore store(context.registryFile);
   const bool done = store.InTransaction([&] {
+    // Back to no candle-lighting value of the user's own, so that a city's custom holds.
     return DisplayOptions{}.Save(store) && MinhagSettings{}.Save(store) &&
-           SaveLanguageSetting(store, "");
+           MinhagSettings::ForgetCandleLighting(store) && SaveLanguageSetting(store, "");
   });
   if (!done) {
     context.err << "orelin-cli: the settings cannot be stored in " << Escaped(store.File().string())

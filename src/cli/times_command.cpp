@@ -5,9 +5,11 @@
 #include <functional>
 #include <ostream>
 #include <string>
+#include <vector>
 
 #include "astro/day_times.h"
 #include "astro/time_texts.h"
+#include "astro/zmanim.h"
 #include "cli/cli.h"
 #include "cli/commands.h"
 #include "cli/output.h"
@@ -34,6 +36,8 @@ struct TimesOptions {
   TimeStyle style;
   bool iso = false;
   DayCustoms customs{72, 24, false};
+  std::optional<double> elevation;  // --elevation: the height of this run's sunrise and sunset
+  bool zmanim = false;              // --zmanim: the times of the opinions too
 };
 
 constexpr std::array<std::string_view, 8> kColumns = {
@@ -69,15 +73,17 @@ PlaceSource TakeCoordinates(Arguments& args) {
   return {"", "", [fixed](CivilDateTime) { return fixed; }};
 }
 
-// A city of the list, on the clock of the rules in use.
-PlaceSource CityPlace(const CityRecord& city, ZoneRules rules) {
-  return {city.name, CityZoneName(city),
-          [city, rules](CivilDateTime date) { return PlaceOfCity(city, date, rules); }};
+// A city of the list, on the clock of the rules in use, its sunrise seen from the height the
+// settings choose.
+PlaceSource CityPlace(const CityRecord& city, ZoneRules rules, SunriseHeight height) {
+  return {city.name, CityZoneName(city), [city, rules, height](CivilDateTime date) {
+            return PlaceOfCity(city, date, rules, height);
+          }};
 }
 
 // The place of the times: coordinates when --lat, --lon, --zone or --tz is given, else the city
 // of --city INDEX, else the current city of the settings.
-PlaceSource TakePlace(Arguments& args, const RegistryStore& registry) {
+PlaceSource TakePlace(Arguments& args, const RegistryStore& registry, SunriseHeight height) {
   const std::optional<long> index = args.TakeIntegerOption("--city");
   const bool hasCoordinates =
       args.Has("--lat") || args.Has("--lon") || args.Has("--zone") || args.Has("--tz");
@@ -95,9 +101,9 @@ PlaceSource TakePlace(Arguments& args, const RegistryStore& registry) {
       throw UsageError("--city: no city has index " + std::to_string(*index) +
                        " (orelin-cli cities lists them)");
     }
-    return CityPlace(*city, rules);
+    return CityPlace(*city, rules, height);
   }
-  return CityPlace(LoadChosenCity(registry).city, rules);
+  return CityPlace(LoadChosenCity(registry).city, rules, height);
 }
 
 // One of two opposite flags, or the default when neither is given.
@@ -134,6 +140,8 @@ TimesOptions TakeTimesOptions(Arguments& args, const MinhagSettings& minhag) {
   customs.duskMinutesAfterSunset =
       TakeMinutes(args, "--dusk-minutes", customs.duskMinutesAfterSunset);
   customs.hebrewHourFromDawn |= args.TakeFlag("--hebrew-hour-from-dawn");
+  options.elevation = TakeElevationOption(args);
+  options.zmanim = args.TakeFlag("--zmanim");
   return options;
 }
 
@@ -152,18 +160,30 @@ std::string Missing(const TimesOptions& options) {
 }
 
 // The values of the columns, in their order.
+// A time as the options write it, on a clock of that offset.
+std::string TimeText(std::optional<CivilDateTime> time, double utcOffsetHours,
+                     const TimesOptions& options) {
+  if (!time) return Missing(options);
+  if (options.iso) {
+    return time->ShortDateText() + 'T' +
+           FormatClockTime(*time, {.showSeconds = true, .use24Hour = true}) +
+           OffsetText(utcOffsetHours);
+  }
+  return FormatClockTime(*time, options.style);
+}
+
+// The place of a date, seen from the height of --elevation when it is given.
+CurrentPlace PlaceOn(CivilDateTime date, const PlaceSource& place, const TimesOptions& options) {
+  CurrentPlace there = place.on(date);
+  if (options.elevation) there.elevationMetres = *options.elevation;
+  return there;
+}
+
 std::array<std::string, kColumns.size()> DayValues(CivilDateTime date, const PlaceSource& place,
                                                    const TimesOptions& options) {
-  const DayTimes times = DayTimes(place.on(date), date, options.customs);
+  const DayTimes times = DayTimes(PlaceOn(date, place, options), date, options.customs);
   const auto clock = [&](DayEvent event) {
-    const std::optional<CivilDateTime> time = times.Time(event);
-    if (!time) return Missing(options);
-    if (options.iso) {
-      return time->ShortDateText() + 'T' +
-             FormatClockTime(*time, {.showSeconds = true, .use24Hour = true}) +
-             OffsetText(times.UtcOffsetHours(event));
-    }
-    return FormatClockTime(*time, options.style);
+    return TimeText(times.Time(event), times.UtcOffsetHours(event), options);
   };
   const auto span = [&](TimeSpan value) {
     return times.HasHebrewHours() ? FormatSpanTime(value, options.style) : Missing(options);
@@ -171,6 +191,26 @@ std::array<std::string, kColumns.size()> DayValues(CivilDateTime date, const Pla
   return {clock(DayEvent::sunrise), clock(DayEvent::sunset),   clock(DayEvent::dawn),
           clock(DayEvent::dusk),    clock(DayEvent::moonrise), clock(DayEvent::moonset),
           span(times.hebrewHour),   span(times.dayLength)};
+}
+
+// The times of the opinions on a date, each with its text; the times of a fast or of Erev
+// Pesach only on their days.
+struct ZmanValue {
+  const ZmanName* name;
+  std::string text;
+};
+std::vector<ZmanValue> ZmanimValues(CivilDateTime date, const PlaceSource& place,
+                                    const TimesOptions& options, const HebrewCalendar& calendar,
+                                    bool everyColumn) {
+  const Zmanim zmanim =
+      ZmanimOn(PlaceOn(date, place, options), date, OccasionalZmanimOn(date, calendar));
+  std::vector<ZmanValue> values;
+  for (const ZmanName& row : kZmanNames) {
+    const auto time = zmanim.Time(row.zman);
+    if (!time && IsOccasionalZman(row.zman) && !everyColumn) continue;
+    values.push_back({&row, TimeText(time, zmanim.UtcOffsetHours(row.zman), options)});
+  }
+  return values;
 }
 
 // The offset of the place's clock at noon of the date, hours east.
@@ -184,11 +224,14 @@ double NoonOffsetHours(const CurrentPlace& place, CivilDateTime date) {
 int RunTimes(Arguments& args, CliContext& context) {
   const RegistryStore registry(context.registryFile);
   const bool cityGiven = args.Has("--city");
-  const PlaceSource place = TakePlace(args, registry);
-  if (!cityGiven && !place.cityName.empty()) ReportDamagedCurrentCity(registry, context);
   // A place given by its coordinates takes the customs' defaults, which the options can change.
+  const bool byCoordinates =
+      args.Has("--lat") || args.Has("--lon") || args.Has("--zone") || args.Has("--tz");
   MinhagSettings minhag;
-  if (!place.cityName.empty()) minhag.Load(registry);
+  if (!byCoordinates) minhag.Load(registry);
+  const PlaceSource place = TakePlace(args, registry, SunriseHeightOf(minhag));
+  if (!cityGiven && !place.cityName.empty()) ReportDamagedCurrentCity(registry, context);
+  const HebrewCalendar calendar(ScheduleOfDiasporaFlag(minhag.isDiaspora));
   const TimesOptions options = TakeTimesOptions(args, minhag);
   const std::optional<std::string> toText = args.TakeOption("--to");
   const CivilDateTime from = RequireIsoDate(args.RequirePositional("DATE"));
@@ -211,6 +254,10 @@ int RunTimes(Arguments& args, CliContext& context) {
     for (std::size_t i = 0; i < kColumns.size(); ++i) {
       out << kColumns[i] << '\t' << values[i] << '\n';
     }
+    if (options.zmanim) {
+      for (const ZmanValue& value : ZmanimValues(from, place, options, calendar, false))
+        out << value.name->name << '\t' << value.text << '\n';
+    }
     return kExitOk;
   }
 
@@ -221,6 +268,10 @@ int RunTimes(Arguments& args, CliContext& context) {
   out << "date";
   for (const std::string_view column : kColumns)
     out << '\t' << column;
+  if (options.zmanim) {
+    for (const ZmanName& row : kZmanNames)
+      out << '\t' << row.name;
+  }
   out << '\n';
   const long dayCount = (to - from).WholeDays() + 1L;
   // Written line by line; once the output cannot be written there is no point going on.
@@ -229,6 +280,10 @@ int RunTimes(Arguments& args, CliContext& context) {
     out << date.ShortDateText();
     for (const std::string& value : DayValues(date, place, options))
       out << '\t' << value;
+    if (options.zmanim) {
+      for (const ZmanValue& value : ZmanimValues(date, place, options, calendar, true))
+        out << '\t' << value.text;
+    }
     out << '\n';
   }
   return kExitOk;
@@ -243,6 +298,7 @@ const Command kTimesCommand = {
     "                              (--tz NAME | --zone HOURS [--dst])]\n"
     "                        [--to DATE2] [--seconds|--no-seconds] [--24h|--12h] [--iso]\n"
     "                        [--dawn-minutes N] [--dusk-minutes N] [--hebrew-hour-from-dawn]\n"
+    "                        [--elevation METRES] [--zmanim]\n"
     "\n"
     "Prints the day times of DATE (YYYY-MM-DD) at a place, one \"name<TAB>value\" line each:\n"
     "  sunrise  sunset  dawn  dusk  moonrise  moonset  hebrew-hour  day-length\n"
@@ -253,6 +309,26 @@ const Command kTimesCommand = {
     "system's time-zone database, 0 the built-in table of 72 zones.\n"
     "With --to DATE2, a tab-separated table instead: a header line, then one line per day\n"
     "from DATE to DATE2, starting with the date.\n"
+    "With --zmanim, the times of the common opinions follow, one line each (with --to, one\n"
+    "column each), by these names:\n"
+    "  alot-16.1 alot-72 misheyakir-11.5     dawn: the sun 16.1 degrees below the horizon,\n"
+    "                      72 minutes before sunrise; tallit and tefillin: 11.5 degrees below\n"
+    "  sof-zman-shma-gra sof-zman-tefila-gra 3 and 4 seasonal hours (a twelfth of sunrise to\n"
+    "                      sunset) after sunrise\n"
+    "  sof-zman-shma-mga sof-zman-tefila-mga 3 and 4 seasonal hours of alot-72 to tzeit-72,\n"
+    "                      after alot-72\n"
+    "  chatzot mincha-gedola mincha-ketana plag-hamincha\n"
+    "                      6, 6.5, 9.5 and 10.75 seasonal hours after sunrise\n"
+    "  tzeit-7.083 tzeit-8.5 tzeit-72        nightfall: the sun 7.083 and 8.5 degrees below;\n"
+    "                      72 minutes after sunset\n"
+    "  fast-begins fast-ends                 on a fast: alot-16.1 to tzeit-7.083; Yom Kippur\n"
+    "                      and Tisha BeAv begin at sunset on the evening before (that date's\n"
+    "                      fast-begins) and end at tzeit-7.083 (the fast day's fast-ends)\n"
+    "  chametz-eat-gra chametz-eat-mga chametz-burn-gra chametz-burn-mga\n"
+    "                      on Erev Pesach: 4 and 5 seasonal hours of each day; when Erev\n"
+    "                      Pesach is Shabbat, hametz is burnt on Friday, whose lines they are\n"
+    "The fast and hametz lines appear only on their days (other days leave their columns\n"
+    "empty with --iso, none otherwise).\n"
     "\n"
     "The place (without any of these, the current city of the settings):\n"
     "  --city INDEX        the city of that list index (orelin-cli cities lists them), on its\n"
@@ -272,6 +348,11 @@ const Command kTimesCommand = {
     "  --hebrew-hour-from-dawn\n"
     "                      the Hebrew hour is a twelfth of dawn to dusk, not of sunrise to\n"
     "                      sunset\n"
+    "  --elevation METRES  sunrise and sunset seen from this height, 0 to 9000 metres: earlier\n"
+    "                      and later by the dip of the horizon, acos(R / (R + h)) with R the\n"
+    "                      earth's mean radius; times by the sun's depression do not change.\n"
+    "                      Without it, a city's own elevation when the setting bUseElevation\n"
+    "                      is 1, else sea level\n"
     "The texts:\n"
     "  --seconds, --no-seconds\n"
     "                      with seconds (the default) or rounded to the nearest minute\n"
@@ -285,7 +366,9 @@ const Command kTimesCommand = {
     "Hebrew hour and day length of a day without both.\n"
     "\n"
     "Examples: orelin-cli times 2000-06-21 --lat 31.7683 --lon 35.2137 --zone 2 --dst\n"
-    "          orelin-cli times 2025-06-20 --lat 31.7683 --lon 35.2137 --tz Asia/Jerusalem\n",
+    "          orelin-cli times 2025-06-20 --lat 31.7683 --lon 35.2137 --tz Asia/Jerusalem\n"
+    "          orelin-cli times 2021-03-26 --lat 31.7683 --lon 35.2137 --tz Asia/Jerusalem \\\n"
+    "                     --zmanim --24h\n",
     RunTimes,
 };
 

@@ -5,11 +5,14 @@
 #include <cstdio>
 
 #include "astro/day_times.h"
+#include "astro/time_texts.h"
+#include "astro/zmanim.h"
 #include "calendar/calendar_names.h"
 #include "calendar/hebrew_numerals.h"
 #include "calendar/holiday_table.h"
 #include "calendar/special_shabbat.h"
 #include "calendar/torah_readings.h"
+#include "platform/format.h"
 #include "platform/texts.h"
 
 namespace orelin {
@@ -105,8 +108,9 @@ ExportPlanner::ExportPlanner(ExportTimes times, ExportOptions options,
     : times_(std::move(times)),
       options_(options),
       personalDates_(personalDates),
-      customs_{.candleLightingMinutes = double(times_.minhag.candleLightingMinutes),
-               .yomTovEndMinutes = times_.minhag.yomTovEndMinutes},
+      customs_(ChooseCandleCustoms(times_.minhag.candleLightingMinutes,
+                                   times_.minhag.candleLightingChosen, times_.cityCandleMinutes,
+                                   times_.minhag.yomTovEndMinutes)),
       calendar_(ScheduleOfDiasporaFlag(times_.minhag.isDiaspora)) {}
 
 std::optional<Appointment> ExportPlanner::EveningBlock(CivilDateTime day, CandleLighting candles,
@@ -160,9 +164,35 @@ SubjectTexts ExportPlanner::HolidaySubject(const HebrewDate& day) const {
                                                             : HolidayTitle(day))};
 }
 
+std::string ExportPlanner::FastDescription(const Evening& evening, CivilDateTime day) const {
+  if (!times_.placeOn) return {};
+  const OccasionalZmanim kinds = OccasionalZmanimOn(evening.today, evening.tomorrow);
+  if (!kinds.dawnFast && !kinds.eveningFastEnds) return {};
+  const Language language = options_.language;
+  const auto text = [language](std::optional<CivilDateTime> time) {
+    return time ? FormatClockTime(*time, {.showSeconds = false, .use24Hour = true})
+                : std::string(Tr(language, "no time that day"));
+  };
+  const Zmanim today = ZmanimOn(times_.placeOn(day), day, kinds);
+  std::optional<CivilDateTime> begins = today.Time(Zman::fastBegins);
+  const char* when = TrFormat(language, "Fast begins at %s, ends at %s.");
+  if (kinds.eveningFastEnds) {
+    // It began at sunset the evening before.
+    const CivilDateTime eve = day - kOneDay;
+    const HebrewDate before = calendar_.CivilToHebrew(eve);
+    if (before.year != 0) {
+      begins = ZmanimOn(times_.placeOn(eve), eve, OccasionalZmanimOn(before, evening.today))
+                   .Time(Zman::fastBegins);
+    }
+    when = TrFormat(language, "Fast begins the evening before at %s, ends at %s.");
+  }
+  return Format(when, text(begins).c_str(), text(today.Time(Zman::fastEnds)).c_str());
+}
+
 ExportPlanner::Covered ExportPlanner::PlanHoliday(const Evening& evening, CivilDateTime day,
                                                   std::vector<Appointment>& out) {
   Covered covered;
+  const std::string fast = FastDescription(evening, day);
   const HebrewDate& hebrew = evening.today;
   const SubjectTexts title = HolidaySubject(hebrew);
   const bool yomTov = IsYomTov(hebrew);
@@ -175,6 +205,7 @@ ExportPlanner::Covered ExportPlanner::PlanHoliday(const Evening& evening, CivilD
     } else {
       out.push_back(AllDay(day, AppointmentKind::yomTov, title, {}, false));
     }
+    out.back().description = fast;
   }
   bool eveTakesTitle = false;
   if (evening.candles != CandleLighting::none &&
@@ -199,8 +230,10 @@ ExportPlanner::Covered ExportPlanner::PlanHoliday(const Evening& evening, CivilD
       out.push_back(std::move(item));
     }
   }
-  if (!yomTov && !eveTakesTitle && FindHolidayRow(hebrew.holidayRow))
+  if (!yomTov && !eveTakesTitle && FindHolidayRow(hebrew.holidayRow)) {
     out.push_back(AllDay(day, AppointmentKind::holiday, title, kMorning, false));
+    out.back().description = fast;
+  }
   return covered;
 }
 

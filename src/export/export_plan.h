@@ -84,6 +84,10 @@ using DayTimesSource = std::function<DayTimes(CivilDateTime day)>;
 struct ExportTimes {
   DayTimesSource dayTimes;
   MinhagSettings minhag;
+  // The city's own candle-lighting minutes, which hold while the user has set none.
+  std::optional<int> cityCandleMinutes = std::nullopt;
+  // The place on a day, for the times of a fast; without it the fasts carry no times.
+  std::function<CurrentPlace(CivilDateTime day)> placeOn = {};
 };
 
 // The instant the sun sets on the evening of a civil day, as a local clock time, which can fall
@@ -121,6 +125,9 @@ class ExportPlanner {
     bool todayIsHoly = false;  // Shabbat or Yom Tov: nothing reminds on it
   };
   Covered PlanHoliday(const Evening& evening, CivilDateTime day, std::vector<Appointment>& out);
+  // When a fast on the day begins and ends, for its item's description; empty on other days
+  // and without a place.
+  std::string FastDescription(const Evening& evening, CivilDateTime day) const;
   void PlanShabbat(const Evening& evening, CivilDateTime day, Covered covered,
                    std::vector<Appointment>& out);
   void PlanPersonalDates(const HebrewDate& hebrew, CivilDateTime day,

@@ -46,6 +46,7 @@ constexpr bool EveryCityHasAZoneName() {
 static_assert(EveryCityHasAZoneName());
 
 constexpr std::string_view kZoneNameValue = "TZ Name";
+constexpr std::string_view kElevationValue = "Elevation";
 constexpr TimeSpan kNoon(0.5);
 
 // Modified Julian date of 1970-01-01.
@@ -72,7 +73,9 @@ bool WriteUserCity(RegistryStore& store, std::uint32_t number, const CityRecord&
          store.SetValue(key, "Name", TextBytes(city.name)) &&
          store.SetValue(key, "Country", TextBytes(city.country)) &&
          SetInt(store, key, "TZ Index", city.zoneIndex) &&
-         (city.zoneName.empty() || store.SetValue(key, kZoneNameValue, TextBytes(city.zoneName)));
+         (city.zoneName.empty() || store.SetValue(key, kZoneNameValue, TextBytes(city.zoneName))) &&
+         (city.elevationMetres == 0.0 ||
+          SetDouble(store, key, kElevationValue, city.elevationMetres));
 }
 
 // The table's rules: the zone's standard offset and its daylight-saving state for the day.
@@ -98,7 +101,36 @@ std::optional<CityRecord> BuiltInCity(std::uint32_t listIndex) {
                     std::string(row.zoneName)};
 }
 
+// A built-in city's own custom of candle lighting, minutes before sunset.
+struct CandleCustomRow {
+  std::string_view name;
+  std::string_view country;
+  int minutes;
+};
+
+// Jerusalem lights 40 minutes before sunset, as the Jerusalem calendars have printed since the
+// nineteenth century (the Luach Eretz Yisrael of Rabbi Y. M. Tucazinsky, and the times of the
+// city's Chief Rabbinate after it).
+constexpr CandleCustomRow kCandleCustoms[] = {{"Jerusalem", "Israel", 40}};
+
 }  // namespace
+
+std::optional<int> CityCandleLightingMinutes(const CityRecord& city) {
+  for (const CandleCustomRow& custom : kCandleCustoms) {
+    if (city.name != custom.name || city.country != custom.country) continue;
+    // The built-in city itself: a city of the user's under the same name is a place of their
+    // own, whose custom they set themselves.
+    for (std::uint32_t index = 1; index <= kCityCount; ++index) {
+      const CityRow& row = kCityTable[index - 1];
+      if (row.name == custom.name && row.country == custom.country &&
+          row.latitude == city.latitude && row.longitude == city.longitude &&
+          row.zoneIndex == city.zoneIndex) {
+        return custom.minutes;
+      }
+    }
+  }
+  return std::nullopt;
+}
 
 CityRecord DefaultCity() {
   return *BuiltInCity(kDefaultCityIndex);
@@ -174,6 +206,10 @@ std::optional<CityRecord> ReadUserCity(const RegistrySnapshot& values, std::uint
   if (!QueryInt(values, key, "TZ Index", city.zoneIndex)) return std::nullopt;
   if (auto zoneName = values.QueryValue(key, kZoneNameValue)) {
     city.zoneName = TextFromBytes(*zoneName);
+  }
+  if (double metres = 0.0; QueryDouble(values, key, kElevationValue, metres) && metres >= 0.0 &&
+                           metres <= kHighestElevationMetres) {
+    city.elevationMetres = metres;
   }
   return city;
 }
@@ -299,20 +335,25 @@ ZoneRules LoadZoneRules(const RegistryStore& store) {
   return options.zoneRules == 0 ? ZoneRules::builtInTable : ZoneRules::database;
 }
 
-CurrentPlace PlaceOfCity(const CityRecord& city, CivilDateTime date, ZoneRules rules) {
-  if (rules == ZoneRules::builtInTable) return TablePlace(city, date);
-  const auto clock = ZoneClock::Find(CityZoneName(city));
-  if (!clock) return TablePlace(city, date);
-  const ZoneOffset noon = clock->OffsetAtLocal(date.Date() + kNoon);
-  return {city.latitude,
-          city.longitude,
-          city.name,
-          noon.StandardOffsetHours(),
-          noon.IsDaylightTime(),
-          clock->Name(),
-          [zone = *clock](double mjd) {
-            return zone.OffsetAt(UnixSecondsOfMjd(mjd)).UtcOffsetHours();
-          }};
+CurrentPlace PlaceOfCity(const CityRecord& city, CivilDateTime date, ZoneRules rules,
+                         SunriseHeight height) {
+  CurrentPlace place = [&] {
+    if (rules == ZoneRules::builtInTable) return TablePlace(city, date);
+    const auto clock = ZoneClock::Find(CityZoneName(city));
+    if (!clock) return TablePlace(city, date);
+    const ZoneOffset noon = clock->OffsetAtLocal(date.Date() + kNoon);
+    return CurrentPlace{city.latitude,
+                        city.longitude,
+                        city.name,
+                        noon.StandardOffsetHours(),
+                        noon.IsDaylightTime(),
+                        clock->Name(),
+                        [zone = *clock](double mjd) {
+                          return zone.OffsetAt(UnixSecondsOfMjd(mjd)).UtcOffsetHours();
+                        }};
+  }();
+  if (height == SunriseHeight::cityElevation) place.elevationMetres = city.elevationMetres;
+  return place;
 }
 
 CityZoneTexts ZoneTextsOfCity(const CityRecord& city, CivilDateTime date, ZoneRules rules) {

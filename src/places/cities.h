@@ -22,8 +22,13 @@ struct CityRecord {
   // The zone of the time-zone database ("America/Los_Angeles"); empty for a user city made
   // with a zone of the table only (CityZoneName then gives the table zone's representative).
   std::string zoneName = {};
+  // Metres above sea level (0 to kHighestElevationMetres); the built-in cities are at sea level.
+  double elevationMetres = 0.0;
   friend bool operator==(const CityRecord&, const CityRecord&) = default;
 };
+
+// The highest elevation a city takes, metres: above the highest summit.
+inline constexpr double kHighestElevationMetres = 9000.0;
 
 // A row of the built-in table; a longitude of 500 ends the table.
 struct CityRow {
@@ -74,7 +79,8 @@ std::vector<ListedCity> ListCities(const RegistryStore& store);
 // missing or its "TZ Index" cannot be read. Another value that cannot be read, and a latitude or
 // longitude off the globe (NaN, 1000), stays at the record's default; a stored name or country
 // of any length is read whole. The zone name is the optional "TZ Name" value, which readers
-// that know only "TZ Index" pass over.
+// that know only "TZ Index" pass over; so is the elevation, "Elevation" (absent, or outside 0 to
+// kHighestElevationMetres, reads as sea level).
 std::optional<CityRecord> ReadUserCity(const RegistryStore& store, std::uint32_t number);
 // The same from values read before (see RegistryStore::ReadTree).
 std::optional<CityRecord> ReadUserCity(const RegistrySnapshot& values, std::uint32_t number);
@@ -87,6 +93,10 @@ std::uint32_t NextUserCityNumber(RegistryStore& store);
 // Stores a new user city and answers its list index; nothing, with nothing written, when that
 // fails.
 std::optional<std::uint32_t> AddUserCity(RegistryStore& store, const CityRecord& city);
+
+// The minutes before sunset at which a built-in city lights candles by a custom of its own,
+// where that custom is well established; nothing for every other city (the user's too).
+std::optional<int> CityCandleLightingMinutes(const CityRecord& city);
 
 // Whether the city keeps the calendar of Israel (one day of Yom Tov, the Israel portions).
 bool IsInIsrael(const CityRecord& city);
@@ -127,11 +137,16 @@ bool CityIsDaylight(const CityRecord& city, CivilDateTime date);
 // table, so that such a city keeps universal time wherever it is shown.
 double CityUtcOffsetHours(const CityRecord& city);
 
+// Whether sunrise and sunset are seen from the city's elevation or at sea level (the setting
+// "bUseElevation").
+enum class SunriseHeight : std::uint8_t { seaLevel, cityElevation };
+
 // A city evaluated for a date: its place, its zone's offset and its daylight state that day.
 // Under the database's rules these are the standard offset and the daylight-saving state in
 // force at local noon; a city whose zone the database lacks keeps the table's rules.
 CurrentPlace PlaceOfCity(const CityRecord& city, CivilDateTime date,
-                         ZoneRules rules = ZoneRules::database);
+                         ZoneRules rules = ZoneRules::database,
+                         SunriseHeight height = SunriseHeight::seaLevel);
 
 // The texts of a city's zone on a date, as the location dialogs show them, under the rules in
 // use. Under the database's rules they say what the database says: the offset label of the

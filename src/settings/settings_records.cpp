@@ -1,5 +1,7 @@
 #include "settings/settings_records.h"
 
+#include <algorithm>
+
 #include "platform/language.h"
 
 namespace orelin {
@@ -27,7 +29,22 @@ DisplayOptions ForLanguage(DisplayOptions options, const RegistryStore& store, L
 
 std::vector<std::string_view> MinhagSettings::Load(const RegistryStore& store) {
   RestoreDefaults();
-  return ReadFields(store, kSection, kMinhagFields, *this);
+  std::vector<std::string_view> refused = ReadFields(store, kSection, kMinhagFields, *this);
+  std::int32_t minutes = 0;
+  candleLightingChosen =
+      QueryInt(store, SectionKeyPath(kSection), kCandleLightingField, minutes) &&
+      std::find(refused.begin(), refused.end(), kCandleLightingField) == refused.end();
+  return refused;
+}
+
+bool operator==(const MinhagSettings& a, const MinhagSettings& b) {
+  return std::all_of(kMinhagFields.begin(), kMinhagFields.end(), [&](const auto& field) {
+    return std::visit([&](auto member) { return a.*member == b.*member; }, field.member);
+  });
+}
+
+bool MinhagSettings::ForgetCandleLighting(RegistryStore& store) {
+  return store.DeleteValue(SectionKeyPath(kSection), kCandleLightingField);
 }
 
 bool MinhagSettings::Save(RegistryStore& store) const {

@@ -172,25 +172,42 @@ struct MinhagSettings {
   std::int32_t duskBeginMinutes = 24;       // after sunset (0-240)
   std::int32_t hebrewHourFromDawn = 0;      // 1: a twelfth of dawn to dusk; 0: of sunrise to sunset
   std::int32_t isDiaspora = 1;              // 1: the Diaspora calendar; 0: Israel's
+  // 1: sunrise and sunset seen from the city's elevation; 0: at sea level, as most calendars
+  // publish them.
+  std::int32_t useElevation = 0;
+  // The times of the opinions the Times view shows besides its own: bit i for the time of
+  // value i of Zman (astro/zmanim.h), in the order of their names; 0 shows none.
+  std::int32_t zmanimShown = 0;
+  // Not a stored value, and no part of comparing records: whether candleLightingMinutes is
+  // the user's choice. A record made in code holds its own minutes; Load clears the flag when
+  // the settings hold no "CandleLighting" of the user's (none, or one the dialogs refuse), and
+  // a city with a custom of its own then lights by that custom instead of the default.
+  bool candleLightingChosen = true;
 
   // Defaults, then every stored value over its default; answers the names of the stored values
   // that were out of range and so left at their defaults.
   std::vector<std::string_view> Load(const RegistryStore& store);
-  // Writes all sixteen values in table order; true when every one was written.
+  // Writes every value in table order; true when every one was written.
   bool Save(RegistryStore& store) const;
   // Writes the values that differ from `before`; true when every one was written.
   bool SaveChanges(RegistryStore& store, const MinhagSettings& before) const;
+  // Removes the stored "CandleLighting", so that the default (or the city's custom) holds
+  // again; true when it is gone.
+  static bool ForgetCandleLighting(RegistryStore& store);
   // Writes the calendar choice ("bIsDiaspora", 0 or 1) alone, the other customs as stored.
   static bool SaveDiaspora(RegistryStore& store, std::int32_t isDiaspora);
   void RestoreDefaults() { *this = MinhagSettings{}; }
 
   static constexpr std::string_view kDiasporaField = "bIsDiaspora";
+  static constexpr std::string_view kCandleLightingField = "CandleLighting";
 
-  friend bool operator==(const MinhagSettings&, const MinhagSettings&) = default;
+  // The stored values alike.
+  friend bool operator==(const MinhagSettings& a, const MinhagSettings& b);
 };
 
-inline constexpr std::array<SettingField<MinhagSettings>, 16> kMinhagFields = {{
-    {"CandleLighting", &MinhagSettings::candleLightingMinutes, FieldKind::integer, 0, 240},
+inline constexpr std::array<SettingField<MinhagSettings>, 18> kMinhagFields = {{
+    {MinhagSettings::kCandleLightingField, &MinhagSettings::candleLightingMinutes,
+     FieldKind::integer, 0, 240},
     {"MinhaBegin", &MinhagSettings::minhaBeginHebrewHours, FieldKind::decimal, 0, 12},
     {"MinhaEnd", &MinhagSettings::minhaEndHebrewHours, FieldKind::decimal, 0, 12},
     {"MusafBegin", &MinhagSettings::musafBeginHebrewHours, FieldKind::decimal, 0, 12},
@@ -206,6 +223,8 @@ inline constexpr std::array<SettingField<MinhagSettings>, 16> kMinhagFields = {{
     {"DuskBegin", &MinhagSettings::duskBeginMinutes, FieldKind::integer, 0, 240},
     {"bHebrewHourFromDawn", &MinhagSettings::hebrewHourFromDawn, FieldKind::flag},
     {MinhagSettings::kDiasporaField, &MinhagSettings::isDiaspora, FieldKind::flag},
+    {"bUseElevation", &MinhagSettings::useElevation, FieldKind::flag},
+    {"ZmanimShown", &MinhagSettings::zmanimShown, FieldKind::integer, 0, (1 << 20) - 1},
 }};
 
 // The "Language" text of the Options section: "" (follow the desktop), "en" or "he"; see

@@ -151,7 +151,7 @@ std::optional<std::vector<DetailLine>> SetCityModel::SelectCity(std::uint32_t li
   const std::optional<CityRecord> city = GetCity(store_, listIndex);
   if (!city) return std::nullopt;
   selectedIndex_ = listIndex;
-  place_ = PlaceOfCity(*city, date_, rules_);
+  place_ = PlaceOfCity(*city, date_, rules_, SunriseHeightOf(minhag_));
   return CityDetails(*city);
 }
 
@@ -177,7 +177,7 @@ std::vector<DetailLine> SetCityModel::CityDetails(const CityRecord& city) const 
   }
 
   const DayTimes times = DayTimes(
-      PlaceOfCity(city, date_, rules_), date_,
+      PlaceOfCity(city, date_, rules_, SunriseHeightOf(minhag_)), date_,
       {.dawnMinutesBeforeSunrise = 1, .duskMinutesAfterSunset = 1, .hebrewHourFromDawn = true});
   const std::string day = shortDate_ ? shortDate_(date_) : date_.ShortDateText();
   // An event the sun or the moon does not reach that day has no time to show.
@@ -192,7 +192,7 @@ std::vector<DetailLine> SetCityModel::CityDetails(const CityRecord& city) const 
 
   const HebrewCalendar calendar(ScheduleOfDiasporaFlag(minhag_.isDiaspora));
   const HebrewDate hebrew = calendar.CivilToHebrew(date_);
-  const CandleCustoms customs = CandleCustomsOf(minhag_);
+  const CandleCustoms customs = CandleCustomsOf(minhag_, city);
   const auto sunset = SunsetOf(times);
   const auto at = [&](std::string_view label, std::optional<CivilDateTime> time) {
     return std::string(label) + (time ? " at " + ClockText(*time) : ": no time that day");
@@ -204,7 +204,9 @@ std::vector<DetailLine> SetCityModel::CityDetails(const CityRecord& city) const 
   }
   if (const CandleLighting candles = CandleLightingOn(date_, calendar);
       candles != CandleLighting::none) {
-    lines.push_back({at("Candle Lighting", CandleLightingTime(candles, sunset, customs)), {}});
+    const std::string label =
+        "Candle Lighting" + (LitAfterNightfall(candles) ? std::string() : CityCustomNote(customs));
+    lines.push_back({at(label, CandleLightingTime(candles, sunset, customs)), {}});
   }
   return lines;
 }

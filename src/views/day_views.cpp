@@ -8,6 +8,7 @@
 #include "astro/candle_lighting.h"
 #include "astro/day_times.h"
 #include "astro/time_texts.h"
+#include "astro/zmanim.h"
 #include "calendar/calendar_names.h"
 #include "calendar/hebrew_numerals.h"
 #include "calendar/holiday_table.h"
@@ -122,7 +123,7 @@ const char* DayViewModel::TF(const char* english) const {
 }
 
 CurrentPlace DayViewModel::PlaceOn(CivilDateTime date) const {
-  return PlaceOfCity(city_, date, zoneRules_);
+  return PlaceOfCity(city_, date, zoneRules_, SunriseHeightOf(minhag_));
 }
 
 CalendarSchedule ScheduleOf(const MinhagSettings& minhag) {
@@ -295,7 +296,7 @@ std::vector<std::string> DayViewModel::ComposeTimes(CivilDateTime shownDate,
   const auto hour = [&](double count) { return Clock(times.TimeAtHebrewHour(count)); };
   const bool isYomTov = IsYomTov(day);
   const bool isShabbat = day.weekday == kShabbat;
-  const CandleCustoms candleCustoms = CandleCustomsOf(minhag_);
+  const CandleCustoms candleCustoms = CandleCustomsOf(minhag_, city_);
   const auto sunset = SunsetOf(times);
 
   std::vector<std::string> rows;
@@ -329,9 +330,14 @@ std::vector<std::string> DayViewModel::ComposeTimes(CivilDateTime shownDate,
   if (const CandleLighting candles = CandleLightingOn(shownDate, calendar_);
       candles != CandleLighting::none) {
     const auto lit = Clock(CandleLightingTime(candles, sunset, candleCustoms));
-    rows.push_back(lit ? std::string(T("Light Candles at ")) + *lit
-                       : Row(T("Light Candles"), std::nullopt, T(kNoTime)));
+    // Lit after nightfall, the candles follow the end of the day, not the city's minutes.
+    const std::string label =
+        std::string(T("Light Candles")) +
+        (LitAfterNightfall(candles) ? std::string() : CityCustomNote(candleCustoms, language_));
+    rows.push_back(lit ? Format(TF("%s at %s"), label.c_str(), lit->c_str())
+                       : Row(label, std::nullopt, T(kNoTime)));
   }
+  AddZmanimRows(shownDate, rows);
   const std::string_view noEvent = T(kNoEvent);
   rows.push_back(Row(T("Sunrise"), Clock(times.Time(DayEvent::sunrise)), noEvent));
   rows.push_back(Row(T("Sunset"), Clock(times.Time(DayEvent::sunset)), noEvent));
@@ -357,6 +363,19 @@ std::vector<std::string> DayViewModel::ComposeTimes(CivilDateTime shownDate,
     rows.push_back(Format(TF("Hebrew Hour %.0f is at %s"), double(n), hour(n).c_str()));
   }
   return rows;
+}
+
+void DayViewModel::AddZmanimRows(CivilDateTime shownDate, std::vector<std::string>& rows) const {
+  const std::uint32_t shown = static_cast<std::uint32_t>(minhag_.zmanimShown);
+  if (shown == 0) return;
+  const Zmanim zmanim = ZmanimOn(place_, shownDate, OccasionalZmanimOn(shownDate, calendar_));
+  for (const ZmanName& row : kZmanNames) {
+    if (!IsZmanShown(minhag_, row.zman)) continue;
+    const auto time = Clock(zmanim.Time(row.zman));
+    // The times of a fast or of Erev Pesach belong to their days only.
+    if (!time && IsOccasionalZman(row.zman)) continue;
+    rows.push_back(Row(row.label, time, kNoEvent));
+  }
 }
 
 std::vector<std::string> DayViewModel::ComposeMain(CivilDateTime shownDate) {
@@ -387,7 +406,7 @@ std::vector<std::string> DayViewModel::ComposeMain(CivilDateTime shownDate) {
       !special.empty()) {
     rows.emplace_back(special);
   }
-  const CandleCustoms candleCustoms = CandleCustomsOf(minhag_);
+  const CandleCustoms candleCustoms = CandleCustomsOf(minhag_, city_);
   const auto candles = Clock(
       CandleLightingTime(CandleLighting::shabbatEve, SunsetOf(timesOn(friday)), candleCustoms));
   rows.push_back(candles ? std::string(T("Light Candles before ")) + *candles

@@ -102,6 +102,8 @@ class DayViewModel {
   std::vector<EventRow> ComposeEvents(CivilDateTime shownDate);
   std::vector<std::string> ComposeTimes(CivilDateTime shownDate, const HebrewDate& day);
   std::vector<std::string> ComposeMain(CivilDateTime shownDate);
+  // The times of the opinions the user chose to see, each "Label: time".
+  void AddZmanimRows(CivilDateTime shownDate, std::vector<std::string>& rows) const;
   // The current city on a date, under the chosen clock rules.
   CurrentPlace PlaceOn(CivilDateTime date) const;
   // The day times of a place on a date, shaped by the customs.

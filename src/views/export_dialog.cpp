@@ -31,8 +31,13 @@ ExportSource ExportSourceOfCity(const CityRecord& city, ZoneRules rules,
   ExportSource source;
   source.times.minhag = minhag;
   // The holiday rows come from the process-wide year table, so the candles follow its calendar.
-  source.times.dayTimes = [city, rules, minhag](CivilDateTime day) {
-    const CurrentPlace place = PlaceOfCity(city, day, rules);
+  source.times.cityCandleMinutes = CityCandleLightingMinutes(city);
+  const SunriseHeight height = SunriseHeightOf(minhag);
+  source.times.placeOn = [city, rules, height](CivilDateTime day) {
+    return PlaceOfCity(city, day, rules, height);
+  };
+  source.times.dayTimes = [city, rules, minhag, height](CivilDateTime day) {
+    const CurrentPlace place = PlaceOfCity(city, day, rules, height);
     // The export shows no moon times.
     return DayTimes(place, day, CustomsOf(minhag), MoonTimes::skipped);
   };

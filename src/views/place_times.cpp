@@ -1,5 +1,8 @@
 #include "views/place_times.h"
 
+#include "platform/format.h"
+#include "platform/texts.h"
+
 namespace orelin {
 DayCustoms CustomsOf(const MinhagSettings& minhag) {
   return {minhag.useCivilDawn ? 0 : minhag.dawnBeginMinutes,
@@ -9,6 +12,33 @@ DayCustoms CustomsOf(const MinhagSettings& minhag) {
 CandleCustoms CandleCustomsOf(const MinhagSettings& minhag) {
   return {.candleLightingMinutes = double(minhag.candleLightingMinutes),
           .yomTovEndMinutes = minhag.yomTovEndMinutes};
+}
+
+CandleCustoms CandleCustomsOf(const MinhagSettings& minhag, const CityRecord& city) {
+  return ChooseCandleCustoms(minhag.candleLightingMinutes, minhag.candleLightingChosen,
+                             CityCandleLightingMinutes(city), minhag.yomTovEndMinutes);
+}
+
+// The stored choice holds one bit for each time, 20 in all.
+static_assert(kZmanCount <= 20);
+
+bool IsZmanShown(const MinhagSettings& minhag, Zman zman) {
+  return (static_cast<std::uint32_t>(minhag.zmanimShown) >> static_cast<unsigned>(zman) & 1U) != 0;
+}
+
+void SetZmanShown(MinhagSettings& minhag, Zman zman, bool shown) {
+  const std::uint32_t bit = 1U << static_cast<unsigned>(zman);
+  const std::uint32_t bits = static_cast<std::uint32_t>(minhag.zmanimShown);
+  minhag.zmanimShown = static_cast<std::int32_t>(shown ? bits | bit : bits & ~bit);
+}
+
+SunriseHeight SunriseHeightOf(const MinhagSettings& minhag) {
+  return minhag.useElevation != 0 ? SunriseHeight::cityElevation : SunriseHeight::seaLevel;
+}
+
+std::string CityCustomNote(const CandleCustoms& customs, Language language) {
+  if (!customs.cityCustom) return {};
+  return Format(TrFormat(language, " (city custom, %.0f min)"), customs.candleLightingMinutes);
 }
 
 }  // namespace orelin

@@ -188,6 +188,8 @@ void MinhagSettingsModel::TakeAdvanced(const AdvancedSettingsModel& advanced) {
   settings_.duskBeginMinutes = from.duskBeginMinutes;
   settings_.hebrewHourFromDawn = from.hebrewHourFromDawn;
   settings_.isDiaspora = from.isDiaspora;
+  settings_.useElevation = from.useElevation;
+  settings_.zmanimShown = from.zmanimShown;
 }
 
 CloseReply MinhagSettingsModel::Accept(const FieldTexts& texts, RegistryStore& store) {

@@ -10,6 +10,7 @@
 #include "settings/registry_store.h"
 #include "settings/settings_records.h"
 #include "views/number_text.h"
+#include "views/place_times.h"
 
 namespace orelin {
 
@@ -64,6 +65,9 @@ inline constexpr std::array<RadioPair, 3> kAdvancedRadioPairs = {{
     {1049, 1048, "bHebrewHourFromDawn"},
 }};
 inline constexpr int kDiasporaCheckBox = 1052;
+// The list of the opinions' times to tick for the Times view, and the elevation check box.
+inline constexpr int kZmanimList = 1261;
+inline constexpr int kElevationCheckBox = 1262;
 
 // What a number field of the Minhagim or Advance Settings dialog accepts, from the ranges of
 // the settings record.
@@ -111,8 +115,8 @@ class OptionsModel {
   DisplayOptions loaded_;  // as read, or as last written
 };
 
-// The six fields of the Advance Settings dialog. Radio buttons take effect in this copy at
-// once; only OK hands it back, so Cancel discards all six.
+// The fields of the Advance Settings dialog. Radio buttons, the check boxes and the ticked times
+// take effect in this copy at once; only OK hands it back, so Cancel discards them all.
 class AdvancedSettingsModel {
  public:
   AdvancedSettingsModel(const MinhagSettings& settings, std::string decimalSeparator,
@@ -123,6 +127,13 @@ class AdvancedSettingsModel {
   bool IsChecked(int radioButton) const;
   void ClickRadio(int radioButton);
   bool IsDiaspora() const { return settings_.isDiaspora != 0; }
+  // Whether sunrise and sunset are seen from the city's elevation ("bUseElevation").
+  bool UsesElevation() const { return settings_.useElevation != 0; }
+  void SetUseElevation(bool use) { settings_.useElevation = use ? 1 : 0; }
+  // The times of the opinions ticked for the Times view (kZmanNames gives their order and
+  // labels); none by default.
+  bool IsZmanTicked(Zman zman) const { return IsZmanShown(settings_, zman); }
+  void TickZman(Zman zman, bool ticked) { SetZmanShown(settings_, zman, ticked); }
   bool DiasporaEditable() const { return diasporaEditable_; }
   void SetDiaspora(bool diaspora);
   std::string FieldText(int editBox) const;
@@ -147,7 +158,7 @@ class MinhagSettingsModel {
   const MinhagSettings& Settings() const { return settings_; }
   std::string FieldText(int editBox) const;
 
-  // "Restore Default Values": all sixteen fields, the advanced ones too.
+  // "Restore Default Values": every field, the advanced ones too.
   void RestoreDefaults() { settings_.RestoreDefaults(); }
   // "More": the advanced fields as they stand now.
   AdvancedSettingsModel Advanced() const;

@@ -427,6 +427,31 @@ TEST_F(ScreensTest, MinhagimKeepsABadFieldOpenAndSavesOnlyAWholeSet) {
   EXPECT_EQ(stored.useCivilDawn, 0);
 }
 
+TEST_F(ScreensTest, AdvanceSettingsTicksTheTimesOfTheOpinionsAndTheElevation) {
+  const auto dialog = Open();
+  OnModal<MinhagSettingsDialog>([](MinhagSettingsDialog& minhag) {
+    OnModal<AdvancedSettingsDialog>([](AdvancedSettingsDialog& advanced) {
+      auto* list = advanced.ControlAs<QListWidget>(kZmanimList);
+      ASSERT_NE(list, nullptr);
+      ASSERT_EQ(list->count(), static_cast<int>(kZmanCount));
+      for (int i = 0; i < list->count(); ++i)
+        EXPECT_EQ(list->item(i)->checkState(), Qt::Unchecked) << i;
+      EXPECT_EQ(list->item(7)->text(), QString::fromUtf8(NameOf(Zman::chatzot).label.data()));
+      list->item(7)->setCheckState(Qt::Checked);
+      advanced.ControlAs<QCheckBox>(kElevationCheckBox)->setChecked(true);
+      advanced.accept();
+    });
+    minhag.OpenAdvanced();
+    minhag.ControlAs<QPushButton>(res::kNextButton)->click();
+  });
+  MenuAction(*dialog, "Set Minhagim")->trigger();
+  MinhagSettings stored;
+  stored.Load(*registry);
+  EXPECT_TRUE(IsZmanShown(stored, Zman::chatzot));
+  EXPECT_FALSE(IsZmanShown(stored, Zman::alot16_1));
+  EXPECT_EQ(stored.useElevation, 1);
+}
+
 TEST_F(ScreensTest, SetCityFindsACityAndOkMakesItCurrent) {
   const auto dialog = Open();
   OnModal<SetCityDialog>([](SetCityDialog& setCity) {

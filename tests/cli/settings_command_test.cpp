@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "cli/cli_test_support.h"
+#include "settings/registry_store.h"
+#include "settings/settings_records.h"
 
 namespace orelin::cli {
 namespace {
@@ -12,6 +14,7 @@ const std::vector<std::string> kDefaultLines = {
     "MusafEnd\t7",        "ShaharitBegin\t45", "ShaharitEnd\t4",         "ShemaBegin\t45",
     "ShemaEnd\t3",        "YomTovEnd\t45",     "bUseCivilDawn\t0",       "DawnBegin\t72",
     "bUseCivilDusk\t0",   "DuskBegin\t24",     "bHebrewHourFromDawn\t0", "bIsDiaspora\t1",
+    "bUseElevation\t0",   "ZmanimShown\t0",
 };
 
 class SettingsCommandTest : public CliWithOwnFiles {
@@ -94,6 +97,17 @@ TEST_F(SettingsCommandTest, ResetRestoresEveryDefault) {
   const CliResult result = Run({"settings", "reset"});
   ASSERT_EQ(result.code, kExitOk) << result.err;
   EXPECT_EQ(Shown(), kDefaultLines);
+}
+
+TEST_F(SettingsCommandTest, ResetLeavesNoCandleLightingOfTheUsersOwn) {
+  // So that a city with its own custom (Jerusalem, 40 minutes) lights by it again.
+  ASSERT_EQ(Run({"settings", "set", "CandleLighting", "25"}).code, kExitOk);
+  ASSERT_EQ(Run({"settings", "reset"}).code, kExitOk);
+  const RegistryStore store(registry);
+  MinhagSettings minhag;
+  minhag.Load(store);
+  EXPECT_FALSE(minhag.candleLightingChosen);
+  EXPECT_EQ(minhag.candleLightingMinutes, 18);
 }
 
 TEST_F(SettingsCommandTest, ACorruptDatabaseShowsDefaultsAndIsNeverWritten) {

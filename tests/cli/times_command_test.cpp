@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "cli/cli_test_support.h"
 
 namespace orelin::cli {
@@ -186,6 +188,11 @@ TEST(TimesCommand, RejectsBadInput) {
       at({"--24h", "--12h"}),
       at({"--city", "3"}),
       at({"2000-06-22"}),
+      at({"--elevation", "-1"}),
+      at({"--elevation", "9000.5"}),
+      at({"--elevation", "high"}),
+      at({"--elevation"}),
+      at({"--zmanim", "yes"}),
   };
   for (const auto& args : cases) {
     const CliResult result = RunCommand(args);
@@ -307,9 +314,149 @@ TEST(TimesCommand, HelpNamesEveryOption) {
   EXPECT_EQ(result.code, kExitOk);
   for (const char* option :
        {"--city", "--lat", "--lon", "--zone", "--dst", "--tz", "--to", "--seconds", "--no-seconds",
-        "--24h", "--12h", "--iso", "--dawn-minutes", "--dusk-minutes", "--hebrew-hour-from-dawn"}) {
+        "--24h", "--12h", "--iso", "--dawn-minutes", "--dusk-minutes", "--hebrew-hour-from-dawn",
+        "--elevation", "--zmanim"}) {
     EXPECT_NE(result.out.find(option), std::string::npos) << option;
   }
+}
+
+// Jerusalem on its clock, on a date of 5781.
+std::vector<std::string> JerusalemOn(const char* date, std::vector<std::string> more = {}) {
+  std::vector<std::string> args = {"times", date,      "--lat", "31.7683",
+                                   "--lon", "35.2137", "--tz",  "Asia/Jerusalem"};
+  args.insert(args.end(), more.begin(), more.end());
+  return args;
+}
+
+// The names of "name<TAB>value" lines after the eight of the sun and the moon.
+std::vector<std::string> ZmanimNames(const std::string& out) {
+  std::vector<std::string> names;
+  const std::vector<std::string> lines = Lines(out);
+  for (std::size_t i = 8; i < lines.size(); ++i)
+    names.push_back(lines[i].substr(0, lines[i].find('\t')));
+  return names;
+}
+
+TEST(TimesCommand, TheOpinionsFollowInTheirOrderWithTheDaysOwnLines) {
+  const std::vector<std::string> everyDay = {
+      "alot-16.1",           "alot-72",           "misheyakir-11.5",     "sof-zman-shma-gra",
+      "sof-zman-tefila-gra", "sof-zman-shma-mga", "sof-zman-tefila-mga", "chatzot",
+      "mincha-gedola",       "mincha-ketana",     "plag-hamincha",       "tzeit-7.083",
+      "tzeit-8.5",           "tzeit-72"};
+  const auto with = [&](std::vector<std::string> more) {
+    std::vector<std::string> names = everyDay;
+    names.insert(names.end(), more.begin(), more.end());
+    return names;
+  };
+  struct Case {
+    const char* what;
+    const char* date;
+    std::vector<std::string> names;
+  };
+  const Case cases[] = {
+      {"a plain Monday", "2021-03-22", everyDay},
+      {"the fast of the first born, moved to Thursday", "2021-03-25",
+       with({"fast-begins", "fast-ends"})},
+      {"Friday 13 Nisan before Erev Pesach on Shabbat", "2021-03-26",
+       with({"chametz-burn-gra", "chametz-burn-mga"})},
+      {"Erev Pesach on Shabbat", "2021-03-27", with({"chametz-eat-gra", "chametz-eat-mga"})},
+      {"Erev Yom Kippur", "2021-09-15", with({"fast-begins"})},
+  };
+  for (const Case& c : cases) {
+    const CliResult result = RunCommand(JerusalemOn(c.date, {"--zmanim"}));
+    ASSERT_EQ(result.code, kExitOk) << result.err;
+    EXPECT_EQ(ZmanimNames(result.out), c.names) << c.what;
+  }
+}
+
+TEST(TimesCommand, TheOpinionsTakeTheFormsOfTheTexts) {
+  const CliResult plain = RunCommand(JerusalemOn("2021-03-22", {"--zmanim", "--24h"}));
+  ASSERT_EQ(plain.code, kExitOk) << plain.err;
+  const std::vector<std::string> lines = Lines(plain.out);
+  ASSERT_GT(lines.size(), 21u);
+  // Midday halfway between the sunrise and the sunset of the opinions (72 minutes after
+  // alot-72 and before tzeit-72), to the second.
+  EXPECT_EQ(lines[9].substr(0, 8), "alot-72\t");
+  EXPECT_EQ(lines[15].substr(0, 8), "chatzot\t");
+  EXPECT_EQ(lines[21].substr(0, 9), "tzeit-72\t");
+  EXPECT_NEAR(SecondsOf(lines[15]), (SecondsOf(lines[9]) + SecondsOf(lines[21])) / 2.0, 1.0);
+
+  const CliResult iso = RunCommand(JerusalemOn("2021-03-27", {"--zmanim", "--iso"}));
+  ASSERT_EQ(iso.code, kExitOk) << iso.err;
+  const std::vector<std::string> isoLines = Lines(iso.out);
+  // Israel moved its clocks forward on Friday 26 March 2021.
+  EXPECT_TRUE(isoLines[8].starts_with("alot-16.1\t2021-03-27T05:")) << isoLines[8];
+  EXPECT_TRUE(isoLines[8].ends_with("+03:00")) << isoLines[8];
+}
+
+TEST(TimesCommand, ARangeGivesEachOpinionAColumn) {
+  const CliResult result =
+      RunCommand(JerusalemOn("2021-03-25", {"--zmanim", "--to", "2021-03-26", "--iso"}));
+  ASSERT_EQ(result.code, kExitOk) << result.err;
+  const std::vector<std::string> lines = Lines(result.out);
+  ASSERT_EQ(lines.size(), 3u);
+  const auto cells = [](const std::string& line) {
+    std::vector<std::string> fields;
+    std::size_t start = 0;
+    for (std::size_t tab; (tab = line.find('\t', start)) != std::string::npos; start = tab + 1)
+      fields.push_back(line.substr(start, tab - start));
+    fields.push_back(line.substr(start));
+    return fields;
+  };
+  const std::vector<std::string> header = cells(lines[0]);
+  ASSERT_EQ(header.size(), 1u + 8u + 20u);
+  EXPECT_EQ(header[9], "alot-16.1");
+  EXPECT_EQ(header.back(), "chametz-burn-mga");
+  const auto column = [&](std::string_view name) {
+    return std::find(header.begin(), header.end(), name) - header.begin();
+  };
+  const std::vector<std::string> thursday = cells(lines[1]), friday = cells(lines[2]);
+  ASSERT_EQ(thursday.size(), header.size());
+  EXPECT_FALSE(thursday[column("fast-begins")].empty());
+  EXPECT_TRUE(friday[column("fast-begins")].empty());
+  EXPECT_TRUE(thursday[column("chametz-burn-gra")].empty());
+  EXPECT_FALSE(friday[column("chametz-burn-gra")].empty());
+}
+
+TEST(TimesCommand, AnElevationMovesSunriseAndSunsetOnly) {
+  const CliResult sea = RunCommand(JerusalemOn("2021-03-22", {"--zmanim", "--24h"}));
+  const CliResult high =
+      RunCommand(JerusalemOn("2021-03-22", {"--zmanim", "--24h", "--elevation", "800"}));
+  ASSERT_EQ(high.code, kExitOk) << high.err;
+  const std::vector<std::string> a = Lines(sea.out), b = Lines(high.out);
+  ASSERT_EQ(a.size(), b.size());
+  // The dip from 800 m is 0.908 degrees: near the equinox in Jerusalem, about 4 minutes more
+  // of day at each end.
+  EXPECT_NEAR(SecondsOf(a[0]) - SecondsOf(b[0]), 4 * 60 + 15, 30) << b[0];
+  EXPECT_NEAR(SecondsOf(b[1]) - SecondsOf(a[1]), 4 * 60 + 15, 30) << b[1];
+  for (const char* unchanged : {"alot-16.1", "misheyakir-11.5", "tzeit-7.083", "tzeit-8.5"}) {
+    const auto line = [&](const std::vector<std::string>& lines) {
+      return *std::find_if(lines.begin(), lines.end(), [&](const std::string& l) {
+        return l.starts_with(std::string(unchanged) + '\t');
+      });
+    };
+    EXPECT_EQ(line(a), line(b));
+  }
+}
+
+TEST_F(TimesOfACityTest, ACitysElevationServesWhenTheSettingSaysSo) {
+  ASSERT_EQ(Run({"city", "add", "--name", "Safed", "--country", "Israel", "--lat", "32.96", "--lon",
+                 "35.5", "--tz", "Asia/Jerusalem", "--elevation", "900"})
+                .code,
+            kExitOk);
+  const auto sunrise = [&] { return Lines(Run({"times", "2021-03-22", "--24h"}).out)[5]; };
+  const std::string seaLevel = sunrise();
+  ASSERT_TRUE(seaLevel.starts_with("sunrise\t")) << seaLevel;
+  ASSERT_EQ(Run({"settings", "set", "bUseElevation", "1"}).code, kExitOk);
+  EXPECT_LT(SecondsOf(sunrise()), SecondsOf(seaLevel) - 180);
+  // The option outranks the city's own height.
+  const std::string given = Lines(Run({"times", "2021-03-22", "--24h", "--elevation", "0"}).out)[5];
+  EXPECT_EQ(given, seaLevel);
+
+  EXPECT_EQ(Run({"city", "add", "--name", "X", "--country", "Y", "--lat", "1", "--lon", "1",
+                 "--zone", "135", "--elevation", "-3"})
+                .code,
+            kExitUsage);
 }
 
 }  // namespace

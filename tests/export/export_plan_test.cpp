@@ -5,6 +5,8 @@
 #include <algorithm>
 
 #include "astro/day_times.h"
+#include "astro/time_texts.h"
+#include "astro/zmanim.h"
 #include "calendar/calendar_names.h"
 #include "export/ics_calendar_store.h"
 #include "support/temp_folder.h"
@@ -110,6 +112,51 @@ TEST_F(ExportPlanTest, TheCustomsMoveCandleLightingAndTheEnd) {
                    SunsetOf(kJerusalem, Day(2024, 11, 8)) - MinutesSpan(40));
   ExpectSameSecond(Plan(Day(2024, 11, 9))[0].end,
                    SunsetOf(kJerusalem, Day(2024, 11, 9)) + MinutesSpan(72));
+}
+
+TEST_F(ExportPlanTest, JerusalemsOwnCandleLightingHoldsWhileTheUserChoseNone) {
+  minhag.candleLightingChosen = false;
+  const CivilDateTime friday = Day(2024, 11, 8);
+  ExpectSameSecond(Plan(friday)[0].start, SunsetOf(kJerusalem, friday) - MinutesSpan(40));
+  const CityRecord telAviv{32.07, 34.76, 135, "Tel Aviv", "Israel", "Asia/Jerusalem"};
+  ExpectSameSecond(Plan(friday, {}, telAviv)[0].start, SunsetOf(telAviv, friday) - MinutesSpan(18));
+}
+
+TEST_F(ExportPlanTest, AFastCarriesItsBeginningAndEndInItsDescription) {
+  const auto fastItem = [&](CivilDateTime day) {
+    const auto items = Plan(day);
+    const auto found = std::find_if(items.begin(), items.end(), [](const Appointment& item) {
+      return item.kind == AppointmentKind::holiday || item.kind == AppointmentKind::yomTov;
+    });
+    return found == items.end() ? Appointment{} : *found;
+  };
+  // A time of the opinions on a date, written as the description writes it.
+  const auto clock = [&](Zman zman, CivilDateTime timesOf) {
+    const HebrewCalendar calendar(CalendarSchedule::diaspora);
+    const Zmanim zmanim =
+        ZmanimOn(PlaceOfCity(kJerusalem, timesOf), timesOf, OccasionalZmanimOn(timesOf, calendar));
+    return FormatClockTime(*zmanim.Time(zman), {.showSeconds = false, .use24Hour = true});
+  };
+  struct Case {
+    const char* what;
+    CivilDateTime day;
+    std::string description;
+  };
+  const CivilDateTime tammuz = Day(2024, 7, 23), av = Day(2024, 8, 13), kippur = Day(2024, 10, 12);
+  const Case cases[] = {
+      {"the Fast of Tammuz, from dawn", tammuz,
+       "Fast begins at " + clock(Zman::alot16_1, tammuz) + ", ends at " +
+           clock(Zman::tzeit7_083, tammuz) + "."},
+      {"Tisha BeAv, from the evening before", av,
+       "Fast begins the evening before at " + clock(Zman::fastBegins, av - kOneDay) + ", ends at " +
+           clock(Zman::tzeit7_083, av) + "."},
+      {"Yom Kippur on Shabbat", kippur,
+       "Fast begins the evening before at " + clock(Zman::fastBegins, kippur - kOneDay) +
+           ", ends at " + clock(Zman::tzeit7_083, kippur) + "."},
+      {"Purim, no fast", Day(2024, 3, 24), ""},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(fastItem(c.day).description, c.description) << c.what;
 }
 
 // Erev Pesach 5782 fell on a Friday and its first day on Shabbat.

@@ -188,6 +188,49 @@ TEST_F(UserCitiesTest, AZoneNameIsStoredBesideTheTableZone) {
   EXPECT_EQ(CityZoneName(*GetCity(store, kiryat)), "Asia/Jerusalem");
 }
 
+TEST_F(UserCitiesTest, AnElevationIsStoredBesideTheCityAndReadBack) {
+  CityRecord safed = {32.96, 35.5, 135, "Safed", "Israel", "Asia/Jerusalem"};
+  safed.elevationMetres = 900;
+  const std::uint32_t listIndex = Add(safed);
+  EXPECT_EQ(GetCity(store, listIndex), safed);
+  EXPECT_EQ(store.QueryValue(UserCityKey(5000), "Elevation"), Stored(DoubleBytes(900)));
+  // At sea level nothing is stored, as before there were elevations.
+  Add(kKiryat);
+  EXPECT_FALSE(store.QueryValue(UserCityKey(5001), "Elevation").has_value());
+
+  // A stored height off the earth reads as sea level, like one that cannot be read.
+  const std::pair<const char*, double> damaged[] = {
+      {"below the sea", -5.0}, {"above the sky", 1e6}, {"not a number", std::nan("")}};
+  for (const auto& [what, metres] : damaged) {
+    ASSERT_TRUE(SetDouble(store, UserCityKey(5000), "Elevation", metres));
+    EXPECT_EQ(GetCity(store, listIndex)->elevationMetres, 0.0) << what;
+  }
+}
+
+TEST_F(UserCitiesTest, SunriseIsSeenFromTheElevationOnlyWhenAsked) {
+  CityRecord safed = {32.96, 35.5, 135, "Safed", "Israel", "Asia/Jerusalem"};
+  safed.elevationMetres = 900;
+  const CivilDateTime date = CivilDateTime::FromParts(2024, 6, 21);
+  EXPECT_EQ(PlaceOfCity(safed, date).elevationMetres, 0.0);
+  EXPECT_EQ(
+      PlaceOfCity(safed, date, ZoneRules::database, SunriseHeight::cityElevation).elevationMetres,
+      900.0);
+  EXPECT_EQ(PlaceOfCity(safed, date, ZoneRules::builtInTable, SunriseHeight::cityElevation)
+                .elevationMetres,
+            900.0);
+}
+
+TEST_F(UserCitiesTest, OnlyTheBuiltInJerusalemHasItsOwnCandleLighting) {
+  EXPECT_EQ(CityCandleLightingMinutes(*GetCity(store, 191)), 40);
+  EXPECT_EQ(GetCity(store, 191)->name, "Jerusalem");
+  EXPECT_EQ(CityCandleLightingMinutes(*GetCity(store, 424)), std::nullopt);  // Tel Aviv
+  EXPECT_EQ(CityCandleLightingMinutes(DefaultCity()), std::nullopt);
+  // A city of the user's under the name, elsewhere, is a place of their own.
+  CityRecord mine = *GetCity(store, 191);
+  mine.latitude = 31.8;
+  EXPECT_EQ(CityCandleLightingMinutes(*GetCity(store, Add(mine))), std::nullopt);
+}
+
 TEST_F(UserCitiesTest, AMissingKeyHidesNoLaterCity) {
   Add(kKiryat);
   Add(kHilo);

@@ -4,6 +4,7 @@
 
 #include <bit>
 #include <limits>
+#include <optional>
 
 #include "support/temp_folder.h"
 
@@ -15,6 +16,38 @@ class SettingsRecordsTest : public ::testing::Test {
   TempFolder folder;
   RegistryStore store{folder / "registry.sqlite3"};
 };
+
+TEST_F(SettingsRecordsTest, CandleLightingOfTheUsersOwnIsToldFromTheDefault) {
+  // Whether "CandleLighting" holds a value of the user's, whatever the value (18 is the default).
+  struct Case {
+    const char* what;
+    std::optional<std::int32_t> stored;
+    bool chosen;
+    std::int32_t minutes;
+  };
+  const Case cases[] = {
+      {"none stored", std::nullopt, false, 18},
+      {"18 stored", 18, true, 18},
+      {"40 stored", 40, true, 40},
+      {"241 stored, which the dialogs refuse", 241, false, 18},
+  };
+  for (const Case& c : cases) {
+    ASSERT_TRUE(MinhagSettings::ForgetCandleLighting(store));
+    if (c.stored) {
+      ASSERT_TRUE(store.WriteInt("Minhag", "CandleLighting", *c.stored));
+    }
+    MinhagSettings minhag;
+    minhag.Load(store);
+    EXPECT_EQ(minhag.candleLightingChosen, c.chosen) << c.what;
+    EXPECT_EQ(minhag.candleLightingMinutes, c.minutes) << c.what;
+    // Records compare by their stored values alone.
+    MinhagSettings same = minhag;
+    same.candleLightingChosen = !minhag.candleLightingChosen;
+    EXPECT_EQ(same, minhag);
+  }
+  // A record made in code holds its own minutes.
+  EXPECT_TRUE(MinhagSettings{}.candleLightingChosen);
+}
 
 TEST_F(SettingsRecordsTest, AnEmptyRegistryGivesTheDefaults) {
   DisplayOptions options;

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "astro/time_texts.h"
 #include "places/time_zones.h"
 #include "support/temp_folder.h"
 
@@ -169,6 +170,26 @@ TEST_F(CityDialogsTest, ADayWithoutSunsetShowsNoInventedTime) {
   EXPECT_EQ(texts[3], "Sunrise on 2026-06-19: none that day");
   EXPECT_EQ(texts[4], "Sunset on 2026-06-19: none that day");
   EXPECT_EQ(texts[7], "Candle Lighting: no time that day");
+}
+
+TEST_F(CityDialogsTest, TheCandleLineSaysWhenTheCitysCustomHolds) {
+  ASSERT_TRUE(store.WriteInt("Options", "ZoneRules", 0));
+  const CivilDateTime friday = Day(2024, 11, 8);
+  const auto candleLine = [&](const MinhagSettings& minhag, std::uint32_t city) {
+    SetCityModel model(store, friday, minhag);
+    return Texts(*model.SelectCity(city))[7];
+  };
+  const DayTimes times(CurrentPlace{31.78, 35.21, "", 2.0, false}, friday, {1, 1, true});
+  const auto at = [&](double minutes) {
+    return FormatClockTime(times.TimeBeforeSunset(minutes), {.showSeconds = false});
+  };
+  MinhagSettings unset;  // as Load reads settings without CandleLighting
+  unset.candleLightingChosen = false;
+  EXPECT_EQ(candleLine(unset, 191), "Candle Lighting (city custom, 40 min) at " + at(40));
+  EXPECT_EQ(candleLine(MinhagSettings{}, 191), "Candle Lighting at " + at(18));
+  // Tel Aviv keeps the settings' minutes.
+  const std::string telAviv = candleLine(unset, 424);
+  EXPECT_TRUE(telAviv.starts_with("Candle Lighting at ")) << telAviv;
 }
 
 TEST_F(CityDialogsTest, JerusalemUnderTheTimeZoneDatabase) {

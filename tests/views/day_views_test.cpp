@@ -3,11 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <optional>
 
 #include "astro/day_times.h"
 #include "astro/time_texts.h"
+#include "astro/zmanim.h"
 #include "platform/notifier.h"
 #include "support/temp_folder.h"
+#include "views/place_times.h"
 
 namespace orelin {
 namespace {
@@ -424,6 +427,103 @@ TEST(DayViewsAfterSunsetTest, NotesFollowTheMark) {
   ASSERT_GE(tishri1.size(), 3u);
   EXPECT_EQ(std::vector<std::string>(tishri1.begin() + 1, tishri1.begin() + 3),
             (std::vector<std::string>{"Last year this day:", "Dana"}));
+}
+
+}  // namespace
+}  // namespace orelin
+
+namespace orelin {
+namespace {
+
+// The day views of a city with settings as Load reads them: `chosenMinutes` as the user's
+// CandleLighting, or none of the user's.
+class CityCustomTest : public ::testing::Test {
+ protected:
+  DayViews ViewsWith(std::optional<int> chosenMinutes, CityRecord city, CivilDateTime date) {
+    MinhagSettings minhag;
+    minhag.candleLightingChosen = chosenMinutes.has_value();
+    minhag.candleLightingMinutes = chosenMinutes.value_or(18);
+    DayViewModel model{[city] { return city; }, dates};
+    DisplayOptions options;
+    options.zoneRules = 0;
+    model.SetDisplayOptions(options);
+    model.SetMinhag(minhag);
+    return model.RefreshViews(date);
+  }
+  static std::string BeforeSunset(CivilDateTime date, double minutes) {
+    const DayTimes times(CurrentPlace{31.78, 35.21, "", 2.0, false}, date, {72, 24, false});
+    return FormatClockTime(times.TimeBeforeSunset(minutes), {.showSeconds = true});
+  }
+
+  TempFolder documents;
+  PersonalDateStore dates{documents.Path()};
+};
+
+TEST_F(CityCustomTest, JerusalemLightsFortyMinutesBeforeSunsetUnlessTheUserChoseMinutes) {
+  const CivilDateTime friday = Day(2024, 11, 8);
+  const CityRecord jerusalem = Jerusalem();
+  struct Case {
+    const char* what;
+    std::optional<int> chosen;
+    CityRecord city;
+    std::string row;
+  };
+  CityRecord elsewhere = jerusalem;
+  elsewhere.name = "Jerusalem Heights";  // a city of the user's, no custom of its own
+  const Case cases[] = {
+      {"no minutes of the user's", std::nullopt, jerusalem,
+       "Light Candles (city custom, 40 min) at " + BeforeSunset(friday, 40)},
+      {"the user chose 18, the default", 18, jerusalem,
+       "Light Candles at " + BeforeSunset(friday, 18)},
+      {"the user chose 30", 30, jerusalem, "Light Candles at " + BeforeSunset(friday, 30)},
+      {"a city without a custom", std::nullopt, elsewhere,
+       "Light Candles at " + BeforeSunset(friday, 18)},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(RowStartingWith(ViewsWith(c.chosen, c.city, friday).times, "Light Candles"), c.row)
+        << c.what;
+  }
+  // The Shabbat of the main view is lit by the same minutes.
+  EXPECT_EQ(RowStartingWith(ViewsWith(std::nullopt, jerusalem, friday).main, "Light Candles"),
+            "Light Candles before " + BeforeSunset(friday, 40));
+}
+
+TEST_F(CityCustomTest, CandlesLitAfterNightfallDoNotMentionTheCustom) {
+  // Sunday 13 April 2025, first day of Pessah: candles for the second day after nightfall.
+  const auto times = ViewsWith(std::nullopt, Jerusalem(), Day(2025, 4, 13)).times;
+  EXPECT_TRUE(Has(times, "Light Candles at ")) << RowStartingWith(times, "Light Candles");
+}
+
+TEST_F(DayViewsTest, TheTimesOfTheOpinionsShowWhenTicked) {
+  MinhagSettings minhag;
+  const CivilDateTime tammuz = Day(2024, 7, 23);  // the Fast of Tammuz
+  model.SetMinhag(minhag);
+  const std::vector<std::string> plain = Views(tammuz).times;
+  EXPECT_FALSE(Has(plain, "Dawn (16.1")) << "none are shown by default";
+
+  for (const Zman zman :
+       {Zman::alot16_1, Zman::plagHamincha, Zman::fastBegins, Zman::fastEnds, Zman::chametzEatGra})
+    SetZmanShown(minhag, zman, true);
+  model.SetMinhag(minhag);
+  const DayViews fast = Views(tammuz);
+  const Zmanim zmanim = ZmanimOn(model.Place(), tammuz, {.dawnFast = true});
+  const auto row = [&](Zman zman) {
+    return std::string(NameOf(zman).label) + ": " + ClockOf(*zmanim.Time(zman));
+  };
+  for (const Zman zman : {Zman::alot16_1, Zman::plagHamincha, Zman::fastBegins, Zman::fastEnds})
+    EXPECT_TRUE(Has(fast.times, row(zman))) << NameOf(zman).name;
+  EXPECT_FALSE(Has(fast.times, NameOf(Zman::chametzEatGra).label)) << "not Erev Pesach";
+  // The rows of the view as it was are all still there, in their order.
+  std::vector<std::string> kept;
+  for (const std::string& r : fast.times) {
+    if (std::find(plain.begin(), plain.end(), r) != plain.end()) kept.push_back(r);
+  }
+  EXPECT_EQ(kept, plain);
+
+  const DayViews plainDay = Views(Day(2024, 7, 24));
+  EXPECT_TRUE(Has(plainDay.times, NameOf(Zman::plagHamincha).label));
+  EXPECT_FALSE(Has(plainDay.times, NameOf(Zman::fastBegins).label));
+  EXPECT_TRUE(Has(Views(Day(2024, 4, 22)).times, NameOf(Zman::chametzEatGra).label));
 }
 
 }  // namespace

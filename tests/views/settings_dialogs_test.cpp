@@ -154,6 +154,36 @@ TEST_F(SettingsDialogsTest, AdvancedSettingsCarryBackOnlyOnOk) {
   EXPECT_EQ(Stored().useCivilDusk, 1);
 }
 
+TEST_F(SettingsDialogsTest, TheTickedTimesAndTheElevationAreSavedWithTheMinhagim) {
+  MinhagSettingsModel model(store, ".");
+  {
+    AdvancedSettingsModel cancelled = model.Advanced();
+    cancelled.TickZman(Zman::alot16_1, true);
+    cancelled.SetUseElevation(true);
+  }
+  EXPECT_EQ(model.Settings(), MinhagSettings{});
+
+  AdvancedSettingsModel advanced = model.Advanced();
+  for (const ZmanName& row : kZmanNames)
+    EXPECT_FALSE(advanced.IsZmanTicked(row.zman)) << row.name;
+  EXPECT_FALSE(advanced.UsesElevation());
+  for (const Zman zman : {Zman::alot16_1, Zman::chametzBurnMga, Zman::tzeit72})
+    advanced.TickZman(zman, true);
+  advanced.TickZman(Zman::tzeit72, false);
+  advanced.SetUseElevation(true);
+  ASSERT_TRUE(advanced.Accept(Shown(advanced, kAdvancedEditBoxes)).closes);
+  model.TakeAdvanced(advanced);
+  ASSERT_TRUE(model.Accept(Shown(model, kMinhagEditBoxes), store).closes);
+
+  const MinhagSettings stored = Stored();
+  EXPECT_EQ(stored.useElevation, 1);
+  for (const ZmanName& row : kZmanNames) {
+    const bool ticked = row.zman == Zman::alot16_1 || row.zman == Zman::chametzBurnMga;
+    EXPECT_EQ(IsZmanShown(stored, row.zman), ticked) << row.name;
+  }
+  EXPECT_TRUE(MinhagSettingsModel(store, ".").Advanced().IsZmanTicked(Zman::chametzBurnMga));
+}
+
 TEST_F(SettingsDialogsTest, DiasporaChangesOnlyWhereTheCalendarCanFollow) {
   MinhagSettingsModel fixed(store, ".");
   AdvancedSettingsModel advanced = fixed.Advanced();

@@ -1,0 +1,160 @@
+#include "astro/zmanim.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "astro/numerics.h"
+#include "astro/rise_set.h"
+#include "astro/sun_moon.h"
+#include "astro/time_scales.h"
+#include "calendar/holiday_table.h"
+
+namespace orelin {
+namespace {
+
+// The depressions of the sun below the horizon that the opinions name, in degrees.
+constexpr double kAlotDegrees = 16.1;
+constexpr double kMisheyakirDegrees = 11.5;
+constexpr double kTzeitGeonimDegrees = 7.083;
+constexpr double kTzeitDegrees = 8.5;
+// 72 minutes, in hours: the walk of four mil at 18 minutes each.
+constexpr double kSeventyTwoMinutes = 1.2;
+
+double SineBelowHorizon(double degrees) {
+  return std::sin(-kRadiansPerDegree * degrees);
+}
+
+// The local standard hour of the sun's lowest point before the day's noon: where the hour
+// angle of the sun is 12 hours. Starting the day's search there puts every upward crossing of
+// a depression before the downward one of the same night's end, so the morning and the
+// evening of one day are found in one pass, also when the evening's times fall after midnight.
+double SolarMidnightHour(double midnightMjd, double longitudeRadians, double zoneOffsetHours) {
+  const double meanNoonHour = 12.0 + zoneOffsetHours - longitudeRadians / kRadiansPerDegree / 15.0;
+  const double mjd = midnightMjd + meanNoonHour / 24.0;
+  const EquatorialPosition sun = SunEquatorial((mjd - kJ2000) * kCenturiesPerDay);
+  double hourAngle = GreenwichSiderealAngle(mjd) + longitudeRadians - sun.rightAscension;
+  hourAngle = std::remainder(hourAngle, 2 * kPi);  // (-pi, pi]
+  return meanNoonHour - hourAngle / (2 * kPi) * 24.0 - 12.0;
+}
+
+bool IsEveningFast(const HebrewDate& day) {
+  return (day.month == kTishri && day.day == 10) || day.month == kAv;
+}
+
+bool IsFast(const HebrewDate& day) {
+  const HolidayEntry* entry = FindHolidayRow(day.holidayRow);
+  return entry && (entry->flags & HolidayFlag::fast) != 0;
+}
+
+bool IsErevPesach(const HebrewDate& day) {
+  return day.month == kNisan && day.day == 14;
+}
+
+}  // namespace
+
+std::optional<Zman> ZmanNamed(std::string_view name) {
+  const auto found = std::find_if(kZmanNames.begin(), kZmanNames.end(),
+                                  [&](const ZmanName& row) { return row.name == name; });
+  if (found == kZmanNames.end()) return std::nullopt;
+  return found->zman;
+}
+
+OccasionalZmanim OccasionalZmanimOn(const HebrewDate& today, const HebrewDate& tomorrow) {
+  OccasionalZmanim kinds;
+  const bool fastToday = IsFast(today);
+  kinds.dawnFast = fastToday && !IsEveningFast(today);
+  kinds.eveningFastEnds = fastToday && IsEveningFast(today);
+  kinds.eveningFastBegins = IsFast(tomorrow) && IsEveningFast(tomorrow);
+  kinds.chametzEat = IsErevPesach(today);
+  kinds.chametzBurn = (IsErevPesach(today) && today.weekday != kShabbat) ||
+                      (IsErevPesach(tomorrow) && tomorrow.weekday == kShabbat);
+  return kinds;
+}
+
+OccasionalZmanim OccasionalZmanimOn(CivilDateTime date, const HebrewCalendar& calendar) {
+  const CivilDateTime day = date.Date();
+  const HebrewDate today = calendar.CivilToHebrew(day);
+  const HebrewDate tomorrow = calendar.CivilToHebrew(day + TimeSpan(1.0));
+  if (today.year == 0 || tomorrow.year == 0) return {};
+  return OccasionalZmanimOn(today, tomorrow);
+}
+
+Zmanim ZmanimOn(const CurrentPlace& place, CivilDateTime date, const OccasionalZmanim& kinds) {
+  const CivilDateTime day = date.Date();
+  const double zone = place.utcOffsetHours;
+  const double longitude = kRadiansPerDegree * place.longitude;
+  const double midnightMjd = ModifiedJulianDateOf(day) - zone / 24.0;
+  const double start = SolarMidnightHour(midnightMjd, longitude, zone);
+  HourlyAltitudes sun(AltitudeEvent::sunRiseSet, midnightMjd + start / 24.0, longitude,
+                      kRadiansPerDegree * place.latitude);
+
+  // Local standard hours of the date; nothing when the sun does not cross.
+  struct Crossing {
+    std::optional<double> rise;
+    std::optional<double> set;
+  };
+  const auto cross = [&](double sineOfAltitude) {
+    const RiseSetResult found = SearchCrossings(sineOfAltitude, sun);
+    Crossing c;
+    if (found.rises) c.rise = start + found.riseHour;
+    if (found.sets) c.set = start + found.setHour;
+    return c;
+  };
+  const Crossing horizon = cross(SineOfSunriseThreshold(place.elevationMetres));
+  const Crossing alot = cross(SineBelowHorizon(kAlotDegrees));
+  const Crossing misheyakir = cross(SineBelowHorizon(kMisheyakirDegrees));
+  const Crossing geonim = cross(SineBelowHorizon(kTzeitGeonimDegrees));
+  const Crossing tzeit = cross(SineBelowHorizon(kTzeitDegrees));
+
+  Zmanim zmanim;
+  const auto put = [&](Zman zman, std::optional<double> hour) {
+    if (!hour) return;
+    const std::size_t i = static_cast<std::size_t>(zman);
+    zmanim.utcOffsetHours[i] = place.ClockOffsetHoursAt(midnightMjd + *hour / 24.0);
+    const double clockHour = *hour + (zmanim.utcOffsetHours[i] - zone);
+    const double days = std::floor(clockHour / 24.0);
+    zmanim.times[i] = ClockTimeOnDate(day + TimeSpan(days), clockHour - 24.0 * days);
+  };
+
+  put(Zman::alot16_1, alot.rise);
+  put(Zman::misheyakir11_5, misheyakir.rise);
+  put(Zman::tzeit7_083, geonim.set);
+  put(Zman::tzeit8_5, tzeit.set);
+  if (kinds.dawnFast) put(Zman::fastBegins, alot.rise);
+  if (kinds.eveningFastBegins) put(Zman::fastBegins, horizon.set);
+  if (kinds.dawnFast || kinds.eveningFastEnds) put(Zman::fastEnds, geonim.set);
+
+  if (horizon.rise) put(Zman::alot72, *horizon.rise - kSeventyTwoMinutes);
+  if (horizon.set) put(Zman::tzeit72, *horizon.set + kSeventyTwoMinutes);
+  if (horizon.rise && horizon.set) {
+    const double sunrise = *horizon.rise;
+    const double sunset = *horizon.set;
+    const double alot72 = sunrise - kSeventyTwoMinutes;
+    const double tzeit72 = sunset + kSeventyTwoMinutes;
+    // Seasonal hours: a twelfth of the day, from sunrise to sunset (the Gra) or from alot72 to
+    // tzeit72 (the Magen Avraham), counted from the day's start.
+    const double graHour = (sunset - sunrise) / 12.0;
+    const double mgaHour = (tzeit72 - alot72) / 12.0;
+    const auto gra = [&](double hours) { return sunrise + hours * graHour; };
+    const auto mga = [&](double hours) { return alot72 + hours * mgaHour; };
+    put(Zman::sofZmanShmaGra, gra(3));
+    put(Zman::sofZmanTefilaGra, gra(4));
+    put(Zman::sofZmanShmaMga, mga(3));
+    put(Zman::sofZmanTefilaMga, mga(4));
+    put(Zman::chatzot, gra(6));
+    put(Zman::minchaGedola, gra(6.5));
+    put(Zman::minchaKetana, gra(9.5));
+    put(Zman::plagHamincha, gra(10.75));
+    if (kinds.chametzEat) {
+      put(Zman::chametzEatGra, gra(4));
+      put(Zman::chametzEatMga, mga(4));
+    }
+    if (kinds.chametzBurn) {
+      put(Zman::chametzBurnGra, gra(5));
+      put(Zman::chametzBurnMga, mga(5));
+    }
+  }
+  return zmanim;
+}
+
+}  // namespace orelin
