@@ -1,5 +1,6 @@
 #include "app/date_picker_dialog.h"
 
+#include <QCheckBox>
 #include <QDateEdit>
 #include <QLocale>
 #include <QMenu>
@@ -115,6 +116,22 @@ NumberField* DatePickerDialog::YearField() const {
 
 BitmapButton* DatePickerDialog::TodayButton() const {
   return ControlAs<BitmapButton>(res::kPickerToday);
+}
+
+QCheckBox* DatePickerDialog::AfterSunsetBox() const {
+  return ControlAs<QCheckBox>(res::kPickerAfterSunset);
+}
+
+void DatePickerDialog::OfferAfterSunset(bool afterSunset) {
+  QCheckBox* box = AfterSunsetBox();
+  if (!box) return;
+  box->setChecked(afterSunset);
+  box->show();
+}
+
+bool DatePickerDialog::AfterSunset() const {
+  const QCheckBox* box = AfterSunsetBox();
+  return box && !box->isHidden() && box->isChecked();
 }
 
 void DatePickerDialog::InitDialog() {
