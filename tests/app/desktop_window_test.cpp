@@ -3,13 +3,17 @@
 #include <QAccessible>
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QDateEdit>
+#include <QLabel>
 #include <QListWidget>
 #include <QLocalSocket>
 #include <QMenuBar>
+#include <QPointer>
 #include <QProcess>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTimer>
 #include <functional>
 #include <memory>
 
@@ -127,6 +131,68 @@ TEST_F(DesktopWindowTest, TheMenusShowTheirKeys) {
   EXPECT_TRUE(keysOf("Next Event").contains(QKeySequence(Qt::CTRL | Qt::Key_F)));
   EXPECT_TRUE(keysOf("Next Event").contains(QKeySequence(Qt::ALT | Qt::Key_PageDown)));
   EXPECT_TRUE(keysOf("Today").contains(QKeySequence(Qt::CTRL | Qt::Key_T)));
+}
+
+// --- the wizard's date after sunset
+
+// Acts on each modal window as it comes, one call per window, until `act` answers false.
+void OnEachModal(std::function<bool(QWidget&)> act) {
+  auto* timer = new QTimer;
+  QObject::connect(timer, &QTimer::timeout, timer,
+                   [timer, act, seen = QPointer<QWidget>()]() mutable {
+                     QWidget* modal = QApplication::activeModalWidget();
+                     if (!modal || modal == seen || !modal->isVisible()) return;
+                     seen = modal;
+                     if (!act(*modal)) {
+                       timer->stop();
+                       timer->deleteLater();
+                     }
+                   });
+  timer->start(10);
+}
+
+TEST_F(DesktopWindowTest, TheWizardsDatePageMarksADeathAfterSunsetAndItsLastPageLooksAhead) {
+  RegistryStore registry(folder / "registry.sqlite3");
+  PersonalDateStore store(folder.Path(), &registry);
+  DateWizard wizard = DateWizard::ForAdd(store, Day(2020, 3, 1));
+  bool offered = false;
+  QString comingYears;
+  OnEachModal([&](QWidget& modal) {
+    if (auto* picker = qobject_cast<DatePickerDialog*>(&modal)) {
+      QCheckBox* box =
+          picker->findChild<QCheckBox*>(QStringLiteral("control%1").arg(res::kPickerAfterSunset));
+      offered = box && box->isVisible() && !box->isChecked();
+      if (box) box->setChecked(true);
+      picker->RunCommand(res::kPickerDone);
+      return true;
+    }
+    auto* page = qobject_cast<WizardPageDialog*>(&modal);
+    if (!page) return false;
+    if (page->Page() == WizardPage::name) page->SetText(QStringLiteral("Zeide"));
+    if (page->Page() == WizardPage::notes) page->SetKind(DateKind::yahrzeit);
+    if (page->Page() == WizardPage::confirm) {
+      if (auto* label =
+              page->findChild<QLabel*>(QStringLiteral("control%1").arg(res::kComingYearsText)))
+        comingYears = label->text();
+    }
+    page->done(WizardPageDialog::kNext);
+    return page->Page() != WizardPage::confirm;
+  });
+  EXPECT_TRUE(RunDateWizard(wizard, HebrewCalendar(CalendarSchedule::israel), nullptr));
+  EXPECT_TRUE(offered) << "the date page asks, unticked for a new date";
+  EXPECT_TRUE(store.IsAfterSunset("Zeide"));
+  // 6 Adar, not 5: the evening of 1 March 2020 belonged to the next Hebrew day. 5785 is the year
+  // of the clock's today.
+  EXPECT_TRUE(comingYears.contains(QStringLiteral("Adar 6, 5785: from sunset")))
+      << comingYears.toStdString();
+  EXPECT_EQ(comingYears.count(QLatin1Char('\n')), kWizardComingYears);
+  // The plain date picker asks nothing of the kind.
+  DatePickerDialog plain(Day(2020, 3, 1), HebrewCalendar(CalendarSchedule::israel));
+  plain.show();
+  EXPECT_FALSE(
+      plain.findChild<QCheckBox*>(QStringLiteral("control%1").arg(res::kPickerAfterSunset))
+          ->isVisible());
+  EXPECT_FALSE(plain.AfterSunset());
 }
 
 // --- one window per session
@@ -316,6 +382,28 @@ TEST_F(DesktopWindowTest, EveryControlOfTheMainScreenAndItsDialogsHasAName) {
       EXPECT_EQ(UnnamedControls(*screen), "") << name.toStdString();
     }
   }
+}
+
+TEST_F(DesktopWindowTest, TheDatePickersButtonsAreDescribedAndItsDaysToldInFull) {
+  DatePickerDialog picker(Day(2024, 10, 31), HebrewCalendar(CalendarSchedule::israel));
+  picker.show();
+  for (const int id :
+       {res::kPickerPreviousMonth, res::kPickerNextMonth, res::kPickerMonthButton,
+        res::kPickerNextYear, res::kPickerPreviousYear, res::kPickerGoToYear, res::kPickerCaption,
+        res::kPickerDone, res::kPickerCancel, res::kPickerToday}) {
+    auto* button = picker.findChild<QAbstractButton*>(QStringLiteral("control%1").arg(id));
+    ASSERT_NE(button, nullptr) << id;
+    EXPECT_FALSE(button->accessibleDescription().isEmpty()) << id;
+    EXPECT_FALSE(button->toolTip().isEmpty()) << id;
+  }
+  // The month shown is Tishri 5785, which began on Thursday 3 October: its first cells are the
+  // last days of Elul.
+  EXPECT_EQ(picker.Cell(4)->text(), "1");
+  EXPECT_EQ(picker.Cell(4)->accessibleDescription(), "Yom Hamishi, Tishri 1, 5785");
+  EXPECT_EQ(picker.Cell(4)->toolTip(), LocaleShortDate(Day(2024, 10, 3)));
+  // Stepping the month tells the cells' new days.
+  picker.RunCommand(res::kPickerNextMonth);
+  EXPECT_NE(picker.Cell(4)->accessibleDescription(), "Yom Hamishi, Tishri 1, 5785");
 }
 
 TEST_F(DesktopWindowTest, ThePictureButtonsOfTheMainScreenAreDescribedAndExplained) {
