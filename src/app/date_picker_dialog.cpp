@@ -147,6 +147,12 @@ void DatePickerDialog::OfferAfterSunset(bool afterSunset) {
   if (!box) return;
   box->setChecked(afterSunset);
   box->show();
+  model_.SetAfterSunset(afterSunset);
+  DrawMonth(false);
+  connect(box, &QCheckBox::toggled, this, [this](bool checked) {
+    model_.SetAfterSunset(checked);
+    DrawMonth(false);
+  });
 }
 
 bool DatePickerDialog::AfterSunset() const {
