@@ -9,6 +9,7 @@
 #include <QListWidget>
 #include <QLocalSocket>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QPointer>
 #include <QProcess>
 #include <QSignalSpy>
@@ -193,6 +194,42 @@ TEST_F(DesktopWindowTest, TheWizardsDatePageMarksADeathAfterSunsetAndItsLastPage
       plain.findChild<QCheckBox*>(QStringLiteral("control%1").arg(res::kPickerAfterSunset))
           ->isVisible());
   EXPECT_FALSE(plain.AfterSunset());
+}
+
+TEST_F(DesktopWindowTest, AClickOnAPersonalDateInTheNotesListsItsComingYears) {
+  const std::filesystem::path registryFile = folder / "registry.sqlite3";
+  {
+    PersonalDateStore dates(folder.Path());
+    ASSERT_TRUE(dates.SaveDate(Day(2023, 10, 14), "Avi", ""));  // 29 Tishri 5784, as today
+  }
+  const AppServices services = CalendarServices(registryFile, folder.Path());
+  services.loadPersonalDates(folder.Path());
+  MainDialog window(services, res::kMainPortrait);
+  window.show();
+  window.SelectDayView(DayView::notes);
+  QListWidget* notes = window.List(DayView::notes);
+  ASSERT_GE(notes->count(), 2);
+  ASSERT_EQ(notes->item(1)->text(), "Avi");
+  QString title;
+  QString text;
+  OnEachModal([&](QWidget& modal) {
+    if (auto* box = qobject_cast<QMessageBox*>(&modal)) {
+      title = box->windowTitle();
+      text = box->text();
+      box->accept();
+    }
+    return false;
+  });
+  QTest::mouseClick(notes->viewport(), Qt::LeftButton, {},
+                    notes->visualItemRect(notes->item(1)).center());
+  EXPECT_EQ(title, "Coming years");
+  // This year's is today's; 1 Tishri 5786 was 23 September 2025.
+  EXPECT_TRUE(text.startsWith(QStringLiteral("The coming years of Avi:\nTishri 29, 5785: Th ")))
+      << text.toStdString();
+  EXPECT_TRUE(
+      text.contains(QStringLiteral("Tishri 29, 5786: Tu ") + LocaleShortDate(Day(2025, 10, 21))))
+      << text.toStdString();
+  EXPECT_EQ(text.count(QLatin1Char('\n')), kNotesComingYears);
 }
 
 // --- one window per session
