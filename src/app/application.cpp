@@ -1,24 +1,79 @@
 #include "app/application.h"
 
+#include <QApplication>
+#include <QEventLoop>
+#include <QScreen>
+
 #include "app/main_dialog.h"
 #include "app/resource_ids.h"
+#include "app/single_instance.h"
 #include "app/splash_dialog.h"
+#include "views/window_placement.h"
 
 namespace orelin {
+namespace {
+
+DesktopRect ToDesktopRect(const QRect& rect) {
+  return {rect.x(), rect.y(), rect.width(), rect.height()};
+}
+
+std::vector<DesktopRect> ScreenAreas() {
+  std::vector<DesktopRect> areas;
+  for (const QScreen* screen : QGuiApplication::screens())
+    areas.push_back(ToDesktopRect(screen->availableGeometry()));
+  return areas;
+}
+
+// The size, position and view the window had when it last closed.
+void RestorePlacement(MainDialog& window, const RegistryStore* registry) {
+  if (!registry) return;
+  const WindowPlacement saved = LoadWindowPlacement(*registry);
+  if (const std::optional<WindowOpening> opening = OpeningOf(saved.frame, ScreenAreas())) {
+    window.resize(opening->frame.width, opening->frame.height);
+    if (opening->keepPosition) window.move(opening->frame.x, opening->frame.y);
+  }
+  if (saved.view) window.SelectDayView(static_cast<DayView>(*saved.view));
+}
+
+void SavePlacement(const MainDialog& window, RegistryStore* registry) {
+  if (!registry) return;
+  // A maximised or full-screen window keeps the place it will come back to when restored.
+  std::optional<DesktopRect> frame = LoadWindowPlacement(*registry).frame;
+  if (!(window.windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)) || !frame) {
+    frame = DesktopRect{window.x(), window.y(), window.width(), window.height()};
+  }
+  SaveWindowPlacement(*registry, *frame, static_cast<std::int32_t>(window.SelectedView()));
+}
+
+}  // namespace
 
 int MainPortraitTemplate(const AppOptions& options) {
   return options.fullScreen ? res::kMainFullScreen : res::kMainPortrait;
 }
 
-int RunApplication(const AppServices& services, const std::filesystem::path& documentsFolder) {
+int RunApplication(const AppServices& services, const std::filesystem::path& documentsFolder,
+                   SingleInstance* instance) {
   services.loadPersonalDates(documentsFolder);
   const AppOptions options = services.readOptions();
   if (options.splashScreen) {
     SplashDialog splash;
     splash.exec();
   }
-  MainDialog dialog(services, MainPortraitTemplate(options));
-  dialog.exec();
+  MainDialog window(services, MainPortraitTemplate(options));
+  RestorePlacement(window, services.registry.get());
+  if (instance) {
+    QObject::connect(instance, &SingleInstance::showRequested, &window, &MainDialog::ShowAndRaise);
+  }
+  // The window's own loop, not a modal one: the window stays a normal window, and the program
+  // ends when it closes even while a message box of another part is open.
+  QEventLoop loop;
+  QObject::connect(&window, &QDialog::finished, &loop, &QEventLoop::quit);
+  const bool quitOnLastClose = QApplication::quitOnLastWindowClosed();
+  QApplication::setQuitOnLastWindowClosed(false);
+  window.show();
+  loop.exec(QEventLoop::DialogExec);
+  QApplication::setQuitOnLastWindowClosed(quitOnLastClose);
+  SavePlacement(window, services.registry.get());
   return 0;
 }
 

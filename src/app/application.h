@@ -30,8 +30,14 @@ struct AppServices {
 // The portrait template of the main dialog that the options choose.
 int MainPortraitTemplate(const AppOptions& options);
 
+class SingleInstance;
+
 // Start-up: the documents folder and the personal dates in it, the options, the splash for two
-// seconds when they ask for it, then the main dialog until it closes. Answers the exit code.
-int RunApplication(const AppServices& services, const std::filesystem::path& documentsFolder);
+// seconds when they ask for it, then the main window, where it stood with the view it showed
+// when it last closed, until it closes; its place and view are then kept in the settings. A
+// later start of the program that `instance` hears of brings the window to the front. Answers
+// the exit code.
+int RunApplication(const AppServices& services, const std::filesystem::path& documentsFolder,
+                   SingleInstance* instance = nullptr);
 
 }  // namespace orelin

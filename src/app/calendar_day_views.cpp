@@ -44,6 +44,7 @@ WindowViews CalendarDayViews::Compose(CivilDateTime shownDate, const AppOptions&
   window.lists[static_cast<std::size_t>(DayView::main)].rows = Rows(views.main);
   window.lists[static_cast<std::size_t>(DayView::times)].rows = Rows(views.times);
   window.lists[static_cast<std::size_t>(DayView::notes)].rows = Rows(views.notes);
+  window.notesDateFiles = views.notesDateFiles;
   for (const EventRow& row : views.events) {
     window.lists[static_cast<std::size_t>(DayView::eventsList)].rows.push_back(
         {WithVisibleControls(row.text), row.days});

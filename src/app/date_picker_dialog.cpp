@@ -1,5 +1,6 @@
 #include "app/date_picker_dialog.h"
 
+#include <QCheckBox>
 #include <QDateEdit>
 #include <QLocale>
 #include <QMenu>
@@ -7,6 +8,7 @@
 #include "app/dialog_controls.h"
 #include "app/resource_ids.h"
 #include "app/resources.h"
+#include "calendar/calendar_names.h"
 #include "controls/bitmap_button.h"
 #include "controls/textured_button.h"
 #include "views/day_navigation.h"
@@ -40,6 +42,25 @@ constexpr std::array<ButtonLook, 9> kButtonLooks = {{
     {res::kPickerCaption, MetalTexture, 17, kCaptionYellow, 0, 0, 0},
     {res::kPickerDone, BumpTexture, 17, kDoneGreen, res::kArrowRightIcon, 16, 16},
     {res::kPickerCancel, BumpTexture, 17, kCancelRed, res::kArrowLeftIcon, 16, 16},
+}};
+
+// What a screen reader says a button does, beside its name; the tooltip of a picture button.
+struct ButtonRole {
+  int id;
+  const char* description;
+};
+
+constexpr std::array<ButtonRole, 10> kButtonRoles = {{
+    {res::kPickerPreviousMonth, "Show the month before"},
+    {res::kPickerNextMonth, "Show the month after"},
+    {res::kPickerMonthButton, "Choose another month of this year"},
+    {res::kPickerNextYear, "Show this month in the year after"},
+    {res::kPickerPreviousYear, "Show this month in the year before"},
+    {res::kPickerGoToYear, "Go to the year typed beside"},
+    {res::kPickerCaption, "The selected date; click to take it"},
+    {res::kPickerDone, "Take the selected date"},
+    {res::kPickerCancel, "Close without taking a date"},
+    {res::kPickerToday, "Select today's date"},
 }};
 
 // The index of a control that is no day cell.
@@ -117,6 +138,28 @@ BitmapButton* DatePickerDialog::TodayButton() const {
   return ControlAs<BitmapButton>(res::kPickerToday);
 }
 
+QCheckBox* DatePickerDialog::AfterSunsetBox() const {
+  return ControlAs<QCheckBox>(res::kPickerAfterSunset);
+}
+
+void DatePickerDialog::OfferAfterSunset(bool afterSunset) {
+  QCheckBox* box = AfterSunsetBox();
+  if (!box) return;
+  box->setChecked(afterSunset);
+  box->show();
+  model_.SetAfterSunset(afterSunset);
+  DrawMonth(false);
+  connect(box, &QCheckBox::toggled, this, [this](bool checked) {
+    model_.SetAfterSunset(checked);
+    DrawMonth(false);
+  });
+}
+
+bool DatePickerDialog::AfterSunset() const {
+  const QCheckBox* box = AfterSunsetBox();
+  return box && !box->isHidden() && box->isChecked();
+}
+
 void DatePickerDialog::InitDialog() {
   for (const ButtonLook& look : kButtonLooks) {
     TexturedButton* button = Button(look.id);
@@ -132,6 +175,12 @@ void DatePickerDialog::InitDialog() {
       // The headings name the columns; a tap on one does nothing.
       button->setFocusPolicy(Qt::NoFocus);
       button->setAttribute(Qt::WA_TransparentForMouseEvents);
+    }
+  }
+  for (const ButtonRole& role : kButtonRoles) {
+    if (auto* button = ControlAs<QAbstractButton>(role.id)) {
+      button->setAccessibleDescription(QString::fromUtf8(role.description));
+      if (button->toolTip().isEmpty()) button->setToolTip(QString::fromUtf8(role.description));
     }
   }
   if (BitmapButton* today = TodayButton()) {
@@ -227,8 +276,13 @@ void DatePickerDialog::DrawMonth(bool monthChanged) {
     if (monthChanged) {
       const bool shown = i < model_.ShownCellCount();
       cell->setVisible(shown);
-      cell->setText(QString::fromStdString(model_.Cell(i).caption));
-      cell->setEnabled(model_.Cell(i).covered);
+      const PickerCell& content = model_.Cell(i);
+      cell->setText(QString::fromStdString(content.caption));
+      cell->setEnabled(content.covered);
+      // The day a cell stands for, in full: the civil date shows, the Hebrew one is read.
+      cell->setToolTip(content.covered ? LocaleShortDate(content.date) : QString());
+      cell->setAccessibleDescription(
+          content.covered ? QString::fromStdString(HebrewDateText(content.hebrew)) : QString());
     }
     DrawCell(i);
   }

@@ -7,6 +7,7 @@
 #include "app/oriented_dialog.h"
 #include "views/date_picker.h"
 
+class QCheckBox;
 class QDateEdit;
 
 namespace orelin {
@@ -27,6 +28,11 @@ class DatePickerDialog : public OrientedDialog {
   // The date chosen; the opener takes it when the dialog closes with "Done".
   CivilDateTime SelectedDate() const { return model_.Done(); }
   const DatePickerModel& Model() const { return model_; }
+  // A personal date is also told before or after sunset: shows the box "After sunset", ticked
+  // as given. Other openers pick a plain day and never see it.
+  void OfferAfterSunset(bool afterSunset);
+  // Whether "After sunset" is ticked; false while the box is not offered.
+  bool AfterSunset() const;
 
   // Runs a command of a button or of the month menu.
   void RunCommand(int command);
@@ -38,6 +44,7 @@ class DatePickerDialog : public OrientedDialog {
   QDateEdit* DateField() const;
   NumberField* YearField() const;
   BitmapButton* TodayButton() const;
+  QCheckBox* AfterSunsetBox() const;
   const QTimer& BlinkTimer() const { return blinkTimer_; }
 
  protected:

@@ -87,6 +87,10 @@ PageAnswer ShowPage(WizardPage page, const DateWizard& wizard, const QString& te
   dialog.SetText(text);
   dialog.SetKind(wizard.Values().kind);
   dialog.SetSummary(QString::fromStdString(wizard.Summary(ShortDate)));
+  if (page == WizardPage::confirm) {
+    dialog.SetComingYears(QString::fromStdString(
+        ComingYearsText({}, wizard.ComingYears(CivilDateTime::Now(), ShortDate))));
+  }
   const int code = dialog.exec();
   return {code, dialog.Text(), dialog.Kind()};
 }
@@ -142,6 +146,10 @@ void WizardPageDialog::SetSummary(const QString& summary) {
   if (auto* button = ControlAs<QPushButton>(res::kSummaryButton)) button->setText(summary);
 }
 
+void WizardPageDialog::SetComingYears(const QString& lines) {
+  if (auto* label = ControlAs<QLabel>(res::kComingYearsText)) label->setText(lines);
+}
+
 bool RunDateWizard(DateWizard& wizard, HebrewCalendar calendar, QWidget* parent) {
   // The name as typed, kept when the page shows again after a refused name.
   QString typedName = QString::fromStdString(wizard.Values().name);
@@ -156,8 +164,9 @@ bool RunDateWizard(DateWizard& wizard, HebrewCalendar calendar, QWidget* parent)
         break;
       case WizardPage::date: {
         DatePickerDialog picker(wizard.Values().date, calendar, parent);
+        picker.OfferAfterSunset(wizard.Values().afterSunset);
         if (picker.exec() == QDialog::Accepted) {
-          Tell(parent, wizard.TakeDate(picker.SelectedDate()));
+          Tell(parent, wizard.TakeDate(picker.SelectedDate(), picker.AfterSunset()));
         } else {
           wizard.Cancel();
         }

@@ -30,6 +30,8 @@ class WizardPageDialog : public OrientedDialog {
   void SetKind(DateKind kind);
   DateKind Kind() const;
   void SetSummary(const QString& summary);
+  // The confirm page's next anniversaries, one a line.
+  void SetComingYears(const QString& lines);
 
  protected:
   QWidget* CreateControl(const TemplateItem& item) override;

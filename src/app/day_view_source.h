@@ -29,6 +29,9 @@ struct WindowViews {
   // The caption of the Hebrew-date button: "\n" breaks the line, "&&" shows one ampersand.
   std::string hebrewDateCaption;
   std::array<ViewList, kDayViewCount> lists;  // indexed by DayView
+  // For each row of the notes view, the file of the personal date it tells of; a click on such
+  // a row lists that date's coming years. Empty for the other rows.
+  std::vector<std::string> notesDateFiles;
   // Whether the notes view has a holiday description or personal dates (its button then shows
   // the written page, else the blank one).
   bool hasNotes = false;

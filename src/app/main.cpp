@@ -5,6 +5,7 @@
 #include "app/calendar_day_views.h"
 #include "app/qt_notifier.h"
 #include "app/resource_ids.h"
+#include "app/single_instance.h"
 #include "controls/image_resources.h"
 #include "platform/documents_folder.h"
 #include "platform/notifier.h"
@@ -13,8 +14,15 @@
 
 int main(int argc, char** argv) {
   QApplication application(argc, argv);
+  // The window's class ("orelin", "Orelin") is the desktop entry's StartupWMClass, and under
+  // Wayland the entry's name is its application id: the desktop groups the window with its
+  // launcher.
   QApplication::setApplicationName(QStringLiteral("Orelin"));
+  QGuiApplication::setDesktopFileName(QStringLiteral("orelin"));
   QApplication::setWindowIcon(orelin::ImageResourceIcon(orelin::res::kAppIcon));
+  // Started again: the running window comes to the front instead of a second one.
+  orelin::SingleInstance instance;
+  if (!instance.BecomeFirst()) return 0;
   orelin::QtNotifier notifier;
   const orelin::ScopedNotifier shown(notifier);
   const std::filesystem::path documents = orelin::DocumentsFolder();
@@ -34,5 +42,6 @@ int main(int argc, char** argv) {
       orelin::Notify(damage, "Orelin");
     }
   }
-  return orelin::RunApplication(orelin::CalendarServices(registryFile, documents), documents);
+  return orelin::RunApplication(orelin::CalendarServices(registryFile, documents), documents,
+                                &instance);
 }

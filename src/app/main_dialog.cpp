@@ -6,6 +6,7 @@
 #include <QListWidget>
 #include <QLocale>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <cmath>
 #include <memory>
 
@@ -33,6 +34,7 @@
 #include "export/server_account.h"
 #include "platform/notifier.h"
 #include "settings/settings_records.h"
+#include "views/coming_years.h"
 #include "views/day_navigation.h"
 
 namespace orelin {
@@ -81,6 +83,45 @@ constexpr std::array<StartPicture, 7> kStartPictures = {{
     {res::kPreviousDayButton, res::kPreviousDayBitmap, 0},
 }};
 
+// Where a notes row keeps the file of the personal date it tells of.
+constexpr int kDateFileRole = Qt::UserRole + 1;
+
+// What a screen reader says of the picture buttons, and their tooltips: their pictures carry no
+// text, and the template's ("<", "Hag >>>") reads badly aloud.
+struct ButtonWords {
+  int button;
+  const char* name;
+  const char* description;
+  const char* keys;  // the keys that do the same, for the tooltip
+};
+
+constexpr std::array<ButtonWords, 8> kButtonWords = {{
+    {res::kPreviousHagButton, "Previous Hag", "Go back to the last holiday or Rosh Hodesh",
+     "Alt+Page Up"},
+    {res::kPreviousDayButton, "Previous Day", "Show the day before", "Left arrow"},
+    {res::kTodayButton, "Today", "Show today's date", "Home"},
+    {res::kNextDayButton, "Next Day", "Show the day after", "Right arrow"},
+    {res::kNextHagButton, "Next Hag", "Go on to the next holiday or Rosh Hodesh", "Ctrl+F"},
+    {res::kReportButton, "All Year Report", "The holidays of the whole Hebrew year", ""},
+    {res::kJewishDateButton, "Jewish Date", "Pick a date from a month of the Hebrew calendar",
+     "Ctrl+G"},
+    {res::kHebrewDateButton, "Hebrew date", "The Hebrew date shown; click to pick another date",
+     "Ctrl+G"},
+}};
+
+// The views' buttons, in the order of kViews.
+constexpr std::array<const char*, kDayViewCount> kViewDescriptions = {
+    "The coming Shabbat: its reading, candle lighting and its end",
+    "The coming holidays and personal dates",
+    "The times of the day in the current city",
+    "The holiday's notes and the personal dates of the day",
+};
+
+QString TooltipOf(const char* name, const char* keys) {
+  const QString text = QString::fromUtf8(name);
+  return *keys ? QStringLiteral("%1 (%2)").arg(text, QString::fromUtf8(keys)) : text;
+}
+
 constexpr RgbColour kOrange{230, 130, 0};
 constexpr RgbColour kSelectedOrange{255, 155, 0};
 
@@ -110,8 +151,10 @@ struct Shortcut {
   QKeyCombination keys;
 };
 
-const std::array<Shortcut, 11> kShortcuts = {{
+const std::array<Shortcut, 13> kShortcuts = {{
     {res::kCmdToday, Qt::CTRL | Qt::Key_T},
+    {res::kCmdJewishDate, Qt::CTRL | Qt::Key_G},
+    {res::kCmdNextEvent, Qt::CTRL | Qt::Key_F},
     {res::kCmdNextDay, Qt::ALT | Qt::Key_Right},
     {res::kCmdPreviousDay, Qt::ALT | Qt::Key_Left},
     {res::kCmdNextEvent, Qt::ALT | Qt::Key_PageDown},
@@ -130,9 +173,23 @@ MainDialog::MainDialog(const AppServices& services, int portraitTemplate, QWidge
     : OrientedDialog(portraitTemplate, res::kMainLandscape, parent),
       services_(services),
       screen_(CivilDateTime::Now()) {
+  // The program's own window, not a dialog of another: normal to the window manager, in the
+  // taskbar, with the buttons to minimise and maximise it.
+  if (!parent) setWindowFlags(Qt::Window);
   CreateControls();
   InitDialog();
   resize(QSize(240, 320) * kDefaultScale);
+}
+
+void MainDialog::SelectDayView(DayView view) {
+  RunCommand(ViewOf(view).button);
+}
+
+void MainDialog::ShowAndRaise() {
+  setWindowState((windowState() & ~Qt::WindowMinimized) | Qt::WindowActive);
+  show();
+  raise();
+  activateWindow();
 }
 
 MainDialog::~MainDialog() = default;
@@ -193,6 +250,8 @@ void MainDialog::InitDialog() {
       const QString name = QString::fromUtf8(NameOf(view.view).name);
       button->setToolTip(name);
       button->setAccessibleName(name);
+      button->setAccessibleDescription(
+          QString::fromUtf8(kViewDescriptions[static_cast<std::size_t>(view.view)]));
       connect(button, &QAbstractButton::clicked, this,
               [this, id = view.button] { RunCommand(id); });
     }
@@ -213,8 +272,27 @@ void MainDialog::InitDialog() {
               [this, id = start.button] { RunCommand(id); });
     }
   }
+  for (const ButtonWords& words : kButtonWords) {
+    if (auto* button = ControlAs<QAbstractButton>(words.button)) {
+      button->setAccessibleName(QString::fromUtf8(words.name));
+      button->setAccessibleDescription(QString::fromUtf8(words.description));
+      button->setToolTip(TooltipOf(words.name, words.keys));
+    }
+  }
   if (QDateEdit* picker = DatePicker()) {
     connect(picker, &QDateEdit::dateChanged, this, [this] { RunCommand(res::kDatePicker); });
+    picker->setAccessibleName(QStringLiteral("Shown date"));
+    picker->setAccessibleDescription(QStringLiteral("The civil date the window shows"));
+  }
+  for (const ViewControls& view : kViews) {
+    if (QListWidget* list = List(view.view))
+      list->setAccessibleName(QString::fromUtf8(NameOf(view.view).name));
+  }
+  // The day keys work wherever the focus is but in the date field, which keeps its arrows for
+  // its own day, month and year: a list would take them to scroll sideways, a button to pass
+  // the focus on.
+  for (QWidget* control : findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+    if (control != DatePicker()) control->installEventFilter(this);
   }
   setWindowIcon(ImageResourceIcon(res::kAppIcon));
 
@@ -264,9 +342,11 @@ void MainDialog::BuildMenuBar() {
           } else {
             QAction* action = popup->addAction(item.text);
             action->setEnabled(IsCommandAvailable(item.command));
+            QList<QKeySequence> keys;
             for (const Shortcut& shortcut : kShortcuts) {
-              if (shortcut.command == item.command) action->setShortcut(shortcut.keys);
+              if (shortcut.command == item.command) keys << QKeySequence(shortcut.keys);
             }
+            action->setShortcuts(keys);
             connect(action, &QAction::triggered, this,
                     [this, command = item.command] { RunCommand(command); });
           }
@@ -585,8 +665,13 @@ void MainDialog::RefreshViews() {
     return;
   }
   settingsRetry_.stop();
-  if (TexturedButton* hebrewDate = HebrewDateButton())
-    hebrewDate->setText(QString::fromStdString(views.hebrewDateCaption));
+  if (TexturedButton* hebrewDate = HebrewDateButton()) {
+    const QString caption = QString::fromStdString(views.hebrewDateCaption);
+    hebrewDate->setText(caption);
+    // Read aloud as the date it shows, on one line and with one ampersand.
+    hebrewDate->setAccessibleName(
+        caption.simplified().replace(QStringLiteral("&&"), QStringLiteral("&")));
+  }
   for (const ViewControls& view : kViews) {
     QListWidget* list = List(view.view);
     if (!list) continue;
@@ -597,16 +682,45 @@ void MainDialog::RefreshViews() {
     palette.setColor(QPalette::Window, ToQColor(content.background));
     palette.setColor(QPalette::Text, ToQColor(content.text));
     list->setPalette(palette);
-    for (const ViewRow& row : content.rows) {
+    for (std::size_t i = 0; i < content.rows.size(); ++i) {
+      const ViewRow& row = content.rows[i];
       auto* item = new QListWidgetItem(QString::fromStdString(row.text), list);
       item->setData(Qt::UserRole, row.dayCount);
+      if (view.view == DayView::notes && i < views.notesDateFiles.size() &&
+          !views.notesDateFiles[i].empty()) {
+        item->setData(kDateFileRole, QString::fromStdString(views.notesDateFiles[i]));
+        item->setToolTip(QStringLiteral("Coming years: click to list this date's anniversaries"));
+      }
     }
   }
   if (TexturedButton* notes = ViewButton(DayView::notes))
     notes->SetButtonIcon(views.hasNotes ? res::kNotesIcon : res::kNoNotesIcon, 32, 32);
 }
 
+std::string MainDialog::ComingYearsOf(const std::string& dateFile) const {
+  if (!services_.personalDates || dateFile.empty()) return {};
+  for (const PersonalDate& date : services_.personalDates->Dates()) {
+    if (date.fileName != dateFile) continue;
+    return ComingYearsText(
+        date.name, ComingYearLines(date.kind, date.date, date.afterSunset, CivilDateTime::Now(),
+                                   kNotesComingYears, [](CivilDateTime day) {
+                                     return LocaleShortDate(day).toStdString();
+                                   }));
+  }
+  return {};
+}
+
 void MainDialog::OnListClicked(DayView view, QListWidgetItem* item) {
+  if (view == DayView::notes && item) {
+    if (const std::string coming =
+            ComingYearsOf(item->data(kDateFileRole).toString().toStdString());
+        !coming.empty()) {
+      QMessageBox box(QMessageBox::Information, QStringLiteral("Coming years"),
+                      QString::fromStdString(coming), QMessageBox::Ok, this);
+      box.exec();
+      return;
+    }
+  }
   if (view == DayView::notes && IsCommandAvailable(res::kCmdAddEvent)) {
     RunCommand(res::kCmdAddEvent);
     return;
@@ -690,9 +804,47 @@ void MainDialog::done(int result) {
   OrientedDialog::done(result);
 }
 
+bool MainDialog::RunKey(QKeyCombination keys) {
+  if (keys.keyboardModifiers() & ~Qt::KeypadModifier) return false;
+  // The arrows point along the text: in a right-to-left layout the next day is to the left.
+  const int forward = layoutDirection() == Qt::RightToLeft ? -1 : 1;
+  switch (keys.key()) {
+    case Qt::Key_Left:
+    case Qt::Key_Right:
+      TakePickerDate();
+      screen_.StepDays(keys.key() == Qt::Key_Right ? forward : -forward);
+      break;
+    case Qt::Key_PageUp:
+    case Qt::Key_PageDown:
+      TakePickerDate();
+      screen_.StepMonths(keys.key() == Qt::Key_PageDown ? 1 : -1, SettingsCalendar());
+      break;
+    case Qt::Key_Home:
+      screen_.GoToToday(CivilDateTime::Now());
+      break;
+    default:
+      return false;
+  }
+  WriteBackAndRefresh();
+  return true;
+}
+
+bool MainDialog::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::KeyPress && watched != this &&
+      RunKey(static_cast<QKeyEvent*>(event)->keyCombination())) {
+    return true;
+  }
+  return OrientedDialog::eventFilter(watched, event);
+}
+
 void MainDialog::keyPressEvent(QKeyEvent* event) {
   // Escape would close the dialog, and with it the program.
   if (event->key() == Qt::Key_Escape) {
+    event->accept();
+    return;
+  }
+  // Keys a control did not take (the date field keeps its own arrows).
+  if (RunKey(event->keyCombination())) {
     event->accept();
     return;
   }

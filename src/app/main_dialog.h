@@ -42,6 +42,12 @@ class MainDialog : public OrientedDialog {
   bool IsCommandAvailable(int command) const;
   // Runs a command; false when it has no action.
   bool RunCommand(int command);
+  // The day keys: Left and Right a day (the other way round in a right-to-left layout), Page Up
+  // and Page Down a Hebrew month, Home today. False for any other key, or with a modifier.
+  bool RunKey(QKeyCombination keys);
+  void SelectDayView(DayView view);
+  // Brings the window back from anywhere (minimised, behind others) to the front.
+  void ShowAndRaise();
 
   // One tick of the half-second animation timer.
   void AnimationTick();
@@ -57,6 +63,10 @@ class MainDialog : public OrientedDialog {
   // Closing asks a running export to stop at its next day; the export waits for its worker.
   void done(int result) override;
 
+  // "Coming years" of the personal date of a file, as a click on its notes rows shows it: the
+  // text, empty when no such date is loaded.
+  std::string ComingYearsOf(const std::string& dateFile) const;
+
   QListWidget* List(DayView view) const;
   QDateEdit* DatePicker() const;
   TexturedButton* HebrewDateButton() const;
@@ -69,6 +79,7 @@ class MainDialog : public OrientedDialog {
   QWidget* CreateControl(const TemplateItem& item) override;
   void OnLayoutApplied() override;
   void keyPressEvent(QKeyEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   void InitDialog();

@@ -26,6 +26,56 @@
 namespace orelin {
 namespace {
 
+// The kinds of control that carry no text of their own to be read by.
+bool IsLabelledByNeighbour(ControlKind kind) {
+  switch (kind) {
+    case ControlKind::datePicker:
+    case ControlKind::listView:
+    case ControlKind::editBox:
+    case ControlKind::numberField:
+    case ControlKind::slider:
+    case ControlKind::tree:
+    case ControlKind::reportList:
+    case ControlKind::progressBar:
+      return true;
+    default:
+      return false;
+  }
+}
+
+// The static text that labels a control, as the template lays them out: the nearest one on its
+// left in the same row, else the nearest one just above it.
+const TemplateItem* LabelOf(const DialogTemplate& dialog, const TemplateItem& item) {
+  // How far above a control its label may stand, in dialog units.
+  constexpr int kMaxGapAbove = 14;
+  const QRect& r = item.rect;
+  const TemplateItem* left = nullptr;
+  const TemplateItem* above = nullptr;
+  for (const TemplateItem& other : dialog.items) {
+    if (other.kind != ControlKind::staticText || other.text.trimmed().isEmpty()) continue;
+    const QRect& o = other.rect;
+    const int rowOverlap = std::min(o.bottom(), r.bottom()) - std::max(o.top(), r.top());
+    if (o.right() <= r.left() + 2 && rowOverlap * 2 >= std::min(o.height(), r.height())) {
+      if (!left || o.right() > left->rect.right()) left = &other;
+    }
+    const int columnOverlap = std::min(o.right(), r.right()) - std::max(o.left(), r.left());
+    const int gap = r.top() - o.bottom();
+    if (columnOverlap > 0 && gap >= -2 && gap <= kMaxGapAbove) {
+      if (!above || o.bottom() > above->rect.bottom()) above = &other;
+    }
+  }
+  return left ? left : above;
+}
+
+// A label's text as a name: without the "&" of its access key and the colon after it.
+QString LabelName(QString text) {
+  text.remove(QLatin1Char('&'));
+  text = text.simplified();
+  while (text.endsWith(QLatin1Char(':')))
+    text.chop(1);
+  return text;
+}
+
 int Round(double value) {
   return static_cast<int>(std::lround(value));
 }
@@ -149,7 +199,10 @@ void OrientedDialog::CreateControls() {
     if (auto* button = qobject_cast<QPushButton*>(control)) {
       button->setDefault(item.isDefault);
       if (item.toggles) button->setCheckable(true);
-      if (button->accessibleName().isEmpty()) button->setAccessibleName(item.text);
+      // A picture button is named by its template; one that shows a text is read by it, which
+      // may change (a month's name, a summary).
+      if (button->accessibleName().isEmpty() && button->text().isEmpty())
+        button->setAccessibleName(item.text);
     }
     if (auto* radio = qobject_cast<QRadioButton*>(control)) {
       if (item.startsGroup || !radioGroup) {
@@ -165,6 +218,17 @@ void OrientedDialog::CreateControls() {
     if (previous) QWidget::setTabOrder(previous, control);
     previous = control;
     controls_[item.id] = control;
+  }
+  // A field, a list or a slider says nothing of itself: a screen reader names it by its label.
+  for (const TemplateItem& item : portrait->items) {
+    QWidget* control = Control(item.id);
+    if (!control || !control->accessibleName().isEmpty()) continue;
+    if (!item.name.isEmpty()) {
+      control->setAccessibleName(item.name);
+    } else if (const TemplateItem* label =
+                   IsLabelledByNeighbour(item.kind) ? LabelOf(*portrait, item) : nullptr) {
+      control->setAccessibleName(LabelName(label->text));
+    }
   }
   // A group box frames the controls within it and must neither cover nor catch them.
   for (const TemplateItem& item : portrait->items) {

@@ -123,8 +123,9 @@ inline constexpr int kPickerPreviousYear = 1110;
 inline constexpr int kPickerToday = 1006;
 inline constexpr int kPickerCancel = 1120;
 inline constexpr int kPickerDone = 1118;
-inline constexpr int kPickerFirstCells = 1073;  // cells 0-35
-inline constexpr int kPickerLastCells = 1112;   // cells 36-41
+inline constexpr int kPickerAfterSunset = 1126;  // shown only for a personal date
+inline constexpr int kPickerFirstCells = 1073;   // cells 0-35
+inline constexpr int kPickerLastCells = 1112;    // cells 36-41
 // Weekday headings, Sunday to Saturday.
 inline constexpr int kPickerHeadings[] = {1061, 1068, 1069, 1070, 1071, 1109, 1072};
 
@@ -151,6 +152,7 @@ inline constexpr int kEventTextBox = 1120;
 inline constexpr int kNewDateButton = 1121;
 inline constexpr int kNewNameButton = 1122;
 inline constexpr int kSummaryButton = 1123;
+inline constexpr int kComingYearsText = 1129;  // the confirm page's next anniversaries
 inline constexpr int kNewNotesButton = 1124;
 inline constexpr int kDeleteQuestion = 1057;
 inline constexpr int kDateFileList = 1126;

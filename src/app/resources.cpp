@@ -40,6 +40,7 @@ std::optional<TemplateItem> ParseItem(const QJsonObject& object) {
   item.id = object.value("id").toInt();
   item.kind = *kind;
   item.text = object.value("text").toString();
+  item.name = object.value("name").toString();
   item.rect = QRect(rect[0].toInt(), rect[1].toInt(), rect[2].toInt(), rect[3].toInt());
   for (const QJsonValue& value : object.value("flags").toArray()) {
     const QString flag = value.toString();

@@ -35,6 +35,8 @@ struct TemplateItem {
   int id = 0;
   ControlKind kind = ControlKind::staticText;
   QString text;
+  // What a screen reader calls a control that has no text and no label beside it.
+  QString name;
   QRect rect;
   bool isDefault = false;  // the dialog's default push button
   bool toggles = false;    // a push button that stays in when clicked

@@ -257,11 +257,22 @@ int main(int argc, char** argv) {
       screen.SetText(QString::fromStdString(
           page == orelin::WizardPage::notes ? wizard.Values().notes : wizard.Values().name));
       screen.SetKind(orelin::DateKind::yahrzeit);
-      screen.SetSummary(QString::fromStdString(wizard.Summary(
-          [](orelin::CivilDateTime day) { return orelin::LocaleShortDate(day).toStdString(); })));
+      const auto shortDate = [](orelin::CivilDateTime day) {
+        return orelin::LocaleShortDate(day).toStdString();
+      };
+      screen.SetSummary(QString::fromStdString(wizard.Summary(shortDate)));
+      if (page == orelin::WizardPage::confirm) {
+        screen.SetComingYears(QString::fromStdString(orelin::ComingYearsText(
+            {}, wizard.ComingYears(orelin::CivilDateTime::Now(), shortDate))));
+      }
       both(screen, QString::fromLatin1(name), {480, 640});
       screen.reject();
     }
+    // The date page of the wizard, which also asks whether the event came after sunset.
+    orelin::DatePickerDialog datePage(wizard.Values().date, calendar, &dialog);
+    datePage.OfferAfterSunset(true);
+    both(datePage, QStringLiteral("wizard-date"), {480, 640});
+    datePage.reject();
     orelin::DateChooserDialog chooser(*services.personalDates, &dialog);
     both(chooser, QStringLiteral("choose-date"), {480, 640});
     chooser.reject();

@@ -7,6 +7,7 @@
 #include "cli/cli.h"
 #include "cli/commands.h"
 #include "cli/output.h"
+#include "personal/coming_anniversaries.h"
 #include "personal/personal_date_store.h"
 #include "platform/utf.h"
 
@@ -147,33 +148,6 @@ const PersonalDate* FindDate(PersonalDateStore& store, std::string_view word) {
   return nullptr;
 }
 
-struct ComingAnniversary {
-  CivilDateTime day;
-  HebrewDate hebrew;
-};
-
-// The anniversaries by the date's kind, one per Hebrew year, from the first on or after `from`
-// (and after the date itself), as many as `count` or as the calendar reaches.
-std::vector<ComingAnniversary> ComingAnniversaries(const PersonalDate& date, CivilDateTime from,
-                                                   int count) {
-  const HebrewCalendar calendar = DatesOnlyCalendar();
-  const HebrewDate today = calendar.CivilToHebrew(from);
-  std::vector<ComingAnniversary> coming;
-  int year = std::max(int{today.year}, int{date.hebrewYear} + 1);
-  for (; static_cast<int>(coming.size()) < count; ++year) {
-    // The message HebrewToCivil gives for a year it cannot build is not for the command line.
-    if (!CanWorkOutYear(year)) break;
-    const HebrewMonthDay kept =
-        AnniversaryIn(date.kind, {date.hebrewMonth, date.hebrewDay}, date.hebrewYear, year);
-    const CivilDateTime day =
-        calendar.HebrewToCivil(HebrewDate::FromParts(year, kept.month, kept.day));
-    if (!day.IsValid() || !IsCoveredDay(day)) break;
-    if (day < from) continue;
-    coming.push_back({day, calendar.CivilToHebrew(day)});
-  }
-  return coming;
-}
-
 constexpr long kDefaultYears = 10;
 constexpr long kMaxYears = 200;
 
@@ -203,8 +177,9 @@ int ShowDate(Arguments& args, PersonalDateStore& store, CliContext& context) {
     return kExitFailure;
   }
   const bool yahrzeit = date->kind == DateKind::yahrzeit;
-  const std::vector<ComingAnniversary> coming =
-      ComingAnniversaries(*date, from, static_cast<int>(years));
+  const std::vector<ComingAnniversary> coming = ComingAnniversaries(
+      date->kind, HebrewDate::FromParts(date->hebrewYear, date->hebrewMonth, date->hebrewDay), from,
+      static_cast<int>(years));
   std::ostream& out = context.out;
   if (json) out << '[';
   for (std::size_t i = 0; i < coming.size(); ++i) {

@@ -44,6 +44,7 @@ constexpr std::array kHebrew = std::to_array<TextPair>({
     {"Fast begins the evening before at %s, ends at %s.",
      "הצום מתחיל בערב הקודם בשעה %s ומסתיים בשעה %s."},
     {"no time that day", "אין שעה ביום זה"},
+    {"After sunset: ", "אחרי השקיעה: "},
     {"Musaf: before %s", "מוסף: לפני %s"},
     {"Musaf", "מוסף"},
     {"Minha: %s to %s", "מנחה: %s עד %s"},

@@ -57,7 +57,11 @@ DatePickerModel::DatePickerModel(CivilDateTime selected, HebrewCalendar calendar
 }
 
 std::string DatePickerModel::Caption() const {
-  return HebrewDateCaption(hebrew_, language_);
+  if (!afterSunset_) return HebrewDateCaption(hebrew_, language_);
+  const HebrewDate next = calendar_.CivilToHebrew(selected_ + TimeSpan(1));
+  // The last covered day has no next day to belong to; the wizard refuses it.
+  if (next.year == 0) return HebrewDateCaption(hebrew_, language_);
+  return std::string(Tr(language_, "After sunset: ")) + HebrewDateCaption(next, language_);
 }
 
 std::string_view DatePickerModel::MonthName() const {

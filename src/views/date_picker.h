@@ -69,8 +69,11 @@ class DatePickerModel {
   CivilDateTime Selected() const { return selected_; }
   const HebrewDate& SelectedHebrew() const { return hebrew_; }
   // The caption button: the Hebrew date, the holiday, and Yom Tov / Rosh Hodesh as the main
-  // screen shows them ("&&" stands for one ampersand).
+  // screen shows them ("&&" stands for one ampersand). For an event after sunset, the Hebrew
+  // date it belongs to: that of the next civil day.
   std::string Caption() const;
+  // Whether the date picked is of an event after sunset (the wizard's check box).
+  void SetAfterSunset(bool afterSunset) { afterSunset_ = afterSunset; }
   std::string_view MonthName() const;
   // The month menu: 13 months in a leap year, 12 without VeAdar in a common one.
   std::vector<PickerMonth> MonthMenu() const;
@@ -126,6 +129,7 @@ class DatePickerModel {
 
   CivilDateTime selected_;
   HebrewDate hebrew_;
+  bool afterSunset_ = false;
   CivilDateTime gridStart_;
   int shownCells_ = kPickerCellCount;
   std::array<PickerCell, kPickerCellCount> cells_{};

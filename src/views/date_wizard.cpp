@@ -110,6 +110,12 @@ std::string DateWizard::Summary(const ShortDateFormat& shortDate) const {
   return DateSummary(values_, shortDate);
 }
 
+std::vector<std::string> DateWizard::ComingYears(CivilDateTime today,
+                                                 const ShortDateFormat& shortDate) const {
+  return ComingYearLines(values_.kind, values_.date, values_.afterSunset, today, kWizardComingYears,
+                         shortDate);
+}
+
 void DateWizard::MoveOn(WizardPage next) {
   page_ = returnToConfirm_ ? WizardPage::confirm : next;
 }

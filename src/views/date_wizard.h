@@ -10,12 +10,9 @@
 
 #include "calendar/civil_date_time.h"
 #include "personal/personal_date_store.h"
+#include "views/coming_years.h"
 
 namespace orelin {
-
-// A date as the user's locale writes it briefly; the window passes its own, the default is
-// YYYY-MM-DD.
-using ShortDateFormat = std::function<std::string(CivilDateTime)>;
 
 // What the wizard edits: a personal date's civil date, name (also its file name), notes and
 // kind (which decides the day of its anniversary in the years after).
@@ -95,6 +92,10 @@ class DateWizard {
   const WizardValues& Values() const { return values_; }
   // The summary of the confirm or delete page; a file that cannot be read is named instead.
   std::string Summary(const ShortDateFormat& shortDate = {}) const;
+  // The last page's look ahead: the date's next anniversaries from `today` by its kind, as
+  // ComingYearLines writes them.
+  std::vector<std::string> ComingYears(CivilDateTime today,
+                                       const ShortDateFormat& shortDate = {}) const;
 
   // "Next" on the welcome page.
   void Next();

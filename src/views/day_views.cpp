@@ -163,7 +163,7 @@ DayViews DayViewModel::RefreshViews(CivilDateTime shownDate) {
 
   DayViews views;
   views.caption = HebrewDateCaption(day, language_);
-  views.notes = ComposeNotes(day, views.notesIcon);
+  views.notes = ComposeNotes(day, views.notesIcon, views.notesDateFiles);
   views.events = ComposeEvents(shownDate);
   views.times = ComposeTimes(shownDate, day);
   views.main = ComposeMain(shownDate);
@@ -175,12 +175,15 @@ bool DayViewModel::HasPersonalDate(const HebrewDate& day) {
   return personalDates_.FindNextOnDay(day, position) != nullptr;
 }
 
-std::vector<std::string> DayViewModel::ComposeNotes(const HebrewDate& day, int& icon) {
+std::vector<std::string> DayViewModel::ComposeNotes(const HebrewDate& day, int& icon,
+                                                    std::vector<std::string>& dateFiles) {
   std::vector<std::string> rows;
+  dateFiles.clear();
   const std::string_view description = HolidayDescription(day);
   if (description.empty() && !HasPersonalDate(day)) {
     for (const std::string_view row : kNoNotes)
       rows.emplace_back(T(row));
+    dateFiles.resize(rows.size());
     icon = kNoNotesIcon;
     return rows;
   }
@@ -216,6 +219,7 @@ std::vector<std::string> DayViewModel::ComposeNotes(const HebrewDate& day, int& 
   bool anyPersonalDate = false;
   while (const PersonalDate* date = personalDates_.FindNextOnDay(day, position)) {
     anyPersonalDate = true;
+    const std::size_t firstRow = rows.size();
     const int yearsAgo = int{day.year} - int{date->hebrewYear};
     if (yearsAgo >= 2) {
       rows.push_back(Format(TF("%d years ago this day (in %s):"), yearsAgo,
@@ -227,6 +231,8 @@ std::vector<std::string> DayViewModel::ComposeNotes(const HebrewDate& day, int& 
     }
     rows.push_back(date->name);
     if (!date->notes.empty()) rows.push_back(date->notes);
+    dateFiles.resize(firstRow);
+    dateFiles.resize(rows.size(), date->fileName);
   }
   if (anyPersonalDate) rows.emplace_back();
 
@@ -234,6 +240,7 @@ std::vector<std::string> DayViewModel::ComposeNotes(const HebrewDate& day, int& 
     rows.emplace_back(T(row));
   while (rows.size() < kMinimumNotesRows)
     rows.emplace_back(" ");
+  dateFiles.resize(rows.size());
   icon = kNotesIcon;
   return rows;
 }

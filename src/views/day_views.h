@@ -38,6 +38,9 @@ struct DayViews {
   std::vector<EventRow> events;    // the next nine event days, after a heading row
   std::vector<std::string> times;  // the city, the time regime and every day time
   std::vector<std::string> notes;  // the holiday's description and the personal dates
+  // For each row of `notes`, the file name of the personal date it tells of ("Mom.hdate"), from
+  // which the view offers that date's coming years; empty for the other rows.
+  std::vector<std::string> notesDateFiles;
   int notesIcon = kNoNotesIcon;
 };
 
@@ -98,7 +101,8 @@ class DayViewModel {
 
  private:
   bool HasPersonalDate(const HebrewDate& day);
-  std::vector<std::string> ComposeNotes(const HebrewDate& day, int& icon);
+  std::vector<std::string> ComposeNotes(const HebrewDate& day, int& icon,
+                                        std::vector<std::string>& dateFiles);
   std::vector<EventRow> ComposeEvents(CivilDateTime shownDate);
   std::vector<std::string> ComposeTimes(CivilDateTime shownDate, const HebrewDate& day);
   std::vector<std::string> ComposeMain(CivilDateTime shownDate);

@@ -1,5 +1,6 @@
 #include "views/main_screen.h"
 
+#include "views/date_picker.h"
 #include "views/day_navigation.h"
 
 namespace orelin {
@@ -29,6 +30,11 @@ void MainScreen::StepDays(int days) {
 
 void MainScreen::GoToToday(CivilDateTime now) {
   SetShownDate(now);
+}
+
+void MainScreen::StepMonths(int step, const HebrewCalendar& calendar) {
+  DatePickerModel month(shownDate_, calendar);
+  if (month.StepMonth(step)) SetShownDate(month.Selected());
 }
 
 void MainScreen::StepToHag(bool forward, const HagStop& stops) {

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "calendar/civil_date_time.h"
+#include "calendar/hebrew_calendar.h"
 
 namespace orelin {
 
@@ -55,6 +56,10 @@ class MainScreen {
   // Previous and next day: -1 or +1.
   void StepDays(int days);
   void GoToToday(CivilDateTime now);
+  // Page Up and Page Down (-1, +1): the same Hebrew day a month back or on, or the month's last
+  // day when it is shorter, as the date picker's month arrows move; the shown date stays at the
+  // calendar's edge.
+  void StepMonths(int step, const HebrewCalendar& calendar);
   // "Next Event" and "Previous Event": the next day forward or back on which `stops` holds;
   // the shown date stays when none comes before the calendar's edge.
   void StepToHag(bool forward, const HagStop& stops);

@@ -3,9 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QListWidget>
 #include <QMessageBox>
 #include <QPointer>
+#include <QScreen>
 #include <QTimer>
+#include <QWindow>
 #include <filesystem>
 #include <vector>
 
@@ -14,6 +17,8 @@
 #include "app/resource_ids.h"
 #include "app/splash_dialog.h"
 #include "platform/documents_folder.h"
+#include "settings/window_placement_record.h"
+#include "support/temp_folder.h"
 
 namespace orelin {
 namespace {
@@ -29,6 +34,22 @@ void WatchModalWindows(std::function<bool(QWidget*)> look) {
                      seen = modal;
                      if (!look(modal)) timer->deleteLater();
                    });
+  timer->start(10);
+}
+
+// Runs `look` on the main window once it shows, a normal window that no modal loop reports.
+void WhenMainWindowShows(std::function<void(MainDialog&)> look) {
+  auto* timer = new QTimer;
+  QObject::connect(timer, &QTimer::timeout, timer, [timer, look] {
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+      auto* main = qobject_cast<MainDialog*>(window);
+      if (!main || !main->isVisible()) continue;
+      timer->stop();
+      timer->deleteLater();
+      look(*main);
+      return;
+    }
+  });
   timer->start(10);
 }
 
@@ -55,20 +76,19 @@ TEST(ApplicationTest, StartsWithTheSplashWhenTheOptionsAskForIt) {
     };
     std::vector<std::string> opened;
     int mainTemplate = 0;
-    WatchModalWindows([&](QWidget* modal) {
-      if (qobject_cast<SplashDialog*>(modal)) {
-        // The splash closes itself. Closing it from here could come while it is still being
-        // shown (a splash window lets events through then), before its loop runs, and the
-        // loop would then wait for ever.
+    // The splash closes itself. Closing it from here could come while it is still being shown
+    // (a splash window lets events through then), before its loop runs, and the loop would then
+    // wait for ever.
+    QTimer splashWatch;
+    QObject::connect(&splashWatch, &QTimer::timeout, [&] {
+      if (opened.empty() && qobject_cast<SplashDialog*>(QApplication::activeModalWidget()))
         opened.push_back("splash");
-        return true;
-      }
-      if (auto* main = qobject_cast<MainDialog*>(modal)) {
-        opened.push_back("main");
-        mainTemplate = main->AppliedTemplate();
-        main->accept();
-      }
-      return false;
+    });
+    splashWatch.start(10);
+    WhenMainWindowShows([&](MainDialog& main) {
+      opened.push_back("main");
+      mainTemplate = main.AppliedTemplate();
+      main.accept();
     });
     EXPECT_EQ(RunApplication(services, DocumentsFolder()), 0);
     const std::vector<std::string> expected = splashScreen
@@ -101,6 +121,79 @@ TEST(QtNotifierTest, ShowsAMessageBoxWithTheCaptionOrTheProgramsName) {
     EXPECT_EQ(title, c.title);
     EXPECT_EQ(text, "Couldn't save city!");
   }
+}
+
+TEST(ApplicationTest, TheMainWindowIsANormalWindowAndItsDialogsAreItsOwn) {
+  AppServices services;
+  bool checked = false;
+  WhenMainWindowShows([&](MainDialog& main) {
+    checked = true;
+    EXPECT_EQ(main.windowType(), Qt::Window);
+    EXPECT_FALSE(main.isModal());
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    ASSERT_NE(main.windowHandle(), nullptr);
+    EXPECT_EQ(main.windowHandle()->transientParent(), nullptr);
+    EXPECT_TRUE(main.windowFlags() & Qt::WindowMinimizeButtonHint);
+    // A dialog it opens stands over it, not on its own.
+    QTimer::singleShot(0, [&main] {
+      QWidget* about = QApplication::activeModalWidget();
+      ASSERT_NE(about, nullptr);
+      EXPECT_EQ(about->windowType(), Qt::Dialog);
+      EXPECT_EQ(about->windowHandle()->transientParent(), main.windowHandle());
+      about->close();
+      main.accept();
+    });
+    main.RunCommand(res::kCmdAbout);
+  });
+  EXPECT_EQ(RunApplication(services, DocumentsFolder()), 0);
+  EXPECT_TRUE(checked);
+}
+
+class PlacementTest : public ::testing::Test {
+ protected:
+  // Runs the program once; `use` sees the window, which then closes.
+  void RunOnce(const std::function<void(MainDialog&)>& use) {
+    bool shown = false;
+    WhenMainWindowShows([&](MainDialog& main) {
+      shown = true;
+      use(main);
+      main.accept();
+    });
+    EXPECT_EQ(RunApplication(services, temp.Path()), 0);
+    EXPECT_TRUE(shown);
+  }
+
+  TempFolder temp;
+  AppServices services = [this] {
+    AppServices made;
+    made.registry = std::make_shared<RegistryStore>(temp.Path() / "registry.sqlite3");
+    return made;
+  }();
+};
+
+TEST_F(PlacementTest, TheWindowComesBackWhereItWasWithItsView) {
+  RunOnce([](MainDialog& main) {
+    main.resize(400, 500);
+    main.move(30, 40);
+    main.SelectDayView(DayView::times);
+  });
+  RunOnce([](MainDialog& main) {
+    EXPECT_EQ(main.size(), QSize(400, 500));
+    EXPECT_EQ(main.pos(), QPoint(30, 40));
+    EXPECT_EQ(main.SelectedView(), DayView::times);
+    EXPECT_FALSE(main.List(DayView::times)->isHidden());
+    EXPECT_TRUE(main.List(DayView::main)->isHidden());
+  });
+}
+
+TEST_F(PlacementTest, AWindowLeftOnAScreenThatIsGoneOpensOnOneThatIsThere) {
+  ASSERT_TRUE(SaveWindowPlacement(*services.registry, {5000, 3000, 400, 500}, 3));
+  RunOnce([](MainDialog& main) {
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    EXPECT_TRUE(screen.contains(main.pos())) << main.pos().x() << "," << main.pos().y();
+    EXPECT_EQ(main.size(), QSize(400, 500));
+    EXPECT_EQ(main.SelectedView(), DayView::notes);
+  });
 }
 
 }  // namespace

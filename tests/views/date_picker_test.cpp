@@ -228,5 +228,22 @@ TEST_F(DatePickerTest, TheMonthMenuHasVeAdarOnlyInALeapYear) {
   EXPECT_EQ(Of(common.SelectedHebrew()), (DayMonthYear{1, 8, 5785}));
 }
 
+TEST_F(DatePickerTest, AfterSunsetTheCaptionTellsTheNextHebrewDay) {
+  // 29 Elul 5784, Wednesday 2 October 2024: after its sunset, Rosh Hashana has begun. The day
+  // picked stays the civil one.
+  DatePickerModel picker = PickerOn(29, 13, 5784);
+  const CivilDateTime picked = picker.Selected();
+  EXPECT_EQ(picker.Caption(), "Yom Revii, Elul 29, 5784\nErev Rosh Hashana");
+  picker.SetAfterSunset(true);
+  EXPECT_EQ(
+      picker.Caption(),
+      "After sunset: Yom Hamishi, Tishri 1, 5785\nRosh Hashana - day 1\nYom Tov && Rosh Hodesh");
+  EXPECT_EQ(picker.Done(), picked);
+  // The last covered day has no evening to speak of.
+  DatePickerModel last(CoveredDays().last, calendar);
+  last.SetAfterSunset(true);
+  EXPECT_EQ(last.Caption().rfind("After sunset", 0), std::string::npos);
+}
+
 }  // namespace
 }  // namespace orelin

@@ -385,5 +385,23 @@ TEST_F(DateWizardTest, ChooserListsTheFolderItselfOnly) {
   EXPECT_EQ(lines, std::vector<std::string>{"Mom (Heshvan 5, 5784)"});
 }
 
+TEST_F(DateWizardTest, TheLastPageLooksAheadByTheKindAndTheMark) {
+  DateWizard wizard = DateWizard::ForAdd(store, Day(2020, 3, 1));
+  wizard.Next();
+  wizard.TakeDate(Day(2020, 3, 1), true);  // after sunset: 6 Adar 5780
+  wizard.TakeName("Grandfather");
+  wizard.TakeNotes("", DateKind::yahrzeit);
+  // 5787 is a leap year (1 Tishri on 2026-09-12, 385 days): a death in the Adar of a common
+  // year is kept in its first Adar, whose 1st is 2027-02-08.
+  const std::vector<std::string> yahrzeit = {"Adar 6, 5785: from sunset We 2025-03-05",
+                                             "Adar 6, 5786: from sunset Su 2026-02-22",
+                                             "Adar 6, 5787: from sunset Fr 2027-02-12"};
+  EXPECT_EQ(wizard.ComingYears(Day(2025, 1, 1)), yahrzeit);
+  // The date page revisited before sunset moves every line back a day.
+  wizard.Revisit(WizardPage::date);
+  wizard.TakeDate(Day(2020, 3, 1), false);
+  EXPECT_EQ(wizard.ComingYears(Day(2025, 1, 1)).front(), "Adar 5, 5785: from sunset Tu 2025-03-04");
+}
+
 }  // namespace
 }  // namespace orelin

@@ -349,6 +349,22 @@ TEST_F(DayViewsTest, NotesOfAHolidayAndOfPersonalDates) {
   };
   EXPECT_EQ(views.notes, expected);
   EXPECT_EQ(views.notesIcon, kNotesIcon);
+  // Every row of a date leads to its coming years; the holiday's and the invitation's to none.
+  const std::vector<std::string> files = {"Avi.hdate",
+                                          "Avi.hdate",
+                                          "Avi.hdate",
+                                          "Bina.hdate",
+                                          "Bina.hdate",
+                                          "Chen.hdate",
+                                          "Chen.hdate",
+                                          "Chen.hdate",
+                                          "",
+                                          "",
+                                          "",
+                                          "",
+                                          ""};
+  EXPECT_EQ(views.notesDateFiles, files);
+  EXPECT_EQ(tuBishvat.notesDateFiles, std::vector<std::string>(five.size()));
   // A date kept for a later year is headed as this year's.
   ASSERT_TRUE(dates.SaveDate(Day(2025, 11, 1), "Aaron", ""));  // 10 Heshvan 5786
   EXPECT_EQ(Views(Day(2024, 11, 11)).notes[0], "This year:");

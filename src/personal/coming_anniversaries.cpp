@@ -1,0 +1,28 @@
+#include "personal/coming_anniversaries.h"
+
+#include <algorithm>
+
+namespace orelin {
+
+std::vector<ComingAnniversary> ComingAnniversaries(DateKind kind, const HebrewDate& original,
+                                                   CivilDateTime from, int count) {
+  const HebrewCalendar calendar = DatesOnlyCalendar();
+  std::vector<ComingAnniversary> coming;
+  if (original.year == 0 || !IsCoveredDay(from)) return coming;
+  const HebrewDate today = calendar.CivilToHebrew(from);
+  for (int year = std::max(int{today.year}, int{original.year} + 1);
+       static_cast<int>(coming.size()) < count; ++year) {
+    // HebrewToCivil tells the user of a year it cannot build; the list just ends there.
+    if (!CanWorkOutYear(year)) break;
+    const HebrewMonthDay kept =
+        AnniversaryIn(kind, {original.month, original.day}, original.year, year);
+    const CivilDateTime day =
+        calendar.HebrewToCivil(HebrewDate::FromParts(year, kept.month, kept.day));
+    if (!day.IsValid() || !IsCoveredDay(day)) break;
+    if (day < from) continue;
+    coming.push_back({day, calendar.CivilToHebrew(day)});
+  }
+  return coming;
+}
+
+}  // namespace orelin
