@@ -7,6 +7,7 @@
 #include "app/dialog_controls.h"
 #include "app/resource_ids.h"
 #include "app/resources.h"
+#include "app/window_language.h"
 #include "controls/bitmap_button.h"
 #include "controls/textured_button.h"
 #include "views/day_navigation.h"
@@ -90,7 +91,7 @@ QWidget* DatePickerDialog::CreateControl(const TemplateItem& item) {
   if (item.kind == ControlKind::datePicker) {
     auto* field = new QDateEdit;
     field->setCalendarPopup(true);
-    field->setDisplayFormat(QLocale().dateFormat(QLocale::LongFormat));
+    field->setDisplayFormat(DateFieldFormat());
     field->setDateRange(ToQDate(DatePickerModel::FirstDay()), ToQDate(DatePickerModel::LastDay()));
     return field;
   }
@@ -219,7 +220,7 @@ void DatePickerDialog::DrawMonth(bool monthChanged) {
   if (TexturedButton* caption = Button(res::kPickerCaption))
     caption->setText(QString::fromStdString(model_.Caption()));
   if (TexturedButton* month = Button(res::kPickerMonthButton))
-    month->setText(QString::fromStdString(std::string(model_.MonthName())));
+    month->setText(QString::fromStdString(std::string(model_.MonthName(AppliedWindowLanguage()))));
   SetMonthMenu();
   for (int i = 0; i < kPickerCellCount; ++i) {
     TexturedButton* cell = Cell(i);
@@ -263,9 +264,18 @@ void DatePickerDialog::SetMonthMenu() {
   const std::optional<MenuResource> resource =
       LoadMenu(leap ? res::kLeapYearMonthMenu : res::kCommonYearMonthMenu);
   if (!resource) return;
+  // In Hebrew the names are the calendar's own, which call Adar of a leap year Adar I.
+  const std::vector<PickerMonth> months = model_.MonthMenu(AppliedWindowLanguage());
+  const auto nameOf = [&months](const MenuItem& entry) {
+    for (const PickerMonth& month : months) {
+      if (month.command == entry.command && AppliedWindowLanguage() == Language::hebrew)
+        return QString::fromUtf8(month.name.data(), static_cast<qsizetype>(month.name.size()));
+    }
+    return entry.text;
+  };
   auto menu = std::make_unique<QMenu>();
   for (const MenuItem& entry : resource->items) {
-    QAction* action = menu->addAction(entry.text);
+    QAction* action = menu->addAction(nameOf(entry));
     connect(action, &QAction::triggered, this,
             [this, command = entry.command] { RunCommand(command); });
   }

@@ -57,15 +57,19 @@ std::string DatePickerModel::Caption() const {
   return HebrewDateCaption(hebrew_);
 }
 
-std::string_view DatePickerModel::MonthName() const {
+std::string_view DatePickerModel::MonthName(Language language) const {
+  if (language == Language::hebrew) return HebrewMonthNameInHebrew(hebrew_.month, hebrew_.year);
   return HebrewMonthNames[hebrew_.month - 1];
 }
 
-std::vector<PickerMonth> DatePickerModel::MonthMenu() const {
+std::vector<PickerMonth> DatePickerModel::MonthMenu(Language language) const {
   const bool leap = IsHebrewLeapYear(hebrew_.year);
   std::vector<PickerMonth> menu;
-  for (const PickerMonth& month : kMonthMenu) {
-    if (month.month != kVeAdar || leap) menu.push_back(month);
+  for (PickerMonth month : kMonthMenu) {
+    if (month.month == kVeAdar && !leap) continue;
+    if (language == Language::hebrew)
+      month.name = HebrewMonthNameInHebrew(month.month, hebrew_.year);
+    menu.push_back(month);
   }
   return menu;
 }

@@ -8,6 +8,7 @@
 
 #include "calendar/civil_date_time.h"
 #include "calendar/hebrew_calendar.h"
+#include "platform/language.h"
 #include "platform/rgb_colour.h"
 
 namespace orelin {
@@ -67,9 +68,10 @@ class DatePickerModel {
   // The caption button: the Hebrew date, the holiday, and Yom Tov / Rosh Hodesh as the main
   // screen shows them ("&&" stands for one ampersand).
   std::string Caption() const;
-  std::string_view MonthName() const;
+  // The selected month's name; in Hebrew, Adar of a leap year is "אדר א׳".
+  std::string_view MonthName(Language language = Language::english) const;
   // The month menu: 13 months in a leap year, 12 without VeAdar in a common one.
-  std::vector<PickerMonth> MonthMenu() const;
+  std::vector<PickerMonth> MonthMenu(Language language = Language::english) const;
   // The year field's number.
   int Year() const { return hebrew_.year; }
   // The date of cell 0: the Sunday on or before the 1st of the selected month.
