@@ -123,6 +123,8 @@ const std::array<Shortcut, 10> kShortcuts = {{
 MainDialog::MainDialog(const AppServices& services, int portraitTemplate, QWidget* parent)
     : OrientedDialog(portraitTemplate, res::kMainLandscape, parent),
       services_(services),
+      builtLanguage_(services.registry ? WindowLanguage(*services.registry)
+                                       : AppliedWindowLanguage()),
       screen_(CivilDateTime::Now()) {
   CreateControls();
   InitDialog();
@@ -499,7 +501,7 @@ void MainDialog::CloseForNewLanguage() {
   if (!services_.registry || runningExport_ || !isVisible()) return;
   QWidget* modal = QApplication::activeModalWidget();
   if (modal && modal != this) return;
-  if (WindowLanguage(*services_.registry) != AppliedWindowLanguage()) done(kLanguageChanged);
+  if (WindowLanguage(*services_.registry) != builtLanguage_) done(kLanguageChanged);
 }
 
 void MainDialog::ShowDay(CivilDateTime date, DayView view) {

@@ -10,6 +10,7 @@
 #include "app/oriented_dialog.h"
 #include "calendar/civil_date_time.h"
 #include "calendar/hebrew_calendar.h"
+#include "platform/language.h"
 #include "views/main_screen.h"
 
 class QDateEdit;
@@ -93,8 +94,8 @@ class MainDialog : public OrientedDialog {
   void WatchSettings();
   // After the settings database changed: the options and every view read anew.
   void SettingsChanged();
-  // Closes with kLanguageChanged when the stored language is no longer the window's and no
-  // other dialog is open over it, so that the window is built again in the new one.
+  // Closes with kLanguageChanged when the stored language is no longer the one the window was
+  // built in and no other dialog is open over it, so that the window is built again in it.
   void CloseForNewLanguage();
   // The calendar of the settings ("bIsDiaspora") for the screens opened from the window.
   HebrewCalendar SettingsCalendar() const;
@@ -107,6 +108,8 @@ class MainDialog : public OrientedDialog {
   void ExportToCalendar();
 
   AppServices services_;
+  // The language of the settings when the window was built.
+  Language builtLanguage_;
   AppOptions options_;
   MainScreen screen_;
   ButtonAnimation animation_;

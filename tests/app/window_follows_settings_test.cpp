@@ -104,13 +104,14 @@ TEST_F(WindowFollowsSettingsTest, ALanguageChosenElsewhereBuildsTheWindowAnew) {
   dialog->RunCommand(res::kTimesViewButton);
   const QString at18 = RowStarting(*dialog, DayView::times, "Light Candles at ");
   RegistryStore other(registryFile);
-  ASSERT_TRUE(SaveLanguageSetting(other, LanguageCode(AppliedWindowLanguage())));
+  const Language built = WindowLanguage(other);
+  ASSERT_TRUE(SaveLanguageSetting(other, LanguageCode(built)));
   ASSERT_TRUE(other.WriteInt("Minhag", "CandleLighting", 30));
   ASSERT_TRUE(Eventually(
       [&] { return RowStarting(*dialog, DayView::times, "Light Candles at ") != at18; }));
   EXPECT_TRUE(dialog->isVisible());
 
-  ASSERT_TRUE(SaveLanguageSetting(other, "he"));
+  ASSERT_TRUE(SaveLanguageSetting(other, built == Language::hebrew ? "en" : "he"));
   ASSERT_TRUE(Eventually([&] { return !dialog->isVisible(); }));
   EXPECT_EQ(dialog->result(), MainDialog::kLanguageChanged);
 
