@@ -95,8 +95,14 @@ QProgressBar* NewProgressBar() {
   return bar;
 }
 
-// A plain text box keeps its lines at the left whatever the layout's direction; right to left
-// they start at the right, as in every other control.
+// Text boxes put their text where the text itself begins (digits and Latin names at the left)
+// whatever the layout's direction; right to left they start at the right, as every other
+// control does.
+void AlignToLayout(QLineEdit& edit) {
+  if (edit.layoutDirection() == Qt::RightToLeft)
+    edit.setAlignment(Qt::AlignRight | Qt::AlignAbsolute | Qt::AlignVCenter);
+}
+
 void AlignToLayout(QPlainTextEdit& edit) {
   QTextOption option = edit.document()->defaultTextOption();
   option.setTextDirection(edit.layoutDirection());
@@ -160,6 +166,7 @@ void OrientedDialog::CreateControls() {
     control->setParent(this);
     control->setObjectName(QStringLiteral("control%1").arg(item.id));
     if (auto* text = qobject_cast<QPlainTextEdit*>(control)) AlignToLayout(*text);
+    if (auto* line = qobject_cast<QLineEdit*>(control)) AlignToLayout(*line);
     if (auto* button = qobject_cast<QPushButton*>(control)) {
       button->setDefault(item.isDefault);
       if (item.toggles) button->setCheckable(true);
