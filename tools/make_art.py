@@ -1,6 +1,10 @@
 #!/usr/bin/env python3
 """Writes Orelin's pictures as SVG files into resources/images/.
 
+The pictures with words have a Hebrew twin in resources/images/he/, laid out right to left: its
+words in Hebrew, its arrows pointing the Hebrew way (forward is to the left), its side band on the
+right.
+
 The pictures are drawn here from a handful of shapes so that the animation frames, the lit and
 pressed states of the buttons and the icons share one palette and one hand. Run it after a
 change and commit what it writes:  python3 tools/make_art.py
@@ -9,6 +13,17 @@ import math
 import pathlib
 
 OUT = pathlib.Path(__file__).resolve().parent.parent / "resources" / "images"
+OUT_HEBREW = OUT / "he"
+
+# The words of the pictures, in English and in Hebrew.
+WORDS = {
+    "en": {"hag": "Hag", "today": "Today", "jewish-date": "Jewish Date",
+           "report": "All Year Report", "name": "Orelin", "calendar": "Hebrew calendar",
+           "contents": "holidays \u00b7 readings \u00b7 zmanim"},
+    "he": {"hag": "חג", "today": "היום", "jewish-date": "תאריך עברי", "report": "דוח שנתי",
+           "name": "אורלין", "calendar": "לוח שנה עברי",
+           "contents": "חגים \u00b7 פרשות \u00b7 זמנים"},
+}
 
 NAVY = "#1f3a5f"
 NAVY_DARK = "#142840"
@@ -21,6 +36,7 @@ AMBER_LIGHT = "#fde3a7"
 WHITE = "#ffffff"
 FONT = "DejaVu Sans, Tahoma, Verdana, sans-serif"
 SERIF = "DejaVu Serif, Georgia, serif"
+SERIF_HEBREW = "Frank Ruehl CLM, Noto Serif Hebrew, serif"
 
 
 def svg(width, height, body, defs=""):
@@ -76,14 +92,20 @@ def day_arrow(state, direction):
     return pill(29, 17, state, chevron(14.5, 8.5, 9, ink, direction, 2.2), shift)
 
 
-def hag_arrow(width, state, direction):
+def hag_arrow(width, state, direction, language="en"):
+    """Forward (1) or back (-1): in English the arrows of forward point right, after the word;
+    in Hebrew they point left, after the word as it reads."""
     ink = STATES[state][3]
     shift = 1 if state == "pressed" else 0
+    word = WORDS[language]["hag"]
+    if language == "he":
+        direction = -direction
+    # The word stands on the side the arrows leave free.
     if direction > 0:
-        text = label(5, 12.5, "Hag", 10, ink, anchor="start")
+        text = label(5, 12.5, word, 10, ink, anchor="start")
         arrows = "".join(chevron(width - 24 + 6 * i, 8.5, 8, ink, 1, 1.8) for i in range(3))
     else:
-        text = label(width - 5, 12.5, "Hag", 10, ink, anchor="end")
+        text = label(width - 5, 12.5, word, 10, ink, anchor="end")
         arrows = "".join(chevron(12 + 6 * i, 8.5, 8, ink, -1, 1.8) for i in range(3))
     return pill(width, 17, state, text + arrows, shift)
 
@@ -102,33 +124,41 @@ def sun(cx, cy, radius, rotation, color, glow):
             f'stroke-width="1"/>')
 
 
-def today_frame(frame):
+def today_frame(frame, language="en"):
     """One of ten frames of the "Today" button while the shown date is today: a sun turns."""
     glow = 0.25 + 0.2 * (1 + math.cos(2 * math.pi * frame / 10)) / 2
-    marks = sun(25.5, 10.5, 3.5, 4.5 * frame, NAVY, glow) + label(25.5, 29, "Today", 10.5, NAVY)
+    marks = sun(25.5, 10.5, 3.5, 4.5 * frame, NAVY, glow)
+    marks += label(25.5, 29, WORDS[language]["today"], 10.5, NAVY)
     return pill(51, 33, "normal", marks)
 
 
-def back_to_today(ink, state):
+def back_to_today(ink, state, language="en"):
     """The "Today" button while another date is shown: a turning-back arrow invites a tap."""
     arc = (f'<path d="M20.5,6.5 A5,5 0 1 1 20.2,13.5" fill="none" stroke="{ink}" '
            f'stroke-width="1.8" stroke-linecap="round"/>'
            f'<path d="M22.8,3.6 L19.8,6.8 L23.6,8.2" fill="none" stroke="{ink}" '
            f'stroke-width="1.6" stroke-linecap="round" stroke-linejoin="round"/>')
-    return pill(51, 33, state, arc + label(25.5, 29, "Today", 10.5, ink))
+    return pill(51, 33, state, arc + label(25.5, 29, WORDS[language]["today"], 10.5, ink))
 
 
-def jewish_date(state, arrow_step):
+def jewish_date(state, arrow_step, language="en"):
+    """The words and an arrow after them that steps forward: right in English, left in Hebrew."""
     ink = STATES[state][3]
-    marks = label(7, 11, "Jewish Date", 9.5, ink, anchor="start")
+    if language == "he":
+        marks = label(88, 11, WORDS[language]["jewish-date"], 9.5, ink, anchor="end")
+        marks += chevron(19 - 4 * arrow_step, 7.5, 7, ink, -1, 1.8)
+        if arrow_step > 0:
+            marks += chevron(19 - 4 * arrow_step + 5, 7.5, 7, ink, -1, 1.0)
+        return pill(95, 15, state, marks)
+    marks = label(7, 11, WORDS[language]["jewish-date"], 9.5, ink, anchor="start")
     marks += chevron(76 + 4 * arrow_step, 7.5, 7, ink, 1, 1.8)
     if arrow_step > 0:
         marks += chevron(76 + 4 * arrow_step - 5, 7.5, 7, ink, 1, 1.0)
     return pill(95, 15, state, marks)
 
 
-def all_year_report():
-    return pill(95, 15, "normal", label(47.5, 11, "All Year Report", 9.5, NAVY))
+def all_year_report(language="en"):
+    return pill(95, 15, "normal", label(47.5, 11, WORDS[language]["report"], 9.5, NAVY))
 
 
 def moon_phase(cx, cy, r, phase):
@@ -148,20 +178,30 @@ def moon_phase(cx, cy, r, phase):
     return shapes
 
 
-def background():
-    """Behind the portrait layout with margins: a title band and the moon's month down the side."""
+def background(language="en"):
+    """Behind the portrait layout with margins: a title band and the moon's month down the side
+    where lines begin (the left in English, the right in Hebrew)."""
+    words = WORDS[language]
     defs = vertical_gradient("paper", PARCHMENT, PARCHMENT_DARK)
     defs += vertical_gradient("band", NAVY, NAVY_DARK)
     body = '<rect width="240" height="294" fill="url(#paper)"/>'
     body += '<rect width="240" height="44" fill="url(#band)"/>'
     body += f'<rect y="44" width="240" height="2" fill="{GOLD}"/>'
-    body += '<rect y="46" width="34" height="248" fill="url(#band)"/>'
-    body += f'<rect x="34" y="46" width="2" height="248" fill="{GOLD}"/>'
-    body += moon_phase(17, 22, 11, 0.2)
-    body += label(40, 30, "Orelin", 22, PARCHMENT, anchor="start", weight="normal", family=SERIF)
-    body += label(232, 30, "Hebrew calendar", 10, AMBER_LIGHT, anchor="end", weight="normal")
+    side = '<rect y="46" width="34" height="248" fill="url(#band)"/>'
+    side += f'<rect x="34" y="46" width="2" height="248" fill="{GOLD}"/>'
+    side += moon_phase(17, 22, 11, 0.2)
     for i in range(8):
-        body += moon_phase(17, 64 + 23 * i, 7.5, (i + 1) / 9)
+        side += moon_phase(17, 64 + 23 * i, 7.5, (i + 1) / 9)
+    if language == "he":
+        body += f'<g transform="translate(240,0) scale(-1,1)">{side}</g>'
+        body += label(200, 30, words["name"], 22, PARCHMENT, anchor="end", weight="normal",
+                      family=SERIF_HEBREW)
+        body += label(8, 30, words["calendar"], 10, AMBER_LIGHT, anchor="start", weight="normal")
+    else:
+        body += side
+        body += label(40, 30, words["name"], 22, PARCHMENT, anchor="start", weight="normal",
+                      family=SERIF)
+        body += label(232, 30, words["calendar"], 10, AMBER_LIGHT, anchor="end", weight="normal")
     return svg(240, 294, body, defs)
 
 
@@ -179,7 +219,8 @@ def crescent(cx, cy, r, dx, dy, cut, color):
             f'A{cut},{cut} 0 0 0 {p1[0]:.2f},{p1[1]:.2f} Z" fill="{color}"/>')
 
 
-def splash():
+def splash(language="en"):
+    words = WORDS[language]
     defs = vertical_gradient("night", NAVY_DARK, SKY)
     body = '<rect width="242" height="258" fill="url(#night)"/>'
     stars = [(28, 30, 1.2), (62, 18, 0.9), (96, 44, 1.1), (140, 22, 0.8), (38, 82, 0.9),
@@ -187,11 +228,11 @@ def splash():
     for x, y, r in stars:
         body += f'<circle cx="{x}" cy="{y}" r="{r}" fill="{AMBER_LIGHT}"/>'
     body += crescent(184, 62, 26, 12, -8, 23, GOLD)
-    body += label(121, 150, "Orelin", 44, PARCHMENT, weight="normal", family=SERIF)
+    body += label(121, 150, words["name"], 44, PARCHMENT, weight="normal",
+                  family=SERIF if language == "en" else SERIF_HEBREW)
     body += f'<rect x="56" y="164" width="130" height="1.5" fill="{GOLD}"/>'
-    body += label(121, 186, "Hebrew calendar", 13, AMBER_LIGHT, weight="normal")
-    body += label(121, 204, "holidays \u00b7 readings \u00b7 zmanim", 11, PARCHMENT_DARK,
-                  weight="normal")
+    body += label(121, 186, words["calendar"], 13, AMBER_LIGHT, weight="normal")
+    body += label(121, 204, words["contents"], 11, PARCHMENT_DARK, weight="normal")
     return svg(242, 258, body, defs)
 
 
@@ -296,6 +337,27 @@ def main():
         pictures[f"jewish-date-{step}"] = jewish_date("normal", step)
     for name, text in pictures.items():
         (OUT / f"{name}.svg").write_text(text, encoding="utf-8")
+
+    OUT_HEBREW.mkdir(parents=True, exist_ok=True)
+    hebrew = {
+        "background": background("he"),
+        "splash": splash("he"),
+        "next-hag": hag_arrow(67, "normal", 1, "he"),
+        "next-hag-lit": hag_arrow(67, "lit", 1, "he"),
+        "next-hag-pressed": hag_arrow(62, "pressed", 1, "he"),
+        "previous-hag": hag_arrow(66, "normal", -1, "he"),
+        "previous-hag-lit": hag_arrow(66, "lit", -1, "he"),
+        "not-today-calm": back_to_today(NAVY, "normal", "he"),
+        "not-today-bright": back_to_today(NAVY_DARK, "lit", "he"),
+        "all-year-report": all_year_report("he"),
+        "jewish-date": jewish_date("normal", 0, "he"),
+    }
+    for frame in range(10):
+        hebrew[f"today-{frame}"] = today_frame(frame, "he")
+    for step in range(1, 4):
+        hebrew[f"jewish-date-{step}"] = jewish_date("normal", step, "he")
+    for name, text in hebrew.items():
+        (OUT_HEBREW / f"{name}.svg").write_text(text, encoding="utf-8")
 
 
 if __name__ == "__main__":

@@ -3,11 +3,14 @@
 #include <QApplication>
 #include <QEventLoop>
 #include <QScreen>
+#include <optional>
+#include <tuple>
 
 #include "app/main_dialog.h"
 #include "app/resource_ids.h"
 #include "app/single_instance.h"
 #include "app/splash_dialog.h"
+#include "app/window_language.h"
 #include "views/window_placement.h"
 
 namespace orelin {
@@ -59,22 +62,11 @@ int RunApplication(const AppServices& services, const std::filesystem::path& doc
     SplashDialog splash;
     splash.exec();
   }
-  MainDialog window(services, MainPortraitTemplate(options));
-  RestorePlacement(window, services.registry.get());
-  if (instance) {
-    QObject::connect(instance, &SingleInstance::showRequested, &window, &MainDialog::ShowAndRaise);
-  }
-  // The window's own loop, not a modal one: the window stays a normal window, and the program
-  // ends when it closes even while a message box of another part is open.
-  QEventLoop loop;
-  QObject::connect(&window, &QDialog::finished, &loop, &QEventLoop::quit);
-  const bool quitOnLastClose = QApplication::quitOnLastWindowClosed();
-  QApplication::setQuitOnLastWindowClosed(false);
-  window.show();
-  loop.exec(QEventLoop::DialogExec);
-  QApplication::setQuitOnLastWindowClosed(quitOnLastClose);
-  SavePlacement(window, services.registry.get());
-  return 0;
+#include <QApplication>
+#include <QEventLoop>
+#include <QScreen>
+#include <optional>
+#include <tuple>
 }
 
 }  // namespace orelin

@@ -1,5 +1,7 @@
 #include "app/calendar_day_views.h"
 
+#include "app/resource_ids.h"
+#include "app/resources.h"
 #include "platform/notifier.h"
 #include "settings/settings_records.h"
 #include "views/visible_text.h"
@@ -16,10 +18,6 @@ std::vector<ViewRow> Rows(const std::vector<std::string>& texts) {
 }
 
 }  // namespace
-
-Language WindowLanguage(const RegistryStore& store) {
-  return ChosenLanguage(LoadLanguageSetting(store));
-}
 
 CalendarDayViews::CalendarDayViews(const std::filesystem::path& registryFile,
                                    const std::filesystem::path& documentsFolder)
@@ -59,9 +57,9 @@ WindowViews CalendarDayViews::Compose(CivilDateTime shownDate, const AppOptions&
     window.settingsBusy = true;
     // Short lines, as the view's rows are: the list does not wrap them.
     window.lists[static_cast<std::size_t>(DayView::main)].rows = {
-        {"The settings database is busy:", 0},
-        {"another program holds it locked.", 0},
-        {"Orelin tries again shortly.", 0}};
+        {ResourceString(res::kStrSettingsBusy).toStdString(), 0},
+        {ResourceString(res::kStrSettingsLocked).toStdString(), 0},
+        {ResourceString(res::kStrSettingsRetry).toStdString(), 0}};
   }
   return window;
 }

@@ -4,6 +4,7 @@
 
 #include "app/application.h"
 #include "app/day_view_source.h"
+#include "app/window_language.h"
 #include "personal/personal_date_store.h"
 #include "settings/registry_store.h"
 #include "views/day_views.h"
@@ -29,10 +30,6 @@ class CalendarDayViews : public DayViewSource {
   ScopedEnsureLoadedHook loadOnFirstConversion_{personalDates_};
   DayViewModel model_;
 };
-
-// The language of the window: the Language setting, else the desktop's. Read wherever the
-// window writes a text, so that a change of the setting shows at the next refresh.
-Language WindowLanguage(const RegistryStore& store);
 
 // The services of the program over a settings database and a documents folder.
 AppServices CalendarServices(const std::filesystem::path& registryFile,

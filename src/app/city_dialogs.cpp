@@ -68,7 +68,7 @@ void EnterLocationDialog::FillTrees() {
         zones->setCurrentItem(item);
     }
     // The database's zones below the table's, by region; an item of it carries its name.
-    auto* database = new QTreeWidgetItem(zones, {QStringLiteral("Time-zone database")});
+    auto* database = new QTreeWidgetItem(zones, {ResourceString(res::kStrZoneDatabase)});
     database->setFlags(database->flags() & ~Qt::ItemIsSelectable);
     for (const EnterLocationModel::ZoneRegion& region : EnterLocationModel::DatabaseZones()) {
       auto* branch = new QTreeWidgetItem(database, {QString::fromStdString(region.region)});
@@ -125,7 +125,7 @@ SetCityDialog::SetCityDialog(RegistryStore& store, CivilDateTime date, const Min
       fontTenths_(fontTenths) {
   CreateControls();
   if (auto* search = ControlAs<QLineEdit>(res::kCitySearch)) {
-    search->setPlaceholderText(QStringLiteral("Search"));
+    search->setPlaceholderText(ResourceString(res::kStrSearch));
     search->setClearButtonEnabled(true);
     connect(search, &QLineEdit::textChanged, this, [this] { FillTree(); });
   }
@@ -207,8 +207,8 @@ void SetCityDialog::DeleteSelectedCity() {
   const std::optional<CityRecord> city = model_.SelectedCity();
   if (!city || !SetCityModel::CanDelete(model_.SelectedIndex())) return;
   const auto answer = QMessageBox::question(
-      this, QStringLiteral("Orelin"),
-      QStringLiteral("Delete the city \"%1\"?").arg(QString::fromStdString(city->name)));
+      this, ResourceString(res::kStrAppName),
+      ResourceString(res::kStrDeleteCity).arg(QString::fromStdString(city->name)));
   if (answer != QMessageBox::Yes) return;
   const std::string problem = model_.DeleteCity(model_.SelectedIndex());
   if (!problem.empty()) ShowMessage(this, problem);

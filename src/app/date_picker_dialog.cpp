@@ -8,6 +8,7 @@
 #include "app/dialog_controls.h"
 #include "app/resource_ids.h"
 #include "app/resources.h"
+#include "app/window_language.h"
 #include "calendar/calendar_names.h"
 #include "controls/bitmap_button.h"
 #include "controls/textured_button.h"
@@ -111,7 +112,7 @@ QWidget* DatePickerDialog::CreateControl(const TemplateItem& item) {
   if (item.kind == ControlKind::datePicker) {
     auto* field = new QDateEdit;
     field->setCalendarPopup(true);
-    field->setDisplayFormat(QLocale().dateFormat(QLocale::LongFormat));
+    field->setDisplayFormat(DateFieldFormat());
     field->setDateRange(ToQDate(DatePickerModel::FirstDay()), ToQDate(DatePickerModel::LastDay()));
     return field;
   }
@@ -268,7 +269,7 @@ void DatePickerDialog::DrawMonth(bool monthChanged) {
   if (TexturedButton* caption = Button(res::kPickerCaption))
     caption->setText(QString::fromStdString(model_.Caption()));
   if (TexturedButton* month = Button(res::kPickerMonthButton))
-    month->setText(QString::fromStdString(std::string(model_.MonthName())));
+    month->setText(QString::fromStdString(std::string(model_.MonthName(AppliedWindowLanguage()))));
   SetMonthMenu();
   for (int i = 0; i < kPickerCellCount; ++i) {
     TexturedButton* cell = Cell(i);
@@ -317,9 +318,18 @@ void DatePickerDialog::SetMonthMenu() {
   const std::optional<MenuResource> resource =
       LoadMenu(leap ? res::kLeapYearMonthMenu : res::kCommonYearMonthMenu);
   if (!resource) return;
+  // In Hebrew the names are the calendar's own, which call Adar of a leap year Adar I.
+  const std::vector<PickerMonth> months = model_.MonthMenu(AppliedWindowLanguage());
+  const auto nameOf = [&months](const MenuItem& entry) {
+    for (const PickerMonth& month : months) {
+      if (month.command == entry.command && AppliedWindowLanguage() == Language::hebrew)
+        return QString::fromUtf8(month.name.data(), static_cast<qsizetype>(month.name.size()));
+    }
+    return entry.text;
+  };
   auto menu = std::make_unique<QMenu>();
   for (const MenuItem& entry : resource->items) {
-    QAction* action = menu->addAction(entry.text);
+    QAction* action = menu->addAction(nameOf(entry));
     connect(action, &QAction::triggered, this,
             [this, command = entry.command] { RunCommand(command); });
   }

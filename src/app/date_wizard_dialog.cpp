@@ -66,10 +66,10 @@ void Tell(QWidget* parent, const WizardReply& reply) {
 
 // Asks before another date's file is replaced; answers whether to replace it.
 bool AskReplace(QWidget* parent, const std::string& question) {
-  QMessageBox box(QMessageBox::Question, QStringLiteral("Orelin"), QString::fromStdString(question),
-                  QMessageBox::NoButton, parent);
-  QPushButton* replace = box.addButton(QStringLiteral("Replace"), QMessageBox::AcceptRole);
-  box.addButton(QStringLiteral("Cancel"), QMessageBox::RejectRole);
+  QMessageBox box(QMessageBox::Question, ResourceString(res::kStrAppName),
+                  QString::fromStdString(question), QMessageBox::NoButton, parent);
+  QPushButton* replace = box.addButton(ResourceString(res::kStrReplace), QMessageBox::AcceptRole);
+  box.addButton(ResourceString(res::kStrCancel), QMessageBox::RejectRole);
   box.exec();
   return box.clickedButton() == replace;
 }
@@ -256,7 +256,8 @@ std::optional<DateFileEntry> DateChooserDialog::Chosen() const {
 std::optional<DateFileEntry> ChooseDateFile(const PersonalDateStore& store, QWidget* parent) {
   DateChooserDialog chooser(store, parent);
   if (chooser.Files().empty()) {
-    ShowMessage(parent, "There are no dates in " + store.FolderPath().string() + " yet.");
+    const QString folder = QString::fromStdString(store.FolderPath().string());
+    ShowMessage(parent, ResourceString(res::kStrNoDates).arg(folder).toStdString());
     return std::nullopt;
   }
   if (chooser.exec() != QDialog::Accepted) return std::nullopt;

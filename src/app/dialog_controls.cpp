@@ -1,5 +1,6 @@
 #include "app/dialog_controls.h"
 
+#include <QDateEdit>
 #include <QHeaderView>
 #include <QLocale>
 #include <QTreeWidget>
@@ -25,6 +26,17 @@ CivilDateTime FromQDate(QDate date) {
 
 QString LocaleShortDate(CivilDateTime date) {
   return QLocale().toString(ToQDate(date), QLocale::ShortFormat);
+}
+
+QString DateFieldFormat() {
+  QString format = QLocale().dateFormat(QLocale::LongFormat);
+  format.replace(QString::fromUtf8("בMMMM"), QStringLiteral("MMMM"));
+  return format;
+}
+
+void UseShortDateFormat(QDateEdit& field) {
+  if (field.layoutDirection() == Qt::RightToLeft)
+    field.setDisplayFormat(QStringLiteral("d MMMM yyyy"));
 }
 
 std::string LocaleDecimalSeparator() {

@@ -7,6 +7,7 @@
 #include "calendar/civil_date_time.h"
 #include "views/number_text.h"
 
+class QDateEdit;
 class QTreeWidget;
 
 namespace orelin {
@@ -39,6 +40,15 @@ class NumberField : public QLineEdit {
 // A date as the user's locale writes it briefly, for the window's texts (the command line
 // keeps ISO dates).
 QString LocaleShortDate(CivilDateTime date);
+
+// The format of a date field: the locale's long form. A date field keeps the letters between
+// its fields apart from them, so the Hebrew "ב" glued to the month ("15 בדצמבר") is left out
+// rather than shown split off ("15 ב דצמבר").
+QString DateFieldFormat();
+// Gives a date field of the short form the locale's, except right to left: there the field
+// lays its parts out from the right, so that numbers alone would read backwards
+// ("2026.12.15"), and the month is named instead ("15 דצמבר 2026").
+void UseShortDateFormat(QDateEdit& field);
 
 QDate ToQDate(CivilDateTime date);
 // 00:00 of the day; invalid for an invalid date.

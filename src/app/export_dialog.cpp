@@ -75,6 +75,7 @@ QWidget* ExportDialog::CreateControl(const TemplateItem& item) {
     auto* picker = new QDateEdit;
     picker->setCalendarPopup(true);
     picker->setDateRange(ToQDate(FirstCoveredDay()), ToQDate(LastCoveredDay()));
+    UseShortDateFormat(*picker);
     return picker;
   }
   QWidget* control = OrientedDialog::CreateControl(item);

@@ -3,6 +3,9 @@
 #include <QLineEdit>
 #include <QMessageBox>
 
+#include "app/resource_ids.h"
+#include "app/resources.h"
+
 namespace orelin {
 
 FieldTexts TypedTexts(const OrientedDialog& dialog, std::span<const int> editBoxes) {
@@ -25,7 +28,7 @@ bool MayClose(OrientedDialog& dialog, const CloseReply& reply) {
 }
 
 void ShowMessage(QWidget* parent, const std::string& text) {
-  QMessageBox::warning(parent, QStringLiteral("Orelin"), QString::fromStdString(text));
+  QMessageBox::warning(parent, ResourceString(res::kStrAppName), QString::fromStdString(text));
 }
 
 }  // namespace orelin

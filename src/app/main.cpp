@@ -5,7 +5,9 @@
 #include "app/calendar_day_views.h"
 #include "app/qt_notifier.h"
 #include "app/resource_ids.h"
+#include "app/resources.h"
 #include "app/single_instance.h"
+#include "app/window_language.h"
 #include "controls/image_resources.h"
 #include "platform/documents_folder.h"
 #include "platform/notifier.h"
@@ -31,9 +33,10 @@ int main(int argc, char** argv) {
     // Another program holding the settings would make every one read as its default: the
     // window says so and tries again while the user asks it to.
     const orelin::RegistryStore registry(registryFile);
+    orelin::ApplyWindowLanguage(orelin::WindowLanguage(registry));
     while (orelin::RegistryStore(registryFile).IsBusy()) {
       const auto answer =
-          QMessageBox::warning(nullptr, QStringLiteral("Orelin"),
+          QMessageBox::warning(nullptr, orelin::ResourceString(orelin::res::kStrAppName),
                                QString::fromStdString(orelin::SettingsBusyMessage(registry)),
                                QMessageBox::Retry | QMessageBox::Cancel, QMessageBox::Retry);
       if (answer != QMessageBox::Retry) return 1;

@@ -25,6 +25,7 @@
 #include "app/resource_ids.h"
 #include "app/resources.h"
 #include "app/settings_dialogs.h"
+#include "app/window_language.h"
 #include "controls/bitmap_button.h"
 #include "controls/image_resources.h"
 #include "controls/qt_colour.h"
@@ -172,6 +173,8 @@ const std::array<Shortcut, 13> kShortcuts = {{
 MainDialog::MainDialog(const AppServices& services, int portraitTemplate, QWidget* parent)
     : OrientedDialog(portraitTemplate, res::kMainLandscape, parent),
       services_(services),
+      builtLanguage_(services.registry ? WindowLanguage(*services.registry)
+                                       : AppliedWindowLanguage()),
       screen_(CivilDateTime::Now()) {
   // The program's own window, not a dialog of another: normal to the window manager, in the
   // taskbar, with the buttons to minimise and maximise it.
@@ -206,7 +209,7 @@ QWidget* MainDialog::CreateControl(const TemplateItem& item) {
   if (item.kind == ControlKind::datePicker) {
     auto* picker = new QDateEdit;
     picker->setCalendarPopup(true);
-    picker->setDisplayFormat(QLocale().dateFormat(QLocale::LongFormat));
+    picker->setDisplayFormat(DateFieldFormat());
     picker->setDateRange(ToQDate(FirstCoveredDay()), ToQDate(LastCoveredDay()));
     return picker;
   }
@@ -561,7 +564,9 @@ void MainDialog::OpenOptions() {
   if (!services_.registry) return;
   const bool fullScreenBefore = options_.fullScreen;
   OptionsDialog dialog(*services_.registry, this);
-  if (dialog.exec() == Accepted) ApplyChangedOptions(fullScreenBefore);
+  if (dialog.exec() != Accepted) return;
+  ApplyChangedOptions(fullScreenBefore);
+  CloseForNewLanguage();
 }
 
 void MainDialog::RunDateCommand(int command) {
@@ -611,6 +616,20 @@ void MainDialog::SettingsChanged() {
   WatchSettings();
   // The options, then the day views, which read the city and the customs at every refresh.
   ApplyOptions();
+  CloseForNewLanguage();
+}
+
+void MainDialog::CloseForNewLanguage() {
+  if (!services_.registry || runningExport_ || !isVisible()) return;
+  QWidget* modal = QApplication::activeModalWidget();
+  if (modal && modal != this) return;
+  if (WindowLanguage(*services_.registry) != builtLanguage_) done(kLanguageChanged);
+}
+
+void MainDialog::ShowDay(CivilDateTime date, DayView view) {
+  screen_.SetShownDate(date);
+  WriteBackAndRefresh();
+  SelectView(ViewOf(view).button);
 }
 
 HebrewCalendar MainDialog::SettingsCalendar() const {

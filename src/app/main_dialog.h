@@ -10,6 +10,7 @@
 #include "app/oriented_dialog.h"
 #include "calendar/civil_date_time.h"
 #include "calendar/hebrew_calendar.h"
+#include "platform/language.h"
 #include "views/main_screen.h"
 
 class QDateEdit;
@@ -29,8 +30,14 @@ class MainDialog : public OrientedDialog {
   Q_OBJECT
 
  public:
+  // The result of a dialog that closed for the window to be built again in another language.
+  static constexpr int kLanguageChanged = 2;
+
   MainDialog(const AppServices& services, int portraitTemplate, QWidget* parent = nullptr);
   ~MainDialog() override;
+
+  // Shows a day in one of the views: where a window built anew takes over from the old one.
+  void ShowDay(CivilDateTime date, DayView view);
 
   CivilDateTime ShownDate() const { return screen_.ShownDate(); }
   DayView SelectedView() const { return screen_.SelectedView(); }
@@ -100,6 +107,9 @@ class MainDialog : public OrientedDialog {
   void WatchSettings();
   // After the settings database changed: the options and every view read anew.
   void SettingsChanged();
+  // Closes with kLanguageChanged when the stored language is no longer the one the window was
+  // built in and no other dialog is open over it, so that the window is built again in it.
+  void CloseForNewLanguage();
   // The calendar of the settings ("bIsDiaspora") for the screens opened from the window.
   HebrewCalendar SettingsCalendar() const;
   void WatchDocumentsFolder();
@@ -111,6 +121,8 @@ class MainDialog : public OrientedDialog {
   void ExportToCalendar();
 
   AppServices services_;
+  // The language of the settings when the window was built.
+  Language builtLanguage_;
   AppOptions options_;
   MainScreen screen_;
   ButtonAnimation animation_;

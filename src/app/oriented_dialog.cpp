@@ -15,6 +15,9 @@
 #include <QRadioButton>
 #include <QResizeEvent>
 #include <QSlider>
+#include <QStyle>
+#include <QTextDocument>
+#include <QTextOption>
 #include <QTreeWidget>
 #include <algorithm>
 #include <cmath>
@@ -142,11 +145,27 @@ QProgressBar* NewProgressBar() {
   return bar;
 }
 
+// Text boxes put their text where the text itself begins (digits and Latin names at the left)
+// whatever the layout's direction; right to left they start at the right, as every other
+// control does.
+void AlignToLayout(QLineEdit& edit) {
+  if (edit.layoutDirection() == Qt::RightToLeft)
+    edit.setAlignment(Qt::AlignRight | Qt::AlignAbsolute | Qt::AlignVCenter);
+}
+
+void AlignToLayout(QPlainTextEdit& edit) {
+  QTextOption option = edit.document()->defaultTextOption();
+  option.setTextDirection(edit.layoutDirection());
+  option.setAlignment(edit.layoutDirection() == Qt::RightToLeft ? Qt::AlignRight | Qt::AlignAbsolute
+                                                                : Qt::AlignLeft);
+  edit.document()->setDefaultTextOption(option);
+}
+
 // Monospaced faces of much the width of "Courier New", for where it is missing.
 const QStringList& MonospacedFaces() {
   static const QStringList faces = {QStringLiteral("Liberation Mono"),
                                     QStringLiteral("DejaVu Sans Mono"),
-                                    QStringLiteral("Monospace")};
+                                    QStringLiteral("Miriam Mono CLM"), QStringLiteral("Monospace")};
   return faces;
 }
 
@@ -196,6 +215,8 @@ void OrientedDialog::CreateControls() {
     if (!control) continue;
     control->setParent(this);
     control->setObjectName(QStringLiteral("control%1").arg(item.id));
+    if (auto* text = qobject_cast<QPlainTextEdit*>(control)) AlignToLayout(*text);
+    if (auto* line = qobject_cast<QLineEdit*>(control)) AlignToLayout(*line);
     if (auto* button = qobject_cast<QPushButton*>(control)) {
       button->setDefault(item.isDefault);
       if (item.toggles) button->setCheckable(true);
@@ -302,8 +323,11 @@ QRect OrientedDialog::ClientRect() const {
 
 QFont OrientedDialog::ScreenFont(double pixels) {
   QFont font = QApplication::font();
+  // Hebrew letters come from the first of these that has them; "Noto Sans Hebrew" stands last
+  // so that they never fall back to boxes.
   font.setFamilies({QStringLiteral("Tahoma"), QStringLiteral("Liberation Sans"),
-                    QStringLiteral("Arial"), QApplication::font().family()});
+                    QStringLiteral("Arial"), QApplication::font().family(),
+                    QStringLiteral("Noto Sans Hebrew")});
   font.setPixelSize(std::max(1, Round(pixels)));
   return font;
 }
@@ -346,6 +370,16 @@ void OrientedDialog::resizeEvent(QResizeEvent* event) {
   Relayout();
 }
 
+void OrientedDialog::changeEvent(QEvent* event) {
+  QDialog::changeEvent(event);
+  // The controls stand at places mirrored from the template's: a new direction places them
+  // anew.
+  if (event->type() == QEvent::LayoutDirectionChange) {
+    lastClientSize_ = QSize(0, 0);
+    Relayout();
+  }
+}
+
 void OrientedDialog::Relayout() {
   const QRect client = ClientRect();
   if (menuBar_) menuBar_->setGeometry(0, client.height(), width(), height() - client.height());
@@ -376,7 +410,10 @@ void OrientedDialog::ApplyTemplate(int templateId) {
   for (const TemplateItem& item : dialog->items) {
     QWidget* control = Control(item.id);
     if (!control) continue;
-    control->setGeometry(UnitsToPixels(item.rect, unitWidth, unitHeight));
+    // Right to left, the template's x runs from the right edge: Qt mirrors what layouts place,
+    // not what stands at fixed places.
+    control->setGeometry(QStyle::visualRect(layoutDirection(), client,
+                                            UnitsToPixels(item.rect, unitWidth, unitHeight)));
     if (auto* button = qobject_cast<HoverButton*>(control)) button->SetScale(scale_);
     if (item.kind == ControlKind::staticBitmap) {
       // A picture shows at its own size, scaled as the window is.
@@ -385,7 +422,7 @@ void OrientedDialog::ApplyTemplate(int templateId) {
       const QSize size = ImageResourceSize(picture);
       label->setPixmap(RenderImageResource(
           picture, QSize(Round(size.width() * scale_), Round(size.height() * scale_)),
-          devicePixelRatioF()));
+          devicePixelRatioF(), layoutDirection()));
     } else if (auto* list = qobject_cast<QListWidget*>(control)) {
       if (list->currentItem()) list->scrollToItem(list->currentItem());
     } else if (auto* tree = qobject_cast<QTreeWidget*>(control)) {

@@ -77,6 +77,7 @@ class OrientedDialog : public QDialog {
   QSize DefaultSize() const;
 
   void resizeEvent(QResizeEvent* event) override;
+  void changeEvent(QEvent* event) override;
 
  private:
   void Relayout();

@@ -6,6 +6,7 @@
 
 #include "app/resource_ids.h"
 #include "app/resources.h"
+#include "app/window_language.h"
 
 namespace orelin {
 
@@ -23,7 +24,7 @@ void QtNotifier::Notify(const std::string& text, const std::string& caption) {
   if (!parent) parent = QApplication::activeWindow();
   QMessageBox box(parent);
   box.setWindowTitle(caption.empty() ? ResourceString(res::kStrAppName)
-                                     : QString::fromStdString(caption));
+                                     : WindowText(QString::fromStdString(caption)));
   box.setText(QString::fromStdString(text));
   box.setStandardButtons(QMessageBox::Ok);
   box.exec();

@@ -205,6 +205,15 @@ inline constexpr int kStrNoteCaption = 202;
 inline constexpr int kStrScreenSizeChange = 203;
 inline constexpr int kStrKeyDown = 204;
 inline constexpr int kStrKeyUp = 205;
+inline constexpr int kStrSettingsBusy = 206;  // three lines of the main view
+inline constexpr int kStrSettingsLocked = 207;
+inline constexpr int kStrSettingsRetry = 208;
+inline constexpr int kStrNoDates = 209;  // %1: the documents folder
+inline constexpr int kStrZoneDatabase = 210;
+inline constexpr int kStrSearch = 211;
+inline constexpr int kStrDeleteCity = 212;  // %1: the city's name
+inline constexpr int kStrReplace = 213;
+inline constexpr int kStrCancel = 214;
 
 // The month menu of "Pick a date": 32797 Tishri ... 32809 Elul.
 inline constexpr int kCmdFirstMonth = 32797;

@@ -8,6 +8,8 @@
 #include <algorithm>
 #include <map>
 
+#include "app/window_language.h"
+
 namespace orelin {
 namespace {
 
@@ -85,6 +87,24 @@ QByteArray ReadResource(const QString& path) {
   return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
+// The texts of a template in the window's language; a picture's text is its number.
+DialogTemplate InWindowLanguage(DialogTemplate dialog) {
+  dialog.caption = WindowText(dialog.caption);
+  for (TemplateItem& item : dialog.items) {
+    if (item.kind != ControlKind::staticBitmap) item.text = WindowText(item.text);
+    for (QString& heading : item.columns)
+      heading = WindowText(heading);
+  }
+  return dialog;
+}
+
+void ToWindowLanguage(std::vector<MenuItem>& items) {
+  for (MenuItem& item : items) {
+    item.text = WindowText(item.text);
+    ToWindowLanguage(item.items);
+  }
+}
+
 // Every template of the program, read once.
 const std::map<int, DialogTemplate>& AllTemplates() {
   static const std::map<int, DialogTemplate> templates = [] {
@@ -133,11 +153,15 @@ std::optional<MenuResource> ParseMenu(const QByteArray& json) {
 std::optional<DialogTemplate> LoadDialogTemplate(int id) {
   const auto& templates = AllTemplates();
   const auto found = templates.find(id);
-  return found != templates.end() ? std::optional(found->second) : std::nullopt;
+  if (found == templates.end()) return std::nullopt;
+  return InWindowLanguage(found->second);
 }
 
 std::optional<MenuResource> LoadMenu(int id) {
-  return ParseMenu(ReadResource(QStringLiteral(":/menus/%1.json").arg(id)));
+  std::optional<MenuResource> menu =
+      ParseMenu(ReadResource(QStringLiteral(":/menus/%1.json").arg(id)));
+  if (menu) ToWindowLanguage(menu->items);
+  return menu;
 }
 
 QString ResourceString(int id) {
@@ -152,7 +176,7 @@ QString ResourceString(int id) {
     return table;
   }();
   const auto found = strings.find(id);
-  return found != strings.end() ? found->second : QString();
+  return found != strings.end() ? WindowText(found->second) : QString();
 }
 
 }  // namespace orelin

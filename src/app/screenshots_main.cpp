@@ -1,5 +1,6 @@
 // Draws the windows of the program into PNG files, in portrait and in landscape, for the README
-// and for a look at the layout without a display:  orelin-screenshots FOLDER [YYYY-MM-DD]
+// and for a look at the layout without a display:
+//   orelin-screenshots [--language en|he] FOLDER [YYYY-MM-DD]
 #include <unistd.h>
 
 #include <QApplication>
@@ -26,6 +27,7 @@
 #include "app/resource_ids.h"
 #include "app/settings_dialogs.h"
 #include "app/splash_dialog.h"
+#include "app/window_language.h"
 #include "calendar/civil_date_time.h"
 #include "calendar/hebrew_calendar.h"
 #include "controls/image_resources.h"
@@ -68,11 +70,25 @@ bool Save(QWidget& window, const QDir& folder, const QString& name) {
 int main(int argc, char** argv) {
   QApplication application(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Orelin"));
-  const QStringList args = QApplication::arguments();
+  QStringList args = QApplication::arguments();
+  orelin::Language language = orelin::Language::english;
+  if (const qsizetype option = args.indexOf(QStringLiteral("--language")); option > 0) {
+    const std::optional<orelin::Language> chosen =
+        option + 1 < args.size() ? orelin::LanguageOfCode(args[option + 1].toStdString())
+                                 : std::nullopt;
+    if (!chosen) {
+      std::cerr << "orelin-screenshots: --language takes en or he\n";
+      return 2;
+    }
+    language = *chosen;
+    args.remove(option, 2);
+  }
   if (args.size() < 2 || args.size() > 3) {
-    std::cerr << "usage: orelin-screenshots FOLDER [YYYY-MM-DD]\n";
+    std::cerr << "usage: orelin-screenshots [--language en|he] FOLDER [YYYY-MM-DD]\n";
     return 2;
   }
+  orelin::ApplyWindowLanguage(language);
+  const bool hebrew = language == orelin::Language::hebrew;
   const QDir folder(args[1]);
   if (!QDir().mkpath(folder.path())) {
     std::cerr << "orelin-screenshots: cannot make " << args[1].toStdString() << '\n';
@@ -102,10 +118,13 @@ int main(int argc, char** argv) {
     orelin::RegistryStore registry(registryFile);
     // Chosen as a user chooses it, so the calendar is Israel's.
     orelin::ChooseCurrentCity(registry, kJerusalem, *orelin::GetCity(registry, kJerusalem));
+    orelin::SaveLanguageSetting(registry, orelin::LanguageCode(language));
     orelin::PersonalDateStore dates(sample);
     const orelin::CivilDateTime today = orelin::CivilDateTime::Now().Date();
-    dates.SaveDate(today - orelin::TimeSpan(365.0 * 30), "Grandmother Rivka", "Yahrzeit");
-    dates.SaveDate(today + orelin::TimeSpan(3.0), "Noam", "Birthday");
+    dates.SaveDate(today - orelin::TimeSpan(365.0 * 30), hebrew ? "סבתא רבקה" : "Grandmother Rivka",
+                   hebrew ? "יארצייט" : "Yahrzeit");
+    dates.SaveDate(today + orelin::TimeSpan(3.0), hebrew ? "נועם" : "Noam",
+                   hebrew ? "יום הולדת" : "Birthday");
   }
   const orelin::AppServices services = orelin::CalendarServices(registryFile, sample);
   services.loadPersonalDates(sample);

@@ -51,6 +51,13 @@ OptionsDialog::OptionsDialog(RegistryStore& store, QWidget* parent)
     connect(check, &QCheckBox::toggled, this,
             [this, id = box.controlId](bool on) { model_.SetChecked(id, on); });
   }
+  for (const LanguageRadio& choice : kLanguageRadios) {
+    auto* radio = ControlAs<QRadioButton>(choice.controlId);
+    if (!radio) continue;
+    radio->setChecked(model_.IsLanguageChecked(choice.controlId));
+    connect(radio, &QRadioButton::clicked, this,
+            [this, id = choice.controlId] { model_.ChooseLanguage(id); });
+  }
   ConnectButton(*this, res::kOptionsOk, [this] { accept(); });
   ConnectButton(*this, res::kCancelButton, [this] { reject(); });
   ExampleTick();

@@ -10,8 +10,8 @@ class QCloseEvent;
 namespace orelin {
 
 // "Options": the main screen's font size with an example that follows the slider, and the
-// display flags. OK (and the window's close box) saves the six values; CANCEL and Escape
-// save nothing.
+// display flags and the language. OK (and the window's close box) saves them; CANCEL and
+// Escape save nothing.
 class OptionsDialog : public OrientedDialog {
   Q_OBJECT
 

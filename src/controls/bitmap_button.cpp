@@ -31,7 +31,8 @@ void BitmapButton::paintEvent(QPaintEvent*) {
   QPoint at((width() - fitted.width()) / 2, (height() - fitted.height()) / 2);
   // A picture without a pressed twin shows the press by moving.
   if (isDown() && pressedId_ == 0) at += QPoint(1, 1);
-  painter.drawPixmap(at, RenderImageResource(ShownBitmap(), fitted, devicePixelRatioF()));
+  painter.drawPixmap(
+      at, RenderImageResource(ShownBitmap(), fitted, devicePixelRatioF(), layoutDirection()));
   if (hasFocus()) {
     QStyleOptionFocusRect option;
     option.initFrom(this);

@@ -153,9 +153,14 @@ void HoverButton::paintEvent(QPaintEvent*) {
   const QString caption = text().left(256);
   QRect captionRect = this->rect();
   if (iconId_ != 0) {
-    const QRect iconRect = PlaceIcon(captionRect, !caption.isEmpty());
-    painter.drawPixmap(iconRect.topLeft(),
-                       RenderImageResource(iconId_, iconRect.size(), devicePixelRatioF()));
+    // The icon stands before or after the caption as the layout reads: right to left, "left"
+    // is the right.
+    const QRect iconRect = QStyle::visualRect(layoutDirection(), this->rect(),
+                                              PlaceIcon(captionRect, !caption.isEmpty()));
+    captionRect = QStyle::visualRect(layoutDirection(), this->rect(), captionRect);
+    painter.drawPixmap(
+        iconRect.topLeft(),
+        RenderImageResource(iconId_, iconRect.size(), devicePixelRatioF(), layoutDirection()));
   }
   if (!caption.isEmpty()) {
     if (pressed_ && !isCheckable()) captionRect.translate(1, 1);

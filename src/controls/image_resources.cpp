@@ -10,9 +10,13 @@
 namespace orelin {
 namespace {
 
+Language pictureLanguage = Language::english;
+
 QString ResourcePath(const ImageResource& image) {
-  return QStringLiteral(":/images/%1.svg")
-      .arg(QString::fromUtf8(image.name.data(), static_cast<qsizetype>(image.name.size())));
+  const bool hebrew = image.kind == PictureKind::words && pictureLanguage == Language::hebrew;
+  return QStringLiteral(":/images/%1%2.svg")
+      .arg(hebrew ? QStringLiteral("he/") : QString(),
+           QString::fromUtf8(image.name.data(), static_cast<qsizetype>(image.name.size())));
 }
 
 }  // namespace
@@ -28,18 +32,30 @@ QSize ImageResourceSize(int id) {
   return image ? QSize(image->width, image->height) : QSize();
 }
 
-QPixmap RenderImageResource(int id, QSize size, qreal devicePixelRatio) {
+void SetPictureLanguage(Language language) {
+  pictureLanguage = language;
+}
+
+Language PictureLanguage() {
+  return pictureLanguage;
+}
+
+QPixmap RenderImageResource(int id, QSize size, qreal devicePixelRatio,
+                            Qt::LayoutDirection direction) {
   const ImageResource* image = FindImageResource(id);
   if (!image || size.isEmpty()) return {};
+  const bool mirrored = image->kind == PictureKind::arrow && direction == Qt::RightToLeft;
+  const QString path = ResourcePath(*image);
   // The animation swaps pictures every half second; each is drawn from its file only once.
-  const QString key = QStringLiteral("orelin-image:%1:%2x%3@%4")
-                          .arg(id)
+  const QString key = QStringLiteral("orelin-image:%1:%2x%3@%4:%5")
+                          .arg(path)
                           .arg(size.width())
                           .arg(size.height())
-                          .arg(devicePixelRatio);
+                          .arg(devicePixelRatio)
+                          .arg(mirrored ? QStringLiteral("mirrored") : QString());
   QPixmap cached;
   if (QPixmapCache::find(key, &cached)) return cached;
-  QSvgRenderer renderer(ResourcePath(*image));
+  QSvgRenderer renderer(path);
   QPixmap pixmap(QSize(static_cast<int>(std::ceil(size.width() * devicePixelRatio)),
                        static_cast<int>(std::ceil(size.height() * devicePixelRatio))));
   pixmap.fill(Qt::transparent);
@@ -48,6 +64,7 @@ QPixmap RenderImageResource(int id, QSize size, qreal devicePixelRatio) {
   painter.setRenderHint(QPainter::TextAntialiasing);
   renderer.render(&painter, QRectF(QPointF(0, 0), pixmap.size()));
   painter.end();
+  if (mirrored) pixmap = QPixmap::fromImage(pixmap.toImage().mirrored(true, false));
   pixmap.setDevicePixelRatio(devicePixelRatio);
   QPixmapCache::insert(key, pixmap);
   return pixmap;

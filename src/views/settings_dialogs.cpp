@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <utility>
 
+#include "platform/language.h"
+
 namespace orelin {
 namespace {
 
@@ -99,6 +101,21 @@ std::string SettingsNotSavedMessage(const RegistryStore& store) {
 OptionsModel::OptionsModel(const RegistryStore& store) {
   options_.Load(store);
   loaded_ = options_;
+  language_ = LoadLanguageSetting(store);
+  if (!LanguageOfCode(language_)) language_.clear();
+  loadedLanguage_ = language_;
+}
+
+bool OptionsModel::IsLanguageChecked(int radio) const {
+  return std::any_of(kLanguageRadios.begin(), kLanguageRadios.end(), [&](const LanguageRadio& r) {
+    return r.controlId == radio && r.code == language_;
+  });
+}
+
+void OptionsModel::ChooseLanguage(int radio) {
+  for (const LanguageRadio& choice : kLanguageRadios) {
+    if (choice.controlId == radio) language_ = choice.code;
+  }
 }
 
 void OptionsModel::SetFontSize(int tenths) {
@@ -126,10 +143,14 @@ void OptionsModel::SetChecked(int checkBox, bool checked) {
 
 CloseReply OptionsModel::Accept(RegistryStore& store) {
   // All or none: the writes are one transaction.
-  if (!store.InTransaction([&] { return options_.SaveChanges(store, loaded_); })) {
+  if (!store.InTransaction([&] {
+        return options_.SaveChanges(store, loaded_) &&
+               (language_ == loadedLanguage_ || SaveLanguageSetting(store, language_));
+      })) {
     return {false, 0, SettingsNotSavedMessage(store)};
   }
   loaded_ = options_;
+  loadedLanguage_ = language_;
   return {};
 }
 

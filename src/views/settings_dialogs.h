@@ -33,6 +33,18 @@ inline constexpr std::array<SettingControl, 6> kOptionCheckBoxes = {{
 }};
 inline constexpr int kFontSizeSlider = 1153;
 
+// The radio buttons of the Options dialog's language and the code each stores: the desktop's
+// language, English, Hebrew.
+struct LanguageRadio {
+  int controlId;
+  std::string_view code;
+};
+inline constexpr std::array<LanguageRadio, 3> kLanguageRadios = {{
+    {1191, ""},
+    {1192, "en"},
+    {1193, "he"},
+}};
+
 // The edit boxes of the Minhagim Settings dialog, in the order they are read.
 inline constexpr std::array<SettingControl, 9> kMinhagEditBoxes = {{
     {1038, "ShemaBegin"},
@@ -105,6 +117,11 @@ class OptionsModel {
   // A box that cannot be changed ("Use Full Screen") keeps its state.
   void SetChecked(int checkBox, bool checked);
   static bool IsEnabled(int checkBox);
+  // The language: "" follows the desktop, "en" or "he". A stored text of any other kind shows
+  // as the desktop's, which is what it means, and stays as it is unless another is chosen.
+  const std::string& LanguageChoice() const { return language_; }
+  bool IsLanguageChecked(int radio) const;
+  void ChooseLanguage(int radio);
 
   // OK: writes the changed values in one transaction. The reply keeps the dialog open with a
   // message when the settings database refuses the writes.
@@ -113,6 +130,8 @@ class OptionsModel {
  private:
   DisplayOptions options_;
   DisplayOptions loaded_;  // as read, or as last written
+  std::string language_;
+  std::string loadedLanguage_;
 };
 
 // The fields of the Advance Settings dialog. Radio buttons, the check boxes and the ticked times

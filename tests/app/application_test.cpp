@@ -16,7 +16,9 @@
 #include "app/qt_notifier.h"
 #include "app/resource_ids.h"
 #include "app/splash_dialog.h"
+#include "app/window_language.h"
 #include "platform/documents_folder.h"
+#include "settings/settings_records.h"
 #include "settings/window_placement_record.h"
 #include "support/temp_folder.h"
 
@@ -98,6 +100,51 @@ TEST(ApplicationTest, StartsWithTheSplashWhenTheOptionsAskForIt) {
     EXPECT_EQ(mainTemplate, res::kMainPortrait);
     EXPECT_EQ(loadedFrom, std::vector{DocumentsFolder()});
   }
+}
+
+// A window closed for a new language is built again in it, on the day and view it showed, at
+// its place.
+TEST(ApplicationTest, ANewLanguageBuildsTheWindowAgainWhereItWas) {
+  TempFolder folder;
+  AppServices services;
+  services.registry = std::make_shared<RegistryStore>(folder / "registry.sqlite3");
+  ASSERT_TRUE(SaveLanguageSetting(*services.registry, "en"));
+  ApplyWindowLanguage(Language::english);
+  struct Seen {
+    Language language;
+    Qt::LayoutDirection direction;
+    std::string day;
+    DayView view;
+    QRect geometry;
+  };
+  std::vector<Seen> seen;
+  WatchModalWindows([&](QWidget* modal) {
+    auto* main = qobject_cast<MainDialog*>(modal);
+    if (!main) return true;
+    seen.push_back({AppliedWindowLanguage(), main->layoutDirection(),
+                    main->ShownDate().ShortDateText(), main->SelectedView(), main->geometry()});
+    if (seen.size() == 1) {
+      main->RunCommand(res::kNextDayButton);
+      main->RunCommand(res::kTimesViewButton);
+      main->setGeometry(QRect(main->pos() + QPoint(10, 10), QSize(640, 480)));
+      seen.back() = {AppliedWindowLanguage(), main->layoutDirection(),
+                     main->ShownDate().ShortDateText(), main->SelectedView(), main->geometry()};
+      EXPECT_TRUE(SaveLanguageSetting(*services.registry, "he"));
+      main->done(MainDialog::kLanguageChanged);
+      return true;
+    }
+    main->accept();
+    return false;
+  });
+  EXPECT_EQ(RunApplication(services, folder.Path()), 0);
+  ApplyWindowLanguage(Language::english);
+  ASSERT_EQ(seen.size(), 2U);
+  EXPECT_EQ(seen[0].language, Language::english);
+  EXPECT_EQ(seen[1].language, Language::hebrew);
+  EXPECT_EQ(seen[1].direction, Qt::RightToLeft);
+  EXPECT_EQ(seen[1].day, seen[0].day);
+  EXPECT_EQ(seen[1].view, DayView::times);
+  EXPECT_EQ(seen[1].geometry, seen[0].geometry);
 }
 
 TEST(QtNotifierTest, ShowsAMessageBoxWithTheCaptionOrTheProgramsName) {

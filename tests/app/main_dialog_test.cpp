@@ -9,10 +9,12 @@
 #include <QMenuBar>
 #include <QTest>
 #include <QTimer>
+#include <map>
 #include <set>
 
 #include "app/calendar_day_views.h"
 #include "app/resource_ids.h"
+#include "app/window_language.h"
 #include "calendar/hebrew_calendar.h"
 #include "controls/bitmap_button.h"
 #include "controls/textured_button.h"
@@ -280,6 +282,48 @@ TEST_F(MainDialogTest, SelectingAViewShowsItsListAndItsButtonSelected) {
   }
   EXPECT_EQ(dialog->HebrewDateButton()->Look(),
             (TextureLook{BumpTexture, 8, 10, 50, {230, 130, 0}}));
+}
+
+// In Hebrew the window runs right to left: every control stands at the mirror image of its
+// English place, so "forward" is on the left, and the day arrows point the way they lead.
+TEST_F(MainDialogTest, InHebrewTheWindowRunsRightToLeftWithItsArrowsMirrored) {
+  std::map<int, QRect> englishPlaces;
+  int englishWidth = 0;
+  {
+    const auto english = Open(res::kMainPortrait);
+    englishWidth = english->width();
+    for (int id : kNavigationButtons)
+      englishPlaces[id] = english->Control(id)->geometry();
+  }
+  const ScopedWindowLanguage hebrew(Language::hebrew);
+  const auto dialog = Open(res::kMainPortrait);
+  EXPECT_EQ(dialog->layoutDirection(), Qt::RightToLeft);
+  ASSERT_EQ(dialog->width(), englishWidth);
+  // Across, mirrored; down, the menu bar of Hebrew words may take a pixel or two more.
+  for (const auto& [id, place] : englishPlaces) {
+    const QRect mirrored = dialog->Control(id)->geometry();
+    EXPECT_EQ(mirrored.x(), englishWidth - place.x() - place.width()) << id;
+    EXPECT_EQ(mirrored.width(), place.width()) << id;
+    EXPECT_NEAR(mirrored.y(), place.y(), 4) << id;
+  }
+  const auto x = [&dialog](int id) { return dialog->Control(id)->geometry().x(); };
+  EXPECT_LT(x(res::kNextDayButton), x(res::kPreviousDayButton));
+  EXPECT_LT(x(res::kNextHagButton), x(res::kPreviousHagButton));
+  // The day arrows are their left-to-right pictures mirrored.
+  for (int id : {res::kNextDayButton, res::kPreviousDayButton}) {
+    QWidget* button = dialog->Control(id);
+    const QImage rightToLeft = button->grab().toImage();
+    button->setLayoutDirection(Qt::LeftToRight);
+    EXPECT_EQ(rightToLeft, button->grab().toImage().mirrored(true, false)) << id;
+    button->unsetLayoutDirection();
+  }
+  // The menu speaks Hebrew and its commands still work.
+  QAction* nextDay = MenuAction(*dialog, QStringLiteral("היום הבא"));
+  ASSERT_TRUE(nextDay);
+  nextDay->trigger();
+  EXPECT_EQ(dialog->ShownDate().ShortDateText(), "2024-11-01");
+  Click(*dialog, res::kNextDayButton);
+  EXPECT_EQ(dialog->ShownDate().ShortDateText(), "2024-11-02");
 }
 
 TEST_F(MainDialogTest, TurningToLandscapeKeepsTheNavigationAndStacksTheViewButtons) {

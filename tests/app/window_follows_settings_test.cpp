@@ -8,6 +8,7 @@
 #include "app/calendar_day_views.h"
 #include "app/main_dialog.h"
 #include "app/resource_ids.h"
+#include "app/window_language.h"
 #include "calendar/hebrew_calendar.h"
 #include "cli/cli.h"
 #include "controls/textured_button.h"
@@ -94,6 +95,31 @@ TEST_F(WindowFollowsSettingsTest, ACustomChangedInTheStoreOrByAnotherProcessShow
   ASSERT_TRUE(RunCliProcess({"settings", "set", "CandleLighting", "30"}));
   EXPECT_TRUE(Eventually(
       [&] { return RowStarting(*dialog, DayView::times, "Light Candles at ") == at30; }));
+}
+
+// The window speaks the language of the settings: the one it speaks already changes nothing,
+// another one closes it, to be built anew in it (by RunApplication, on the same day and view).
+TEST_F(WindowFollowsSettingsTest, ALanguageChosenElsewhereBuildsTheWindowAnew) {
+  const auto dialog = Open();
+  dialog->RunCommand(res::kTimesViewButton);
+  const QString at18 = RowStarting(*dialog, DayView::times, "Light Candles at ");
+  RegistryStore other(registryFile);
+  const Language built = WindowLanguage(other);
+  ASSERT_TRUE(SaveLanguageSetting(other, LanguageCode(built)));
+  ASSERT_TRUE(other.WriteInt("Minhag", "CandleLighting", 30));
+  ASSERT_TRUE(Eventually(
+      [&] { return RowStarting(*dialog, DayView::times, "Light Candles at ") != at18; }));
+  EXPECT_TRUE(dialog->isVisible());
+
+  ASSERT_TRUE(SaveLanguageSetting(other, built == Language::hebrew ? "en" : "he"));
+  ASSERT_TRUE(Eventually([&] { return !dialog->isVisible(); }));
+  EXPECT_EQ(dialog->result(), MainDialog::kLanguageChanged);
+
+  // The new window takes over the day and the view.
+  MainDialog again(services, res::kMainPortrait);
+  again.ShowDay(dialog->ShownDate() + TimeSpan(3.0), dialog->SelectedView());
+  EXPECT_EQ(again.SelectedView(), DayView::times);
+  EXPECT_EQ(again.DatePicker()->date(), QDate(2024, 11, 4));
 }
 
 // Another program holding the settings must not make the window show the default city's times

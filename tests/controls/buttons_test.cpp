@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <QEnterEvent>
+#include <QFile>
 #include <QMenu>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QSvgRenderer>
 #include <QTest>
@@ -203,6 +205,86 @@ TEST(ImageResourcesTest, EveryPictureLoadsWithItsShape) {
   }
   EXPECT_TRUE(RenderImageResource(1, QSize(10, 10), 1.0).isNull());
   EXPECT_EQ(ImageResourceSize(197), QSize(242, 258));
+}
+
+QString PicturePath(const ImageResource& image, const QString& folder = {}) {
+  return QStringLiteral(":/images/%1%2.svg")
+      .arg(folder, QString::fromUtf8(image.name.data(), static_cast<qsizetype>(image.name.size())));
+}
+
+QString FileText(const QString& path) {
+  QFile file(path);
+  return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+}
+
+// A picture with words has a Hebrew twin of its shape, in Hebrew letters; a picture without
+// words has none, so that it cannot be forgotten when words are added.
+TEST(ImageResourcesTest, EveryPictureWithWordsHasAHebrewTwin) {
+  const QRegularExpression latinWord(QStringLiteral(">[^<]*[A-Za-z][^<]*</text>"));
+  const QRegularExpression hebrewWord(QStringLiteral(">[^<]*[\\x{05D0}-\\x{05EA}][^<]*</text>"));
+  for (const ImageResource& image : kImageResources) {
+    const QString english = FileText(PicturePath(image));
+    EXPECT_EQ(english.contains(QStringLiteral("<text")), image.kind == PictureKind::words)
+        << image.name;
+    const QString hebrew = FileText(PicturePath(image, QStringLiteral("he/")));
+    EXPECT_EQ(!hebrew.isEmpty(), image.kind == PictureKind::words) << image.name;
+    if (hebrew.isEmpty()) continue;
+    EXPECT_FALSE(hebrew.contains(latinWord)) << image.name;
+    EXPECT_TRUE(hebrew.contains(hebrewWord)) << image.name;
+    QSvgRenderer renderer(PicturePath(image, QStringLiteral("he/")));
+    EXPECT_EQ(renderer.defaultSize(), QSize(image.width, image.height)) << image.name;
+  }
+}
+
+// Right to left, an arrow is drawn mirrored and a picture without a way (the candles, the
+// clock) as it is; in Hebrew, a picture with words is its Hebrew twin.
+TEST(ImageResourcesTest, ArrowsMirrorRightToLeftAndWordsTakeTheLanguage) {
+  const struct {
+    int id;
+    bool mirrored;
+  } cases[] = {{152, true},  {153, true},  {187, true}, {188, true},
+               {192, false}, {181, false}, {189, false}};
+  for (const auto& c : cases) {
+    const QSize size = ImageResourceSize(c.id) * 2;
+    const QImage ltr = RenderImageResource(c.id, size, 1.0, Qt::LeftToRight).toImage();
+    const QImage rtl = RenderImageResource(c.id, size, 1.0, Qt::RightToLeft).toImage();
+    EXPECT_NE(ltr, ltr.mirrored(true, false)) << c.id << ": a symmetric picture proves nothing";
+    EXPECT_EQ(rtl, c.mirrored ? ltr.mirrored(true, false) : ltr) << c.id;
+  }
+  const QImage english = RenderImageResource(149, QSize(67, 17), 1.0).toImage();
+  SetPictureLanguage(Language::hebrew);
+  const QImage hebrew = RenderImageResource(149, QSize(67, 17), 1.0, Qt::RightToLeft).toImage();
+  const QImage candles = RenderImageResource(192, QSize(32, 32), 1.0).toImage();
+  SetPictureLanguage(Language::english);
+  EXPECT_NE(hebrew, english);
+  EXPECT_NE(hebrew, english.mirrored(true, false));
+  EXPECT_EQ(candles, RenderImageResource(192, QSize(32, 32), 1.0).toImage());
+  EXPECT_EQ(english, RenderImageResource(149, QSize(67, 17), 1.0).toImage());
+}
+
+// Right to left, an icon placed before the caption stands at the right, and one placed after it
+// at the left.
+TEST_F(ButtonTest, IconsChangeSidesRightToLeft) {
+  const auto iconSide = [this](Qt::LayoutDirection direction, int placement) {
+    HoverButton button(&window);
+    button.setLayoutDirection(direction);
+    button.setText(QStringLiteral("  "));  // a caption that draws nothing
+    button.resize(200, 40);
+    button.SetButtonIcon(192, 32, 32);
+    button.SetIconPlacement(placement, false);
+    const QImage image = button.grab().toImage();
+    // The icon's dark outline: the column where it is first met, from the left.
+    for (int x = 0; x < image.width(); ++x) {
+      for (int y = 0; y < image.height(); ++y) {
+        if (qGray(image.pixel(x, y)) < 80) return x < image.width() / 2 ? -1 : 1;
+      }
+    }
+    return 0;
+  };
+  EXPECT_EQ(iconSide(Qt::LeftToRight, HoverButton::IconLeft), -1);
+  EXPECT_EQ(iconSide(Qt::RightToLeft, HoverButton::IconLeft), 1);
+  EXPECT_EQ(iconSide(Qt::LeftToRight, HoverButton::IconRight), 1);
+  EXPECT_EQ(iconSide(Qt::RightToLeft, HoverButton::IconRight), -1);
 }
 
 }  // namespace

@@ -192,6 +192,29 @@ TEST_F(DatePickerTest, SelectingADayOfANeighbouringMonthShowsThatMonth) {
   EXPECT_TRUE(picker.Cell(picker.SelectedCell()).inMonth);
 }
 
+// In Hebrew the month and the menu are named in Hebrew letters; Adar is Adar I only in a leap
+// year, where Adar II follows it.
+TEST_F(DatePickerTest, MonthsAreNamedInHebrew) {
+  const struct {
+    int month;
+    int year;
+    const char* name;
+  } cases[] = {
+      {1, 5785, "תשרי"},   {6, 5785, "אדר"},   {6, 5784, "אדר א׳"},
+      {7, 5784, "אדר ב׳"}, {13, 5785, "אלול"},
+  };
+  for (const auto& c : cases) {
+    const DatePickerModel picker = PickerOn(1, c.month, c.year);
+    EXPECT_EQ(picker.MonthName(Language::hebrew), c.name) << c.month << " " << c.year;
+    bool listed = false;
+    for (const PickerMonth& month : picker.MonthMenu(Language::hebrew))
+      listed |= month.month == c.month && month.name == c.name;
+    EXPECT_TRUE(listed) << c.name;
+  }
+  EXPECT_EQ(PickerOn(1, 6, 5784).MonthMenu(Language::hebrew).size(), 13U);
+  EXPECT_EQ(PickerOn(1, 6, 5785).MonthMenu(Language::hebrew).size(), 12U);
+}
+
 TEST_F(DatePickerTest, CellLookupIsBoundsSafe) {
   DatePickerModel picker = PickerOn(10, 11, 5784);  // five rows
   ASSERT_EQ(picker.ShownCellCount(), 35);

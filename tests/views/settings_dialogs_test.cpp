@@ -60,6 +60,35 @@ TEST_F(SettingsDialogsTest, OptionsShowTheStoredValuesAndOkWritesThem) {
   EXPECT_EQ(saved.zoneRules, 0);
 }
 
+// The language radios: what is stored shows checked, a choice is written by OK only, and a
+// stored text the program does not know shows as the desktop's and stays until one is chosen.
+TEST_F(SettingsDialogsTest, OptionsShowAndWriteTheLanguage) {
+  constexpr int desktop = 1191;
+  constexpr int english = 1192;
+  constexpr int hebrew = 1193;
+  const struct {
+    const char* stored;
+    int shownChecked;
+    int chosen;  // 0: none
+    const char* storedAfterOk;
+  } cases[] = {
+      {"", desktop, 0, ""},        {"he", hebrew, 0, "he"},  {"en", english, hebrew, "he"},
+      {"he", hebrew, desktop, ""}, {"fr", desktop, 0, "fr"}, {"fr", desktop, english, "en"},
+      {"", desktop, 9999, ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string("stored \"") + c.stored + "\", chosen " + std::to_string(c.chosen));
+    ASSERT_TRUE(store.WriteValue(DisplayOptions::kSection, kLanguageValue, TextBytes(c.stored)));
+    OptionsModel model(store);
+    for (const LanguageRadio& radio : kLanguageRadios)
+      EXPECT_EQ(model.IsLanguageChecked(radio.controlId), radio.controlId == c.shownChecked);
+    if (c.chosen != 0) model.ChooseLanguage(c.chosen);
+    EXPECT_EQ(LoadLanguageSetting(store), c.stored) << "written before OK";
+    ASSERT_TRUE(model.Accept(store).closes);
+    EXPECT_EQ(LoadLanguageSetting(store), c.storedAfterOk);
+  }
+}
+
 TEST_F(SettingsDialogsTest, MinhagFieldsAreCheckedAgainstTheRangesOfTheRecord) {
   const struct {
     int box;

@@ -1,0 +1,224 @@
+#include "app/window_language.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QFontDatabase>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLocale>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QRawFont>
+#include <functional>
+#include <map>
+
+#include "app/date_picker_dialog.h"
+#include "app/resource_ids.h"
+#include "app/resources.h"
+#include "app/settings_dialogs.h"
+#include "controls/image_resources.h"
+#include "support/temp_folder.h"
+
+namespace orelin {
+namespace {
+
+QByteArray Resource(const QString& path) {
+  QFile file(path);
+  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// Every text of resources/ as it is written there (in English), with where it stands.
+std::vector<std::pair<QString, QString>> EveryResourceText() {
+  std::vector<std::pair<QString, QString>> texts;
+  const QDir dialogs(QStringLiteral(":/dialogs"));
+  for (const QString& name : dialogs.entryList({QStringLiteral("*.json")}, QDir::Files)) {
+    for (const DialogTemplate& dialog : ParseDialogTemplates(Resource(dialogs.filePath(name)))) {
+      const QString where = QStringLiteral("template %1").arg(dialog.id);
+      texts.emplace_back(dialog.caption, where);
+      for (const TemplateItem& item : dialog.items) {
+        if (item.kind != ControlKind::staticBitmap) texts.emplace_back(item.text, where);
+        for (const QString& heading : item.columns)
+          texts.emplace_back(heading, where);
+      }
+    }
+  }
+  const QDir menus(QStringLiteral(":/menus"));
+  for (const QString& name : menus.entryList({QStringLiteral("*.json")}, QDir::Files)) {
+    const std::optional<MenuResource> menu = ParseMenu(Resource(menus.filePath(name)));
+    EXPECT_TRUE(menu) << name.toStdString();
+    if (!menu) continue;
+    const std::function<void(const std::vector<MenuItem>&)> walk =
+        [&](const std::vector<MenuItem>& items) {
+          for (const MenuItem& item : items) {
+            texts.emplace_back(item.text, QStringLiteral("menu %1").arg(menu->id));
+            walk(item.items);
+          }
+        };
+    walk(menu->items);
+  }
+  const QJsonArray strings =
+      QJsonDocument::fromJson(Resource(QStringLiteral(":/strings.json")))["strings"].toArray();
+  for (const QJsonValue& entry : strings)
+    texts.emplace_back(entry["text"].toString(),
+                       QStringLiteral("string %1").arg(entry["id"].toInt()));
+  for (const QString& text : QtTextsShown())
+    texts.emplace_back(text, QStringLiteral("Qt"));
+  return texts;
+}
+
+bool IsPointOrAccent(QChar c) {
+  // Hebrew vowel points and cantillation marks, U+0591 to U+05C7 (the maqaf U+05BE is a
+  // hyphen, not a point).
+  return c.unicode() >= 0x0591 && c.unicode() <= 0x05C7 && c.unicode() != 0x05BE;
+}
+
+class WindowLanguageTest : public ::testing::Test {
+ protected:
+  ~WindowLanguageTest() override { ApplyWindowLanguage(Language::english); }
+};
+
+TEST_F(WindowLanguageTest, EveryTextOfTheWindowHasAHebrewCounterpartWithoutVowelPoints) {
+  const auto texts = EveryResourceText();
+  ASSERT_FALSE(texts.empty());
+  for (const auto& [english, where] : texts) {
+    if (!NeedsWindowTranslation(english)) continue;
+    const QString hebrew = HebrewWindowText(english.trimmed());
+    EXPECT_FALSE(hebrew.isEmpty())
+        << where.toStdString() << ": \"" << english.toStdString() << "\" has no Hebrew counterpart";
+    EXPECT_FALSE(std::any_of(hebrew.begin(), hebrew.end(), IsPointOrAccent))
+        << hebrew.toStdString();
+  }
+}
+
+TEST_F(WindowLanguageTest, OnlyTextsWithLettersNeedACounterpart) {
+  const struct {
+    const char* text;
+    bool needs;
+  } cases[] = {{"5762", false},   {"<", false}, {" ", false},   {"", false},
+               {"<<< Hag", true}, {"OK", true}, {"עברית", true}};
+  for (const auto& c : cases)
+    EXPECT_EQ(NeedsWindowTranslation(QString::fromUtf8(c.text)), c.needs) << c.text;
+}
+
+// In Hebrew the templates, menus and strings read from then on, Qt's own buttons, the locale
+// and the layout direction all change; English brings every one of them back.
+TEST_F(WindowLanguageTest, HebrewReachesEveryKindOfTextAndEnglishBringsThemBack) {
+  const auto shown = [] {
+    const DialogTemplate omer = *LoadDialogTemplate(res::kOmerPortrait);
+    const TemplateItem& list = omer.items.front();
+    QMessageBox box(QMessageBox::Question, QString(), QString(),
+                    QMessageBox::Ok | QMessageBox::Retry);
+    return std::vector<QString>{LoadDialogTemplate(res::kOptionsPortrait)->caption,
+                                list.columns.at(1),
+                                LoadMenu(res::kMainMenu)->items.front().text,
+                                ResourceString(res::kStrReplace),
+                                box.button(QMessageBox::Ok)->text(),
+                                box.button(QMessageBox::Retry)->text(),
+                                WindowText(QStringLiteral("no such text")),
+                                QLocale().monthName(12)};
+  };
+  ApplyWindowLanguage(Language::hebrew);
+  EXPECT_EQ(AppliedWindowLanguage(), Language::hebrew);
+  EXPECT_EQ(QApplication::layoutDirection(), Qt::RightToLeft);
+  EXPECT_EQ(PictureLanguage(), Language::hebrew);
+  // The heading keeps the blanks that give its column its width.
+  EXPECT_EQ(shown(), (std::vector<QString>{"אפשרויות", "תאריך:   ", "מעבר אל...", "החלפה", "אישור",
+                                           "ניסיון נוסף", "no such text", "דצמבר"}));
+
+  ApplyWindowLanguage(Language::english);
+  EXPECT_EQ(QApplication::layoutDirection(), Qt::LeftToRight);
+  EXPECT_EQ(PictureLanguage(), Language::english);
+  const std::vector<QString> english = shown();
+  EXPECT_EQ(english.at(0), "Options");
+  EXPECT_EQ(english.at(1), "Date:   ");
+  EXPECT_EQ(english.at(2), "Go To...");
+  EXPECT_EQ(english.at(3), "Replace");
+  EXPECT_EQ(english.at(4), "OK");
+  EXPECT_NE(english.at(7), "דצמבר");
+}
+
+TEST_F(WindowLanguageTest, TheLanguageIsTheSettingsOrTheDesktops) {
+  TempFolder folder;
+  RegistryStore store(folder / "registry.sqlite3");
+  EXPECT_EQ(WindowLanguage(store), DesktopLanguage());
+  ASSERT_TRUE(SaveLanguageSetting(store, "he"));
+  EXPECT_EQ(WindowLanguage(store), Language::hebrew);
+  ASSERT_TRUE(SaveLanguageSetting(store, "en"));
+  EXPECT_EQ(WindowLanguage(store), Language::english);
+}
+
+// Every Hebrew letter the window writes is in the faces its controls ask for, the proportional
+// one and the monospaced one of the settings dialogs: none falls back to a box.
+TEST_F(WindowLanguageTest, TheWindowsFacesHaveEveryHebrewLetterItWrites) {
+  QString letters;
+  for (const auto& [english, where] : EveryResourceText())
+    letters += HebrewWindowText(english.trimmed());
+  DialogTemplate monospaced;
+  monospaced.fontFamily = QStringLiteral("Courier New");
+  for (const QFont& font :
+       {OrientedDialog::ScreenFont(12), OrientedDialog::DialogFont(monospaced, 1.0)}) {
+    const QRawFont raw = QRawFont::fromFont(font, QFontDatabase::Hebrew);
+    ASSERT_TRUE(raw.isValid()) << font.families().join(',').toStdString();
+    for (const QChar c : letters) {
+      if (c.script() != QChar::Script_Hebrew) continue;
+      EXPECT_TRUE(raw.supportsCharacter(c))
+          << raw.familyName().toStdString() << " lacks U+" << std::hex << int{c.unicode()};
+    }
+  }
+}
+
+// Templates with places of their own run right to left as a layout would: every control at the
+// mirror image of its English place, so the date picker's week starts at the right.
+TEST_F(WindowLanguageTest, TemplateDialogsMirrorTheirPlacesRightToLeft) {
+  const CivilDateTime day = CivilDateTime::FromParts(2026, 12, 15, 0, 0);
+  std::map<QString, QRect> englishPlaces;
+  int englishWidth = 0;
+  {
+    DatePickerDialog english(day, HebrewCalendar(CalendarSchedule::israel));
+    english.show();
+    englishWidth = english.width();
+    for (QWidget* control : english.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+      if (control->objectName().startsWith(QStringLiteral("control")))
+        englishPlaces[control->objectName()] = control->geometry();
+    }
+  }
+  const ScopedWindowLanguage hebrew(Language::hebrew);
+  DatePickerDialog mirrored(day, HebrewCalendar(CalendarSchedule::israel));
+  mirrored.show();
+  ASSERT_EQ(mirrored.width(), englishWidth);
+  EXPECT_EQ(mirrored.layoutDirection(), Qt::RightToLeft);
+  EXPECT_GT(englishPlaces.size(), 42U);
+  for (const auto& [name, place] : englishPlaces) {
+    const QWidget* twin = mirrored.findChild<QWidget*>(name);
+    ASSERT_TRUE(twin) << name.toStdString();
+    EXPECT_EQ(twin->geometry(), QRect(englishWidth - place.x() - place.width(), place.y(),
+                                      place.width(), place.height()))
+        << name.toStdString();
+  }
+  const auto x = [&mirrored](int id) { return mirrored.Control(id)->geometry().x(); };
+  EXPECT_GT(x(res::kPickerHeadings[0]), x(res::kPickerHeadings[6]));  // Sunday right of Saturday
+  EXPECT_GT(x(res::kPickerPreviousMonth), x(res::kPickerNextMonth));
+}
+
+// The language radios of Options show the stored choice and OK stores a new one.
+TEST_F(WindowLanguageTest, OptionsOffersTheLanguage) {
+  TempFolder folder;
+  RegistryStore store(folder / "registry.sqlite3");
+  ASSERT_TRUE(SaveLanguageSetting(store, "en"));
+  OptionsDialog dialog(store);
+  dialog.show();
+  const auto radio = [&dialog](int id) { return dialog.ControlAs<QAbstractButton>(id); };
+  ASSERT_TRUE(radio(kLanguageRadios[0].controlId) && radio(kLanguageRadios[2].controlId));
+  EXPECT_TRUE(radio(kLanguageRadios[1].controlId)->isChecked());
+  EXPECT_EQ(radio(kLanguageRadios[2].controlId)->text(), "עברית");
+  radio(kLanguageRadios[2].controlId)->click();
+  dialog.accept();
+  EXPECT_EQ(LoadLanguageSetting(store), "he");
+}
+
+}  // namespace
+}  // namespace orelin
