@@ -62,11 +62,35 @@ int RunApplication(const AppServices& services, const std::filesystem::path& doc
     SplashDialog splash;
     splash.exec();
   }
-#include <QApplication>
-#include <QEventLoop>
-#include <QScreen>
-#include <optional>
-#include <tuple>
+  // A change of language builds the window anew, on the day and view it showed, where it was.
+  std::optional<std::tuple<CivilDateTime, DayView, QRect>> shown;
+  for (;;) {
+    MainDialog window(services, MainPortraitTemplate(services.readOptions()));
+    if (shown) {
+      const auto& [date, view, geometry] = *shown;
+      window.ShowDay(date, view);
+      window.setGeometry(geometry);
+    } else {
+      RestorePlacement(window, services.registry.get());
+    }
+    if (instance) {
+      QObject::connect(instance, &SingleInstance::showRequested, &window,
+                       &MainDialog::ShowAndRaise);
+    }
+    // The window's own loop, not a modal one: the window stays a normal window, and the program
+    // ends when it closes even while a message box of another part is open.
+    QEventLoop loop;
+    QObject::connect(&window, &QDialog::finished, &loop, &QEventLoop::quit);
+    const bool quitOnLastClose = QApplication::quitOnLastWindowClosed();
+    QApplication::setQuitOnLastWindowClosed(false);
+    window.show();
+    loop.exec(QEventLoop::DialogExec);
+    QApplication::setQuitOnLastWindowClosed(quitOnLastClose);
+    SavePlacement(window, services.registry.get());
+    if (window.result() != MainDialog::kLanguageChanged || !services.registry) return 0;
+    ApplyWindowLanguage(WindowLanguage(*services.registry));
+    shown.emplace(window.ShownDate(), window.SelectedView(), window.geometry());
+  }
 }
 
 }  // namespace orelin
