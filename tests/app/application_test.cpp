@@ -39,20 +39,33 @@ void WatchModalWindows(std::function<bool(QWidget*)> look) {
   timer->start(10);
 }
 
-// Runs `look` on the main window once it shows, a normal window that no modal loop reports.
-void WhenMainWindowShows(std::function<void(MainDialog&)> look) {
+// Runs `look` on every main window that shows, a normal window that no modal loop reports,
+// until it answers false. A window closed and destroyed is forgotten, even when the next one
+// takes its address.
+void WatchMainWindows(std::function<bool(MainDialog&)> look) {
   auto* timer = new QTimer;
-  QObject::connect(timer, &QTimer::timeout, timer, [timer, look] {
-    for (QWidget* window : QApplication::topLevelWidgets()) {
-      auto* main = qobject_cast<MainDialog*>(window);
-      if (!main || !main->isVisible()) continue;
-      timer->stop();
-      timer->deleteLater();
-      look(*main);
-      return;
-    }
-  });
+  QObject::connect(timer, &QTimer::timeout, timer,
+                   [timer, look, seen = QPointer<MainDialog>()]() mutable {
+                     for (QWidget* window : QApplication::topLevelWidgets()) {
+                       auto* main = qobject_cast<MainDialog*>(window);
+                       if (!main || !main->isVisible() || main == seen) continue;
+                       seen = main;
+                       if (!look(*main)) {
+                         timer->stop();
+                         timer->deleteLater();
+                       }
+                       return;
+                     }
+                   });
   timer->start(10);
+}
+
+// Runs `look` on the main window once it shows.
+void WhenMainWindowShows(std::function<void(MainDialog&)> look) {
+  WatchMainWindows([look](MainDialog& main) {
+    look(main);
+    return false;
+  });
 }
 
 TEST(ApplicationTest, MainTemplateFollowsTheFullScreenOption) {
@@ -118,9 +131,8 @@ TEST(ApplicationTest, ANewLanguageBuildsTheWindowAgainWhereItWas) {
     QRect geometry;
   };
   std::vector<Seen> seen;
-  WatchModalWindows([&](QWidget* modal) {
-    auto* main = qobject_cast<MainDialog*>(modal);
-    if (!main) return true;
+  WatchMainWindows([&](MainDialog& window) {
+    MainDialog* main = &window;
     seen.push_back({AppliedWindowLanguage(), main->layoutDirection(),
                     main->ShownDate().ShortDateText(), main->SelectedView(), main->geometry()});
     if (seen.size() == 1) {
