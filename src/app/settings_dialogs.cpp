@@ -12,7 +12,9 @@
 #include "app/dialog_controls.h"
 #include "app/form_replies.h"
 #include "app/resource_ids.h"
+#include "app/window_language.h"
 #include "controls/textured_button.h"
+#include "platform/texts.h"
 
 namespace orelin {
 namespace {
@@ -117,8 +119,9 @@ AdvancedSettingsDialog::AdvancedSettingsDialog(AdvancedSettingsModel model, QWid
   }
   if (auto* list = ControlAs<QListWidget>(kZmanimList)) {
     for (const ZmanName& row : kZmanNames) {
+      const std::string_view label = Tr(AppliedWindowLanguage(), row.label);
       auto* item = new QListWidgetItem(
-          QString::fromUtf8(row.label.data(), static_cast<int>(row.label.size())), list);
+          QString::fromUtf8(label.data(), static_cast<int>(label.size())), list);
       item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsUserCheckable);
       item->setCheckState(model_.IsZmanTicked(row.zman) ? Qt::Checked : Qt::Unchecked);
       item->setData(Qt::UserRole, static_cast<int>(row.zman));

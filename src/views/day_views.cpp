@@ -381,7 +381,7 @@ void DayViewModel::AddZmanimRows(CivilDateTime shownDate, std::vector<std::strin
     const auto time = Clock(zmanim.Time(row.zman));
     // The times of a fast or of Erev Pesach belong to their days only.
     if (!time && IsOccasionalZman(row.zman)) continue;
-    rows.push_back(Row(row.label, time, kNoEvent));
+    rows.push_back(Row(T(row.label), time, T(kNoEvent)));
   }
 }
 

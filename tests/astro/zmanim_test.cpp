@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "astro/rise_set.h"
+#include "platform/texts.h"
 
 namespace orelin {
 namespace {
@@ -388,6 +389,14 @@ TEST(Zmanim, NamesAreStableAndFoundByName) {
   EXPECT_EQ(ZmanNamed("alot-16"), std::nullopt);
   EXPECT_EQ(ZmanNamed(""), std::nullopt);
   EXPECT_EQ(NameOf(Zman::tzeit7_083).name, "tzeit-7.083");
+}
+
+// The Times view and Advance Settings show each time by its label, in Hebrew from the one
+// table of Hebrew texts.
+TEST(ZmanimTest, EveryTimeHasAHebrewLabel) {
+  for (const ZmanName& row : kZmanNames) {
+    EXPECT_NE(Tr(Language::hebrew, row.label), row.label) << row.name;
+  }
 }
 
 }  // namespace
