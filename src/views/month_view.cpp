@@ -144,7 +144,7 @@ class MonthComposer {
       : source_(source),
         words_(WordsOf(source.language)),
         calendar_(ScheduleOfDiasporaFlag(source.minhag.isDiaspora)),
-        candleCustoms_(CandleCustomsOf(source.minhag)),
+        candleCustoms_(CandleCustomsOf(source.minhag, source.city)),
         dayCustoms_(CustomsOf(source.minhag)) {}
 
   MonthCell Cell(CivilDateTime date, const HebrewDate* previous) {
@@ -205,7 +205,7 @@ class MonthComposer {
   std::string Footer() const {
     const bool israel = calendar_.Schedule() == CalendarSchedule::israel;
     const auto& parts = words_.footer;
-    return std::string(parts[0]) + std::to_string(source_.minhag.candleLightingMinutes) +
+    return std::string(parts[0]) + NumberText(candleCustoms_.candleLightingMinutes, ".") +
            std::string(parts[1]) + NumberText(source_.minhag.yomTovEndMinutes, ".") +
            std::string(parts[2]) + std::string(israel ? words_.israel : words_.diaspora) +
            std::string(parts[3]);
@@ -220,7 +220,8 @@ class MonthComposer {
 
  private:
   std::optional<CivilDateTime> SunsetOn(CivilDateTime date) const {
-    const CurrentPlace place = PlaceOfCity(source_.city, date, source_.zoneRules);
+    const CurrentPlace place =
+        PlaceOfCity(source_.city, date, source_.zoneRules, SunriseHeightOf(source_.minhag));
     return SunsetOf(DayTimes(place, date, dayCustoms_, MoonTimes::skipped));
   }
 
@@ -300,8 +301,9 @@ MonthSource MonthSourceOf(const RegistryStore& registry) {
   source.zoneRules = LoadZoneRules(registry);
   DisplayOptions options;
   options.Load(registry);
-  source.timeStyle = {.showSeconds = false, .use24Hour = options.europe != 0};
   source.language = ChosenLanguage(LoadLanguageSetting(registry));
+  options = ForLanguage(options, registry, source.language);
+  source.timeStyle = {.showSeconds = false, .use24Hour = options.europe != 0};
   return source;
 }
 

@@ -460,6 +460,20 @@ TEST(MonthPageTest, FooterTellsTheCustomsAndTheCalendar) {
   EXPECT_EQ(CellOfDay(page, 4).candles, "Candles 6:21p");
 }
 
+// Jerusalem lights 40 minutes before sunset while the user has set no minutes of their own, on
+// the page as in the day views; minutes the user set win.
+TEST(MonthPageTest, JerusalemsOwnCandleMinutesHoldUntilTheUserSetsSome) {
+  MonthSource source = SourceOf(false);
+  source.minhag.candleLightingChosen = false;
+  const MonthPage custom = Page(2025, 4, source);
+  EXPECT_EQ(CellOfDay(custom, 4).candles, "Candles 6:21p");
+  EXPECT_TRUE(custom.footer.starts_with("Candle lighting 40 min before sunset.")) << custom.footer;
+  source.minhag.candleLightingChosen = true;
+  const MonthPage chosen = Page(2025, 4, source);
+  EXPECT_EQ(CellOfDay(chosen, 4).candles, "Candles 6:43p");
+  EXPECT_TRUE(chosen.footer.starts_with("Candle lighting 18 min before sunset.")) << chosen.footer;
+}
+
 TEST(MonthPageTest, TodayTheShownDateAndPersonalDatesAreMarked) {
   TempFolder documents;
   PersonalDateStore dates(documents.Path());
