@@ -83,7 +83,7 @@ int PickerCellId(int index) {
 
 DatePickerDialog::DatePickerDialog(CivilDateTime selected, HebrewCalendar calendar, QWidget* parent)
     : OrientedDialog(res::kDatePickerPortrait, res::kDatePickerLandscape, parent),
-      model_(selected, calendar) {
+      model_(selected, calendar, AppliedWindowLanguage()) {
   CreateControls();
   InitDialog();
 }

@@ -15,6 +15,8 @@
 #include "app/dialog_controls.h"
 #include "app/progress_dialog.h"
 #include "app/resource_ids.h"
+#include "app/window_language.h"
+#include "platform/texts.h"
 #include "views/day_navigation.h"
 
 namespace orelin {
@@ -41,7 +43,8 @@ ExportDialog::ExportDialog(ExportDialogModel& model, QWidget* parent)
     : OrientedDialog(res::kExportPortrait, res::kExportLandscape, parent), model_(model) {
   CreateControls();
   if (auto* note = ControlAs<QLabel>(res::kExportNote)) {
-    note->setText(QString::fromUtf8(kReExportNote.data(), kReExportNote.size()));
+    const std::string_view text = Tr(AppliedWindowLanguage(), kReExportNote);
+    note->setText(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
   }
   if (auto* button = ControlAs<QPushButton>(res::kExportButton)) {
     connect(button, &QPushButton::clicked, this, [this] {

@@ -6,6 +6,7 @@
 #include "app/dialog_controls.h"
 #include "app/progress_dialog.h"
 #include "app/resource_ids.h"
+#include "app/window_language.h"
 #include "controls/qt_colour.h"
 #include "platform/notifier.h"
 #include "views/day_navigation.h"
@@ -15,7 +16,7 @@ namespace orelin {
 OmerDialog::OmerDialog(RegistryStore& store, const HebrewDate& given, HebrewCalendar calendar,
                        int fontTenths, QWidget* parent)
     : OrientedDialog(res::kOmerPortrait, res::kOmerLandscape, parent),
-      model_(store, given, calendar),
+      model_(store, given, calendar, AppliedWindowLanguage()),
       fontTenths_(fontTenths),
       progress_(new ProgressDialog(parent ? parent : this)) {
   CreateControls();

@@ -11,6 +11,7 @@
 #include "app/dialog_controls.h"
 #include "app/progress_dialog.h"
 #include "app/resource_ids.h"
+#include "app/window_language.h"
 #include "controls/qt_colour.h"
 #include "print/page_painter.h"
 #include "views/text_search.h"
@@ -27,7 +28,7 @@ QString ToQString(std::string_view text) {
 ReportDialog::ReportDialog(const HebrewDate& given, HebrewCalendar calendar, int fontTenths,
                            QWidget* parent)
     : OrientedDialog(res::kReportPortrait, res::kReportLandscape, parent),
-      model_(given, calendar),
+      model_(given, calendar, AppliedWindowLanguage()),
       fontTenths_(fontTenths),
       progress_(new ProgressDialog(parent ? parent : this)) {
   CreateControls();

@@ -45,6 +45,10 @@ constexpr std::array kHebrew = std::to_array<TextPair>({
      "הצום מתחיל בערב הקודם בשעה %s ומסתיים בשעה %s."},
     {"no time that day", "אין שעה ביום זה"},
     {"After sunset: ", "אחרי השקיעה: "},
+    {"Exporting days again replaces Orelin's items of those days; items that have not changed "
+     "stay as they are.",
+     "ייצוא חוזר של ימים מחליף את הפריטים של אורלין באותם ימים; פריטים שלא השתנו נשארים כפי "
+     "שהם."},
 
     // The day times of the common opinions (astro/zmanim.h).
     {"Dawn (16.1\u00b0)", "עלות השחר (16.1\u00b0)"},
