@@ -93,7 +93,7 @@ void ReportDialog::Fill() {
   list->clear();
   const ReportLayout& layout = model_.Layout();
   QStringList headings;
-  for (std::string_view heading : layout.headings)
+  for (const std::string& heading : model_.Headings())
     headings << ToQString(heading);
   list->setColumnCount(static_cast<int>(headings.size()));
   list->setHeaderLabels(headings);
