@@ -269,7 +269,7 @@ void DatePickerDialog::DrawMonth(bool monthChanged) {
   if (TexturedButton* caption = Button(res::kPickerCaption))
     caption->setText(QString::fromStdString(model_.Caption()));
   if (TexturedButton* month = Button(res::kPickerMonthButton))
-    month->setText(QString::fromStdString(std::string(model_.MonthName(AppliedWindowLanguage()))));
+    month->setText(QString::fromStdString(std::string(model_.MonthName())));
   SetMonthMenu();
   for (int i = 0; i < kPickerCellCount; ++i) {
     TexturedButton* cell = Cell(i);
@@ -319,7 +319,7 @@ void DatePickerDialog::SetMonthMenu() {
       LoadMenu(leap ? res::kLeapYearMonthMenu : res::kCommonYearMonthMenu);
   if (!resource) return;
   // In Hebrew the names are the calendar's own, which call Adar of a leap year Adar I.
-  const std::vector<PickerMonth> months = model_.MonthMenu(AppliedWindowLanguage());
+  const std::vector<PickerMonth> months = model_.MonthMenu();
   const auto nameOf = [&months](const MenuItem& entry) {
     for (const PickerMonth& month : months) {
       if (month.command == entry.command && AppliedWindowLanguage() == Language::hebrew)

@@ -64,17 +64,17 @@ std::string DatePickerModel::Caption() const {
   return std::string(Tr(language_, "After sunset: ")) + HebrewDateCaption(next, language_);
 }
 
-std::string_view DatePickerModel::MonthName(Language language) const {
-  if (language == Language::hebrew) return HebrewMonthNameInHebrew(hebrew_.month, hebrew_.year);
+std::string_view DatePickerModel::MonthName() const {
+  if (language_ == Language::hebrew) return HebrewMonthNameInHebrew(hebrew_.month, hebrew_.year);
   return HebrewMonthNames[hebrew_.month - 1];
 }
 
-std::vector<PickerMonth> DatePickerModel::MonthMenu(Language language) const {
+std::vector<PickerMonth> DatePickerModel::MonthMenu() const {
   const bool leap = IsHebrewLeapYear(hebrew_.year);
   std::vector<PickerMonth> menu;
   for (PickerMonth month : kMonthMenu) {
     if (month.month == kVeAdar && !leap) continue;
-    if (language == Language::hebrew)
+    if (language_ == Language::hebrew)
       month.name = HebrewMonthNameInHebrew(month.month, hebrew_.year);
     menu.push_back(month);
   }

@@ -74,13 +74,11 @@ class DatePickerModel {
   std::string Caption() const;
   // Whether the date picked is of an event after sunset (the wizard's check box).
   void SetAfterSunset(bool afterSunset) { afterSunset_ = afterSunset; }
-  // The selected month's name, in the picker's language or the one given; in Hebrew, Adar of a
-  // leap year is "אדר א׳".
-  std::string_view MonthName() const { return MonthName(language_); }
-  std::string_view MonthName(Language language) const;
+  // The selected month's name in the picker's language; in Hebrew, Adar of a leap year is
+  // "אדר א׳".
+  std::string_view MonthName() const;
   // The month menu: 13 months in a leap year, 12 without VeAdar in a common one.
-  std::vector<PickerMonth> MonthMenu() const { return MonthMenu(language_); }
-  std::vector<PickerMonth> MonthMenu(Language language) const;
+  std::vector<PickerMonth> MonthMenu() const;
   // The year field's number.
   int Year() const { return hebrew_.year; }
   // The date of cell 0: the Sunday on or before the 1st of the selected month.

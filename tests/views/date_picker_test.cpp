@@ -18,9 +18,9 @@ DayMonthYear Of(const HebrewDate& date) {
 
 class DatePickerTest : public ::testing::Test {
  protected:
-  DatePickerModel PickerOn(int day, int month, int year) {
+  DatePickerModel PickerOn(int day, int month, int year, Language language = Language::english) {
     return DatePickerModel(calendar.HebrewToCivil(HebrewDate::FromParts(year, month, day)),
-                           calendar);
+                           calendar, language);
   }
   void TearDown() override { EXPECT_TRUE(notifier.messages.empty()); }
 
@@ -204,15 +204,15 @@ TEST_F(DatePickerTest, MonthsAreNamedInHebrew) {
       {7, 5784, "אדר ב׳"}, {13, 5785, "אלול"},
   };
   for (const auto& c : cases) {
-    const DatePickerModel picker = PickerOn(1, c.month, c.year);
-    EXPECT_EQ(picker.MonthName(Language::hebrew), c.name) << c.month << " " << c.year;
+    const DatePickerModel picker = PickerOn(1, c.month, c.year, Language::hebrew);
+    EXPECT_EQ(picker.MonthName(), c.name) << c.month << " " << c.year;
     bool listed = false;
-    for (const PickerMonth& month : picker.MonthMenu(Language::hebrew))
+    for (const PickerMonth& month : picker.MonthMenu())
       listed |= month.month == c.month && month.name == c.name;
     EXPECT_TRUE(listed) << c.name;
   }
-  EXPECT_EQ(PickerOn(1, 6, 5784).MonthMenu(Language::hebrew).size(), 13U);
-  EXPECT_EQ(PickerOn(1, 6, 5785).MonthMenu(Language::hebrew).size(), 12U);
+  EXPECT_EQ(PickerOn(1, 6, 5784, Language::hebrew).MonthMenu().size(), 13U);
+  EXPECT_EQ(PickerOn(1, 6, 5785, Language::hebrew).MonthMenu().size(), 12U);
 }
 
 TEST_F(DatePickerTest, CellLookupIsBoundsSafe) {
