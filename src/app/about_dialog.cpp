@@ -51,7 +51,7 @@ AboutDialog::AboutDialog(QWidget* parent)
   CreateControls();
   TexturedButton* button = Button();
   if (!button) return;
-  button->SetTexture(MetalTexture, 8, 10, 17, {250, 250, 0});
+  button->SetTexture({.texture = MetalTexture, .tintPercent = 17, .textureColor = {250, 250, 0}});
   setWindowTitle(ResourceString(res::kStrAppName));
   button->setText(ResourceString(res::kStrAppName) + QLatin1Char('\n') +
                   ResourceString(res::kStrVersion));

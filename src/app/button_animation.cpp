@@ -2,7 +2,9 @@
 
 namespace orelin {
 
-AnimationStep ButtonAnimation::Tick(bool shownDateIsToday, bool animations) {
+AnimationStep ButtonAnimation::Tick(const AnimationState& state) {
+  const bool shownDateIsToday = state.shownDateIsToday;
+  const bool animations = state.animations;
   AnimationStep step;
   if (!animations) frame_ = 0;
   if (shownDateIsToday) {

@@ -26,6 +26,12 @@ struct AnimationStep {
   std::optional<ArrowPictures> hagArrows;  // set when the Hag arrows' pictures change
 };
 
+// What a tick of the animation depends on.
+struct AnimationState {
+  bool shownDateIsToday = false;
+  bool animations = true;  // the "Animations" option
+};
+
 // The button animation: ten frames of the "Today" button (a turning sun on today, a blinking
 // invitation on any other day), the "Jewish Date >" arrow walking, and the day and Hag arrows
 // flashing every fourth and eighth tick. With animations off everything rests on frame 0 and
@@ -46,7 +52,7 @@ class ButtonAnimation {
   static constexpr ArrowPictures kHagArrowsLit{res::kPreviousHagLitBitmap, res::kNextHagLitBitmap,
                                                res::kNextHagPressedBitmap};
 
-  AnimationStep Tick(bool shownDateIsToday, bool animations);
+  AnimationStep Tick(const AnimationState& state);
 
   int Frame() const { return frame_; }
   int TickCount() const { return ticks_; }

@@ -165,14 +165,15 @@ void DatePickerDialog::InitDialog() {
   for (const ButtonLook& look : kButtonLooks) {
     TexturedButton* button = Button(look.id);
     if (!button) continue;
-    button->SetTexture(look.texture, 8, 10, look.tint, look.colour);
+    button->SetTexture(
+        {.texture = look.texture, .tintPercent = look.tint, .textureColor = look.colour});
     if (look.icon) button->SetButtonIcon(look.icon, look.iconWidth, look.iconHeight);
   }
   if (TexturedButton* done = Button(res::kPickerDone))
-    done->SetIconPlacement(HoverButton::IconRight, false);
+    done->SetIconPlacement(HoverButton::IconRight, Redraw::later);
   for (int heading : res::kPickerHeadings) {
     if (TexturedButton* button = Button(heading)) {
-      button->SetTexture(MetalTexture, 8, 10, 0, kNoColour);
+      button->SetTexture({.texture = MetalTexture, .textureColor = kNoColour});
       // The headings name the columns; a tap on one does nothing.
       button->setFocusPolicy(Qt::NoFocus);
       button->setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -196,7 +197,8 @@ void DatePickerDialog::InitDialog() {
   }
   for (int i = 0; i < kPickerCellCount; ++i) {
     if (TexturedButton* cell = Cell(i)) {
-      cell->SetTexture(BumpTexture, 8, 10, 17, kInMonthWeekday);
+      cell->SetTexture(
+          {.texture = BumpTexture, .tintPercent = 17, .textureColor = kInMonthWeekday});
       connect(cell, &QAbstractButton::clicked, this, [this, i] { RunCommand(PickerCellId(i)); });
     }
   }
@@ -295,10 +297,10 @@ void DatePickerDialog::DrawCell(int index) {
   if (!cell) return;
   const PickerCellLook look = model_.LookOf(index);
   const int texture = look.texture == CellTexture::metal ? MetalTexture : BumpTexture;
-  const TextureLook wanted{texture, 8, 10, 17, look.colour};
+  const TextureLook wanted{.texture = texture, .tintPercent = 17, .textureColor = look.colour};
   // Making a texture costs; a cell keeps its images while its look stays.
-  if (!(cell->Look() == wanted)) cell->SetTexture(texture, 8, 10, 17, look.colour);
-  if (cell->IsFlat() != look.flat) cell->SetFlatLook(look.flat, true);
+  if (!(cell->Look() == wanted)) cell->SetTexture(wanted);
+  if (cell->IsFlat() != look.flat) cell->SetFlatLook(look.flat, Redraw::now);
 }
 
 void DatePickerDialog::WriteControls() {
@@ -333,7 +335,7 @@ void DatePickerDialog::SetMonthMenu() {
     connect(action, &QAction::triggered, this,
             [this, command = entry.command] { RunCommand(command); });
   }
-  month->SetDropMenu(std::move(menu), true);
+  month->SetDropMenu(std::move(menu), Redraw::now);
 }
 
 void DatePickerDialog::BlinkTick() {
@@ -341,8 +343,9 @@ void DatePickerDialog::BlinkTick() {
   model_.Tick();
   DrawCell(old);
   if (BitmapButton* today = TodayButton()) {
-    const AnimationStep step =
-        todayAnimation_.Tick(IsSameDay(model_.Selected(), CivilDateTime::Now()), true);
+    const AnimationStep step = todayAnimation_.Tick(
+        {.shownDateIsToday = IsSameDay(model_.Selected(), CivilDateTime::Now()),
+         .animations = true});
     today->SetBitmaps(step.todayPicture);
     today->update();
   }

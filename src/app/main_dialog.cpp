@@ -264,7 +264,7 @@ void MainDialog::InitDialog() {
     }
   }
   if (TexturedButton* hebrewDate = HebrewDateButton()) {
-    hebrewDate->SetTexture(BumpTexture, 8, 10, 50, kOrange);
+    hebrewDate->SetTexture({.texture = BumpTexture, .tintPercent = 50, .textureColor = kOrange});
     connect(hebrewDate, &QAbstractButton::clicked, this,
             [this] { RunCommand(res::kHebrewDateButton); });
   }
@@ -757,11 +757,12 @@ void MainDialog::SelectView(int viewButton) {
     const bool selected = view.button == viewButton;
     if (TexturedButton* button = ViewButton(view.view)) {
       if (selected) {
-        button->SetTexture(MetalTexture, 8, 10, 17, kSelectedOrange);
+        button->SetTexture(
+            {.texture = MetalTexture, .tintPercent = 17, .textureColor = kSelectedOrange});
       } else {
-        button->SetTexture(BumpTexture, 8, 10, 17, kOrange);
+        button->SetTexture({.texture = BumpTexture, .tintPercent = 17, .textureColor = kOrange});
       }
-      button->SetFlatLook(selected, true);
+      button->SetFlatLook(selected, Redraw::now);
     }
   }
   for (const ViewControls& view : kViews) {
@@ -800,7 +801,8 @@ void MainDialog::ApplyChangedOptions(bool fullScreenBefore) {
 
 void MainDialog::AnimationTick() {
   const AnimationStep step =
-      animation_.Tick(screen_.ShowsToday(CivilDateTime::Now()), options_.animations);
+      animation_.Tick({.shownDateIsToday = screen_.ShowsToday(CivilDateTime::Now()),
+                       .animations = options_.animations != 0});
   if (BitmapButton* today = PictureButton(res::kTodayButton)) {
     today->SetBitmaps(step.todayPicture);
     if (step.repaintToday) today->update();

@@ -177,15 +177,15 @@ QWidget* MinhagSettingsDialog::CreateControl(const TemplateItem& item) {
   if (item.id == res::kMoreButton) {
     auto* more = new TexturedButton;
     more->setText(item.text);
-    more->SetTexture(BumpTexture, 8, 10, 17, RgbColour{0, 0, 250});
+    more->SetTexture({.texture = BumpTexture, .tintPercent = 17, .textureColor = {0, 0, 250}});
     more->SetButtonIcon(res::kArrowRightIcon, 16, 16);
-    more->SetIconPlacement(HoverButton::IconRight, false);
+    more->SetIconPlacement(HoverButton::IconRight, Redraw::later);
     return more;
   }
   if (item.id == res::kRestoreDefaultsButton) {
     auto* restore = new TexturedButton;
     restore->setText(item.text);
-    restore->SetTexture(BumpTexture, 8, 10, 17, RgbColour{0, 250, 0});
+    restore->SetTexture({.texture = BumpTexture, .tintPercent = 17, .textureColor = {0, 250, 0}});
     return restore;
   }
   return OrientedDialog::CreateControl(item);

@@ -50,22 +50,22 @@ void HoverButton::SetButtonIcon(int iconResourceId, int width, int height) {
   update();
 }
 
-bool HoverButton::SetIconPlacement(int placement, bool redraw) {
+bool HoverButton::SetIconPlacement(int placement, Redraw redraw) {
   if (placement < IconLeft || placement > IconRight) return false;
   iconPlacement_ = placement;
-  if (redraw) update();
+  if (redraw == Redraw::now) update();
   return true;
 }
 
-void HoverButton::SetFlatLook(bool flat, bool redraw) {
+void HoverButton::SetFlatLook(bool flat, Redraw redraw) {
   flat_ = flat;
   if (!flat_) hovered_ = false;
-  if (redraw) update();
+  if (redraw == Redraw::now) update();
 }
 
-void HoverButton::SetDropMenu(std::unique_ptr<QMenu> menu, bool redraw) {
+void HoverButton::SetDropMenu(std::unique_ptr<QMenu> menu, Redraw redraw) {
   dropMenu_ = std::move(menu);
-  if (redraw) update();
+  if (redraw == Redraw::now) update();
 }
 
 void HoverButton::SetScale(double scale) {

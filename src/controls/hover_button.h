@@ -8,6 +8,9 @@ class QMenu;
 
 namespace orelin {
 
+// Whether a change of a button's look is painted at once or waits for the next paint.
+enum class Redraw : bool { later, now };
+
 // A push button the program draws itself: an icon beside, above or after its caption, a flat
 // look that shows a border only while the pointer is over it, a pressed state, and an optional
 // drop-down menu. Captions break at "\n"; "&&" shows one ampersand.
@@ -25,13 +28,13 @@ class HoverButton : public QPushButton {
   void SetButtonIcon(int iconResourceId, int width, int height);
   int ButtonIcon() const { return iconId_; }
   // Placement 0-2; any other value is refused (false) and nothing changes.
-  bool SetIconPlacement(int placement, bool redraw);
+  bool SetIconPlacement(int placement, Redraw redraw);
   int GetIconPlacement() const { return iconPlacement_; }
-  void SetFlatLook(bool flat, bool redraw);
+  void SetFlatLook(bool flat, Redraw redraw);
   bool IsFlat() const { return flat_; }
   // A menu that a click opens below the button; its actions are wired by the caller. The
   // button owns it; nullptr only removes the previous one.
-  void SetDropMenu(std::unique_ptr<QMenu> menu, bool redraw);
+  void SetDropMenu(std::unique_ptr<QMenu> menu, Redraw redraw);
   bool IsHovered() const { return hovered_; }
 
   // Window pixels per pixel of the original screen, for the icon and the margins around it.

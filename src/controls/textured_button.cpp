@@ -31,9 +31,8 @@ QImage ToQImage(const PaletteImage& image) {
 
 TexturedButton::TexturedButton(QWidget* parent) : HoverButton(parent) {}
 
-void TexturedButton::SetTexture(int texture, std::uint8_t grain, std::uint8_t highlightPercent,
-                                std::uint8_t tintPercent, RgbColour textureColor) {
-  look_ = {texture, grain, highlightPercent, tintPercent, textureColor};
+void TexturedButton::SetTexture(const TextureLook& look) {
+  look_ = look;
   hasTexture_ = true;
   GenerateImages();
   update();

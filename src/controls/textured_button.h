@@ -19,9 +19,8 @@ class TexturedButton : public HoverButton {
  public:
   explicit TexturedButton(QWidget* parent = nullptr);
 
-  // texture: BumpTexture or MetalTexture; grain 0-255; percentages 0-100.
-  void SetTexture(int texture, std::uint8_t grain, std::uint8_t highlightPercent,
-                  std::uint8_t tintPercent, RgbColour textureColor);
+  // The look's texture is BumpTexture or MetalTexture; grain 0-255; percentages 0-100.
+  void SetTexture(const TextureLook& look);
   const TextureLook& Look() const { return look_; }
   bool HasTexture() const { return hasTexture_; }
   // The images as last generated, in device pixels.

@@ -12,7 +12,7 @@ TEST(ButtonAnimationTest, TodayTurnsThroughTenFramesWhileTheShownDateIsToday) {
   std::vector<int> today;
   std::vector<int> jewishDate;
   for (int tick = 0; tick < 12; ++tick) {
-    const AnimationStep step = animation.Tick(true, true);
+    const AnimationStep step = animation.Tick({.shownDateIsToday = true, .animations = true});
     today.push_back(step.todayPicture);
     jewishDate.push_back(step.jewishDatePicture);
     EXPECT_TRUE(step.repaintToday);
@@ -27,7 +27,7 @@ TEST(ButtonAnimationTest, AnotherDayBlinksTheTodayButton) {
   ButtonAnimation animation;
   std::vector<int> today;
   for (int tick = 0; tick < 4; ++tick)
-    today.push_back(animation.Tick(false, true).todayPicture);
+    today.push_back(animation.Tick({.shownDateIsToday = false, .animations = true}).todayPicture);
   EXPECT_EQ(today, (std::vector<int>{196, 195, 196, 195}));
 }
 
@@ -57,7 +57,7 @@ TEST(ButtonAnimationTest, DayArrowsFlashEveryFourthTickAndHagArrowsEveryEighth) 
       {{}, litHag},    // 12
   };
   for (std::size_t t = 0; t < std::size(ticks); ++t) {
-    const AnimationStep step = animation.Tick(false, true);
+    const AnimationStep step = animation.Tick({.shownDateIsToday = false, .animations = true});
     EXPECT_EQ(step.dayArrows, ticks[t].day) << "tick " << t;
     EXPECT_EQ(step.hagArrows, ticks[t].hag) << "tick " << t;
   }
@@ -81,7 +81,8 @@ TEST(ButtonAnimationTest, WithAnimationsOffEverythingRestsOnTheFirstFrame) {
       {true, 159, true},    // back to today
   };
   for (const Tick& tick : ticks) {
-    const AnimationStep step = animation.Tick(tick.today, false);
+    const AnimationStep step =
+        animation.Tick({.shownDateIsToday = tick.today, .animations = false});
     EXPECT_EQ(step.todayPicture, tick.picture);
     EXPECT_EQ(step.repaintToday, tick.repaint);
     EXPECT_FALSE(step.repaintJewishDate);
@@ -94,12 +95,13 @@ TEST(ButtonAnimationTest, WithAnimationsOffEverythingRestsOnTheFirstFrame) {
 TEST(ButtonAnimationTest, TurningAnimationsOffMidwayPutsOutLitArrowsNoMore) {
   ButtonAnimation animation;
   for (int tick = 0; tick < 3; ++tick)
-    animation.Tick(true, true);  // the day arrows are lit now
-  const AnimationStep off = animation.Tick(true, false);
+    animation.Tick({.shownDateIsToday = true, .animations = true});  // the day arrows are lit now
+  const AnimationStep off = animation.Tick({.shownDateIsToday = true, .animations = false});
   EXPECT_EQ(off.todayPicture, 159);
   EXPECT_FALSE(off.dayArrows);
   // Once animations are back, the first tick puts the lit arrows out.
-  EXPECT_EQ(animation.Tick(true, true).dayArrows, ButtonAnimation::kDayArrows);
+  EXPECT_EQ(animation.Tick({.shownDateIsToday = true, .animations = true}).dayArrows,
+            ButtonAnimation::kDayArrows);
 }
 
 }  // namespace

@@ -42,7 +42,7 @@ class ButtonTest : public ::testing::Test {
 TEST_F(ButtonTest, OnlyFlatButtonsLightUpUnderThePointer) {
   HoverButton flat(&window);
   HoverButton raised(&window);
-  raised.SetFlatLook(false, true);
+  raised.SetFlatLook(false, Redraw::now);
   for (HoverButton* button : {&flat, &raised}) {
     button->setGeometry(10, 10, 80, 30);
     button->show();
@@ -75,11 +75,11 @@ TEST_F(ButtonTest, HoverEndsWhenTheButtonIsDisabledOrLosesFocus) {
 TEST_F(ButtonTest, IconPlacementAcceptsOnlyLeftAboveAndRight) {
   HoverButton button(&window);
   for (int placement : {0, 1, 2}) {
-    EXPECT_TRUE(button.SetIconPlacement(placement, true));
+    EXPECT_TRUE(button.SetIconPlacement(placement, Redraw::now));
     EXPECT_EQ(button.GetIconPlacement(), placement);
   }
   for (int placement : {3, -1, 255}) {
-    EXPECT_FALSE(button.SetIconPlacement(placement, true));
+    EXPECT_FALSE(button.SetIconPlacement(placement, Redraw::now));
     EXPECT_EQ(button.GetIconPlacement(), 2);
   }
 }
@@ -119,7 +119,7 @@ TEST_F(ButtonTest, DropMenuOpensBelowTheButtonOnClick) {
   auto menu = std::make_unique<QMenu>();
   QMenu* shown = menu.get();
   menu->addAction(QStringLiteral("One"));
-  button.SetDropMenu(std::move(menu), true);
+  button.SetDropMenu(std::move(menu), Redraw::now);
   QPoint openedAt;
   // The menu runs its own loop; look at it from inside and close it.
   QTimer::singleShot(0, [&] {
@@ -139,7 +139,10 @@ TEST_F(ButtonTest, TexturedButtonDrawsTheHoverImageOnlyWhileHovered) {
   TexturedButton button(&window);
   button.setGeometry(10, 10, 120, 40);
   button.show();
-  button.SetTexture(MetalTexture, 8, 60, 17, {250, 250, 0});
+  button.SetTexture({.texture = MetalTexture,
+                     .highlightPercent = 60,
+                     .tintPercent = 17,
+                     .textureColor = {250, 250, 0}});
   const QPoint middle(60, 20);
   const QRgb normal = button.NormalImage().pixel(middle);
   const QRgb hover = button.HoverImage().pixel(middle);
@@ -153,7 +156,7 @@ TEST_F(ButtonTest, TexturedButtonMakesItsImagesAgainForANewSize) {
   TexturedButton button(&window);
   button.setGeometry(10, 10, 60, 30);
   button.show();
-  button.SetTexture(BumpTexture, 8, 10, 17, {230, 130, 0});
+  button.SetTexture({.texture = BumpTexture, .tintPercent = 17, .textureColor = {230, 130, 0}});
   EXPECT_EQ(button.NormalImage().size(), QSize(60, 30) * button.devicePixelRatioF());
   button.resize(90, 45);
   EXPECT_EQ(button.NormalImage().size(), QSize(90, 45) * button.devicePixelRatioF());
@@ -271,7 +274,7 @@ TEST_F(ButtonTest, IconsChangeSidesRightToLeft) {
     button.setText(QStringLiteral("  "));  // a caption that draws nothing
     button.resize(200, 40);
     button.SetButtonIcon(192, 32, 32);
-    button.SetIconPlacement(placement, false);
+    button.SetIconPlacement(placement, Redraw::later);
     const QImage image = button.grab().toImage();
     // The icon's dark outline: the column where it is first met, from the left.
     for (int x = 0; x < image.width(); ++x) {
