@@ -171,6 +171,14 @@ constexpr std::array kHebrew = std::to_array<TextPair>({
     {"Marks the passing of the\nlast Lubavitcher Rebbe", "יום פטירתו של\nהרבי מליובאוויטש"},
     {"Destruction of the first\n && second Bet Hamikdash", "חורבן בית המקדש\nהראשון והשני"},
     {"End of the 40 years of\nIsrael in the desert", "סוף ארבעים שנות\nישראל במדבר"},
+    {"Orelin", "אורלין"},
+    {"Show Orelin", "הצגת אורלין"},
+    {"Month", "חודש"},
+    {"Reminders...", "תזכורות..."},
+    {"Quit", "יציאה"},
+    {"Candle lighting", "הדלקת נרות"},
+    {"Reminder", "תזכורת"},
+    {"%s begins this evening at %s", "%s מתחיל הערב בשעה %s"},
 });
 
 }  // namespace

@@ -144,8 +144,7 @@ class MonthComposer {
       : source_(source),
         words_(WordsOf(source.language)),
         calendar_(ScheduleOfDiasporaFlag(source.minhag.isDiaspora)),
-        candleCustoms_(CandleCustomsOf(source.minhag, source.city)),
-        dayCustoms_(CustomsOf(source.minhag)) {}
+        candleCustoms_(CandleCustomsOf(source.minhag, source.city)) {}
 
   MonthCell Cell(CivilDateTime date, const HebrewDate* previous) {
     MonthCell cell;
@@ -220,9 +219,7 @@ class MonthComposer {
 
  private:
   std::optional<CivilDateTime> SunsetOn(CivilDateTime date) const {
-    const CurrentPlace place =
-        PlaceOfCity(source_.city, date, source_.zoneRules, SunriseHeightOf(source_.minhag));
-    return SunsetOf(DayTimes(place, date, dayCustoms_, MoonTimes::skipped));
+    return SunsetInCity(source_.city, date, source_.zoneRules, source_.minhag);
   }
 
   std::string Clock(CivilDateTime time) const { return FormatClockTime(time, source_.timeStyle); }
@@ -231,7 +228,6 @@ class MonthComposer {
   const MonthWords& words_;
   HebrewCalendar calendar_;
   CandleCustoms candleCustoms_;
-  DayCustoms dayCustoms_;
 };
 
 // "Nisan - Iyar 5786", or "Elul 5786 - Tishri 5787" across a Hebrew new year.

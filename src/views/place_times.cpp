@@ -36,6 +36,12 @@ SunriseHeight SunriseHeightOf(const MinhagSettings& minhag) {
   return minhag.useElevation != 0 ? SunriseHeight::cityElevation : SunriseHeight::seaLevel;
 }
 
+std::optional<CivilDateTime> SunsetInCity(const CityRecord& city, CivilDateTime date,
+                                          ZoneRules rules, const MinhagSettings& minhag) {
+  const CurrentPlace place = PlaceOfCity(city, date, rules, SunriseHeightOf(minhag));
+  return SunsetOf(DayTimes(place, date, CustomsOf(minhag), MoonTimes::skipped));
+}
+
 std::string CityCustomNote(const CandleCustoms& customs, Language language) {
   if (!customs.cityCustom) return {};
   return Format(TrFormat(language, " (city custom, %.0f min)"), customs.candleLightingMinutes);

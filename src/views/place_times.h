@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "astro/candle_lighting.h"
@@ -24,6 +25,10 @@ void SetZmanShown(MinhagSettings& minhag, Zman zman, bool shown);
 
 // Whether sunrise and sunset are seen from the city's elevation ("bUseElevation").
 SunriseHeight SunriseHeightOf(const MinhagSettings& minhag);
+// The sunset of a civil day in a city on its clock, seen as the customs say; nothing on a day
+// the sun does not set.
+std::optional<CivilDateTime> SunsetInCity(const CityRecord& city, CivilDateTime date,
+                                          ZoneRules rules, const MinhagSettings& minhag);
 // The English words of the candle-lighting rows that say a city's custom holds:
 // " (city custom, 40 min)"; empty when the settings' minutes hold.
 std::string CityCustomNote(const CandleCustoms& customs, Language language = Language::english);
