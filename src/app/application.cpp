@@ -10,6 +10,7 @@
 #include "app/resource_ids.h"
 #include "app/single_instance.h"
 #include "app/splash_dialog.h"
+#include "app/tray_icon.h"
 #include "app/window_language.h"
 #include "views/window_placement.h"
 
@@ -64,6 +65,7 @@ int RunApplication(const AppServices& services, const std::filesystem::path& doc
   }
   // A change of language builds the window anew, on the day and view it showed, where it was.
   std::optional<std::tuple<CivilDateTime, DayView, QRect>> shown;
+  const std::unique_ptr<TrayIcon> tray = TrayIcon::CreateIfAvailable(services);
   for (;;) {
     MainDialog window(services, MainPortraitTemplate(services.readOptions()));
     if (shown) {
@@ -76,6 +78,10 @@ int RunApplication(const AppServices& services, const std::filesystem::path& doc
     if (instance) {
       QObject::connect(instance, &SingleInstance::showRequested, &window,
                        &MainDialog::ShowAndRaise);
+    }
+    if (tray) {
+      tray->SetWindow(&window);
+      tray->Show();
     }
     // The window's own loop, not a modal one: the window stays a normal window, and the program
     // ends when it closes even while a message box of another part is open.

@@ -179,6 +179,10 @@ constexpr std::array kHebrew = std::to_array<TextPair>({
     {"Candle lighting", "הדלקת נרות"},
     {"Reminder", "תזכורת"},
     {"%s begins this evening at %s", "%s מתחיל הערב בשעה %s"},
+    {"Reminders", "תזכורות"},
+    {"Remind me before candle lighting and on the eve of my dates",
+     "תזכורת לפני הדלקת נרות ובערב התאריכים שלי"},
+    {"Minutes before:", "דקות לפני:"},
 });
 
 }  // namespace

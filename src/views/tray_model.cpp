@@ -54,6 +54,12 @@ bool SaveReminderSettings(RegistryStore& store, const ReminderSettings& settings
   });
 }
 
+ReminderFormTexts ReminderFormTextsIn(Language language) {
+  return {std::string(Tr(language, "Reminders")),
+          std::string(Tr(language, "Remind me before candle lighting and on the eve of my dates")),
+          std::string(Tr(language, "Minutes before:"))};
+}
+
 TrayModel::TrayModel(MonthSource source, ReminderSettings reminders)
     : source_(std::move(source)), reminders_(reminders) {}
 
@@ -81,6 +87,9 @@ TrayFace TrayModel::FaceOn(CivilDateTime now) const {
   face.tooltipLines.push_back(hebrew ? HebrewDateTextInHebrew(day) : HebrewDateText(day));
   if (const std::string_view holiday = HolidayTitleIn(language, day); !holiday.empty())
     face.tooltipLines.push_back(OneLine(holiday));
+  // Rosh Hashana is not called Rosh Hodesh, though it begins a month.
+  if (day.isRoshHodesh && !(day.month == kTishri && day.day == 1))
+    face.tooltipLines.emplace_back(Tr(language, "Rosh Hodesh"));
 
   const CandleCustoms customs = CandleCustomsOf(source_.minhag, source_.city);
   const auto at = [&](std::string_view label, std::optional<CivilDateTime> time) {

@@ -29,6 +29,14 @@ ReminderSettings LoadReminderSettings(const RegistryStore& store);
 // Stores both values; false when the database refused them or the minutes are out of range.
 bool SaveReminderSettings(RegistryStore& store, const ReminderSettings& settings);
 
+// The texts of the small dialog that turns the reminders on and sets their minutes.
+struct ReminderFormTexts {
+  std::string title;
+  std::string enable;   // the check box
+  std::string minutes;  // the field's label
+};
+ReminderFormTexts ReminderFormTextsIn(Language language);
+
 // What the panel's menu offers, in its order.
 enum class TrayCommand : std::uint8_t {
   showWindow,
