@@ -220,6 +220,27 @@ QString FileText(const QString& path) {
   return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
 }
 
+// At 200% a picture is drawn anew at twice the pixels, from shapes alone: a raster picture
+// inside an SVG, or one drawn at the logical size and stretched, would blur.
+TEST(ImageResourcesTest, EveryPictureIsDrawnFromShapesAtTheScreensPixelRatio) {
+  for (const ImageResource& image : kImageResources) {
+    SCOPED_TRACE(std::string(image.name));
+    for (const QString& folder : {QString(), QStringLiteral("he/")}) {
+      const QString text = FileText(PicturePath(image, folder));
+      EXPECT_FALSE(text.contains(QStringLiteral("<image"))) << folder.toStdString();
+    }
+    const QSize size(image.width, image.height);
+    const QPixmap sharp = RenderImageResource(image.id, size, 2.0);
+    EXPECT_EQ(sharp.size(), size * 2);
+    EXPECT_EQ(sharp.devicePixelRatio(), 2.0);
+    // Not the small picture stretched: those pixels would come in pairs.
+    const QImage stretched = RenderImageResource(image.id, size, 1.0)
+                                 .toImage()
+                                 .scaled(size * 2, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+    EXPECT_NE(sharp.toImage().convertToFormat(stretched.format()), stretched);
+  }
+}
+
 // A picture with words has a Hebrew twin of its shape, in Hebrew letters; a picture without
 // words has none, so that it cannot be forgotten when words are added.
 TEST(ImageResourcesTest, EveryPictureWithWordsHasAHebrewTwin) {
