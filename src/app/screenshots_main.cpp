@@ -27,6 +27,7 @@
 #include "app/resource_ids.h"
 #include "app/settings_dialogs.h"
 #include "app/splash_dialog.h"
+#include "app/tray_icon.h"
 #include "app/window_language.h"
 #include "calendar/civil_date_time.h"
 #include "calendar/hebrew_calendar.h"
@@ -155,6 +156,20 @@ int main(int argc, char** argv) {
   orelin::SplashDialog splash;
   splash.show();
   saved &= Save(splash, folder, QStringLiteral("splash"));
+  {
+    // The panel's icon of the shown day, at the size of a large panel.
+    const orelin::TrayFace face =
+        orelin::TrayModelOf(*services.registry, nullptr).FaceOn(dialog.ShownDate());
+    const qreal ratio = splash.devicePixelRatioF();
+    const QString path = folder.filePath(QStringLiteral("tray-icon.png"));
+    if (orelin::DrawDayIcon(QString::fromStdString(face.iconText), ratio)
+            .pixmap(QSize(64, 64), ratio)
+            .save(path)) {
+      std::cout << path.toStdString() << '\n';
+    } else {
+      saved = false;
+    }
+  }
 
   // The screens the window opens, each in both shapes, on the shown date.
   const orelin::HebrewCalendar calendar(orelin::CalendarSchedule::israel);
