@@ -80,7 +80,8 @@ TEST_F(TrayIconTest, TooltipTellsTodayAndTheFaceTurnsWithTheDay) {
   clock.Set(LocalTimePoint(local_days{2024y / November / 2} + 0h + 1min));
   tray.Tick();
   const QString shabbat = tray.Icon().toolTip();
-  EXPECT_TRUE(shabbat.startsWith("Shabbat, Heshvan 1, 5785\nRosh Hodesh\n")) << shabbat.toStdString();
+  EXPECT_TRUE(shabbat.startsWith("Shabbat, Heshvan 1, 5785\nRosh Hodesh\n"))
+      << shabbat.toStdString();
   EXPECT_TRUE(shabbat.contains("\nShabbat ends at ")) << shabbat.toStdString();
 }
 

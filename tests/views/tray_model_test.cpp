@@ -53,7 +53,10 @@ TEST(TrayModelTest, FaceShowsTheHebrewDateItsHolidayAndTheEveningsTime) {
     std::vector<std::string> tooltip;
   };
   const Case cases[] = {
-      {"Rosh Hodesh on Shabbat", Calendar::israel, At(2024, 11, 2), "1",
+      {"Rosh Hodesh on Shabbat",
+       Calendar::israel,
+       At(2024, 11, 2),
+       "1",
        {"Shabbat, Heshvan 1, 5785", "Rosh Hodesh", "Shabbat ends at 5:33p"}},
       {"a weekday without a holiday has the date alone",
        Calendar::diaspora,
