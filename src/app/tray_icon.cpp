@@ -127,14 +127,25 @@ void TrayIcon::Watch() {
   if (!watcher_.files().contains(path) && std::filesystem::exists(file)) watcher_.addPath(path);
 }
 
+bool TrayIcon::Waits() const {
+  // The core's caches are the export worker's until it ends, as the window's refreshes wait.
+  return window_ && window_->RunningExport();
+}
+
 void TrayIcon::Refresh() {
   if (!registry_) return;
   Watch();
   // While another program holds the database, the face stays as it was.
   if (registry_->IsBusy()) return;
+  if (Waits()) {
+    refreshWaits_ = true;
+    return;
+  }
+  refreshWaits_ = false;
   model_.emplace(TrayModelOf(*registry_, dates_.get()));
   const CivilDateTime now = CivilDateTime::Now();
   faceDate_ = now.Date();
+  checked_ = now;
   const TrayFace face = model_->FaceOn(now);
   const QScreen* screen = QGuiApplication::primaryScreen();
   icon_.setIcon(DrawDayIcon(ToQString(face.iconText), screen ? screen->devicePixelRatio() : 1.0));
@@ -147,15 +158,16 @@ void TrayIcon::Refresh() {
 }
 
 void TrayIcon::Tick() {
-  if (!model_) return Refresh();
+  if (Waits()) return;
+  if (!model_ || refreshWaits_) return Refresh();
   const CivilDateTime now = CivilDateTime::Now();
   if (now.Date() != faceDate_) return Refresh();
-  if (pending_ && pending_->due <= now) {
-    const TrayReminder due = *pending_;
-    pending_ = model_->NextReminder(now);
-    if ((now - due.due).Days() <= kStaleAfterDays && showReminder_)
-      showReminder_(ToQString(due.title), ToQString(due.text));
-  }
+  // Asked again at every step, so that a personal date added or removed meanwhile counts.
+  const std::optional<TrayReminder> due = model_->NextReminder(checked_);
+  checked_ = now;
+  pending_ = model_->NextReminder(now);
+  if (due && due->due <= now && (now - due->due).Days() <= kStaleAfterDays && showReminder_)
+    showReminder_(ToQString(due->title), ToQString(due->text));
 }
 
 void TrayIcon::BuildMenu() {

@@ -58,6 +58,8 @@ class TrayIcon : public QObject {
   void Run(TrayCommand command);
   void BuildMenu();
   void Watch();
+  // Whether the window's export runs, which the icon must not disturb.
+  bool Waits() const;
 
   std::shared_ptr<RegistryStore> registry_;
   std::shared_ptr<PersonalDateStore> dates_;
@@ -69,6 +71,8 @@ class TrayIcon : public QObject {
   QFileSystemWatcher watcher_;
   QTimer settle_;
   CivilDateTime faceDate_;
+  CivilDateTime checked_;  // reminders due until then were given
+  bool refreshWaits_ = false;
   std::optional<TrayReminder> pending_;
   ReminderShower showReminder_;
 };

@@ -110,6 +110,21 @@ TEST_F(TrayIconTest, ReminderComesOnceWhenDueAndFollowsTheSettings) {
   EXPECT_TRUE(Eventually([&] { return !tray.PendingReminder().has_value(); }));
 }
 
+// A personal date saved while the icon runs is reminded of on its eve, here with Friday's candles.
+TEST_F(TrayIconTest, APersonalDateAddedMeanwhileIsRemindedOf) {
+  TrayIcon tray(services.registry, services.personalDates);
+  std::vector<QString> shown;
+  tray.SetReminderShower([&](const QString&, const QString& text) { shown.push_back(text); });
+  ASSERT_TRUE(tray.PendingReminder().has_value());
+  const CivilDateTime due = tray.PendingReminder()->due;
+  ASSERT_TRUE(services.personalDates->SaveDate(CivilDateTime::FromParts(2024, 11, 2), "Noa", ""));
+  clock.Set(LocalTimePoint(local_days{2024y / November / 1} + hours(due.Hour()) +
+                           minutes(due.Minute() + 1)));
+  tray.Tick();
+  ASSERT_EQ(shown.size(), 1u);
+  EXPECT_TRUE(shown[0].contains("\nNoa begins this evening at ")) << shown[0].toStdString();
+}
+
 TEST_F(TrayIconTest, MenuShowsTheWindowOnTheChosenView) {
   MainDialog window(services, res::kMainPortrait);
   TrayIcon tray(services.registry, services.personalDates);
