@@ -1,6 +1,7 @@
 #include "app/calendar_server_dialog.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -25,6 +26,14 @@ CalendarServerDialog::CalendarServerDialog(CalendarServerDialogModel& model,
   if (QLineEdit* password = Field(res::kServerPassword)) {
     password->setEchoMode(QLineEdit::Password);
   }
+  if (auto* place = ControlAs<QLabel>(res::kServerPasswordPlace)) {
+    place->setWordWrap(true);
+    place->setText(model_.KeepsInSecretStore()
+                       ? tr("The password is kept in the desktop's secret store.")
+                       : tr("No secret store runs on this desktop: the password is kept in %1, "
+                            "readable only by you.")
+                             .arg(QString::fromStdString(model_.NetrcFile().string())));
+  }
   if (auto* button = ControlAs<QPushButton>(res::kServerTest)) {
     connect(button, &QPushButton::clicked, this, &CalendarServerDialog::Test);
   }
@@ -37,7 +46,11 @@ CalendarServerDialog::CalendarServerDialog(CalendarServerDialogModel& model,
   if (auto* button = ControlAs<QPushButton>(res::kServerOk)) {
     connect(button, &QPushButton::clicked, this, [this] {
       TakeValues();
-      if (MayClose(*this, model_.Save(registry_))) accept();
+      const CloseReply reply = model_.Save(registry_);
+      if (!MayClose(*this, reply)) return;
+      // Closing all the same, but the password went elsewhere than the dialog said.
+      if (!reply.message.empty()) ShowMessage(this, reply.message);
+      accept();
     });
   }
   if (auto* button = ControlAs<QPushButton>(res::kServerCancel)) {
