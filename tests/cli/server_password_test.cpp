@@ -6,6 +6,7 @@
 #include <pty.h>
 #include <signal.h>
 #include <sys/prctl.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <termios.h>
 #include <unistd.h>
@@ -78,6 +79,14 @@ TEST_F(ServerPasswordTest, ThePasswordTheWindowKeepsInTheSecretStoreServesTheCom
     EXPECT_EQ(result.err.find(kPassword), std::string::npos) << result.err;
   }
   EXPECT_EQ(Settings().find(kPassword), std::string::npos);
+
+  // A netrc entry comes first, as it always has: the secret store is then not asked.
+  WriteBytes(netrc, "machine 127.0.0.1 login alice password Wr0ng-in-netrc\n");
+  ::chmod(netrc.c_str(), 0600);
+  const CliResult netrcFirst =
+      Run({"caldav", "calendars", server.Root(), "--netrc-file", netrc.string()});
+  EXPECT_EQ(netrcFirst.code, kExitFailure);
+  EXPECT_NE(netrcFirst.err.find("401"), std::string::npos) << netrcFirst.err;
 }
 
 // orelin-cli in a child process, its output read from a pipe or a pseudo-terminal; it is killed
