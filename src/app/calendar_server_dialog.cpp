@@ -1,6 +1,8 @@
 #include "app/calendar_server_dialog.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -9,6 +11,18 @@
 #include "app/resource_ids.h"
 
 namespace orelin {
+namespace {
+
+// A file's path as a shell writes it (~/ for the home folder), kept in its own order inside a
+// right-to-left sentence: isolated (U+2066 ... U+2069), its slashes stay where they are.
+QString PathText(const std::filesystem::path& file) {
+  QString text = QString::fromStdString(file.string());
+  const QString home = QDir::homePath() + QLatin1Char('/');
+  if (text.startsWith(home)) text = QStringLiteral("~/") + text.mid(home.size());
+  return QChar(0x2066) + text + QChar(0x2069);
+}
+
+}  // namespace
 
 CalendarServerDialog::CalendarServerDialog(CalendarServerDialogModel& model,
                                            RegistryStore& registry, QWidget* parent)
@@ -25,6 +39,14 @@ CalendarServerDialog::CalendarServerDialog(CalendarServerDialogModel& model,
   if (QLineEdit* password = Field(res::kServerPassword)) {
     password->setEchoMode(QLineEdit::Password);
   }
+  if (auto* place = ControlAs<QLabel>(res::kServerPasswordPlace)) {
+    place->setWordWrap(true);
+    place->setText(model_.KeepsInSecretStore()
+                       ? tr("The password is kept in the desktop's secret store.")
+                       : tr("No secret store runs on this desktop: the password is kept in %1, "
+                            "readable only by you.")
+                             .arg(PathText(model_.NetrcFile())));
+  }
   if (auto* button = ControlAs<QPushButton>(res::kServerTest)) {
     connect(button, &QPushButton::clicked, this, &CalendarServerDialog::Test);
   }
@@ -37,7 +59,11 @@ CalendarServerDialog::CalendarServerDialog(CalendarServerDialogModel& model,
   if (auto* button = ControlAs<QPushButton>(res::kServerOk)) {
     connect(button, &QPushButton::clicked, this, [this] {
       TakeValues();
-      if (MayClose(*this, model_.Save(registry_))) accept();
+      const CloseReply reply = model_.Save(registry_);
+      if (!MayClose(*this, reply)) return;
+      // Closing all the same, but the password went elsewhere than the dialog said.
+      if (!reply.message.empty()) ShowMessage(this, reply.message);
+      accept();
     });
   }
   if (auto* button = ControlAs<QPushButton>(res::kServerCancel)) {

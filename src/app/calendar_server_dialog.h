@@ -10,7 +10,8 @@ namespace orelin {
 
 // "Calendar Server": the calendar's address, the user name and the password, over the model.
 // "Test" lists the calendars of the account, and a click on one takes its address; "OK" keeps
-// the values (the password in the netrc file) and closes, unless the model refuses.
+// the values (the password in the desktop's secret store, or the netrc file when the session has
+// none, as a line of the dialog says) and closes, unless the model refuses.
 class CalendarServerDialog : public OrientedDialog {
   Q_OBJECT
 

@@ -33,6 +33,7 @@
 #include "export/caldav_calendar_store.h"
 #include "export/ics_calendar_store.h"
 #include "export/server_account.h"
+#include "keyring/desktop_secret_store.h"
 #include "platform/notifier.h"
 #include "settings/settings_records.h"
 #include "views/coming_years.h"
@@ -461,8 +462,9 @@ void MainDialog::ExportToCalendar() {
   model.options.language = WindowLanguage(*services_.registry);
   ExportDialog dialog(model, this);
   RegistryStore& registry = *services_.registry;
-  const auto openServer = [&registry](QWidget* over) {
-    CalendarServerDialogModel server(registry, DefaultNetrcFile());
+  DesktopSecretStore secrets;
+  const auto openServer = [&registry, &secrets](QWidget* over) {
+    CalendarServerDialogModel server(registry, DefaultNetrcFile(), &secrets);
     CalendarServerDialog serverDialog(server, registry, over);
     return serverDialog.exec() == QDialog::Accepted;
   };
@@ -471,10 +473,10 @@ void MainDialog::ExportToCalendar() {
   std::unique_ptr<CalendarStore> store;
   if (model.toServer) {
     // A server not yet named, or without its password, is asked for first.
-    CalendarServerDialogModel server(registry, DefaultNetrcFile());
+    CalendarServerDialogModel server(registry, DefaultNetrcFile(), &secrets);
     if (server.url.empty() || server.password.empty()) {
       if (!openServer(this)) return;
-      server = CalendarServerDialogModel(registry, DefaultNetrcFile());
+      server = CalendarServerDialogModel(registry, DefaultNetrcFile(), &secrets);
     }
     store = std::make_unique<CalDavCalendarStore>(server.Account());
   }

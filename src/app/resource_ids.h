@@ -99,6 +99,7 @@ inline constexpr int kServerUser = 1402;
 inline constexpr int kServerPassword = 1403;
 inline constexpr int kServerTest = 1404;
 inline constexpr int kServerCalendars = 1405;
+inline constexpr int kServerPasswordPlace = 1406;
 inline constexpr int kServerOk = 1407;
 inline constexpr int kServerCancel = 1408;
 

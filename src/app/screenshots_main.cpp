@@ -227,8 +227,18 @@ int main(int argc, char** argv) {
     });
   }
   {
-    // A calendar server as the user would name it; no password, and no server is asked.
-    orelin::CalendarServerDialogModel server(*services.registry, sample / "netrc");
+    // A calendar server as the user would name it, on a desktop with a secret store; no
+    // password, and neither a server nor the session's store is asked.
+    struct ShownSecretStore final : orelin::SecretStore {
+      bool Available() override { return true; }
+      std::optional<orelin::KeptPassword> Find(std::string_view, std::string_view) override {
+        return std::nullopt;
+      }
+      bool Store(std::string_view, std::string_view, std::string_view, std::string*) override {
+        return false;
+      }
+    } secrets;
+    orelin::CalendarServerDialogModel server(*services.registry, sample / "netrc", &secrets);
     server.url = "https://dav.example.org/alice/calendars/personal/";
     server.user = "alice";
     orelin::CalendarServerDialog serverDialog(server, *services.registry, &dialog);

@@ -44,8 +44,8 @@ const Command kCalDavCommand = {
     "your calendar home; Orelin follows the server's current-user-principal and\n"
     "calendar-home-set to the calendars. The user name and the password are found as for\n"
     "export --caldav (see orelin-cli export --help): --user or the netrc entry, the password\n"
-    "from the netrc file or asked on the terminal. Exit code 1 when the server cannot be\n"
-    "reached or refuses.\n"
+    "from the netrc file, the desktop's secret store or asked on the terminal. Exit code 1\n"
+    "when the server cannot be reached or refuses.\n"
     "\n"
     "Example: orelin-cli caldav calendars https://dav.example.org/ --user alice\n",
     RunCalDavCommandLine,

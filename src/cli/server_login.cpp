@@ -1,17 +1,31 @@
 #include "cli/server_login.h"
 
+#include <signal.h>
 #include <termios.h>
 #include <unistd.h>
 
 #include <iostream>
+#include <iterator>
 #include <ostream>
 
 #include "cli/output.h"
 #include "export/server_account.h"
+#include "keyring/desktop_secret_store.h"
 #include "settings/registry_store.h"
 
 namespace orelin::cli {
 namespace {
+
+// The terminal's settings before the echo went off, for a signal that ends the program while
+// it waits for the password: the terminal must not stay silent after Ctrl+C.
+termios terminalBeforePrompt{};
+constexpr int kEndingSignals[] = {SIGINT, SIGQUIT, SIGTERM, SIGHUP};
+
+void RestoreTerminalAndEnd(int signal) {
+  ::tcsetattr(STDIN_FILENO, TCSANOW, &terminalBeforePrompt);
+  ::signal(signal, SIG_DFL);
+  ::raise(signal);
+}
 
 // A line read from the terminal on standard input with its echo off; nothing when standard
 // input is no terminal or nothing was read.
@@ -19,14 +33,24 @@ std::optional<std::string> AskWithoutEcho(const std::string& prompt, std::ostrea
   if (!::isatty(STDIN_FILENO)) return std::nullopt;
   termios old{};
   if (::tcgetattr(STDIN_FILENO, &old) != 0) return std::nullopt;
+  terminalBeforePrompt = old;
+  struct sigaction restoring {};
+  restoring.sa_handler = RestoreTerminalAndEnd;
+  ::sigemptyset(&restoring.sa_mask);
+  struct sigaction previous[std::size(kEndingSignals)];
+  for (std::size_t i = 0; i < std::size(kEndingSignals); ++i)
+    ::sigaction(kEndingSignals[i], &restoring, &previous[i]);
   termios quiet = old;
   quiet.c_lflag &= static_cast<tcflag_t>(~ECHO);
   quiet.c_lflag |= ECHONL;
-  err << prompt << std::flush;
+  // Silent before the prompt shows, so that nothing typed after it is echoed.
   ::tcsetattr(STDIN_FILENO, TCSAFLUSH, &quiet);
+  err << prompt << std::flush;
   std::string line;
   const bool read = static_cast<bool>(std::getline(std::cin, line));
   ::tcsetattr(STDIN_FILENO, TCSAFLUSH, &old);
+  for (std::size_t i = 0; i < std::size(kEndingSignals); ++i)
+    ::sigaction(kEndingSignals[i], &previous[i], nullptr);
   if (!read) return std::nullopt;
   if (line.ends_with('\r')) line.pop_back();
   return line;
@@ -71,20 +95,29 @@ std::optional<DavAccount> LogIn(const ServerOptions& options, const RegistryStor
     account.password = *found.password;
     return account;
   }
+  // Where the window's server dialog keeps it.
+  DesktopSecretStore secrets;
+  if (auto kept = secrets.Find(host, account.user)) {
+    account.user = std::move(kept->login);
+    account.password = std::move(kept->password);
+    return account;
+  }
   if (account.user.empty()) {
     context.err << "orelin-cli: no user name for the calendar server " << Escaped(host)
                 << ": give one with --user NAME\n";
     return std::nullopt;
   }
-  if (auto typed =
-          AskWithoutEcho("Password for " + account.user + " at " + host + ": ", context.err)) {
+  if (auto typed = AskWithoutEcho(
+          "Password for " + Escaped(account.user) + " at " + Escaped(host) + ": ", context.err)) {
     account.password = std::move(*typed);
     return account;
   }
   context.err << "orelin-cli: no password for " << Escaped(account.user) << " at " << Escaped(host)
               << ": put the line \"machine " << Escaped(host) << " login " << Escaped(account.user)
               << " password ...\" into " << Escaped(netrc.string())
-              << " (readable only by you), or run the command on a terminal to be asked\n";
+              << " (readable only by you), keep it in the desktop's secret store through the "
+                 "window's \"Calendar server\" dialog, or run the command on a terminal to be "
+                 "asked\n";
   return std::nullopt;
 }
 

@@ -22,8 +22,9 @@ struct ServerOptions {
 ServerOptions TakeServerOptions(Arguments& args, std::string url);
 
 // The account with its password: the user from --user, else the one stored for the same
-// server, else the netrc entry's; the password from the netrc file, else asked on the terminal
-// without echo. Nothing when there is none: the reason is then written to standard error.
+// server, else the netrc entry's (else the secret store's); the password from the netrc file,
+// else the desktop's secret store, else asked on the terminal without echo. Nothing when there
+// is none: the reason is then written to standard error.
 std::optional<DavAccount> LogIn(const ServerOptions& options, const RegistryStore& registry,
                                 CliContext& context);
 

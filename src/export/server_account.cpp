@@ -140,25 +140,21 @@ std::string NetrcWord(std::string_view word) {
   return quoted + "\"";
 }
 
-}  // namespace
-
-bool StoreInNetrc(const std::filesystem::path& file, std::string_view host, std::string_view user,
-                  std::string_view password, std::string* error) {
-  const auto fail = [&](const std::string& why) {
-    if (error) *error = "Could not keep the password in " + file.string() + ": " + why;
-    return false;
-  };
-  if (password.find_first_of("\r\n") != std::string_view::npos) {
-    return fail("a password cannot hold a line break.");
-  }
+// Writes the netrc file anew without the one-line entries of `host` for `user`, and with
+// `entry` first when one is given; false with `why` when it cannot. A file with nothing to take
+// out and nothing to add is left as it is, and a missing one is not made.
+bool RewriteNetrc(const std::filesystem::path& file, std::string_view host, std::string_view user,
+                  const std::string& entry, std::string* why) {
   const RegularFileRead read = ReadRegularFile(file, kMaxNetrcBytes);
   if (read.status != RegularFileRead::Status::read &&
       read.status != RegularFileRead::Status::missing) {
-    return fail("the file cannot be read.");
+    *why = "the file cannot be read.";
+    return false;
   }
   // Lines of other entries stay; an entry of this host and user written on one line, as Orelin
   // writes it, goes.
   std::string kept;
+  bool dropped = false;
   std::size_t start = 0;
   const std::string_view text = read.bytes;
   while (start < text.size()) {
@@ -168,24 +164,54 @@ bool StoreInNetrc(const std::filesystem::path& file, std::string_view host, std:
     const bool ours = words.size() >= 4 && words[0] == "machine" && words[1] == host &&
                       words[2] == "login" && words[3] == user;
     if (!ours) kept += std::string(line) + "\n";
+    dropped |= ours;
     start = end + 1;
   }
+  if (entry.empty() && !dropped) return true;
   // First, so that it wins over an entry of the same host written otherwise further down.
-  kept = "machine " + NetrcWord(host) + " login " + NetrcWord(user) + " password " +
-         NetrcWord(password) + "\n" + kept;
+  kept = entry + kept;
   std::error_code ignored;
   std::filesystem::create_directories(file.parent_path(), ignored);
   const std::string temporary = file.string() + ".new";
   const int fd =
       ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, 0600);
-  if (fd < 0) return fail(std::generic_category().message(errno) + ".");
+  if (fd < 0) {
+    *why = std::generic_category().message(errno) + ".";
+    return false;
+  }
   const bool written = ::fchmod(fd, 0600) == 0 && WriteAll(fd, kept) && ::fsync(fd) == 0;
   const bool closed = ::close(fd) == 0;
   if (!written || !closed || ::rename(temporary.c_str(), file.c_str()) != 0) {
+    *why = std::generic_category().message(errno) + ".";
     ::unlink(temporary.c_str());
-    return fail(std::generic_category().message(errno) + ".");
+    return false;
   }
   return true;
+}
+
+}  // namespace
+
+bool StoreInNetrc(const std::filesystem::path& file, std::string_view host, std::string_view user,
+                  std::string_view password, std::string* error) {
+  std::string why;
+  if (password.find_first_of("\r\n") != std::string_view::npos) {
+    why = "a password cannot hold a line break.";
+  } else if (RewriteNetrc(file, host, user,
+                          "machine " + NetrcWord(host) + " login " + NetrcWord(user) +
+                              " password " + NetrcWord(password) + "\n",
+                          &why)) {
+    return true;
+  }
+  if (error) *error = "Could not keep the password in " + file.string() + ": " + why;
+  return false;
+}
+
+bool RemoveFromNetrc(const std::filesystem::path& file, std::string_view host,
+                     std::string_view user, std::string* error) {
+  std::string why;
+  if (RewriteNetrc(file, host, user, "", &why)) return true;
+  if (error) *error = "Could not take the old password out of " + file.string() + ": " + why;
+  return false;
 }
 
 CalendarServerSetting LoadCalendarServerSetting(const RegistryStore& store) {

@@ -33,6 +33,37 @@ NetrcLookup LookUpNetrc(const std::filesystem::path& file, std::string_view host
 bool StoreInNetrc(const std::filesystem::path& file, std::string_view host, std::string_view user,
                   std::string_view password, std::string* error);
 
+// Takes the entries of `host` for `user` out of a netrc file, as StoreInNetrc writes them, keeping
+// every other line; a file without such an entry is left as it is. False with `error` filled when
+// the file cannot be rewritten.
+bool RemoveFromNetrc(const std::filesystem::path& file, std::string_view host,
+                     std::string_view user, std::string* error);
+
+// A password kept for a calendar server, with the user name it belongs to.
+struct KeptPassword {
+  std::string login;
+  std::string password;
+};
+
+// The desktop's secret store (the Secret Service of the session: GNOME Keyring, KWallet,
+// KeePassXC), where the window keeps the password of a calendar server and the command line
+// finds it. Declared here and built in keyring/, so that the core links no desktop library; a
+// test may hand in one of its own.
+class SecretStore {
+ public:
+  virtual ~SecretStore() = default;
+  // Whether a secret store runs in this session and answers, found out within a few seconds
+  // at most (no session bus, or nothing on it that keeps secrets, is a quick no).
+  virtual bool Available() = 0;
+  // The password kept for `user` at `host`; when `user` is empty, the first one kept for the
+  // host, with its user. Nothing when none is kept or the store does not answer in time.
+  virtual std::optional<KeptPassword> Find(std::string_view host, std::string_view user) = 0;
+  // Keeps the password of `user` at `host`, replacing one kept before; false with `error` filled
+  // (never naming the password) when the store refused it or did not answer in time.
+  virtual bool Store(std::string_view host, std::string_view user, std::string_view password,
+                     std::string* error) = 0;
+};
+
 // The calendar server the user exported to last: its URL and the user name, kept as settings.
 // Never a password.
 struct CalendarServerSetting {

@@ -5,15 +5,23 @@
 namespace orelin {
 
 CalendarServerDialogModel::CalendarServerDialogModel(const RegistryStore& registry,
-                                                     std::filesystem::path netrcFile)
-    : netrcFile_(std::move(netrcFile)) {
+                                                     std::filesystem::path netrcFile,
+                                                     SecretStore* secrets)
+    : netrcFile_(std::move(netrcFile)), secrets_(secrets) {
   const CalendarServerSetting setting = LoadCalendarServerSetting(registry);
   url = setting.url;
   user = setting.user;
-  if (const auto host = UrlHost(url)) {
-    const NetrcLookup found = LookUpNetrc(netrcFile_, *host, user);
-    if (found.password) password = *found.password;
+  const auto host = UrlHost(url);
+  if (!host) return;
+  if (const NetrcLookup found = LookUpNetrc(netrcFile_, *host, user); found.password) {
+    password = *found.password;
+  } else if (secrets_ && !user.empty()) {
+    if (const auto kept = secrets_->Find(*host, user)) password = kept->password;
   }
+}
+
+bool CalendarServerDialogModel::KeepsInSecretStore() const {
+  return secrets_ && secrets_->Available();
 }
 
 DavAccount CalendarServerDialogModel::Account() const {
@@ -29,14 +37,23 @@ DavCalendarListing CalendarServerDialogModel::Test() const {
 CloseReply CalendarServerDialogModel::Save(RegistryStore& registry) const {
   if (const auto refusal = UrlRefusal(url, false)) return {false, 0, *refusal};
   if (user.empty()) return {false, 0, "Give the user name of your account on the server."};
+  const std::string host = *UrlHost(url);
   std::string error;
-  if (!password.empty() && !StoreInNetrc(netrcFile_, *UrlHost(url), user, password, &error)) {
-    return {false, 0, error};
+  std::string note;
+  if (!password.empty()) {
+    if (KeepsInSecretStore() && secrets_->Store(host, user, password, &error)) {
+      if (!RemoveFromNetrc(netrcFile_, host, user, &error)) return {false, 0, error};
+    } else {
+      if (!error.empty()) {
+        note = error + " It is kept in " + netrcFile_.string() + " instead, readable only by you.";
+      }
+      if (!StoreInNetrc(netrcFile_, host, user, password, &error)) return {false, 0, error};
+    }
   }
   if (!SaveCalendarServerSetting(registry, {url, user})) {
     return {false, 0, "Your settings could not be saved."};
   }
-  return {};
+  return {true, 0, note};
 }
 
 }  // namespace orelin

@@ -24,9 +24,11 @@
 #include "export/caldav_calendar_store.h"
 #include "export/ics_calendar_store.h"
 #include "export/server_account.h"
+#include "keyring/desktop_secret_store.h"
 #include "places/cities.h"
 #include "platform/notifier.h"
 #include "support/caldav_servers.h"
+#include "support/secret_service.h"
 #include "support/temp_folder.h"
 #include "views/day_navigation.h"
 
@@ -149,18 +151,16 @@ TEST_F(ExportToCalendarTest, TheMenuCommandExportsIntoTheDocumentsFolder) {
   EXPECT_EQ(FileBytes(folder / "Orelin.ics"), "not a calendar");
 }
 
-// "Calendar server" with no server named yet: the server's dialog comes first, keeps the
-// password in the netrc file, and the export goes to the server.
-TEST_F(ExportToCalendarTest, TheMenuCommandExportsToACalendarServer) {
-  CalDavServer server(CalDavServerKind::radicale);
-  ASSERT_TRUE(server.Start()) << server.Log();
-  const char* oldConfig = std::getenv("XDG_CONFIG_HOME");
-  const std::string savedConfig = oldConfig ? oldConfig : "";
-  ::setenv("XDG_CONFIG_HOME", (folder / "config").c_str(), 1);
-  const auto nameTheServer = [&server] {
+// "Calendar server" with no server named yet: the server's dialog comes first, says where it
+// keeps the password and keeps it there, and the export goes to the server. Answers what the
+// dialog said.
+std::string ExportToANewServer(MainDialog& window, const CalDavServer& server) {
+  std::string note;
+  const auto nameTheServer = [&server, &note] {
     auto* dialog = qobject_cast<CalendarServerDialog*>(QApplication::activeModalWidget());
     ASSERT_TRUE(dialog);
     EXPECT_EQ(dialog->Field(res::kServerPassword)->echoMode(), QLineEdit::Password);
+    note = dialog->ControlAs<QLabel>(res::kServerPasswordPlace)->text().toStdString();
     dialog->Field(res::kServerUrl)->setText(QString::fromStdString(server.Root()));
     dialog->Field(res::kServerUser)->setText("alice");
     dialog->Field(res::kServerPassword)
@@ -183,22 +183,51 @@ TEST_F(ExportToCalendarTest, TheMenuCommandExportsToACalendarServer) {
     QTest::mouseClick(dialog->ControlAs<QPushButton>(res::kExportButton), Qt::LeftButton);
   });
   window.RunCommand(res::kCmdExport);
-  if (oldConfig) {
-    ::setenv("XDG_CONFIG_HOME", savedConfig.c_str(), 1);
-  } else {
-    ::unsetenv("XDG_CONFIG_HOME");
+  return note;
+}
+
+class ExportToServerTest : public ExportToCalendarTest {
+ protected:
+  void SetUp() override { ASSERT_TRUE(server.Start()) << server.Log(); }
+  // The export reached the server, and the password is not in the settings.
+  void ExpectExported() {
+    ASSERT_EQ(notifier.messages.size(), 1u);
+    EXPECT_EQ(notifier.messages[0].caption, "") << notifier.messages[0].text;
+    EXPECT_NE(notifier.messages[0].text.find(" written, "), std::string::npos);
+    EXPECT_FALSE(std::filesystem::exists(folder / "Orelin.ics"));
+    DavClient client(server.Account());
+    const DavItemsRead read = ReadCalendarItems(client);
+    ASSERT_TRUE(read.items) << read.error;
+    EXPECT_FALSE(read.items->empty());
+    EXPECT_EQ(FileBytes(folder / "registry.sqlite3").find(CalDavServer::kPassword),
+              std::string::npos);
   }
-  ASSERT_EQ(notifier.messages.size(), 1u);
-  EXPECT_EQ(notifier.messages[0].caption, "") << notifier.messages[0].text;
-  EXPECT_NE(notifier.messages[0].text.find(" written, "), std::string::npos);
-  EXPECT_FALSE(std::filesystem::exists(folder / "Orelin.ics"));
-  DavClient client(server.Account());
-  const DavItemsRead read = ReadCalendarItems(client);
-  ASSERT_TRUE(read.items) << read.error;
-  EXPECT_FALSE(read.items->empty());
-  EXPECT_EQ(FileBytes(folder / "registry.sqlite3").find(CalDavServer::kPassword),
-            std::string::npos);
-  EXPECT_EQ(LookUpNetrc(folder / "config" / "Orelin" / "netrc", "127.0.0.1", "alice").password,
+
+  CalDavServer server{CalDavServerKind::radicale};
+  std::filesystem::path netrc = folder / "config" / "Orelin" / "netrc";
+  ScopedEnvironment config{"XDG_CONFIG_HOME", (folder / "config").string()};
+};
+
+TEST_F(ExportToServerTest, WithoutASecretStoreTheWindowKeepsThePasswordInTheNetrcAndSaysSo) {
+  TempFolder runtime;
+  const ScopedEnvironment noBus("DBUS_SESSION_BUS_ADDRESS", std::nullopt);
+  const ScopedEnvironment emptyRuntime("XDG_RUNTIME_DIR", runtime.Path().string());
+  const std::string note = ExportToANewServer(window, server);
+  EXPECT_NE(note.find("No secret store"), std::string::npos) << note;
+  EXPECT_NE(note.find("/Orelin/netrc"), std::string::npos) << note;
+  ExpectExported();
+  EXPECT_EQ(LookUpNetrc(netrc, "127.0.0.1", "alice").password,
+            std::string(CalDavServer::kPassword));
+}
+
+TEST_F(ExportToServerTest, TheWindowKeepsThePasswordInTheDesktopsSecretStore) {
+  PrivateSession session;
+  ASSERT_TRUE(session.StartWithKeyring()) << session.Log();
+  const std::string note = ExportToANewServer(window, server);
+  EXPECT_NE(note.find("the desktop's secret store"), std::string::npos) << note;
+  ExpectExported();
+  EXPECT_FALSE(std::filesystem::exists(netrc));
+  EXPECT_EQ(DesktopSecretStore().Find("127.0.0.1", "alice")->password,
             std::string(CalDavServer::kPassword));
 }
 

@@ -66,6 +66,33 @@ TEST(NetrcTest, AFileOthersMayReadIsRefusedAndAMissingOneFindsNothing) {
   EXPECT_FALSE(folderItself.refusal.empty());
 }
 
+// Once the secret store keeps a server's password, the netrc line Orelin wrote for it goes;
+// everything else stays byte for byte, and a file with nothing to take out is not touched.
+TEST(NetrcTest, TakingAnEntryOutLeavesTheRestAsItWas) {
+  TempFolder folder;
+  const std::filesystem::path file = folder / "netrc";
+  ASSERT_TRUE(StoreInNetrc(file, "other.example.org", "alice", "theirs", nullptr));
+  const std::string theRest = FileBytes(file) + std::string(kNetrc);
+  ASSERT_TRUE(StoreInNetrc(file, "dav.example.org", "alice", "kept elsewhere now", nullptr));
+  WriteBytes(file, FileBytes(file) + std::string(kNetrc));
+  ::chmod(file.c_str(), 0600);
+
+  ASSERT_TRUE(RemoveFromNetrc(file, "dav.example.org", "alice", nullptr));
+  EXPECT_EQ(FileBytes(file), theRest);
+  struct stat status {};
+  ASSERT_EQ(::stat(file.c_str(), &status), 0);
+  EXPECT_EQ(status.st_mode & 0777, 0600u);
+  // The entry written by hand over several lines is the user's own, and stays.
+  EXPECT_EQ(LookUpNetrc(file, "dav.example.org", "alice").password, "with space \" and quote");
+
+  // Nothing to take out: the file stays as it is, and a missing one is not made.
+  const auto before = std::filesystem::last_write_time(file);
+  ASSERT_TRUE(RemoveFromNetrc(file, "dav.example.org", "alice", nullptr));
+  EXPECT_EQ(std::filesystem::last_write_time(file), before);
+  ASSERT_TRUE(RemoveFromNetrc(folder / "none", "dav.example.org", "alice", nullptr));
+  EXPECT_FALSE(std::filesystem::exists(folder / "none"));
+}
+
 TEST(DavUrlTest, APasswordGoesOnlyOverTlsOrToThisMachine) {
   const struct {
     std::string_view url;

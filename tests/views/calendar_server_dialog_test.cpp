@@ -4,7 +4,9 @@
 #include <sys/stat.h>
 
 #include "export/server_account.h"
+#include "keyring/desktop_secret_store.h"
 #include "support/caldav_servers.h"
+#include "support/secret_service.h"
 #include "support/temp_folder.h"
 
 namespace orelin {
@@ -17,14 +19,14 @@ class CalendarServerDialogTest : public ::testing::Test {
   std::filesystem::path netrc = folder / "config" / "netrc";
 };
 
-TEST_F(CalendarServerDialogTest, OkKeepsThePasswordInTheNetrcAloneAndOpensOnItAgain) {
+TEST_F(CalendarServerDialogTest, WithoutASecretStoreOkKeepsThePasswordInTheNetrcAndOpensOnIt) {
   // A netrc the user keeps for other servers; its lines stay.
   std::filesystem::create_directories(netrc.parent_path());
   WriteBytes(netrc,
              "machine mail.example.org login bob password other\n"
              "machine dav.example.org login alice password old\n");
   ::chmod(netrc.c_str(), 0600);
-  CalendarServerDialogModel model(registry, netrc);
+  CalendarServerDialogModel model(registry, netrc, nullptr);
   model.url = "https://dav.example.org/alice/personal/";
   model.user = "alice";
   model.password = "new \"secret\" pass";
@@ -38,10 +40,60 @@ TEST_F(CalendarServerDialogTest, OkKeepsThePasswordInTheNetrcAloneAndOpensOnItAg
   const std::string settings = FileBytes(folder / "registry.sqlite3");
   EXPECT_EQ(settings.find("secret"), std::string::npos);
 
-  const CalendarServerDialogModel again(registry, netrc);
+  const CalendarServerDialogModel again(registry, netrc, nullptr);
   EXPECT_EQ(again.url, model.url);
   EXPECT_EQ(again.user, "alice");
   EXPECT_EQ(again.password, model.password);
+}
+
+TEST_F(CalendarServerDialogTest, OkKeepsThePasswordInTheSecretStoreAndTakesTheNetrcsOneOut) {
+  PrivateSession session;
+  ASSERT_TRUE(session.StartWithKeyring()) << session.Log();
+  DesktopSecretStore secrets;
+  // An earlier version kept the password in the netrc; left there, it would win over the new one.
+  std::filesystem::create_directories(netrc.parent_path());
+  WriteBytes(netrc,
+             "machine mail.example.org login bob password other\n"
+             "machine dav.example.org login alice password old\n");
+  ::chmod(netrc.c_str(), 0600);
+  CalendarServerDialogModel model(registry, netrc, &secrets);
+  EXPECT_TRUE(model.KeepsInSecretStore());
+  model.url = "https://dav.example.org/alice/personal/";
+  model.user = "alice";
+  model.password = "kept-by-the-desktop";
+  const CloseReply reply = model.Save(registry);
+  ASSERT_TRUE(reply.closes) << reply.message;
+  EXPECT_EQ(reply.message, "");
+
+  EXPECT_EQ(secrets.Find("dav.example.org", "alice")->password, "kept-by-the-desktop");
+  EXPECT_FALSE(LookUpNetrc(netrc, "dav.example.org", "alice").password);
+  EXPECT_EQ(LookUpNetrc(netrc, "mail.example.org", "").password, "other");
+  EXPECT_EQ(FileBytes(folder / "registry.sqlite3").find("kept-by"), std::string::npos);
+
+  const CalendarServerDialogModel again(registry, netrc, &secrets);
+  EXPECT_EQ(again.user, "alice");
+  EXPECT_EQ(again.password, "kept-by-the-desktop");
+}
+
+TEST_F(CalendarServerDialogTest, ASecretStoreThatRefusesLeavesThePasswordToTheNetrcAndSaysSo) {
+  // As a store does when the user dismisses its prompt to unlock the keyring.
+  struct RefusingStore final : SecretStore {
+    bool Available() override { return true; }
+    std::optional<KeptPassword> Find(std::string_view, std::string_view) override { return {}; }
+    bool Store(std::string_view, std::string_view, std::string_view, std::string* error) override {
+      *error = "The desktop's secret store did not keep the password: the prompt was dismissed.";
+      return false;
+    }
+  } refusing;
+  CalendarServerDialogModel model(registry, netrc, &refusing);
+  model.url = "https://dav.example.org/alice/personal/";
+  model.user = "alice";
+  model.password = "pw";
+  const CloseReply reply = model.Save(registry);
+  EXPECT_TRUE(reply.closes);
+  EXPECT_NE(reply.message.find("dismissed"), std::string::npos) << reply.message;
+  EXPECT_NE(reply.message.find(netrc.string()), std::string::npos) << reply.message;
+  EXPECT_EQ(LookUpNetrc(netrc, "dav.example.org", "alice").password, "pw");
 }
 
 TEST_F(CalendarServerDialogTest, OkRefusesWhatCannotBeUsed) {
@@ -53,7 +105,7 @@ TEST_F(CalendarServerDialogTest, OkRefusesWhatCannotBeUsed) {
       {"https://dav.example.org/", "", "user name"},
   };
   for (const auto& c : cases) {
-    CalendarServerDialogModel model(registry, netrc);
+    CalendarServerDialogModel model(registry, netrc, nullptr);
     model.url = c.url;
     model.user = c.user;
     model.password = "pw";
@@ -67,7 +119,7 @@ TEST_F(CalendarServerDialogTest, OkRefusesWhatCannotBeUsed) {
 TEST_F(CalendarServerDialogTest, TestListsTheCalendarsOfTheAccount) {
   CalDavServer server(CalDavServerKind::radicale);
   ASSERT_TRUE(server.Start()) << server.Log();
-  CalendarServerDialogModel model(registry, netrc);
+  CalendarServerDialogModel model(registry, netrc, nullptr);
   model.url = server.Root();
   model.user = std::string(CalDavServer::kUser);
   model.password = std::string(CalDavServer::kPassword);
