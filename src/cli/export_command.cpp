@@ -10,6 +10,7 @@
 #include "export/caldav_calendar_store.h"
 #include "export/ics_calendar_store.h"
 #include "personal/personal_date_store.h"
+#include "platform/texts.h"
 #include "settings/registry_store.h"
 #include "views/day_navigation.h"
 #include "views/day_views.h"
@@ -18,12 +19,12 @@
 namespace orelin::cli {
 namespace {
 
-CivilDateTime RequireCoveredDate(std::string_view text) {
-  const CivilDateTime date = RequireIsoDate(text);
+CivilDateTime RequireCoveredDate(std::string_view text, Language language) {
+  const CivilDateTime date = RequireIsoDate(text, language);
   if (date < FirstCoveredDay() || date > LastCoveredDay()) {
-    throw UsageError(date.ShortDateText() + " is outside the days the calendar covers (" +
-                     FirstCoveredDay().ShortDateText() + " to " + LastCoveredDay().ShortDateText() +
-                     ")");
+    throw UsageError(Filled(Tr(language, "%s is outside the days the calendar covers (%s to %s)"),
+                            {date.ShortDateText(), FirstCoveredDay().ShortDateText(),
+                             LastCoveredDay().ShortDateText()}));
   }
   return date;
 }
@@ -34,12 +35,17 @@ bool TakeOff(Arguments& args, std::string_view flag, bool value) {
 }
 
 int RunExportCommandLine(Arguments& args, CliContext& context) {
+  const Language language = context.language;
   const bool undo = args.TakeFlag("--undo");
   const bool all = undo && args.TakeFlag("--all");
   const std::optional<std::string> icsOption = args.TakeOption("--ics");
-  if (icsOption && icsOption->empty()) throw UsageError("--ics needs a file name");
+  if (icsOption && icsOption->empty()) {
+    throw UsageError(Filled(Tr(language, "%s needs a file name"), {"--ics"}));
+  }
   const std::optional<std::string> caldavOption = args.TakeOption("--caldav");
-  if (caldavOption && icsOption) throw UsageError("--ics and --caldav exclude each other");
+  if (caldavOption && icsOption) {
+    throw UsageError(Filled(Tr(language, "%s and %s exclude each other"), {"--ics", "--caldav"}));
+  }
   std::optional<ServerOptions> server;
   if (caldavOption) server = TakeServerOptions(args, *caldavOption);
   RegistryStore registry(context.registryFile);
@@ -58,8 +64,8 @@ int RunExportCommandLine(Arguments& args, CliContext& context) {
     options.language = context.language;
     const std::string from = args.RequirePositional("FROM date");
     const std::string to = args.RequirePositional("TO date");
-    model.SetStartDate(RequireCoveredDate(from));
-    model.SetEndDate(RequireCoveredDate(to));
+    model.SetStartDate(RequireCoveredDate(from, language));
+    model.SetEndDate(RequireCoveredDate(to, language));
   }
   args.RequireNoneLeft();
 
@@ -80,18 +86,19 @@ int RunExportCommandLine(Arguments& args, CliContext& context) {
       model, ExportSourceOfCity(CurrentCityOf(registry)(), LoadZoneRules(registry), minhag),
       personalDates, *store);
   if (!result.ok) {
-    context.err << "orelin-cli: " << Escaped(result.message) << '\n';
+    context.err << "orelin-cli: " << Escaped(Tr(language, result.message)) << '\n';
     return kExitFailure;
   }
   if (account) RememberServer(registry, *account);
   if (registry.FoundBusy()) {
-    context.err << SettingsBusyLine(registry.File());
+    context.err << SettingsBusyLine(registry.File(), context.language);
     return kExitFailure;
   }
   if (server) {
-    context.stored = "the calendar on the server was changed";
+    context.stored = Tr(language, "the calendar on the server was changed");
   } else {
-    context.stored = undo ? "the calendar file was changed" : "the calendar file was written";
+    context.stored = undo ? Tr(language, "the calendar file was changed")
+                          : Tr(language, "the calendar file was written");
   }
   const StoreOutcome& outcome = result.summary.store;
   if (!undo) {
