@@ -1,3 +1,4 @@
+#include <array>
 #include <memory>
 #include <ostream>
 #include <string>
@@ -27,6 +28,18 @@ CivilDateTime RequireCoveredDate(std::string_view text, Language language) {
                              LastCoveredDay().ShortDateText()}));
   }
   return date;
+}
+
+// The English texts of the count lines' labels in the other languages, by kind; English writes
+// the kinds' short names, which scripts read.
+constexpr std::array<std::string_view, kAppointmentKindCount> kKindLabels = {
+    "Hebrew dates", "Holidays",     "Days of Yom Tov", "Holiday eves",
+    "Shabbat eves", "Shabbat days", "Personal dates"};
+
+// A count line: its name in English, else its label in the language, and the number.
+void PrintCount(CliContext& context, std::string_view name, std::string_view label,
+                long long count) {
+  context.out << (context.language == Language::english ? name : label) << '\t' << count << '\n';
 }
 
 // A flag that turns off an option the dialog has on.
@@ -103,13 +116,15 @@ int RunExportCommandLine(Arguments& args, CliContext& context) {
   const StoreOutcome& outcome = result.summary.store;
   if (!undo) {
     for (std::size_t kind = 0; kind < kAppointmentKindCount; ++kind) {
-      context.out << KindName(static_cast<AppointmentKind>(kind)) << '\t'
-                  << result.summary.planned[kind] << '\n';
+      PrintCount(context, KindName(static_cast<AppointmentKind>(kind)),
+                 Tr(language, kKindLabels[kind]), result.summary.planned[kind]);
     }
-    context.out << "written\t" << outcome.written << "\nunchanged\t" << outcome.unchanged << '\n';
+    PrintCount(context, "written", Tr(language, "Items written"), outcome.written);
+    PrintCount(context, "unchanged", Tr(language, "Items already there unchanged"),
+               outcome.unchanged);
   }
-  context.out << "removed\t" << outcome.removed << "\nkept-changed\t" << outcome.keptChanged
-              << '\n';
+  PrintCount(context, "removed", Tr(language, "Items removed"), outcome.removed);
+  PrintCount(context, "kept-changed", Tr(language, "Items you changed, kept"), outcome.keptChanged);
   return kExitOk;
 }
 

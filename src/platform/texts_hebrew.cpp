@@ -331,6 +331,18 @@ constexpr std::array kHebrew = std::to_array<TextPair>({
     {"Standard offset (hours east)", "ההפרש התקני (שעות מזרחה)"},
     {"Summer time at noon", "שעון קיץ בצהריים"},
     {"Offset at noon (hours east)", "ההפרש בצהריים (שעות מזרחה)"},
+    // The count lines of the export.
+    {"Hebrew dates", "תאריכים עבריים"},
+    {"Holidays", "חגים"},
+    {"Days of Yom Tov", "ימים טובים"},
+    {"Holiday eves", "ערבי חג"},
+    {"Shabbat eves", "ערבי שבת"},
+    {"Shabbat days", "שבתות"},
+    {"Personal dates", "תאריכים אישיים"},
+    {"Items written", "פריטים שנכתבו"},
+    {"Items already there unchanged", "פריטים שכבר היו ללא שינוי"},
+    {"Items removed", "פריטים שהוסרו"},
+    {"Items you changed, kept", "פריטים ששינית, שנשמרו"},
 });
 
 }  // namespace
