@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "calendar/civil_date_time.h"
+#include "platform/language.h"
 
 namespace orelin::cli {
 
@@ -18,8 +19,8 @@ class UsageError : public std::runtime_error {
 
 // A date written YYYY-MM-DD, or nothing when the text is not such a date.
 std::optional<CivilDateTime> ParseIsoDate(std::string_view text);
-// The same, throwing a UsageError that names what was expected.
-CivilDateTime RequireIsoDate(std::string_view text);
+// The same, throwing a UsageError that names what was expected, in the language.
+CivilDateTime RequireIsoDate(std::string_view text, Language language);
 std::optional<double> ParseNumber(std::string_view text);
 std::optional<long> ParseInteger(std::string_view text);
 // The shortest text that reads back as the same number ("9.5", "-122.142", "45").
@@ -27,10 +28,13 @@ std::string NumberText(double value);
 
 // A command's own arguments: options (--name or --name VALUE) and positional words, taken in
 // turn; whatever is left over when the command is done is an error. After a lone "--" every
-// word is positional, so that a name may begin with "-".
+// word is positional, so that a name may begin with "-". Its errors, and those of the commands
+// that take them, are told in the language of the run.
 class Arguments {
  public:
-  explicit Arguments(std::vector<std::string> words);
+  explicit Arguments(std::vector<std::string> words, Language language = Language::english);
+
+  Language language() const { return language_; }
 
   bool HasHelp() const;
   // Whether an option or flag is given (it stays to be taken).
@@ -53,6 +57,7 @@ class Arguments {
 
   std::vector<std::string> words_;
   std::vector<std::string> positionalOnly_;  // the words after "--"
+  Language language_;
 };
 
 // Removes --tz with its value, a zone of the time-zone database that is the clock of a place;

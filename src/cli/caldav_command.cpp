@@ -6,14 +6,19 @@
 #include "cli/output.h"
 #include "cli/server_login.h"
 #include "export/dav_client.h"
+#include "platform/texts.h"
 #include "settings/registry_store.h"
 
 namespace orelin::cli {
 namespace {
 
 int RunCalDavCommandLine(Arguments& args, CliContext& context) {
-  const std::string action = args.RequirePositional("what to do (calendars)");
-  if (action != "calendars") throw UsageError("unknown caldav action \"" + action + "\"");
+  const Language language = context.language;
+  const std::optional<std::string> action = args.TakePositional();
+  if (!action) throw UsageError(Filled(Tr(language, "missing what to do (%s)"), {"calendars"}));
+  if (*action != "calendars") {
+    throw UsageError(Filled(Tr(language, "unknown caldav action \"%s\""), {*action}));
+  }
   const std::string url = args.RequirePositional("the server's URL");
   const ServerOptions options = TakeServerOptions(args, url);
   args.RequireNoneLeft();
@@ -24,7 +29,7 @@ int RunCalDavCommandLine(Arguments& args, CliContext& context) {
   DavClient client(*account);
   const DavCalendarListing listing = ListCalendars(client);
   if (!listing.calendars) {
-    context.err << "orelin-cli: " << Escaped(listing.error) << '\n';
+    context.err << "orelin-cli: " << Escaped(Tr(language, listing.error)) << '\n';
     return kExitFailure;
   }
   for (const DavCalendar& calendar : *listing.calendars)

@@ -9,6 +9,8 @@
 #include "cli/calendar_choice.h"
 #include "cli/cli.h"
 #include "cli/commands.h"
+#include "cli/output.h"
+#include "platform/texts.h"
 #include "settings/settings_records.h"
 #include "views/day_views.h"
 
@@ -20,22 +22,26 @@ constexpr long kMaxDays = 1'300'000;
 int RunCalendar(Arguments& args, CliContext& context) {
   const HebrewCalendar calendar =
       CalendarOf(TakeCustoms(args, RegistryStore(context.registryFile)));
-  const CivilDateTime from = RequireIsoDate(args.RequirePositional("FROM date"));
-  const CivilDateTime to = RequireIsoDate(args.RequirePositional("TO date"));
+  const Language language = context.language;
+  const CivilDateTime from = RequireIsoDate(args.RequirePositional("FROM date"), language);
+  const CivilDateTime to = RequireIsoDate(args.RequirePositional("TO date"), language);
   args.RequireNoneLeft();
-  if (to < from)
-    throw UsageError("FROM " + from.ShortDateText() + " is after TO " + to.ShortDateText());
+  if (to < from) {
+    throw UsageError(Filled(Tr(language, "%s %s is after %s %s"),
+                            {"FROM", from.ShortDateText(), "TO", to.ShortDateText()}));
+  }
   const long dayCount = (to - from).WholeDays() + 1L;
   if (dayCount > kMaxDays) {
-    throw UsageError("the range has " + std::to_string(dayCount) + " days; at most " +
-                     std::to_string(kMaxDays) + " are allowed");
+    throw UsageError(Filled(Tr(language, "the range has %s days; at most %s are allowed"),
+                            {std::to_string(dayCount), std::to_string(kMaxDays)}));
   }
   // Past its last year the calendar can still work out a year here and there, but not the ones
   // between, so every day outside the covered ones is checked before anything is printed.
   for (long i = 0; i < dayCount; ++i) {
     const CivilDateTime date = from + TimeSpan(static_cast<double>(i));
     if (!IsCoveredDay(date) && calendar.CivilToHebrew(date).year == 0) {
-      throw UsageError(date.ShortDateText() + " is outside the years the calendar covers");
+      throw UsageError(Filled(Tr(language, "%s is outside the years the calendar covers"),
+                              {date.ShortDateText()}));
     }
   }
 

@@ -8,6 +8,7 @@
 #include "places/cities.h"
 #include "places/time_zones.h"
 #include "places/zone_database.h"
+#include "platform/texts.h"
 #include "platform/utf.h"
 
 namespace orelin::cli {
@@ -23,27 +24,33 @@ void PrintCity(std::ostream& out, std::uint32_t listIndex, std::string_view name
 // A name or country as typed: valid UTF-8, no control characters (they would break the
 // tab-separated lists), 1 to 256 characters.
 std::string RequireText(Arguments& args, std::string_view option) {
+  const Language language = args.language();
   const auto text = args.TakeOption(option);
-  if (!text) throw UsageError("missing " + std::string(option));
-  if (!IsWellFormedUtf8(*text)) throw UsageError(std::string(option) + " is not valid UTF-8 text");
+  if (!text) throw UsageError(Filled(Tr(language, "missing %s"), {option}));
+  if (!IsWellFormedUtf8(*text)) {
+    throw UsageError(Filled(Tr(language, "%s is not valid %s text"), {option, "UTF-8"}));
+  }
   const std::u16string units = Utf16FromUtf8(*text);
-  if (units.empty()) throw UsageError(std::string(option) + " must not be empty");
+  if (units.empty()) throw UsageError(Filled(Tr(language, "%s must not be empty"), {option}));
   if (units.size() > kMaxNameLength) {
-    throw UsageError(std::string(option) + " has " + std::to_string(units.size()) +
-                     " characters; at most " + std::to_string(kMaxNameLength) + " are allowed");
+    throw UsageError(
+        Filled(Tr(language, "%s has %s characters; at most %s are allowed"),
+               {option, std::to_string(units.size()), std::to_string(kMaxNameLength)}));
   }
   const bool hasControl =
       std::any_of(units.begin(), units.end(), [](char16_t c) { return c < 0x20 || c == 0x7F; });
-  if (hasControl) throw UsageError(std::string(option) + " must not hold control characters");
+  if (hasControl) {
+    throw UsageError(Filled(Tr(language, "%s must not hold control characters"), {option}));
+  }
   return *text;
 }
 
 double RequireDegrees(Arguments& args, std::string_view option, double limit) {
   const auto value = args.TakeNumberOption(option);
-  if (!value) throw UsageError("missing " + std::string(option));
+  if (!value) throw UsageError(Filled(Tr(args.language(), "missing %s"), {option}));
   if (*value < -limit || *value > limit) {
-    throw UsageError(std::string(option) + " must lie from " + NumberText(-limit) + " to " +
-                     NumberText(limit) + " degrees: " + NumberText(*value));
+    throw UsageError(Filled(Tr(args.language(), "%s must lie from %s to %s degrees: %s"),
+                            {option, NumberText(-limit), NumberText(limit), NumberText(*value)}));
   }
   return *value;
 }
@@ -52,8 +59,8 @@ std::optional<std::int32_t> TakeZone(Arguments& args) {
   const auto zone = args.TakeIntegerOption("--zone");
   if (!zone) return std::nullopt;
   if (*zone <= 0 || *zone > INT32_MAX || !FindTimeZone(static_cast<std::int32_t>(*zone))) {
-    throw UsageError("--zone: no time zone has index " + std::to_string(*zone) +
-                     " (orelin-cli city --help lists them)");
+    throw UsageError(Filled(Tr(args.language(), "%s: no time zone has index %s (%s lists them)"),
+                            {"--zone", std::to_string(*zone), "orelin-cli city --help"}));
   }
   return static_cast<std::int32_t>(*zone);
 }
@@ -65,8 +72,10 @@ int ShowCurrentCity(Arguments& args, CliContext& context) {
   if (!current.damage.empty()) {
     context.err << "orelin-cli: " << Escaped(current.damage) << '\n';
   } else if (!current.storedCityFound) {
-    context.err << "orelin-cli: the stored current city (list index " << current.storedIndex
-                << ") was not found; city " << current.listIndex << " stands in\n";
+    Complain(context,
+             Tr(context.language,
+                "the stored current city (list index %s) was not found; city %s stands in"),
+             {std::to_string(current.storedIndex), std::to_string(current.listIndex)});
   }
   PrintCity(context.out, current.listIndex, current.city.name);
   return kExitOk;
@@ -90,11 +99,12 @@ int SetCurrentCity(Arguments& args, CliContext& context) {
                         ? GetCity(store, static_cast<std::uint32_t>(*index))
                         : std::nullopt;
   if (!city) {
-    throw UsageError("no city has the list index '" + text + "' (orelin-cli cities lists them)");
+    throw UsageError(Filled(Tr(context.language, "no city has the list index '%s' (%s lists them)"),
+                            {text, "orelin-cli cities"}));
   }
   if (!ChooseCurrentCity(store, static_cast<std::uint32_t>(*index), *city)) {
-    context.err << "orelin-cli: the current city cannot be stored in "
-                << Escaped(store.File().string()) << '\n';
+    Complain(context, Tr(context.language, "the current city cannot be stored in %s"),
+             {Escaped(store.File().string())});
     return kExitFailure;
   }
   return kExitOk;
@@ -108,7 +118,9 @@ int AddCity(Arguments& args, CliContext& context) {
   city.longitude = RequireDegrees(args, "--lon", 180);
   const std::optional<std::int32_t> zone = TakeZone(args);
   const std::optional<std::string> zoneName = TakeZoneNameOption(args);
-  if (!zone && !zoneName) throw UsageError("missing --zone or --tz");
+  if (!zone && !zoneName) {
+    throw UsageError(Filled(Tr(context.language, "missing %s or %s"), {"--zone", "--tz"}));
+  }
   city.zoneName = zoneName.value_or("");
   city.zoneIndex = zone ? *zone : *TableZoneFor(city.zoneName, CivilDateTime::Now());
   city.elevationMetres = TakeElevationOption(args).value_or(0.0);
@@ -123,11 +135,11 @@ int AddCity(Arguments& args, CliContext& context) {
     return added && ChooseCurrentCity(store, listIndex, city);
   });
   if (!added) {
-    context.err << "orelin-cli: Couldn't save city! (" << Escaped(store.File().string())
-                << " cannot be written)\n";
+    Complain(context, Tr(context.language, "Couldn't save city! (%s cannot be written)"),
+             {Escaped(store.File().string())});
     return kExitFailure;
   }
-  context.stored = "the city was added";
+  context.stored = Tr(context.language, "the city was added");
   PrintCity(context.out, listIndex, city.name);
   return kExitOk;
 }
@@ -139,16 +151,19 @@ int DeleteCity(Arguments& args, CliContext& context) {
   const auto index = ParseInteger(text);
   if (!index || *index < 1 || *index > UINT32_MAX ||
       !GetCity(store, static_cast<std::uint32_t>(*index))) {
-    throw UsageError("no city has the list index '" + text + "' (orelin-cli cities lists them)");
+    throw UsageError(Filled(Tr(context.language, "no city has the list index '%s' (%s lists them)"),
+                            {text, "orelin-cli cities"}));
   }
   const auto listIndex = static_cast<std::uint32_t>(*index);
   if (!IsUserCityIndex(listIndex)) {
-    throw UsageError("city " + text + " comes with Orelin and cannot be deleted; only the cities " +
-                     "you added (list index " + std::to_string(CityCount() + 1) + " on) can be");
+    throw UsageError(Filled(Tr(context.language,
+                               "city %s comes with %s and cannot be deleted; only the cities you "
+                               "added (list index %s on) can be"),
+                            {text, "Orelin", std::to_string(CityCount() + 1)}));
   }
   if (!DeleteUserCity(store, listIndex)) {
-    context.err << "orelin-cli: the city cannot be deleted from " << Escaped(store.File().string())
-                << '\n';
+    Complain(context, Tr(context.language, "the city cannot be deleted from %s"),
+             {Escaped(store.File().string())});
     return kExitFailure;
   }
   return kExitOk;
@@ -160,44 +175,50 @@ int RunCity(Arguments& args, CliContext& context) {
   if (*action == "set") return SetCurrentCity(args, context);
   if (*action == "add") return AddCity(args, context);
   if (*action == "delete") return DeleteCity(args, context);
-  throw UsageError("unknown city action: '" + *action + "' (expected set, add or delete)");
+  throw UsageError(Filled(Tr(context.language, "unknown city action: '%s' (expected %s, %s or %s)"),
+                          {*action, "set", "add", "delete"}));
 }
 
-std::string CityHelp() {
-  std::string help =
-      "Usage: orelin-cli city\n"
-      "       orelin-cli city set INDEX\n"
-      "       orelin-cli city add --name NAME --country COUNTRY --lat DEGREES --lon DEGREES\n"
-      "                           (--zone ZONE | --tz NAME | --zone ZONE --tz NAME)\n"
-      "                           [--elevation METRES]\n"
-      "       orelin-cli city delete INDEX\n"
-      "\n"
-      "Without an action, prints the current city: its list index and name, tab-separated\n"
-      "(list index 1, Palo Alto, until another is chosen).\n"
-      "\n"
-      "set INDEX makes the city with that list index (see orelin-cli cities) the current one.\n"
-      "A city in Israel sets bIsDiaspora to 0 (the Israel calendar), any other city to 1.\n"
-      "\n"
-      "delete INDEX deletes a city you added (the built-in ones cannot be deleted); when it was\n"
-      "the current city, the city before it in the list becomes current.\n"
-      "\n"
-      "add stores a city of your own and makes it current (setting bIsDiaspora as set does);\n"
-      "it prints the new list index and\n"
-      "name. NAME and COUNTRY: up to 256 characters. Latitude -90 to 90 (north positive),\n"
-      "longitude -180 to 180 (east positive). --tz NAME is the city's zone in the system's\n"
-      "time-zone database (Australia/Lord_Howe), whose clock its times then follow; without it\n"
-      "they follow a zone that stands for ZONE. Without --zone, the table zone of the same\n"
-      "standard offset is stored for older readers. --elevation is the city's height above sea\n"
-      "level, 0 (the default) to 9000 metres, from which its sunrise and sunset are seen when\n"
-      "the setting bUseElevation is 1. ZONE is one of these time zones:\n";
+std::string CityHelp(Language language) {
+  const bool english = language == Language::english;
+  std::string help = english ? std::string() : std::string(HebrewHelp("city"));
+  if (english) {
+    help +=
+        "Usage: orelin-cli city\n"
+        "       orelin-cli city set INDEX\n"
+        "       orelin-cli city add --name NAME --country COUNTRY --lat DEGREES --lon DEGREES\n"
+        "                           (--zone ZONE | --tz NAME | --zone ZONE --tz NAME)\n"
+        "                           [--elevation METRES]\n"
+        "       orelin-cli city delete INDEX\n"
+        "\n"
+        "Without an action, prints the current city: its list index and name, tab-separated\n"
+        "(list index 1, Palo Alto, until another is chosen).\n"
+        "\n"
+        "set INDEX makes the city with that list index (see orelin-cli cities) the current one.\n"
+        "A city in Israel sets bIsDiaspora to 0 (the Israel calendar), any other city to 1.\n"
+        "\n"
+        "delete INDEX deletes a city you added (the built-in ones cannot be deleted); when it was\n"
+        "the current city, the city before it in the list becomes current.\n"
+        "\n"
+        "add stores a city of your own and makes it current (setting bIsDiaspora as set does);\n"
+        "it prints the new list index and\n"
+        "name. NAME and COUNTRY: up to 256 characters. Latitude -90 to 90 (north positive),\n"
+        "longitude -180 to 180 (east positive). --tz NAME is the city's zone in the system's\n"
+        "time-zone database (Australia/Lord_Howe), whose clock its times then follow; without it\n"
+        "they follow a zone that stands for ZONE. Without --zone, the table zone of the same\n"
+        "standard offset is stored for older readers. --elevation is the city's height above sea\n"
+        "level, 0 (the default) to 9000 metres, from which its sunrise and sunset are seen when\n"
+        "the setting bUseElevation is 1. ZONE is one of these time zones:\n";
+  }
   for (const TimeZoneRule& zone : TimeZoneTable()) {
     if (zone.index == 0) break;
     help += "  " + std::to_string(zone.index) + "\t" + std::string(zone.standardName);
     const std::string label = OffsetLabel(zone);
     help += " (" + (label.empty() ? std::string("GMT") : label) +
-            (zone.hasDaylightTime ? ", with daylight saving time" : "") + "; " +
-            std::string(RepresentativeZoneName(zone.index)) + ")\n";
+            std::string(zone.hasDaylightTime ? Tr(language, ", with daylight saving time") : "") +
+            "; " + std::string(RepresentativeZoneName(zone.index)) + ")\n";
   }
+  if (!english) return help += HebrewHelp("city end");
   help +=
       "\nExample: orelin-cli city add --name \"Bnei Brak\" --country Israel --lat 32.08 "
       "--lon 34.83 --zone 135\n"
@@ -206,15 +227,18 @@ std::string CityHelp() {
   return help;
 }
 
-const std::string kCityHelp = CityHelp();
+const std::string kCityHelp = CityHelp(Language::english);
+
+std::string CityHelpInHebrew() {
+  return CityHelp(Language::hebrew);
+}
 
 }  // namespace
 
 const Command kCityCommand = {
-    "city",
-    "show or choose the current city; add or delete cities of your own",
-    kCityHelp,
-    RunCity,
+    "city",    "show or choose the current city; add or delete cities of your own",
+    kCityHelp, RunCity,
+    true,      CityHelpInHebrew,
 };
 
 }  // namespace orelin::cli

@@ -1,5 +1,6 @@
 #include "cli/cli.h"
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <cstring>
@@ -8,6 +9,7 @@
 #include "cli/commands.h"
 #include "cli/output.h"
 #include "platform/documents_folder.h"
+#include "platform/texts.h"
 #include "settings/registry_store.h"
 #include "settings/settings_records.h"
 
@@ -39,13 +41,15 @@ constexpr std::string_view kExitCodes =
     "\n"
     "Exit codes: 0 done, 1 the command failed, 2 bad arguments or input.\n";
 
-void PrintOverview(std::ostream& out) {
-  out << kOverview;
+void PrintOverview(std::ostream& out, Language language) {
+  const bool english = language == Language::english;
+  out << (english ? kOverview : HebrewHelp("overview"));
   for (const Command* command : kCommands) {
-    out << "  " << command->name << std::string(13 - command->name.size(), ' ') << command->summary
+    out << "  " << command->name << std::string(13 - command->name.size(), ' ')
+        << (english ? command->summary : HebrewHelp(std::string(command->name) + " summary"))
         << '\n';
   }
-  out << kExitCodes;
+  out << (english ? kExitCodes : HebrewHelp("exit codes"));
 }
 
 const Command* FindCommand(std::string_view name) {
@@ -58,21 +62,63 @@ const Command* FindCommand(std::string_view name) {
 // A command that could not write all of its output has failed, whatever it answered: a script
 // must not take a cut-off table for the whole one. A change it stored before stays stored, and
 // the message says so.
-int CheckedOutput(int code, std::ostream& out, std::ostream& err, const std::string& stored) {
+int CheckedOutput(int code, std::ostream& out, std::ostream& err, const std::string& stored,
+                  Language language) {
   errno = 0;
   out.flush();
   if (out) return code;
   const int reason = errno;
-  err << "orelin-cli: the output could not be written"
+  err << "orelin-cli: " << Tr(language, "the output could not be written")
       << (reason != 0 ? std::string(": ") + std::strerror(reason) : std::string())
-      << (stored.empty() ? std::string() : "; " + stored + " all the same") << '\n';
+      << (stored.empty() ? std::string() : Filled(Tr(language, "; %s all the same"), {stored}))
+      << '\n';
   return code == kExitOk ? kExitFailure : code;
 }
 
+// The global options that take a value.
+bool TakesValue(std::string_view option) {
+  return option == "--registry" || option == "--documents" || option == "--language";
+}
+
+// The value of `option` among the global options, before they are checked, so that even a
+// mistake in them is told in the run's language; with `wholeLine`, also after the command's name
+// (help asked as "orelin-cli times --help --language he"). Nothing after a lone "--", where every
+// word is a name, nor when the option is given twice: the line then says no one value.
+std::optional<std::string> Peek(const std::vector<std::string>& args, std::string_view option,
+                                bool wholeLine) {
+  std::optional<std::string> value;
+  for (std::size_t i = 0; i < args.size() && args[i] != "--"; ++i) {
+    if (!wholeLine && !args[i].starts_with("--")) break;
+    if (args[i] == option) {
+      if (value || i + 1 == args.size()) return std::nullopt;
+      value = args[i + 1];
+    }
+    if (TakesValue(args[i])) ++i;
+  }
+  return value;
+}
+
+// --language, else the Language setting, else the desktop's. Help and errors must be told
+// whatever the settings database is: one that cannot be opened or read holds no setting.
+Language LanguageOfLine(const std::vector<std::string>& args) {
+  const auto end = std::find(args.begin(), args.end(), "--");
+  const bool help = std::find_if(args.begin(), end, [](const std::string& word) {
+                      return word == "--help" || word == "-h";
+                    }) != end;
+  if (const auto code = Peek(args, "--language", help)) {
+    if (const auto language = LanguageOfCode(*code)) return *language;
+  }
+  const auto registry = Peek(args, "--registry", false);
+  return ChosenLanguage(LoadLanguageSetting(
+      RegistryStore(registry && !registry->empty() ? std::filesystem::path(*registry)
+                                                   : ConfigFolder() / "registry.sqlite3")));
+}
+
 int Dispatch(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
-             std::string& stored, PdfWriter writePdf) {
+             std::string& stored, Language language, PdfWriter writePdf) {
   CliContext context{out, err, ConfigFolder() / "registry.sqlite3", DocumentsFolder()};
   context.writePdf = std::move(writePdf);
+  context.language = language;
   // Whatever way the command ends, what it stored is told.
   struct Told {
     const CliContext& context;
@@ -82,8 +128,7 @@ int Dispatch(const std::vector<std::string>& args, std::ostream& out, std::ostre
   std::size_t next = 0;
   try {
     // Global options come before the command's name; a lone "--" ends them.
-    bool registryGiven = false, documentsGiven = false;
-    std::optional<Language> language;
+    bool registryGiven = false, documentsGiven = false, languageGiven = false;
     for (; next < args.size() && args[next].starts_with("--"); ++next) {
       const std::string& option = args[next];
       if (option == "--") {
@@ -91,45 +136,47 @@ int Dispatch(const std::vector<std::string>& args, std::ostream& out, std::ostre
         break;
       }
       if (option == "--help") {
-        PrintOverview(out);
+        PrintOverview(out, language);
         return kExitOk;
       }
       if (option == "--language") {
-        if (language) throw UsageError("--language is given twice");
+        if (languageGiven) throw UsageError(Filled(Tr(language, "%s is given twice"), {option}));
+        languageGiven = true;
         const std::string code = next + 1 < args.size() ? args[++next] : std::string();
-        language = LanguageOfCode(code);
-        if (!language) {
-          throw UsageError("--language takes en (English) or he (Hebrew), not '" + code + "'");
+        if (!LanguageOfCode(code)) {
+          throw UsageError(Filled(Tr(language, "%s takes %s (English) or %s (Hebrew), not '%s'"),
+                                  {option, "en", "he", code}));
         }
         continue;
       }
       if (option != "--registry" && option != "--documents") {
-        throw UsageError("unknown option: '" + option + "'");
+        throw UsageError(Filled(Tr(language, "unknown option: '%s'"), {option}));
       }
       bool& given = option == "--registry" ? registryGiven : documentsGiven;
-      if (given) throw UsageError(option + " is given twice");
+      if (given) throw UsageError(Filled(Tr(language, "%s is given twice"), {option}));
       given = true;
       if (next + 1 >= args.size() || args[next + 1].empty()) {
-        throw UsageError(option + " needs a value");
+        throw UsageError(Filled(Tr(language, "%s needs a value"), {option}));
       }
       (option == "--registry" ? context.registryFile : context.documentsFolder) = args[++next];
     }
     if (next == args.size()) {
-      PrintOverview(err);
+      PrintOverview(err, language);
       return kExitUsage;
     }
     const Command* command = FindCommand(args[next]);
-    if (!command) throw UsageError("unknown command: '" + args[next] + "' (see orelin-cli --help)");
-    context.language =
-        language ? *language
-                 : ChosenLanguage(LoadLanguageSetting(RegistryStore(context.registryFile)));
-    Arguments arguments({args.begin() + static_cast<std::ptrdiff_t>(next) + 1, args.end()});
+    if (!command) {
+      throw UsageError(Filled(Tr(language, "unknown command: '%s' (see %s)"),
+                              {args[next], "orelin-cli --help"}));
+    }
+    Arguments arguments({args.begin() + static_cast<std::ptrdiff_t>(next) + 1, args.end()},
+                        language);
     if (arguments.HasHelp()) {
-      out << command->help;
+      out << HelpOf(*command, language);
       return kExitOk;
     }
     if (command->readsSettings && RegistryStore(context.registryFile).IsBusy()) {
-      err << SettingsBusyLine(context.registryFile);
+      err << SettingsBusyLine(context.registryFile, language);
       return kExitFailure;
     }
     return command->run(arguments, context);
@@ -142,16 +189,31 @@ int Dispatch(const std::vector<std::string>& args, std::ostream& out, std::ostre
 
 }  // namespace
 
-std::string SettingsBusyLine(const std::filesystem::path& registryFile) {
-  return "orelin-cli: the settings database is busy: another program holds " +
-         Escaped(registryFile.string()) + " locked; try again\n";
+std::string SettingsBusyLine(const std::filesystem::path& registryFile, Language language) {
+  return "orelin-cli: " +
+         Filled(Tr(language,
+                   "the settings database is busy: another program holds %s locked; try again"),
+                {Escaped(registryFile.string())}) +
+         '\n';
+}
+
+void Complain(CliContext& context, std::string_view text,
+              std::initializer_list<std::string_view> words) {
+  context.err << "orelin-cli: " << Filled(text, words) << '\n';
+}
+
+std::string HelpOf(const Command& command, Language language) {
+  if (language == Language::english) return std::string(command.help);
+  if (command.hebrewHelp) return command.hebrewHelp();
+  return std::string(HebrewHelp(command.name));
 }
 
 int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
            PdfWriter writePdf) {
   std::string stored;
-  const int code = Dispatch(args, out, err, stored, std::move(writePdf));
-  return CheckedOutput(code, out, err, stored);
+  const Language language = LanguageOfLine(args);
+  const int code = Dispatch(args, out, err, stored, language, std::move(writePdf));
+  return CheckedOutput(code, out, err, stored, language);
 }
 
 }  // namespace orelin::cli

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/language.h"
+
 namespace orelin {
 struct PrintJob;
 }
@@ -24,7 +26,7 @@ inline constexpr int kExitUsage = 2;    // bad arguments or input
 
 // The line a command writes to standard error, exiting 1, when another program holds its
 // settings database locked past the busy timeout: it never goes on with the defaults.
-std::string SettingsBusyLine(const std::filesystem::path& registryFile);
+std::string SettingsBusyLine(const std::filesystem::path& registryFile, Language language);
 
 // Runs orelin-cli with its arguments (without the program name).
 int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,

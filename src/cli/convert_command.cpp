@@ -4,6 +4,8 @@
 #include "cli/cli.h"
 #include "cli/commands.h"
 #include "cli/hebrew_input.h"
+#include "cli/output.h"
+#include "platform/texts.h"
 
 namespace orelin::cli {
 namespace {
@@ -15,15 +17,16 @@ int RunConvert(Arguments& args, CliContext& context) {
     const std::string month = args.RequirePositional("MONTH");
     const std::string day = args.RequirePositional("DAY");
     args.RequireNoneLeft();
-    const HebrewDate date = RequireHebrewDate(year, month, day);
+    const HebrewDate date = RequireHebrewDate(year, month, day, context.language);
     context.out << calendar.HebrewToCivil(date).ShortDateText() << '\n';
     return kExitOk;
   }
-  const CivilDateTime date = RequireIsoDate(args.RequirePositional("DATE"));
+  const CivilDateTime date = RequireIsoDate(args.RequirePositional("DATE"), context.language);
   args.RequireNoneLeft();
   const HebrewDate hebrew = calendar.CivilToHebrew(date);
   if (hebrew.year == 0) {
-    throw UsageError(date.ShortDateText() + " is outside the years the calendar covers");
+    throw UsageError(Filled(Tr(context.language, "%s is outside the years the calendar covers"),
+                            {date.ShortDateText()}));
   }
   context.out << hebrew.year << '\t' << unsigned{hebrew.month} << '\t' << unsigned{hebrew.day}
               << '\t'

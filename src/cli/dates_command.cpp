@@ -9,6 +9,7 @@
 #include "cli/output.h"
 #include "personal/coming_anniversaries.h"
 #include "personal/personal_date_store.h"
+#include "platform/texts.h"
 #include "platform/utf.h"
 
 namespace orelin::cli {
@@ -28,22 +29,25 @@ void PrintDate(std::ostream& out, const PersonalDate& date) {
       << '\t' << (date.afterSunset ? "after-sunset" : "") << '\n';
 }
 
-void RequireUsableName(std::string_view name) {
+void RequireUsableName(std::string_view name, Language language) {
   if (IsDateNameTooLong(name)) {
-    throw UsageError("name too long: " + std::to_string(name.size()) +
-                     " bytes; as a file name with .hdate it may have at most " +
-                     std::to_string(kMaxFileNameBytes - PersonalDateStore::kExtension.size()));
+    throw UsageError(Filled(
+        Tr(language, "name too long: %s bytes; as a file name with %s it may have at most %s"),
+        {std::to_string(name.size()), PersonalDateStore::kExtension,
+         std::to_string(kMaxFileNameBytes - PersonalDateStore::kExtension.size())}));
   }
   if (!IsAcceptableDateName(name)) {
-    throw UsageError("cannot use '" + std::string(name) +
-                     "' as a name: it is also the file name, so it must not be empty, \".\" or "
-                     "\"..\", nor hold a slash, a backslash or a NUL, and must be UTF-8");
+    throw UsageError(Filled(Tr(language,
+                               "cannot use '%s' as a name: it is also the file name, so "
+                               "it must not be empty, \".\" or \"..\", nor hold a "
+                               "slash, a backslash or a %s, and must be %s"),
+                            {name, "NUL", "UTF-8"}));
   }
 }
 
 std::string RequireDateName(Arguments& args) {
   std::string name = args.RequirePositional("NAME");
-  RequireUsableName(name);
+  RequireUsableName(name, args.language());
   return name;
 }
 
@@ -51,8 +55,10 @@ std::string RequireDateName(Arguments& args) {
 bool ReportUnreadableFolder(const PersonalDateStore& store, CliContext& context) {
   const std::error_code error = store.FolderError();
   if (!error) return false;
-  context.err << "orelin-cli: the folder " << Quoted(store.FolderPath())
-              << " cannot be read: " << error.message() << '\n';
+  context.err << "orelin-cli: "
+              << Filled(Tr(context.language, "the folder %s cannot be read: %s"),
+                        {Quoted(store.FolderPath()), error.message()})
+              << '\n';
   return true;
 }
 
@@ -69,7 +75,8 @@ std::optional<DateKind> TakeKind(Arguments& args) {
   if (!text) return std::nullopt;
   const std::optional<DateKind> kind = ParseDateKind(*text);
   if (!kind) {
-    throw UsageError("--kind must be birthday, yahrzeit or other, not '" + *text + "'");
+    throw UsageError(Filled(Tr(args.language(), "%s must be %s, %s or %s, not '%s'"),
+                            {"--kind", "birthday", "yahrzeit", "other", *text}));
   }
   return *kind;
 }
@@ -78,7 +85,10 @@ std::optional<DateKind> TakeKind(Arguments& args) {
 std::optional<bool> TakeSunsetMark(Arguments& args) {
   const bool after = args.TakeFlag("--after-sunset");
   const bool before = args.TakeFlag("--before-sunset");
-  if (after && before) throw UsageError("--after-sunset and --before-sunset contradict each other");
+  if (after && before) {
+    throw UsageError(Filled(Tr(args.language(), "%s and %s contradict each other"),
+                            {"--after-sunset", "--before-sunset"}));
+  }
   if (!after && !before) return std::nullopt;
   return after;
 }
@@ -87,46 +97,56 @@ int AddDate(Arguments& args, PersonalDateStore& store, CliContext& context) {
   const bool replace = args.TakeFlag("--replace");
   const std::optional<DateKind> kind = TakeKind(args);
   const std::optional<bool> givenMark = TakeSunsetMark(args);
-  const CivilDateTime date = RequireIsoDate(args.RequirePositional("DATE"));
+  const Language language = context.language;
+  const CivilDateTime date = RequireIsoDate(args.RequirePositional("DATE"), language);
   const std::string name = RequireDateName(args);
   const std::string notes = args.TakePositional().value_or("");
   args.RequireNoneLeft();
-  if (!IsWellFormedUtf8(notes)) throw UsageError("NOTES is not valid UTF-8 text");
+  if (!IsWellFormedUtf8(notes)) {
+    throw UsageError(Filled(Tr(language, "%s is not valid %s text"), {"NOTES", "UTF-8"}));
+  }
   // A replaced date's mark holds unless given anew; a new name starts before sunset.
   const bool afterSunset =
       givenMark.value_or(replace && store.HasFileOfName(name) && store.IsAfterSunset(name));
   if (!IsStorableDate(date, afterSunset)) {
-    throw UsageError(date.ShortDateText() + " is outside the years the calendar covers");
+    throw UsageError(Filled(Tr(language, "%s is outside the years the calendar covers"),
+                            {date.ShortDateText()}));
   }
   // Another date's file is only replaced when asked, also one that cannot be read.
   if (!replace && store.HasFileOfName(name)) {
-    context.err << "orelin-cli: a date named '" << Escaped(name) << "' is already there ("
-                << Quoted(*store.PathOfName(name)) << "); --replace replaces it\n";
+    Complain(context,
+             Tr(context.language, "a date named '%s' is already there (%s); %s replaces it"),
+             {Escaped(name), Quoted(*store.PathOfName(name)), "--replace"});
     return kExitFailure;
   }
   if (!store.SaveDate(date, name, notes)) {
     std::error_code error;
     if (!std::filesystem::is_directory(store.FolderPath(), error)) {
-      context.err << "orelin-cli: there is no folder " << Quoted(store.FolderPath()) << '\n';
+      Complain(context, Tr(context.language, "there is no folder %s"),
+               {Quoted(store.FolderPath())});
     } else {
-      context.err << "orelin-cli: could not write " << Quoted(*store.PathOfName(name)) << '\n';
+      Complain(context, Tr(context.language, "could not write %s"),
+               {Quoted(*store.PathOfName(name))});
     }
     return kExitFailure;
   }
   // Without --kind a date that replaces another keeps its kind.
   if (kind && !store.SetKind(name, *kind)) {
-    context.err << "orelin-cli: the date was saved, but its kind cannot be stored in "
-                << Escaped(context.registryFile.string()) << '\n';
+    Complain(context,
+             Tr(context.language, "the date was saved, but its kind cannot be stored in %s"),
+             {Escaped(context.registryFile.string())});
     return kExitFailure;
   }
   // The mark of a replaced file is dropped with it when not kept; a new name may find a
   // stale mark left by a file deleted by hand, which is cleared too.
   if (store.IsAfterSunset(name) != afterSunset && !store.SetAfterSunset(name, afterSunset)) {
-    context.err << "orelin-cli: the date was saved, but its after-sunset mark cannot be stored in "
-                << Escaped(context.registryFile.string()) << '\n';
+    Complain(context,
+             Tr(context.language,
+                "the date was saved, but its after-sunset mark cannot be stored in %s"),
+             {Escaped(context.registryFile.string())});
     return kExitFailure;
   }
-  context.stored = "the date was saved";
+  context.stored = Tr(language, "the date was saved");
   const HebrewDate hebrew = PersonalHebrewDate(date, afterSunset);
   PrintDate(context.out,
             {date, hebrew.day, hebrew.month, hebrew.year, name, notes,
@@ -151,29 +171,40 @@ const PersonalDate* FindDate(PersonalDateStore& store, std::string_view word) {
 constexpr long kDefaultYears = 10;
 constexpr long kMaxYears = 200;
 
-std::string_view WeekdayOf(CivilDateTime day) {
-  return WeekdayNames[static_cast<std::size_t>(day.DayOfWeek() - 1)];
+std::string_view WeekdayOf(CivilDateTime day, Language language) {
+  const auto weekday = static_cast<std::size_t>(day.DayOfWeek() - 1);
+  return language == Language::english ? WeekdayNames[weekday] : WeekdayNamesInHebrew[weekday];
+}
+
+// "Adar 6, 5787", or in Hebrew "ו׳ אדר תשפ״ז".
+std::string HebrewDateOf(const HebrewDate& hebrew, Language language) {
+  if (language != Language::english) return HebrewDateInHebrew(hebrew);
+  return std::string(HebrewMonthNames[hebrew.month - 1]) + ' ' + std::to_string(hebrew.day) + ", " +
+         std::to_string(hebrew.year);
 }
 
 int ShowDate(Arguments& args, PersonalDateStore& store, CliContext& context) {
+  const Language language = context.language;
   const long years = args.TakeIntegerOption("--years").value_or(kDefaultYears);
   if (years < 1 || years > kMaxYears) {
-    throw UsageError("--years must be from 1 to " + std::to_string(kMaxYears) + ", not " +
-                     std::to_string(years));
+    throw UsageError(Filled(Tr(language, "%s must be from 1 to %s, not %s"),
+                            {"--years", std::to_string(kMaxYears), std::to_string(years)}));
   }
   const std::optional<std::string> fromText = args.TakeOption("--from");
   const bool json = args.TakeFlag("--json");
   const std::string word = args.RequirePositional("NAME");
   args.RequireNoneLeft();
-  const CivilDateTime from = fromText ? RequireIsoDate(*fromText) : CivilDateTime::Now().Date();
+  const CivilDateTime from =
+      fromText ? RequireIsoDate(*fromText, language) : CivilDateTime::Now().Date();
   if (!IsCoveredDay(from)) {
-    throw UsageError(from.ShortDateText() + " is outside the years the calendar covers");
+    throw UsageError(Filled(Tr(language, "%s is outside the years the calendar covers"),
+                            {from.ShortDateText()}));
   }
   const PersonalDate* date = FindDate(store, word);
   if (!date) {
     if (ReportUnreadableFolder(store, context)) return kExitFailure;
-    context.err << "orelin-cli: there is no date " << Escaped(word) << " in "
-                << Quoted(store.FolderPath()) << '\n';
+    Complain(context, Tr(context.language, "there is no date %s in %s"),
+             {Escaped(word), Quoted(store.FolderPath())});
     return kExitFailure;
   }
   const bool yahrzeit = date->kind == DateKind::yahrzeit;
@@ -185,21 +216,21 @@ int ShowDate(Arguments& args, PersonalDateStore& store, CliContext& context) {
   for (std::size_t i = 0; i < coming.size(); ++i) {
     const ComingAnniversary& anniversary = coming[i];
     const HebrewDate& hebrew = anniversary.hebrew;
-    const std::string hebrewText = std::string(HebrewMonthNames[hebrew.month - 1]) + ' ' +
-                                   std::to_string(hebrew.day) + ", " + std::to_string(hebrew.year);
+    const std::string hebrewText = HebrewDateOf(hebrew, language);
     // A yahrzeit is kept from the sunset that begins its Hebrew day, the civil evening before.
     const std::string evening =
         yahrzeit ? (anniversary.day - TimeSpan(1)).ShortDateText() : std::string();
     if (json) {
       out << (i ? ", " : "") << "{\"date\": " << JsonString(anniversary.day.ShortDateText())
-          << ", \"weekday\": " << JsonString(WeekdayOf(anniversary.day))
+          << ", \"weekday\": " << JsonString(WeekdayOf(anniversary.day, language))
           << ", \"hebrew\": " << JsonString(hebrewText)
           << ", \"hebrewDay\": " << unsigned{hebrew.day}
           << ", \"hebrewMonth\": " << unsigned{hebrew.month} << ", \"hebrewYear\": " << hebrew.year
           << ", \"eveningBefore\": " << (yahrzeit ? JsonString(evening) : "null") << '}';
     } else {
-      out << anniversary.day.ShortDateText() << '\t' << WeekdayOf(anniversary.day) << '\t'
-          << hebrewText << '\t' << (yahrzeit ? "from sunset " + evening : std::string()) << '\n';
+      out << anniversary.day.ShortDateText() << '\t' << WeekdayOf(anniversary.day, language) << '\t'
+          << hebrewText << '\t'
+          << (yahrzeit ? Filled(Tr(language, "from sunset %s"), {evening}) : std::string()) << '\n';
     }
   }
   if (json) out << "]\n";
@@ -220,15 +251,15 @@ std::optional<std::filesystem::path> FileToDelete(const PersonalDateStore& store
 int DeleteDate(Arguments& args, PersonalDateStore& store, CliContext& context) {
   const std::string word = args.RequirePositional("NAME");
   args.RequireNoneLeft();
-  if (!store.PathOfFileName(word)) RequireUsableName(word);
+  if (!store.PathOfFileName(word)) RequireUsableName(word, context.language);
   const std::optional<std::filesystem::path> path = FileToDelete(store, word);
   if (!path) {
-    context.err << "orelin-cli: there is no date file " << Escaped(word) << ".hdate in "
-                << Quoted(store.FolderPath()) << '\n';
+    Complain(context, Tr(context.language, "there is no date file %s in %s"),
+             {Escaped(word) + ".hdate", Quoted(store.FolderPath())});
     return kExitFailure;
   }
   if (!store.DeleteDateFile(*path)) {
-    context.err << "orelin-cli: could not delete " << Quoted(*path) << '\n';
+    Complain(context, Tr(context.language, "could not delete %s"), {Quoted(*path)});
     return kExitFailure;
   }
   return kExitOk;
@@ -246,7 +277,8 @@ int RunDates(Arguments& args, CliContext& context) {
   if (*action == "add") return AddDate(args, store, context);
   if (*action == "delete") return DeleteDate(args, store, context);
   if (*action == "show") return ShowDate(args, store, context);
-  throw UsageError("unknown action: 'dates " + *action + "' (expected add, delete or show)");
+  throw UsageError(Filled(Tr(context.language, "unknown action: '%s' (expected %s, %s or %s)"),
+                          {"dates " + *action, "add", "delete", "show"}));
 }
 
 }  // namespace

@@ -94,20 +94,25 @@ void PrintText(std::ostream& out, const DayViews& views, const std::vector<DayVi
 // The views stand, but their notes and events may miss the personal dates.
 void ReportUnreadableDates(const PersonalDateStore& personalDates, CliContext& context) {
   if (const std::error_code error = personalDates.FolderError()) {
-    context.err << "orelin-cli: the personal dates cannot be read: the folder \""
-                << Escaped(personalDates.FolderPath().string()) << "\" cannot be read ("
-                << error.message() << ")\n";
+    context.err << "orelin-cli: "
+                << Filled(Tr(context.language,
+                             "the personal dates cannot be read: the folder \"%s\" cannot be "
+                             "read (%s)"),
+                          {Escaped(personalDates.FolderPath().string()), error.message()})
+                << '\n';
   }
 }
 
-CivilDateTime RequireCoveredDay(CivilDateTime date) {
+CivilDateTime RequireCoveredDay(CivilDateTime date, Language language) {
   if (!IsCoveredDay(date)) {
-    throw UsageError(date.ShortDateText() + " is outside the years the calendar covers");
+    throw UsageError(Filled(Tr(language, "%s is outside the years the calendar covers"),
+                            {date.ShortDateText()}));
   }
   return date;
 }
 
 int RunDay(Arguments& args, CliContext& context) {
+  const Language language = context.language;
   const std::string viewOption = args.TakeOption("--view").value_or("all");
   const bool json = args.TakeFlag("--json");
   const std::optional<std::string> toText = args.TakeOption("--to");
@@ -121,13 +126,16 @@ int RunDay(Arguments& args, CliContext& context) {
     if (viewOption == "all" || viewOption == name.option) shown.push_back(name.view);
   }
   if (shown.empty()) {
-    throw UsageError("--view must be main, events, times, notes or all, not '" + viewOption + "'");
+    throw UsageError(Filled(Tr(language, "%s must be %s, %s, %s, %s or %s, not '%s'"),
+                            {"--view", "main", "events", "times", "notes", "all", viewOption}));
   }
-  const CivilDateTime from =
-      RequireCoveredDay(dateText ? RequireIsoDate(*dateText) : CivilDateTime::Now().Date());
-  const CivilDateTime to = toText ? RequireCoveredDay(RequireIsoDate(*toText)) : from;
+  const CivilDateTime from = RequireCoveredDay(
+      dateText ? RequireIsoDate(*dateText, language) : CivilDateTime::Now().Date(), language);
+  const CivilDateTime to =
+      toText ? RequireCoveredDay(RequireIsoDate(*toText, language), language) : from;
   if (to < from) {
-    throw UsageError("DATE " + from.ShortDateText() + " is after --to " + to.ShortDateText());
+    throw UsageError(Filled(Tr(language, "%s %s is after %s %s"),
+                            {"DATE", from.ShortDateText(), "--to", to.ShortDateText()}));
   }
 
   ReportDamagedCurrentCity(registry, context);
@@ -138,7 +146,7 @@ int RunDay(Arguments& args, CliContext& context) {
   model.SetMinhag(minhag);
   model.SetDisplayOptions(ForLanguage(options, registry, context.language));
   if (registry.FoundBusy()) {
-    context.err << SettingsBusyLine(registry.File());
+    context.err << SettingsBusyLine(registry.File(), context.language);
     return kExitFailure;
   }
 

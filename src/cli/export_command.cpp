@@ -1,3 +1,4 @@
+#include <array>
 #include <memory>
 #include <ostream>
 #include <string>
@@ -10,6 +11,7 @@
 #include "export/caldav_calendar_store.h"
 #include "export/ics_calendar_store.h"
 #include "personal/personal_date_store.h"
+#include "platform/texts.h"
 #include "settings/registry_store.h"
 #include "views/day_navigation.h"
 #include "views/day_views.h"
@@ -18,14 +20,26 @@
 namespace orelin::cli {
 namespace {
 
-CivilDateTime RequireCoveredDate(std::string_view text) {
-  const CivilDateTime date = RequireIsoDate(text);
+CivilDateTime RequireCoveredDate(std::string_view text, Language language) {
+  const CivilDateTime date = RequireIsoDate(text, language);
   if (date < FirstCoveredDay() || date > LastCoveredDay()) {
-    throw UsageError(date.ShortDateText() + " is outside the days the calendar covers (" +
-                     FirstCoveredDay().ShortDateText() + " to " + LastCoveredDay().ShortDateText() +
-                     ")");
+    throw UsageError(Filled(Tr(language, "%s is outside the days the calendar covers (%s to %s)"),
+                            {date.ShortDateText(), FirstCoveredDay().ShortDateText(),
+                             LastCoveredDay().ShortDateText()}));
   }
   return date;
+}
+
+// The English texts of the count lines' labels in the other languages, by kind; English writes
+// the kinds' short names, which scripts read.
+constexpr std::array<std::string_view, kAppointmentKindCount> kKindLabels = {
+    "Hebrew dates", "Holidays",     "Days of Yom Tov", "Holiday eves",
+    "Shabbat eves", "Shabbat days", "Personal dates"};
+
+// A count line: its name in English, else its label in the language, and the number.
+void PrintCount(CliContext& context, std::string_view name, std::string_view label,
+                long long count) {
+  context.out << (context.language == Language::english ? name : label) << '\t' << count << '\n';
 }
 
 // A flag that turns off an option the dialog has on.
@@ -34,12 +48,17 @@ bool TakeOff(Arguments& args, std::string_view flag, bool value) {
 }
 
 int RunExportCommandLine(Arguments& args, CliContext& context) {
+  const Language language = context.language;
   const bool undo = args.TakeFlag("--undo");
   const bool all = undo && args.TakeFlag("--all");
   const std::optional<std::string> icsOption = args.TakeOption("--ics");
-  if (icsOption && icsOption->empty()) throw UsageError("--ics needs a file name");
+  if (icsOption && icsOption->empty()) {
+    throw UsageError(Filled(Tr(language, "%s needs a file name"), {"--ics"}));
+  }
   const std::optional<std::string> caldavOption = args.TakeOption("--caldav");
-  if (caldavOption && icsOption) throw UsageError("--ics and --caldav exclude each other");
+  if (caldavOption && icsOption) {
+    throw UsageError(Filled(Tr(language, "%s and %s exclude each other"), {"--ics", "--caldav"}));
+  }
   std::optional<ServerOptions> server;
   if (caldavOption) server = TakeServerOptions(args, *caldavOption);
   RegistryStore registry(context.registryFile);
@@ -58,8 +77,8 @@ int RunExportCommandLine(Arguments& args, CliContext& context) {
     options.language = context.language;
     const std::string from = args.RequirePositional("FROM date");
     const std::string to = args.RequirePositional("TO date");
-    model.SetStartDate(RequireCoveredDate(from));
-    model.SetEndDate(RequireCoveredDate(to));
+    model.SetStartDate(RequireCoveredDate(from, language));
+    model.SetEndDate(RequireCoveredDate(to, language));
   }
   args.RequireNoneLeft();
 
@@ -80,29 +99,32 @@ int RunExportCommandLine(Arguments& args, CliContext& context) {
       model, ExportSourceOfCity(CurrentCityOf(registry)(), LoadZoneRules(registry), minhag),
       personalDates, *store);
   if (!result.ok) {
-    context.err << "orelin-cli: " << Escaped(result.message) << '\n';
+    context.err << "orelin-cli: " << Escaped(Tr(language, result.message)) << '\n';
     return kExitFailure;
   }
   if (account) RememberServer(registry, *account);
   if (registry.FoundBusy()) {
-    context.err << SettingsBusyLine(registry.File());
+    context.err << SettingsBusyLine(registry.File(), context.language);
     return kExitFailure;
   }
   if (server) {
-    context.stored = "the calendar on the server was changed";
+    context.stored = Tr(language, "the calendar on the server was changed");
   } else {
-    context.stored = undo ? "the calendar file was changed" : "the calendar file was written";
+    context.stored = undo ? Tr(language, "the calendar file was changed")
+                          : Tr(language, "the calendar file was written");
   }
   const StoreOutcome& outcome = result.summary.store;
   if (!undo) {
     for (std::size_t kind = 0; kind < kAppointmentKindCount; ++kind) {
-      context.out << KindName(static_cast<AppointmentKind>(kind)) << '\t'
-                  << result.summary.planned[kind] << '\n';
+      PrintCount(context, KindName(static_cast<AppointmentKind>(kind)),
+                 Tr(language, kKindLabels[kind]), result.summary.planned[kind]);
     }
-    context.out << "written\t" << outcome.written << "\nunchanged\t" << outcome.unchanged << '\n';
+    PrintCount(context, "written", Tr(language, "Items written"), outcome.written);
+    PrintCount(context, "unchanged", Tr(language, "Items already there unchanged"),
+               outcome.unchanged);
   }
-  context.out << "removed\t" << outcome.removed << "\nkept-changed\t" << outcome.keptChanged
-              << '\n';
+  PrintCount(context, "removed", Tr(language, "Items removed"), outcome.removed);
+  PrintCount(context, "kept-changed", Tr(language, "Items you changed, kept"), outcome.keptChanged);
   return kExitOk;
 }
 

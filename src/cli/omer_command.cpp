@@ -6,6 +6,7 @@
 #include "cli/commands.h"
 #include "cli/hebrew_input.h"
 #include "cli/output.h"
+#include "platform/texts.h"
 #include "settings/registry_store.h"
 #include "views/omer_calendar.h"
 
@@ -13,11 +14,11 @@ namespace orelin::cli {
 namespace {
 
 // The row of --tick or --untick, 1-50 as listed.
-int RequireOmerRow(const std::string& text) {
+int RequireOmerRow(const std::string& text, Language language) {
   const std::optional<long> row = ParseInteger(text);
   if (!row || *row < 1 || *row > kOmerRowCount) {
-    throw UsageError("not a row of the Omer calendar: '" + text + "' (expected 1 to " +
-                     std::to_string(kOmerRowCount) + ")");
+    throw UsageError(Filled(Tr(language, "not a row of the Omer calendar: '%s' (expected 1 to %s)"),
+                            {text, std::to_string(kOmerRowCount)}));
   }
   return static_cast<int>(*row);
 }
@@ -27,12 +28,15 @@ int RunOmer(Arguments& args, CliContext& context) {
   const std::optional<std::string> untick = args.TakeOption("--untick");
   RegistryStore store(context.registryFile);
   const MinhagSettings minhag = TakeCustoms(args, store);
-  const int year = RequireHebrewYear(args.RequirePositional("YEAR"));
+  const Language language = context.language;
+  const int year = RequireHebrewYear(args.RequirePositional("YEAR"), language);
   args.RequireNoneLeft();
-  if (tick && untick) throw UsageError("give --tick or --untick, not both");
+  if (tick && untick) {
+    throw UsageError(Filled(Tr(language, "give %s or %s, not both"), {"--tick", "--untick"}));
+  }
   std::optional<int> row;
-  if (tick) row = RequireOmerRow(*tick);
-  if (untick) row = RequireOmerRow(*untick);
+  if (tick) row = RequireOmerRow(*tick, language);
+  if (untick) row = RequireOmerRow(*untick, language);
 
   OmerCalendarModel omer(store, HebrewDate::FromParts(year, kTishri, 1), CalendarOf(minhag),
                          context.language);
@@ -40,10 +44,10 @@ int RunOmer(Arguments& args, CliContext& context) {
   if (row) {
     omer.SetTicked(*row - 1, tick.has_value());
     if (const std::optional<std::string> error = omer.Save()) {
-      context.err << "orelin-cli: " << Escaped(*error) << '\n';
+      context.err << "orelin-cli: " << Escaped(Tr(language, *error)) << '\n';
       return kExitFailure;
     }
-    context.stored = "the tick was stored";
+    context.stored = Tr(language, "the tick was stored");
   }
   for (const OmerRow& r : omer.Rows()) {
     context.out << r.date.ShortDateText() << '\t' << r.nightText << '\t' << r.dayText << '\t'

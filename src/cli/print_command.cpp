@@ -8,6 +8,7 @@
 #include "cli/hebrew_input.h"
 #include "cli/output.h"
 #include "personal/personal_date_store.h"
+#include "platform/texts.h"
 #include "settings/registry_store.h"
 #include "views/print_job.h"
 
@@ -22,22 +23,24 @@ bool IsDigits(std::string_view text) {
 }
 
 // "2025-04": a civil month of the years the calendar covers.
-CivilMonth RequireMonth(std::string_view text) {
+CivilMonth RequireMonth(std::string_view text, Language language) {
   const std::string quoted = "'" + std::string(text) + "'";
   if (text.size() != 7 || text[4] != '-' || !IsDigits(text.substr(0, 4)) ||
       !IsDigits(text.substr(5))) {
-    throw UsageError("a month is written YYYY-MM, not " + quoted);
+    throw UsageError(Filled(Tr(language, "a month is written %s, not %s"), {"YYYY-MM", quoted}));
   }
   const CivilMonth month{std::stoi(std::string(text.substr(0, 4))),
                          std::stoi(std::string(text.substr(5)))};
-  if (month.month < 1 || month.month > 12) throw UsageError("no such month: " + quoted);
+  if (month.month < 1 || month.month > 12) {
+    throw UsageError(Filled(Tr(language, "no such month: %s"), {quoted}));
+  }
   const CoveredDayRange covered = CoveredDays();
   const CivilDateTime first = CivilDateTime::FromParts(month.year, month.month, 1);
   const CivilMonth next = StepMonth(month, 1);
   const CivilDateTime after = CivilDateTime::FromParts(next.year, next.month, 1);
   if (!first.IsValid() || !after.IsValid() || after <= covered.first || first > covered.last) {
-    throw UsageError(quoted + " lies outside the days the calendar covers (" +
-                     covered.first.ShortDateText() + " to " + covered.last.ShortDateText() + ")");
+    throw UsageError(Filled(Tr(language, "%s lies outside the days the calendar covers (%s to %s)"),
+                            {quoted, covered.first.ShortDateText(), covered.last.ShortDateText()}));
   }
   return month;
 }
@@ -50,11 +53,15 @@ Paper TakePaper(Arguments& args) {
   const std::optional<std::string> name = args.TakeOption("--paper");
   if (!name) return DesktopPaper();
   const std::optional<Paper> paper = PaperOfName(*name);
-  if (!paper) throw UsageError("--paper is a4 or letter, not '" + *name + "'");
+  if (!paper) {
+    throw UsageError(Filled(Tr(args.language(), "%s is %s or %s, not '%s'"),
+                            {"--paper", "a4", "letter", *name}));
+  }
   return *paper;
 }
 
 int RunPrint(Arguments& args, CliContext& context) {
+  const Language language = context.language;
   const RegistryStore registry(context.registryFile);
   const std::optional<std::string> file = args.TakeOption("--pdf");
   const std::optional<std::string> reportYear = args.TakeOption("--report");
@@ -65,18 +72,21 @@ int RunPrint(Arguments& args, CliContext& context) {
   const MinhagSettings minhag = TakeCustoms(args, registry);
   const std::optional<std::string> from = args.TakePositional();
   args.RequireNoneLeft();
-  if (!file || file->empty()) throw UsageError("missing --pdf FILE");
+  if (!file || file->empty()) throw UsageError(Filled(Tr(language, "missing %s"), {"--pdf FILE"}));
 
   PrintJob job;
   job.paper = paper;
   const auto requirePrinting = [&context] {
     if (context.writePdf) return true;
-    context.err << "orelin-cli: this orelin-cli was built without printing\n";
+    Complain(context, Tr(context.language, "this %s was built without printing"), {"orelin-cli"});
     return false;
   };
   if (reportYear) {
-    if (from || to) throw UsageError("--report prints a Hebrew year: no month goes with it");
-    const int year = RequireHebrewYear(*reportYear);
+    if (from || to) {
+      throw UsageError(
+          Filled(Tr(language, "%s prints a Hebrew year: no month goes with it"), {"--report"}));
+    }
+    const int year = RequireHebrewYear(*reportYear, language);
     if (!requirePrinting()) return kExitFailure;
     YearReportModel report(HebrewDate::FromParts(year, kTishri, 1), CalendarOf(minhag),
                            context.language);
@@ -84,16 +94,23 @@ int RunPrint(Arguments& args, CliContext& context) {
     report.SetParashiotOnly(parashiotOnly);
     job.report = ReportDocumentOf(report);
   } else {
-    if (!from) throw UsageError("missing the month YYYY-MM (or --report YEAR)");
-    if (hagimOnly || parashiotOnly)
-      throw UsageError("--hagim-only and --parashiot-only go with --report");
-    const CivilMonth first = RequireMonth(*from);
-    const CivilMonth last = to ? RequireMonth(*to) : first;
+    if (!from) {
+      throw UsageError(
+          Filled(Tr(language, "missing the month %s (or %s)"), {"YYYY-MM", "--report YEAR"}));
+    }
+    if (hagimOnly || parashiotOnly) {
+      throw UsageError(Filled(Tr(language, "%s and %s go with %s"),
+                              {"--hagim-only", "--parashiot-only", "--report"}));
+    }
+    const CivilMonth first = RequireMonth(*from, language);
+    const CivilMonth last = to ? RequireMonth(*to, language) : first;
     const int count = MonthIndex(last) - MonthIndex(first) + 1;
-    if (count < 1) throw UsageError("--to " + *to + " comes before " + *from);
+    if (count < 1) {
+      throw UsageError(Filled(Tr(language, "%s %s comes before %s"), {"--to", *to, *from}));
+    }
     if (count > kMostMonths) {
-      throw UsageError("at most " + std::to_string(kMostMonths) + " months at once, not " +
-                       std::to_string(count));
+      throw UsageError(Filled(Tr(language, "at most %s months at once, not %s"),
+                              {std::to_string(kMostMonths), std::to_string(count)}));
     }
     if (!requirePrinting()) return kExitFailure;
     ReportDamagedCurrentCity(registry, context);
@@ -111,13 +128,17 @@ int RunPrint(Arguments& args, CliContext& context) {
 
   std::string error;
   if (!context.writePdf(job, *file, &error)) {
-    context.err << "orelin-cli: " << Escaped(*file) << " could not be written: " << Escaped(error)
-                << '\n';
+    Complain(context, Tr(language, "%s could not be written: %s"),
+             {Escaped(*file), Escaped(Tr(language, error))});
     return kExitFailure;
   }
   const std::size_t sheets = job.report ? 0 : job.months.size();
   context.out << Escaped(*file);
-  if (sheets) context.out << ": " << sheets << (sheets == 1 ? " month" : " months");
+  if (sheets) {
+    context.out << ": "
+                << Filled(sheets == 1 ? Tr(language, "%s month") : Tr(language, "%s months"),
+                          {std::to_string(sheets)});
+  }
   context.out << '\n';
   return kExitOk;
 }

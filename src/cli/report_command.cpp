@@ -23,7 +23,7 @@ int RunReport(Arguments& args, CliContext& context) {
   const bool hagimOnly = args.TakeFlag("--hagim-only");
   const bool parashiotOnly = args.TakeFlag("--parashiot-only");
   const MinhagSettings minhag = TakeCustoms(args, RegistryStore(context.registryFile));
-  const int year = RequireHebrewYear(args.RequirePositional("YEAR"));
+  const int year = RequireHebrewYear(args.RequirePositional("YEAR"), context.language);
   args.RequireNoneLeft();
 
   YearReportModel report(HebrewDate::FromParts(year, kTishri, 1), CalendarOf(minhag),

@@ -11,6 +11,7 @@
 #include "cli/output.h"
 #include "export/server_account.h"
 #include "keyring/desktop_secret_store.h"
+#include "platform/texts.h"
 #include "settings/registry_store.h"
 
 namespace orelin::cli {
@@ -61,12 +62,18 @@ std::optional<std::string> AskWithoutEcho(const std::string& prompt, std::ostrea
 ServerOptions TakeServerOptions(Arguments& args, std::string url) {
   ServerOptions options;
   options.user = args.TakeOption("--user");
-  if (options.user && options.user->empty()) throw UsageError("--user needs a name");
+  const Language language = args.language();
+  if (options.user && options.user->empty()) {
+    throw UsageError(Filled(Tr(language, "%s needs a name"), {"--user"}));
+  }
   options.netrcFile = args.TakeOption("--netrc-file");
-  if (options.netrcFile && options.netrcFile->empty())
-    throw UsageError("--netrc-file needs a file");
+  if (options.netrcFile && options.netrcFile->empty()) {
+    throw UsageError(Filled(Tr(language, "%s needs a file"), {"--netrc-file"}));
+  }
   options.insecureHttp = args.TakeFlag("--insecure-http");
-  if (const auto refusal = UrlRefusal(url, options.insecureHttp)) throw UsageError(*refusal);
+  if (const auto refusal = UrlRefusal(url, options.insecureHttp)) {
+    throw UsageError(std::string(Tr(language, *refusal)));
+  }
   options.url = std::move(url);
   return options;
 }
@@ -86,8 +93,9 @@ std::optional<DavAccount> LogIn(const ServerOptions& options, const RegistryStor
   const std::filesystem::path netrc =
       options.netrcFile ? std::filesystem::path(*options.netrcFile) : DefaultNetrcFile();
   const NetrcLookup found = LookUpNetrc(netrc, host, account.user);
+  const Language language = context.language;
   if (!found.refusal.empty()) {
-    context.err << "orelin-cli: " << Escaped(found.refusal) << '\n';
+    context.err << "orelin-cli: " << Escaped(Tr(language, found.refusal)) << '\n';
     return std::nullopt;
   }
   if (account.user.empty() && found.login) account.user = *found.login;
@@ -103,21 +111,24 @@ std::optional<DavAccount> LogIn(const ServerOptions& options, const RegistryStor
     return account;
   }
   if (account.user.empty()) {
-    context.err << "orelin-cli: no user name for the calendar server " << Escaped(host)
-                << ": give one with --user NAME\n";
+    Complain(context, Tr(language, "no user name for the calendar server %s: give one with %s"),
+             {Escaped(host), "--user NAME"});
     return std::nullopt;
   }
   if (auto typed = AskWithoutEcho(
-          "Password for " + Escaped(account.user) + " at " + Escaped(host) + ": ", context.err)) {
+          Filled(Tr(language, "Password for %s at %s: "), {Escaped(account.user), Escaped(host)}),
+          context.err)) {
     account.password = std::move(*typed);
     return account;
   }
-  context.err << "orelin-cli: no password for " << Escaped(account.user) << " at " << Escaped(host)
-              << ": put the line \"machine " << Escaped(host) << " login " << Escaped(account.user)
-              << " password ...\" into " << Escaped(netrc.string())
-              << " (readable only by you), keep it in the desktop's secret store through the "
-                 "window's \"Calendar server\" dialog, or run the command on a terminal to be "
-                 "asked\n";
+  Complain(context,
+           Tr(language,
+              "no password for %s at %s: put the line \"%s\" into %s (readable only by you), "
+              "keep it in the desktop's secret store through the window's \"%s\" dialog, or "
+              "run the command on a terminal to be asked"),
+           {Escaped(account.user), Escaped(host),
+            "machine " + Escaped(host) + " login " + Escaped(account.user) + " password ...",
+            Escaped(netrc.string()), Tr(language, "Calendar server")});
   return std::nullopt;
 }
 

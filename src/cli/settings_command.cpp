@@ -7,6 +7,7 @@
 #include "cli/cli.h"
 #include "cli/commands.h"
 #include "cli/output.h"
+#include "platform/texts.h"
 #include "settings/settings_records.h"
 
 namespace orelin::cli {
@@ -19,22 +20,10 @@ std::string ValueText(double value) {
   return NumberText(value);
 }
 
-// A value whose stored form is out of range shows its default, marked so that the user knows
-// why.
-constexpr std::string_view kRefusedMark =
-    "\t(the stored value is out of range; the default is used)";
-
-// A field that no dialog edits keeps whatever is stored, but a damaged value (not a number,
-// infinite, the lowest int) means nothing to a reader: it shows as the default, marked.
-constexpr std::string_view kUnusedMark = "\t(the stored value is out of range; nothing uses it)";
-
-constexpr std::string_view kUnusedLanguageMark =
-    "\t(the stored value is no language code; the desktop's language is used)";
-
 template <class Record, std::size_t N>
 void PrintFields(std::ostream& out, const Record& record,
                  const std::array<SettingField<Record>, N>& fields,
-                 const std::vector<std::string_view>& refused) {
+                 const std::vector<std::string_view>& refused, Language language) {
   for (const auto& field : fields) {
     const double value =
         std::visit([&](auto member) { return static_cast<double>(record.*member); }, field.member);
@@ -44,34 +33,43 @@ void PrintFields(std::ostream& out, const Record& record,
     const Record& shown = unused ? Record{} : record;
     out << field.name << '\t'
         << std::visit([&](auto member) { return ValueText(shown.*member); }, field.member);
-    if (unused) out << kUnusedMark;
-    if (std::find(refused.begin(), refused.end(), field.name) != refused.end()) out << kRefusedMark;
+    // A field that no dialog edits keeps whatever is stored, but a damaged value (not a
+    // number, infinite, the lowest int) means nothing to a reader: it shows as the default,
+    // marked.
+    if (unused) out << Tr(language, "\t(the stored value is out of range; nothing uses it)");
+    // A value whose stored form is out of range shows its default, marked so that the user
+    // knows why.
+    if (std::find(refused.begin(), refused.end(), field.name) != refused.end()) {
+      out << Tr(language, "\t(the stored value is out of range; the default is used)");
+    }
     out << '\n';
   }
 }
 
 // What "settings set" accepts for a field, in words.
 template <class Record>
-std::string AcceptedValues(const SettingField<Record>& field) {
+std::string AcceptedValues(const SettingField<Record>& field, Language language) {
   switch (field.kind) {
     case FieldKind::integer:
-      return "a whole number from " + NumberText(field.minimum) + " to " +
-             NumberText(field.maximum);
+      return Filled(Tr(language, "a whole number from %s to %s"),
+                    {NumberText(field.minimum), NumberText(field.maximum)});
     case FieldKind::decimal:
-      return "a number from " + NumberText(field.minimum) + " to " + NumberText(field.maximum);
+      return Filled(Tr(language, "a number from %s to %s"),
+                    {NumberText(field.minimum), NumberText(field.maximum)});
     case FieldKind::flag:
-      return "0 or 1";
+      return std::string(Tr(language, "0 or 1"));
     case FieldKind::readOnly:
       break;
   }
-  return "kept as it is: no settings dialog changes it";
+  return std::string(Tr(language, "kept as it is: no settings dialog changes it"));
 }
 
 // The value typed for a field, checked as the settings dialogs check it.
 template <class Record>
-double RequireValue(const SettingField<Record>& field, const std::string& text) {
+double RequireValue(const SettingField<Record>& field, const std::string& text, Language language) {
   if (field.kind == FieldKind::readOnly) {
-    throw UsageError(std::string(field.name) + " is " + AcceptedValues(field));
+    throw UsageError(
+        Filled(Tr(language, "%s is %s"), {field.name, AcceptedValues(field, language)}));
   }
   std::optional<double> value;
   if (field.kind == FieldKind::decimal) {
@@ -80,8 +78,8 @@ double RequireValue(const SettingField<Record>& field, const std::string& text) 
     value = static_cast<double>(*whole);
   }
   if (!value || !IsAcceptedValue(field, *value)) {
-    throw UsageError(std::string(field.name) + " takes " + AcceptedValues(field) + ", not '" +
-                     text + "'");
+    throw UsageError(Filled(Tr(language, "%s takes %s, not '%s'"),
+                            {field.name, AcceptedValues(field, language), text}));
   }
   return *value;
 }
@@ -90,13 +88,14 @@ double RequireValue(const SettingField<Record>& field, const std::string& text) 
 template <class Record, std::size_t N>
 std::optional<bool> StoreField(RegistryStore& store,
                                const std::array<SettingField<Record>, N>& fields,
-                               const std::string& name, const std::string& text) {
+                               const std::string& name, const std::string& text,
+                               Language language) {
   for (const auto& field : fields) {
     if (name.size() != field.name.size() ||
         strncasecmp(name.c_str(), field.name.data(), name.size()) != 0) {
       continue;
     }
-    const double value = RequireValue(field, text);
+    const double value = RequireValue(field, text, language);
     if (std::holds_alternative<double Record::*>(field.member)) {
       return store.WriteDouble(Record::kSection, field.name, value);
     }
@@ -113,16 +112,19 @@ int ShowSettings(Arguments& args, CliContext& context) {
   MinhagSettings minhag;
   const auto refusedMinhag = minhag.Load(store);
   if (store.FoundBusy()) {
-    context.err << SettingsBusyLine(store.File());
+    context.err << SettingsBusyLine(store.File(), context.language);
     return kExitFailure;
   }
   const std::string language = LoadLanguageSetting(store);
-  PrintFields(context.out, options, kDisplayOptionFields, refusedOptions);
+  PrintFields(context.out, options, kDisplayOptionFields, refusedOptions, context.language);
   // An empty value follows the desktop; a stored text that is no language code does the same.
   context.out << kLanguageValue << '\t' << Escaped(language);
-  if (!language.empty() && !LanguageOfCode(language)) context.out << kUnusedLanguageMark;
+  if (!language.empty() && !LanguageOfCode(language)) {
+    context.out << Tr(context.language,
+                      "\t(the stored value is no language code; the desktop's language is used)");
+  }
   context.out << '\n';
-  PrintFields(context.out, minhag, kMinhagFields, refusedMinhag);
+  PrintFields(context.out, minhag, kMinhagFields, refusedMinhag, context.language);
   return kExitOk;
 }
 
@@ -135,18 +137,21 @@ int SetSetting(Arguments& args, CliContext& context) {
   std::optional<bool> stored;
   if (strcasecmp(name.c_str(), std::string(kLanguageValue).c_str()) == 0) {
     if (!text.empty() && !LanguageOfCode(text)) {
-      throw UsageError("Language takes en, he or \"\" (follow the desktop), not '" + text + "'");
+      throw UsageError(
+          Filled(Tr(context.language, "%s takes %s, %s or \"\" (follow the desktop), not '%s'"),
+                 {kLanguageValue, "en", "he", text}));
     }
     stored = SaveLanguageSetting(store, text);
   }
-  if (!stored) stored = StoreField(store, kDisplayOptionFields, name, text);
-  if (!stored) stored = StoreField(store, kMinhagFields, name, text);
+  if (!stored) stored = StoreField(store, kDisplayOptionFields, name, text, context.language);
+  if (!stored) stored = StoreField(store, kMinhagFields, name, text, context.language);
   if (!stored) {
-    throw UsageError("unknown setting: '" + name + "' (orelin-cli settings lists them)");
+    throw UsageError(Filled(Tr(context.language, "unknown setting: '%s' (%s lists them)"),
+                            {name, "orelin-cli settings"}));
   }
   if (!*stored) {
-    context.err << "orelin-cli: " << Escaped(name) << " cannot be stored in "
-                << Escaped(store.File().string()) << '\n';
+    Complain(context, Tr(context.language, "%s cannot be stored in %s"),
+             {Escaped(name), Escaped(store.File().string())});
     return kExitFailure;
   }
   return kExitOk;
@@ -161,8 +166,8 @@ int ResetSettings(Arguments& args, CliContext& context) {
            MinhagSettings::ForgetCandleLighting(store) && SaveLanguageSetting(store, "");
   });
   if (!done) {
-    context.err << "orelin-cli: the settings cannot be stored in " << Escaped(store.File().string())
-                << '\n';
+    Complain(context, Tr(context.language, "the settings cannot be stored in %s"),
+             {Escaped(store.File().string())});
     return kExitFailure;
   }
   return kExitOk;
@@ -173,22 +178,30 @@ int RunSettings(Arguments& args, CliContext& context) {
   if (!action) return ShowSettings(args, context);
   if (*action == "set") return SetSetting(args, context);
   if (*action == "reset") return ResetSettings(args, context);
-  throw UsageError("unknown settings action: '" + *action + "' (expected set or reset)");
+  throw UsageError(Filled(Tr(context.language, "unknown settings action: '%s' (expected %s or %s)"),
+                          {*action, "set", "reset"}));
 }
 
 template <class Record, std::size_t N>
 void DescribeFields(std::string& help, const Record& defaults,
-                    const std::array<SettingField<Record>, N>& fields) {
+                    const std::array<SettingField<Record>, N>& fields, Language language) {
   for (const auto& field : fields) {
     const std::string value =
         std::visit([&](auto member) { return ValueText(defaults.*member); }, field.member);
     help += "  " + std::string(field.name) + std::string(21 - field.name.size(), ' ') + value +
-            std::string(7 - std::min<std::size_t>(value.size(), 6), ' ') + AcceptedValues(field) +
-            "\n";
+            std::string(7 - std::min<std::size_t>(value.size(), 6), ' ') +
+            AcceptedValues(field, language) + "\n";
   }
 }
 
-std::string SettingsHelp() {
+std::string SettingsHelp(Language language) {
+  if (language != Language::english) {
+    std::string help(HebrewHelp("settings"));
+    DescribeFields(help, DisplayOptions{}, kDisplayOptionFields, language);
+    help += HebrewHelp("settings minhag");
+    DescribeFields(help, MinhagSettings{}, kMinhagFields, language);
+    return help += HebrewHelp("settings end");
+  }
   std::string help =
       "Usage: orelin-cli settings\n"
       "       orelin-cli settings set NAME VALUE\n"
@@ -199,7 +212,7 @@ std::string SettingsHelp() {
       "set stores one value; reset brings every one back to its default.\n"
       "\n"
       "Display options:       default\n";
-  DescribeFields(help, DisplayOptions{}, kDisplayOptionFields);
+  DescribeFields(help, DisplayOptions{}, kDisplayOptionFields, language);
   help +=
       "  Language             \"\"     en, he, or \"\" to follow the desktop's language\n"
       "FontSize is in tenths of a point; Europe writes clock times in 24-hour form. In Hebrew\n"
@@ -208,7 +221,7 @@ std::string SettingsHelp() {
       "table of 72 zones (summer time as the pocket device kept it).\n"
       "\n"
       "Minhag settings:       default\n";
-  DescribeFields(help, MinhagSettings{}, kMinhagFields);
+  DescribeFields(help, MinhagSettings{}, kMinhagFields, language);
   help +=
       "Minutes count before sunset (CandleLighting), before sunrise (ShemaBegin, DawnBegin) or\n"
       "after sunset (YomTovEnd, DuskBegin); the Minha, Musaf, Shaharit and Shema limits are\n"
@@ -222,15 +235,18 @@ std::string SettingsHelp() {
   return help;
 }
 
-const std::string kSettingsHelp = SettingsHelp();
+const std::string kSettingsHelp = SettingsHelp(Language::english);
+
+std::string SettingsHelpInHebrew() {
+  return SettingsHelp(Language::hebrew);
+}
 
 }  // namespace
 
 const Command kSettingsCommand = {
-    "settings",
-    "show, change or reset the display options and minhag settings",
-    kSettingsHelp,
-    RunSettings,
+    "settings",    "show, change or reset the display options and minhag settings",
+    kSettingsHelp, RunSettings,
+    true,          SettingsHelpInHebrew,
 };
 
 }  // namespace orelin::cli

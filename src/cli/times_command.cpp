@@ -15,6 +15,7 @@
 #include "cli/output.h"
 #include "places/cities.h"
 #include "places/zone_database.h"
+#include "platform/texts.h"
 #include "settings/registry_store.h"
 #include "settings/settings_records.h"
 #include "views/place_times.h"
@@ -38,18 +39,50 @@ struct TimesOptions {
   DayCustoms customs{72, 24, false};
   std::optional<double> elevation;  // --elevation: the height of this run's sunrise and sunset
   bool zmanim = false;              // --zmanim: the times of the opinions too
+  Language language = Language::english;
 };
 
-constexpr std::array<std::string_view, 8> kColumns = {
-    "sunrise", "sunset", "dawn", "dusk", "moonrise", "moonset", "hebrew-hour", "day-length"};
+// A line's stable name, which English and --iso write, and the English text of its label in
+// the other languages.
+struct Column {
+  std::string_view name;
+  std::string_view label;
+};
+
+constexpr std::array<Column, 8> kColumns = {{
+    {"sunrise", "Sunrise"},
+    {"sunset", "Sunset"},
+    {"dawn", "Dawn"},
+    {"dusk", "Dusk"},
+    {"moonrise", "Moon rise"},
+    {"moonset", "Moon set"},
+    {"hebrew-hour", "Hebrew hour length"},
+    {"day-length", "Day Length"},
+}};
+
+// The lines that name a city's place and clock.
+constexpr std::array<Column, 5> kCityColumns = {{
+    {"city", "The city"},
+    {"zone", "Its time zone"},
+    {"zone-offset", "Standard offset (hours east)"},
+    {"dst", "Summer time at noon"},
+    {"utc-offset", "Offset at noon (hours east)"},
+}};
+
+// The name of a line as the options write it: the stable name in English and with --iso, which
+// scripts read whatever the language; else the label in the language.
+std::string_view LineName(std::string_view name, std::string_view label,
+                          const TimesOptions& options) {
+  return options.iso || options.language == Language::english ? name : Tr(options.language, label);
+}
 
 double RequireNumberIn(Arguments& args, std::string_view option, std::string_view unit, double low,
                        double high) {
   const std::optional<double> value = args.TakeNumberOption(option);
-  if (!value) throw UsageError("missing " + std::string(option) + ' ' + std::string(unit));
+  if (!value) throw UsageError(Filled(Tr(args.language(), "missing %s %s"), {option, unit}));
   if (*value < low || *value > high) {
-    throw UsageError(std::string(option) + " must lie between " + NumberText(low) + " and " +
-                     NumberText(high) + ", not " + NumberText(*value));
+    throw UsageError(Filled(Tr(args.language(), "%s must lie between %s and %s, not %s"),
+                            {option, NumberText(low), NumberText(high), NumberText(*value)}));
   }
   return *value;
 }
@@ -62,7 +95,9 @@ PlaceSource TakeCoordinates(Arguments& args) {
   const std::optional<std::string> zoneName = TakeZoneNameOption(args);
   if (zoneName) {
     if (args.Has("--zone") || args.Has("--dst")) {
-      throw UsageError("--tz excludes --zone and --dst: the zone's own rules say both");
+      throw UsageError(
+          Filled(Tr(args.language(), "%s excludes %s and %s: the zone's own rules say both"),
+                 {"--tz", "--zone", "--dst"}));
     }
     const CityRecord spot{latitude, longitude, 0, "", "", *zoneName};
     return {"", *zoneName,
@@ -88,18 +123,24 @@ PlaceSource TakePlace(Arguments& args, const RegistryStore& registry, SunriseHei
   const bool hasCoordinates =
       args.Has("--lat") || args.Has("--lon") || args.Has("--zone") || args.Has("--tz");
   if (hasCoordinates) {
-    if (index) throw UsageError("--city and --lat/--lon/--zone/--tz exclude each other");
+    if (index) {
+      throw UsageError(Filled(Tr(args.language(), "%s and %s exclude each other"),
+                              {"--city", "--lat/--lon/--zone/--tz"}));
+    }
     return TakeCoordinates(args);
   }
-  if (args.TakeFlag("--dst")) throw UsageError("--dst goes with --lat, --lon and --zone");
+  if (args.TakeFlag("--dst")) {
+    throw UsageError(Filled(Tr(args.language(), "%s goes with %s, %s and %s"),
+                            {"--dst", "--lat", "--lon", "--zone"}));
+  }
   const ZoneRules rules = LoadZoneRules(registry);
   if (index) {
     const auto city = *index > 0 && *index <= UINT32_MAX
                           ? GetCity(registry, static_cast<std::uint32_t>(*index))
                           : std::nullopt;
     if (!city) {
-      throw UsageError("--city: no city has index " + std::to_string(*index) +
-                       " (orelin-cli cities lists them)");
+      throw UsageError(Filled(Tr(args.language(), "%s: no city has index %s (%s lists them)"),
+                              {"--city", std::to_string(*index), "orelin-cli cities"}));
     }
     return CityPlace(*city, rules, height);
   }
@@ -111,7 +152,7 @@ bool TakeEitherFlag(Arguments& args, std::string_view yes, std::string_view no, 
   const bool saidYes = args.TakeFlag(yes);
   const bool saidNo = args.TakeFlag(no);
   if (saidYes && saidNo) {
-    throw UsageError(std::string(yes) + " and " + std::string(no) + " exclude each other");
+    throw UsageError(Filled(Tr(args.language(), "%s and %s exclude each other"), {yes, no}));
   }
   return saidYes || (!saidNo && otherwise);
 }
@@ -120,8 +161,8 @@ int TakeMinutes(Arguments& args, std::string_view option, int otherwise) {
   const std::optional<long> minutes = args.TakeIntegerOption(option);
   if (!minutes) return otherwise;
   if (*minutes < 0 || *minutes > 240) {
-    throw UsageError(std::string(option) + " must lie between 0 and 240 minutes, not " +
-                     std::to_string(*minutes));
+    throw UsageError(Filled(Tr(args.language(), "%s must lie between 0 and 240 minutes, not %s"),
+                            {option, std::to_string(*minutes)}));
   }
   return static_cast<int>(*minutes);
 }
@@ -129,6 +170,9 @@ int TakeMinutes(Arguments& args, std::string_view option, int otherwise) {
 // The customs come from the settings unless the options say otherwise.
 TimesOptions TakeTimesOptions(Arguments& args, const MinhagSettings& minhag) {
   TimesOptions options;
+  options.language = args.language();
+  // Hebrew writes clock times in the 24-hour form unless asked otherwise.
+  options.style.use24Hour = options.language == Language::hebrew;
   options.customs = CustomsOf(minhag);
   options.style.showSeconds =
       TakeEitherFlag(args, "--seconds", "--no-seconds", options.style.showSeconds);
@@ -156,7 +200,7 @@ std::string OffsetText(double hours) {
 
 // What stands for a time the day does not have: an empty field in --iso, a word otherwise.
 std::string Missing(const TimesOptions& options) {
-  return options.iso ? "" : "none";
+  return options.iso ? "" : std::string(Tr(options.language, "none"));
 }
 
 // The values of the columns, in their order.
@@ -234,10 +278,10 @@ int RunTimes(Arguments& args, CliContext& context) {
   const HebrewCalendar calendar(ScheduleOfDiasporaFlag(minhag.isDiaspora));
   const TimesOptions options = TakeTimesOptions(args, minhag);
   const std::optional<std::string> toText = args.TakeOption("--to");
-  const CivilDateTime from = RequireIsoDate(args.RequirePositional("DATE"));
+  const CivilDateTime from = RequireIsoDate(args.RequirePositional("DATE"), context.language);
   args.RequireNoneLeft();
   if (registry.FoundBusy()) {
-    context.err << SettingsBusyLine(registry.File());
+    context.err << SettingsBusyLine(registry.File(), context.language);
     return kExitFailure;
   }
 
@@ -245,32 +289,37 @@ int RunTimes(Arguments& args, CliContext& context) {
   if (!toText) {
     if (!place.cityName.empty()) {
       const CurrentPlace there = place.on(from);
-      out << "city\t" << Escaped(place.cityName) << "\nzone\t" << Escaped(place.zoneName)
-          << "\nzone-offset\t" << NumberText(there.utcOffsetHours) << "\ndst\t"
-          << (there.isDaylightTime ? 1 : 0) << "\nutc-offset\t"
-          << NumberText(NoonOffsetHours(there, from)) << '\n';
+      const std::array<std::string, kCityColumns.size()> values = {
+          Escaped(place.cityName), Escaped(place.zoneName), NumberText(there.utcOffsetHours),
+          there.isDaylightTime ? "1" : "0", NumberText(NoonOffsetHours(there, from))};
+      for (std::size_t i = 0; i < kCityColumns.size(); ++i) {
+        out << LineName(kCityColumns[i].name, kCityColumns[i].label, options) << '\t' << values[i]
+            << '\n';
+      }
     }
     const auto values = DayValues(from, place, options);
     for (std::size_t i = 0; i < kColumns.size(); ++i) {
-      out << kColumns[i] << '\t' << values[i] << '\n';
+      out << LineName(kColumns[i].name, kColumns[i].label, options) << '\t' << values[i] << '\n';
     }
     if (options.zmanim) {
-      for (const ZmanValue& value : ZmanimValues(from, place, options, calendar, false))
-        out << value.name->name << '\t' << value.text << '\n';
+      for (const ZmanValue& value : ZmanimValues(from, place, options, calendar, false)) {
+        out << LineName(value.name->name, value.name->label, options) << '\t' << value.text << '\n';
+      }
     }
     return kExitOk;
   }
 
-  const CivilDateTime to = RequireIsoDate(*toText);
+  const CivilDateTime to = RequireIsoDate(*toText, context.language);
   if (to < from) {
-    throw UsageError("DATE " + from.ShortDateText() + " is after --to " + to.ShortDateText());
+    throw UsageError(Filled(Tr(context.language, "%s %s is after %s %s"),
+                            {"DATE", from.ShortDateText(), "--to", to.ShortDateText()}));
   }
-  out << "date";
-  for (const std::string_view column : kColumns)
-    out << '\t' << column;
+  out << LineName("date", "Date", options);
+  for (const Column& column : kColumns)
+    out << '\t' << LineName(column.name, column.label, options);
   if (options.zmanim) {
     for (const ZmanName& row : kZmanNames)
-      out << '\t' << row.name;
+      out << '\t' << LineName(row.name, row.label, options);
   }
   out << '\n';
   const long dayCount = (to - from).WholeDays() + 1L;
