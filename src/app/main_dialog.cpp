@@ -761,10 +761,9 @@ std::string MainDialog::ComingYearsOf(const std::string& dateFile) const {
 }
 
 void MainDialog::OnListClicked(DayView view, QListWidgetItem* item) {
-  const std::string coming =
-      item && view == DayView::notes
-          ? ComingYearsOf(item->data(kDateFileRole).toString().toStdString())
-          : std::string();
+  const std::string coming = item && view == DayView::notes
+                                 ? ComingYearsOf(item->data(kDateFileRole).toString().toStdString())
+                                 : std::string();
   std::optional<ClickedRow> row;
   if (item) row = ClickedRow{item->data(Qt::UserRole).toInt(), !coming.empty()};
   switch (ClickOnList(view, row, Stores())) {

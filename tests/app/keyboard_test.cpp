@@ -49,13 +49,11 @@ bool IsInput(const QWidget& widget) {
   if (widget.testAttribute(Qt::WA_TransparentForMouseEvents)) return false;
   // A list's scroll bars go with its arrow keys.
   if (qobject_cast<const QScrollBar*>(&widget)) return false;
-  return qobject_cast<const QAbstractButton*>(&widget) ||
-         qobject_cast<const QLineEdit*>(&widget) ||
+  return qobject_cast<const QAbstractButton*>(&widget) || qobject_cast<const QLineEdit*>(&widget) ||
          qobject_cast<const QPlainTextEdit*>(&widget) ||
          qobject_cast<const QAbstractSpinBox*>(&widget) ||
          qobject_cast<const QAbstractSlider*>(&widget) ||
-         qobject_cast<const QAbstractItemView*>(&widget) ||
-         qobject_cast<const QComboBox*>(&widget);
+         qobject_cast<const QAbstractItemView*>(&widget) || qobject_cast<const QComboBox*>(&widget);
 }
 
 // The widgets Tab visits from the dialog's first focus, once round.
@@ -109,7 +107,6 @@ void ExpectUsableByKeyboard(QDialog& dialog, const char* name,
                   << widget->objectName().toStdString() << "\" ("
                   << widget->accessibleName().toStdString() << ")";
   }
-
 
   QTest::keyClick(dialog.focusWidget(), Qt::Key_Escape);
   EXPECT_FALSE(dialog.isVisible()) << "Escape leaves it open";

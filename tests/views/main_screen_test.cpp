@@ -149,7 +149,8 @@ TEST(MainScreenTest, AClickOnARowDoesWhatItsViewOffers) {
       {"the main view", DayView::main, inFiveDays, both, ListClick::nothing},
       {"the times", DayView::times, personalDate, both, ListClick::nothing},
   };
-  for (const Case& c : cases) EXPECT_EQ(ClickOnList(c.view, c.row, c.stores), c.expected) << c.name;
+  for (const Case& c : cases)
+    EXPECT_EQ(ClickOnList(c.view, c.row, c.stores), c.expected) << c.name;
 }
 
 TEST(MainScreenTest, TheMainViewsFontIsTheLayoutsTheOthersTheUsers) {
