@@ -146,7 +146,7 @@ QTreeWidget* SetCityDialog::Tree() const {
 
 void SetCityDialog::OnLayoutApplied() {
   if (QTreeWidget* tree = Tree())
-    tree->setFont(ListFont(QStringLiteral("Tahoma"), fontTenths_, Scale()));
+    tree->setFont(ListFont(QStringLiteral("Tahoma"), fontTenths_, TextScale()));
 }
 
 void SetCityDialog::FillTree() {

@@ -109,7 +109,13 @@ WizardPageDialog::WizardPageDialog(WizardPage page, QWidget* parent)
 }
 
 QWidget* WizardPageDialog::CreateControl(const TemplateItem& item) {
-  if (page_ == WizardPage::notes && item.id == res::kEventTextBox) return new QPlainTextEdit;
+  if (page_ == WizardPage::notes && item.id == res::kEventTextBox) {
+    auto* notes = new QPlainTextEdit;
+    // Tab goes on to the kind and the buttons, as in every other field, rather than into the
+    // notes; Enter still begins a new line.
+    notes->setTabChangesFocus(true);
+    return notes;
+  }
   return OrientedDialog::CreateControl(item);
 }
 

@@ -7,6 +7,7 @@
 #include <QLocale>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QStyle>
 #include <cmath>
 #include <memory>
 
@@ -127,25 +128,52 @@ QString TooltipOf(const char* name, const char* keys) {
 constexpr RgbColour kOrange{230, 130, 0};
 constexpr RgbColour kSelectedOrange{255, 155, 0};
 
-// The commands that work now; the rest wait for their dialogs.
-constexpr std::array kAvailableCommands = {
-    res::kDatePicker,      res::kPreviousDayButton, res::kNextDayButton,    res::kTodayButton,
-    res::kNextHagButton,   res::kPreviousHagButton, res::kMainViewButton,   res::kEventsViewButton,
-    res::kTimesViewButton, res::kNotesViewButton,   res::kCmdPreviousDay,   res::kCmdNextDay,
-    res::kCmdToday,        res::kCmdNextEvent,      res::kCmdPreviousEvent, res::kCmdAbout,
-    res::kCmdExit,         res::kHebrewDateButton,  res::kJewishDateButton, res::kCmdJewishDate,
-    res::kReportButton,    res::kCmdReport,         res::kCmdOmer,          res::kCmdExport,
-    res::kCmdSetCity,      res::kCmdSetMinhagim,    res::kCmdOptions,       res::kCmdAddEvent,
-    res::kCmdEditEvent,    res::kCmdDeleteEvent,    res::kCmdMonth,
+// The screen's command of each button and menu item; an item not listed has none yet.
+struct CommandOfControl {
+  int control;
+  MainCommand command;
 };
-// The commands that change a store, offered only when the window has one.
-constexpr std::array kStoreCommands = {res::kCmdOmer,        res::kCmdExport,     res::kCmdSetCity,
-                                       res::kCmdSetMinhagim, res::kCmdOptions,    res::kCmdAddEvent,
-                                       res::kCmdEditEvent,   res::kCmdDeleteEvent};
-// The commands that read or change the personal dates (the export writes beside them), offered
-// only when the window has their store.
-constexpr std::array kDateCommands = {res::kCmdExport, res::kCmdAddEvent, res::kCmdEditEvent,
-                                      res::kCmdDeleteEvent};
+
+constexpr std::array<CommandOfControl, 31> kCommandsOfControls = {{
+    {res::kDatePicker, MainCommand::pickedDay},
+    {res::kPreviousDayButton, MainCommand::previousDay},
+    {res::kCmdPreviousDay, MainCommand::previousDay},
+    {res::kNextDayButton, MainCommand::nextDay},
+    {res::kCmdNextDay, MainCommand::nextDay},
+    {res::kTodayButton, MainCommand::today},
+    {res::kCmdToday, MainCommand::today},
+    {res::kPreviousHagButton, MainCommand::previousHag},
+    {res::kCmdPreviousEvent, MainCommand::previousHag},
+    {res::kNextHagButton, MainCommand::nextHag},
+    {res::kCmdNextEvent, MainCommand::nextHag},
+    {res::kMainViewButton, MainCommand::selectView},
+    {res::kEventsViewButton, MainCommand::selectView},
+    {res::kTimesViewButton, MainCommand::selectView},
+    {res::kNotesViewButton, MainCommand::selectView},
+    {res::kHebrewDateButton, MainCommand::jewishDate},
+    {res::kJewishDateButton, MainCommand::jewishDate},
+    {res::kCmdJewishDate, MainCommand::jewishDate},
+    {res::kReportButton, MainCommand::report},
+    {res::kCmdReport, MainCommand::report},
+    {res::kCmdMonth, MainCommand::month},
+    {res::kCmdOmer, MainCommand::omer},
+    {res::kCmdExport, MainCommand::exportCalendar},
+    {res::kCmdSetCity, MainCommand::setCity},
+    {res::kCmdSetMinhagim, MainCommand::setMinhagim},
+    {res::kCmdOptions, MainCommand::options},
+    {res::kCmdAddEvent, MainCommand::addEvent},
+    {res::kCmdEditEvent, MainCommand::editEvent},
+    {res::kCmdDeleteEvent, MainCommand::deleteEvent},
+    {res::kCmdAbout, MainCommand::about},
+    {res::kCmdExit, MainCommand::exit},
+}};
+
+std::optional<MainCommand> CommandOf(int control) {
+  for (const CommandOfControl& entry : kCommandsOfControls) {
+    if (entry.control == control) return entry.command;
+  }
+  return std::nullopt;
+}
 
 // The desktop's usual keys for the menu commands.
 struct Shortcut {
@@ -182,7 +210,7 @@ MainDialog::MainDialog(const AppServices& services, int portraitTemplate, QWidge
   if (!parent) setWindowFlags(Qt::Window);
   CreateControls();
   InitDialog();
-  resize(QSize(240, 320) * kDefaultScale);
+  resize(kTemplateSize);
 }
 
 void MainDialog::SelectDayView(DayView view) {
@@ -358,16 +386,17 @@ void MainDialog::BuildMenuBar() {
       };
   for (const MenuItem& popup : menu->items)
     fill(bar->addMenu(popup.text), popup.items);
-  SetFootMenuBar(bar);
+  SetMenuBar(bar);
+}
+
+MainStores MainDialog::Stores() const {
+  return {.settings = services_.registry != nullptr,
+          .personalDates = services_.personalDates != nullptr};
 }
 
 bool MainDialog::IsCommandAvailable(int command) const {
-  const auto has = [command](const auto& commands) {
-    return std::find(commands.begin(), commands.end(), command) != commands.end();
-  };
-  if (has(kStoreCommands) && !services_.registry) return false;
-  if (has(kDateCommands) && !services_.personalDates) return false;
-  return has(kAvailableCommands);
+  const std::optional<MainCommand> known = CommandOf(command);
+  return known && orelin::IsCommandAvailable(*known, Stores());
 }
 
 bool MainDialog::RunCommand(int command) {
@@ -399,9 +428,12 @@ bool MainDialog::RunCommand(int command) {
     case res::kCmdPreviousEvent: {
       TakePickerDate();
       if (!services_.dayViews) return true;
-      const bool forward = command == res::kNextHagButton || command == res::kCmdNextEvent;
+      const SearchDirection direction = CommandOf(command) == MainCommand::nextHag
+                                            ? SearchDirection::forward
+                                            : SearchDirection::backward;
       DayViewSource& model = *services_.dayViews;
-      screen_.StepToHag(forward, [&model](CivilDateTime day) { return model.StopsHagSearch(day); });
+      screen_.StepToHag(direction,
+                        [&model](CivilDateTime day) { return model.StopsHagSearch(day); });
       WriteBackAndRefresh();
       return true;
     }
@@ -458,8 +490,7 @@ bool MainDialog::RunCommand(int command) {
 
 void MainDialog::ExportToCalendar() {
   if (!services_.registry || !services_.personalDates) return;
-  ExportDialogModel model(CivilDateTime::Now());
-  model.options.language = WindowLanguage(*services_.registry);
+  ExportDialogModel model = ExportSetUp(CivilDateTime::Now(), WindowLanguage(*services_.registry));
   ExportDialog dialog(model, this);
   RegistryStore& registry = *services_.registry;
   DesktopSecretStore secrets;
@@ -474,7 +505,7 @@ void MainDialog::ExportToCalendar() {
   if (model.toServer) {
     // A server not yet named, or without its password, is asked for first.
     CalendarServerDialogModel server(registry, DefaultNetrcFile(), &secrets);
-    if (server.url.empty() || server.password.empty()) {
+    if (ServerMustBeAskedFirst(server.url, server.password)) {
       if (!openServer(this)) return;
       server = CalendarServerDialogModel(registry, DefaultNetrcFile(), &secrets);
     }
@@ -732,23 +763,28 @@ std::string MainDialog::ComingYearsOf(const std::string& dateFile) const {
 }
 
 void MainDialog::OnListClicked(DayView view, QListWidgetItem* item) {
-  if (view == DayView::notes && item) {
-    if (const std::string coming =
-            ComingYearsOf(item->data(kDateFileRole).toString().toStdString());
-        !coming.empty()) {
+  const std::string coming = item && view == DayView::notes
+                                 ? ComingYearsOf(item->data(kDateFileRole).toString().toStdString())
+                                 : std::string();
+  std::optional<ClickedRow> row;
+  if (item) row = ClickedRow{item->data(Qt::UserRole).toInt(), !coming.empty()};
+  switch (ClickOnList(view, row, Stores())) {
+    case ListClick::showComingYears: {
       QMessageBox box(QMessageBox::Information, QStringLiteral("Coming years"),
                       QString::fromStdString(coming), QMessageBox::Ok, this);
       box.exec();
       return;
     }
+    case ListClick::addEvent:
+      RunCommand(res::kCmdAddEvent);
+      return;
+    case ListClick::jumpToDay:
+      screen_.JumpToEventRow(row->dayCount);
+      WriteBackAndRefresh();
+      return;
+    case ListClick::nothing:
+      return;
   }
-  if (view == DayView::notes && IsCommandAvailable(res::kCmdAddEvent)) {
-    RunCommand(res::kCmdAddEvent);
-    return;
-  }
-  if (view != DayView::eventsList || !item) return;
-  screen_.JumpToEventRow(item->data(Qt::UserRole).toInt());
-  WriteBackAndRefresh();
 }
 
 void MainDialog::SelectView(int viewButton) {
@@ -767,14 +803,37 @@ void MainDialog::SelectView(int viewButton) {
       button->SetFlatLook(selected, Redraw::now);
     }
   }
+  ArrangeViews();
+}
+
+void MainDialog::ArrangeViews() {
+  const QRect client = ClientRect();
+  const QSize templateSize = kTemplateSize;
+  const bool sideBySide =
+      ShowsViewsSideBySide({client.width(), client.height()},
+                           {templateSize.width(), templateSize.height()}, options_.sideBySide != 0);
+  const std::vector<DayView> shown = ShownViews(screen_.SelectedView(), sideBySide);
+  const int columns = static_cast<int>(shown.size());
   for (const ViewControls& view : kViews) {
-    if (QListWidget* list = List(view.view)) list->setVisible(view.button == viewButton);
+    QListWidget* list = List(view.view);
+    if (!list) continue;
+    const auto place = std::find(shown.begin(), shown.end(), view.view);
+    list->setVisible(place != shown.end());
+    if (place == shown.end()) continue;
+    // Columns of equal width across the template's place of the lists, the first where a line
+    // of text begins.
+    const int column = static_cast<int>(place - shown.begin());
+    const int left = listArea_.width() * column / columns;
+    const int right = listArea_.width() * (column + 1) / columns;
+    const QRect logical(listArea_.left() + left, listArea_.top(), right - left, listArea_.height());
+    list->setGeometry(QStyle::visualRect(layoutDirection(), listArea_, logical));
   }
 }
 
 void MainDialog::ApplyOptions() {
   options_ = services_.readOptions();
   ApplyListFonts();
+  ArrangeViews();
   RefreshViews();
 }
 
@@ -782,14 +841,16 @@ void MainDialog::ApplyListFonts() {
   for (const ViewControls& view : kViews) {
     QListWidget* list = List(view.view);
     if (!list) continue;
-    int tenths = options_.fontSize;
-    if (view.view == DayView::main) tenths = options_.fullScreen ? 110 : 83;
-    list->setFont(ListFont(QStringLiteral("Tahoma"), tenths, Scale()));
+    const int tenths = ViewFontTenths(view.view, options_.fontSize, options_.fullScreen != 0);
+    list->setFont(ListFont(QStringLiteral("Tahoma"), tenths, TextScale()));
   }
 }
 
 void MainDialog::OnLayoutApplied() {
+  // The template has put every list in the same place; side by side they share it.
+  if (QListWidget* main = List(DayView::main)) listArea_ = main->geometry();
   ApplyListFonts();
+  ArrangeViews();
 }
 
 void MainDialog::ApplyChangedOptions(bool fullScreenBefore) {

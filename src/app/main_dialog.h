@@ -24,14 +24,18 @@ class ExportProgressDialog;
 class TexturedButton;
 
 // The main window: one shown date with its Hebrew date on a large button, four day views of
-// which one is shown, the buttons that move between days and holidays, and the menu at the
-// foot. Closing it ends the program.
+// which one is shown, the buttons that move between days and holidays, and the menu bar at
+// the top. Closing it ends the program.
 class MainDialog : public OrientedDialog {
   Q_OBJECT
 
  public:
   // The result of a dialog that closed for the window to be built again in another language.
   static constexpr int kLanguageChanged = 2;
+  // The window at its default size: the original screen at the default scale. A landscape
+  // window twice as wide shows the views side by side.
+  static constexpr QSize kTemplateSize{240 * static_cast<int>(kDefaultScale),
+                                       320 * static_cast<int>(kDefaultScale)};
 
   MainDialog(const AppServices& services, int portraitTemplate, QWidget* parent = nullptr);
   ~MainDialog() override;
@@ -79,7 +83,7 @@ class MainDialog : public OrientedDialog {
   TexturedButton* HebrewDateButton() const;
   TexturedButton* ViewButton(DayView view) const;
   BitmapButton* PictureButton(int id) const;
-  QMenuBar* MenuBar() const { return FootMenuBar(); }
+  QMenuBar* MenuBar() const { return TopMenuBar(); }
   const QTimer& AnimationTimer() const { return animationTimer_; }
 
  protected:
@@ -90,10 +94,14 @@ class MainDialog : public OrientedDialog {
 
  private:
   void InitDialog();
+  // The stores the window was given, as the screen's commands ask for them.
+  MainStores Stores() const;
   void BuildMenuBar();
   void ApplyOptions();
   void ApplyListFonts();
   void SelectView(int viewButton);
+  // Shows the selected view, or the views side by side in a wide window, in the lists' place.
+  void ArrangeViews();
   void OpenDatePicker();
   void OpenReport();
   // Go To > Month: a civil month's page; a click on a day shows that day.
@@ -125,6 +133,8 @@ class MainDialog : public OrientedDialog {
   Language builtLanguage_;
   AppOptions options_;
   MainScreen screen_;
+  // Where the template puts the lists, in window pixels.
+  QRect listArea_;
   ButtonAnimation animation_;
   QTimer animationTimer_;
   QFileSystemWatcher documentsWatcher_;

@@ -91,7 +91,7 @@ void OmerDialog::closeEvent(QCloseEvent* event) {
 
 void OmerDialog::OnLayoutApplied() {
   if (QTreeWidget* list = List()) {
-    list->setFont(ListFont(QStringLiteral("Courier New"), fontTenths_, Scale()));
+    list->setFont(ListFont(QStringLiteral("Courier New"), fontTenths_, TextScale()));
     SizeColumns(*list);
   }
 }

@@ -305,7 +305,7 @@ QWidget* OrientedDialog::CreateControl(const TemplateItem& item) {
   return nullptr;
 }
 
-void OrientedDialog::SetFootMenuBar(QMenuBar* menuBar) {
+void OrientedDialog::SetMenuBar(QMenuBar* menuBar) {
   menuBar_ = menuBar;
   menuBar_->setParent(this);
   menuBar_->setNativeMenuBar(false);
@@ -318,7 +318,7 @@ void OrientedDialog::SetFootMenuBar(QMenuBar* menuBar) {
 
 QRect OrientedDialog::ClientRect() const {
   const int menuHeight = menuBar_ ? menuBar_->sizeHint().height() : 0;
-  return QRect(0, 0, width(), std::max(0, height() - menuHeight));
+  return QRect(0, menuHeight, width(), std::max(0, height() - menuHeight));
 }
 
 QFont OrientedDialog::ScreenFont(double pixels) {
@@ -370,6 +370,15 @@ void OrientedDialog::resizeEvent(QResizeEvent* event) {
   Relayout();
 }
 
+void OrientedDialog::showEvent(QShowEvent* event) {
+  QDialog::showEvent(event);
+  // The keyboard works at once: a dialog opens with the focus on a control of its own (the
+  // first in the tab order unless it chose one), even when a window shown while it was being
+  // built (a progress window) took the focus meanwhile.
+  const QWidget* focus = focusWidget();
+  if (!focus || !focus->isVisible() || !isAncestorOf(focus)) focusNextChild();
+}
+
 void OrientedDialog::changeEvent(QEvent* event) {
   QDialog::changeEvent(event);
   // The controls stand at places mirrored from the template's: a new direction places them
@@ -382,7 +391,7 @@ void OrientedDialog::changeEvent(QEvent* event) {
 
 void OrientedDialog::Relayout() {
   const QRect client = ClientRect();
-  if (menuBar_) menuBar_->setGeometry(0, client.height(), width(), height() - client.height());
+  if (menuBar_) menuBar_->setGeometry(0, 0, width(), client.top());
   if (client.size() == lastClientSize_) return;
   lastClientSize_ = client.size();
   ApplyTemplate(client.height() < client.width() ? landscapeTemplate_ : portraitTemplate_);
@@ -403,7 +412,7 @@ void OrientedDialog::ApplyTemplate(int templateId) {
   const double unitHeight = static_cast<double>(client.height()) / dialog->size.height();
   scale_ = std::max(0.1, std::min(unitWidth, unitHeight) / kScreenPixelsPerUnit);
 
-  setFont(DialogFont(*dialog, scale_));
+  setFont(DialogFont(*dialog, TextScale()));
 
   // All controls move at once and the dialog is painted once afterwards.
   setUpdatesEnabled(false);
@@ -412,8 +421,9 @@ void OrientedDialog::ApplyTemplate(int templateId) {
     if (!control) continue;
     // Right to left, the template's x runs from the right edge: Qt mirrors what layouts place,
     // not what stands at fixed places.
-    control->setGeometry(QStyle::visualRect(layoutDirection(), client,
-                                            UnitsToPixels(item.rect, unitWidth, unitHeight)));
+    control->setGeometry(QStyle::visualRect(
+        layoutDirection(), client,
+        UnitsToPixels(item.rect, unitWidth, unitHeight).translated(client.topLeft())));
     if (auto* button = qobject_cast<HoverButton*>(control)) button->SetScale(scale_);
     if (item.kind == ControlKind::staticBitmap) {
       // A picture shows at its own size, scaled as the window is.

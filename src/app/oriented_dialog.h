@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDialog>
+#include <algorithm>
 #include <map>
 #include <optional>
 
@@ -44,7 +45,11 @@ class OrientedDialog : public QDialog {
 
   // Window pixels per pixel of the original screen in the present layout.
   double Scale() const { return scale_; }
-  // The area the templates fill: the window less the menu bar at its foot.
+  // The scale of the letters: the layout's, but never above the default, so that a window
+  // larger than its template shows more rows and longer lines rather than larger letters (their
+  // size is the user's choice in Options).
+  double TextScale() const { return std::min(scale_, kDefaultScale); }
+  // The area the templates fill: the window less the menu bar along its top.
   QRect ClientRect() const;
 
   // The font of the original screen, "Tahoma", or a face of much its width where it is missing,
@@ -69,14 +74,15 @@ class OrientedDialog : public QDialog {
   // After every layout, for what depends on the scale (fonts of the dialog's own choosing).
   virtual void OnLayoutApplied() {}
 
-  // A menu bar along the foot of the window; the dialog owns it.
-  void SetFootMenuBar(QMenuBar* menuBar);
-  QMenuBar* FootMenuBar() const { return menuBar_; }
+  // A menu bar along the top of the window, as a desktop program has it; the dialog owns it.
+  void SetMenuBar(QMenuBar* menuBar);
+  QMenuBar* TopMenuBar() const { return menuBar_; }
 
   // The size of the window when a template is shown at the default scale.
   QSize DefaultSize() const;
 
   void resizeEvent(QResizeEvent* event) override;
+  void showEvent(QShowEvent* event) override;
   void changeEvent(QEvent* event) override;
 
  private:

@@ -160,7 +160,7 @@ void ReportDialog::Print() {
 
 void ReportDialog::OnLayoutApplied() {
   if (QTreeWidget* list = List()) {
-    list->setFont(ListFont(QStringLiteral("Courier New"), fontTenths_, Scale()));
+    list->setFont(ListFont(QStringLiteral("Courier New"), fontTenths_, TextScale()));
     SizeColumns(*list);
   }
 }

@@ -45,6 +45,9 @@ struct Orientation {
 };
 
 constexpr Orientation kOrientations[] = {{"portrait", {480, 640}}, {"landscape", {640, 480}}};
+// A desktop's wide window, where the views stand side by side.
+constexpr Orientation kMainShapes[] = {
+    {"portrait", {480, 640}}, {"landscape", {640, 480}}, {"wide", {1280, 900}}};
 
 struct View {
   const char* name;
@@ -133,7 +136,7 @@ int main(int argc, char** argv) {
   orelin::MainDialog dialog(services, orelin::MainPortraitTemplate(options));
   dialog.show();
   bool saved = true;
-  for (const Orientation& orientation : kOrientations) {
+  for (const Orientation& orientation : kMainShapes) {
     dialog.resize(orientation.size);
     for (const View& view : kViews) {
       dialog.RunCommand(view.button);

@@ -75,7 +75,7 @@ void OptionsDialog::ExampleTick() {
 
 void OptionsDialog::OnLayoutApplied() {
   if (auto* example = ControlAs<QLabel>(res::kTextExample)) {
-    example->setFont(ListFont(QStringLiteral("Courier New"), exampleSize_, Scale()));
+    example->setFont(ListFont(QStringLiteral("Courier New"), exampleSize_, TextScale()));
   }
 }
 

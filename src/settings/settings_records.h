@@ -122,6 +122,8 @@ struct DisplayOptions {
   std::int32_t seconds = 1;
   // 1: clock times from the system's time-zone database; 0: from the built-in zone table.
   std::int32_t zoneRules = 1;
+  // 1: a wide window shows the main view, the events and the times side by side.
+  std::int32_t sideBySide = 1;
 
   // Defaults, then every stored value over its default; answers the names of the stored values
   // that were out of range and so left at their defaults.
@@ -141,7 +143,7 @@ struct DisplayOptions {
 // as they are.
 DisplayOptions ForLanguage(DisplayOptions options, const RegistryStore& store, Language language);
 
-inline constexpr std::array<SettingField<DisplayOptions>, 7> kDisplayOptionFields = {{
+inline constexpr std::array<SettingField<DisplayOptions>, 8> kDisplayOptionFields = {{
     {"FontSize", &DisplayOptions::fontSize, FieldKind::integer, 40, 200},
     {"Animations", &DisplayOptions::animations, FieldKind::flag},
     {"SplashScreen", &DisplayOptions::splashScreen, FieldKind::flag},
@@ -149,6 +151,7 @@ inline constexpr std::array<SettingField<DisplayOptions>, 7> kDisplayOptionField
     {"Europe", &DisplayOptions::europe, FieldKind::flag},
     {"Seconds", &DisplayOptions::seconds, FieldKind::flag},
     {"ZoneRules", &DisplayOptions::zoneRules, FieldKind::flag},
+    {"SideBySide", &DisplayOptions::sideBySide, FieldKind::flag},
 }};
 
 // The customs that shape the day times. Minutes are counted before or after sunrise or sunset

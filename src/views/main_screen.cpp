@@ -12,6 +12,77 @@ std::optional<DayView> DayViewOfOption(std::string_view option) {
   return std::nullopt;
 }
 
+bool IsCommandAvailable(MainCommand command, MainStores stores) {
+  switch (command) {
+    case MainCommand::exportCalendar:
+    case MainCommand::addEvent:
+    case MainCommand::editEvent:
+    case MainCommand::deleteEvent:
+      return stores.settings && stores.personalDates;
+    case MainCommand::omer:
+    case MainCommand::setCity:
+    case MainCommand::setMinhagim:
+    case MainCommand::options:
+      return stores.settings;
+    case MainCommand::pickedDay:
+    case MainCommand::previousDay:
+    case MainCommand::nextDay:
+    case MainCommand::today:
+    case MainCommand::previousHag:
+    case MainCommand::nextHag:
+    case MainCommand::selectView:
+    case MainCommand::jewishDate:
+    case MainCommand::report:
+    case MainCommand::month:
+    case MainCommand::about:
+    case MainCommand::exit:
+      return true;
+  }
+  return false;
+}
+
+ListClick ClickOnList(DayView view, std::optional<ClickedRow> row, MainStores stores) {
+  switch (view) {
+    case DayView::notes:
+      if (row && row->hasComingYears) return ListClick::showComingYears;
+      return IsCommandAvailable(MainCommand::addEvent, stores) ? ListClick::addEvent
+                                                               : ListClick::nothing;
+    case DayView::eventsList:
+      return row ? ListClick::jumpToDay : ListClick::nothing;
+    case DayView::main:
+    case DayView::times:
+      return ListClick::nothing;
+  }
+  return ListClick::nothing;
+}
+
+int ViewFontTenths(DayView view, int optionTenths, bool fullScreen) {
+  if (view != DayView::main) return optionTenths;
+  return fullScreen ? 110 : 83;
+}
+
+ExportDialogModel ExportSetUp(CivilDateTime now, Language language) {
+  ExportDialogModel model(now);
+  model.options.language = language;
+  return model;
+}
+
+bool ServerMustBeAskedFirst(std::string_view url, std::string_view password) {
+  return url.empty() || password.empty();
+}
+
+bool ShowsViewsSideBySide(WindowShape window, WindowShape templateSize, bool sideBySideSetting) {
+  return sideBySideSetting && window.width > window.height &&
+         window.width >= 2 * templateSize.width;
+}
+
+std::vector<DayView> ShownViews(DayView selected, bool sideBySide) {
+  if (!sideBySide) return {selected};
+  std::vector<DayView> views = {DayView::main, DayView::eventsList, DayView::times};
+  if (selected == DayView::notes) views.push_back(DayView::notes);
+  return views;
+}
+
 MainScreen::MainScreen(CivilDateTime now) : shownDate_(ClampToCoveredDays(now.Date())) {}
 
 void MainScreen::SetShownDate(CivilDateTime date) {
@@ -37,8 +108,8 @@ void MainScreen::StepMonths(int step, const HebrewCalendar& calendar) {
   if (month.StepMonth(step)) SetShownDate(month.Selected());
 }
 
-void MainScreen::StepToHag(bool forward, const HagStop& stops) {
-  shownDate_ = FindHagDay(shownDate_, forward, stops);
+void MainScreen::StepToHag(SearchDirection direction, const HagStop& stops) {
+  shownDate_ = FindHagDay(shownDate_, direction == SearchDirection::forward, stops);
 }
 
 void MainScreen::JumpToEventRow(int dayCount) {

@@ -22,14 +22,15 @@ struct SettingControl {
 
 // The check boxes of the Options dialog; "Use Full Screen" is shown but cannot be changed.
 // "ZoneRules" chooses the clock: the system's time-zone database (checked) or the built-in
-// zone table.
-inline constexpr std::array<SettingControl, 6> kOptionCheckBoxes = {{
+// zone table. "SideBySide" lets a wide window show the views side by side.
+inline constexpr std::array<SettingControl, 7> kOptionCheckBoxes = {{
     {1157, "SplashScreen"},
     {1159, "FullScreen"},
     {1158, "Animations"},
     {1160, "Seconds"},
     {1161, "Europe"},
     {1155, "ZoneRules"},
+    {1194, "SideBySide"},
 }};
 inline constexpr int kFontSizeSlider = 1153;
 

@@ -362,18 +362,73 @@ TEST_F(MainDialogTest, LayoutKeepsItsProportionsAtAnySize) {
   const auto dialog = Open();
   const auto share = [&dialog](int id) {
     const QRect client = dialog->ClientRect();
-    const QRect control = dialog->Control(id)->geometry();
+    const QRect control = dialog->Control(id)->geometry().translated(-client.topLeft());
     return QRectF(double(control.x()) / client.width(), double(control.y()) / client.height(),
                   double(control.width()) / client.width(),
                   double(control.height()) / client.height());
   };
   const QRectF before = share(res::kHebrewDateButton);
+  const int letters = dialog->List(DayView::times)->font().pixelSize();
+  const int dialogLetters = dialog->font().pixelSize();
   dialog->resize(720, 960);
   const QRectF after = share(res::kHebrewDateButton);
   EXPECT_NEAR(after.y(), before.y(), 0.01);
   EXPECT_NEAR(after.height(), before.height(), 0.01);
   EXPECT_NEAR(after.width(), 1.0, 0.01);
   EXPECT_NEAR(dialog->Scale(), 3.0, 0.01);  // 720 pixels across 139 units
+  // The room goes to more rows and longer lines; the letters keep the size of the options.
+  EXPECT_EQ(dialog->List(DayView::times)->font().pixelSize(), letters);
+  EXPECT_EQ(dialog->font().pixelSize(), dialogLetters);
+  // A window smaller than its template still fits its texts in.
+  dialog->resize(240, 320);
+  EXPECT_LT(dialog->List(DayView::times)->font().pixelSize(), letters);
+}
+
+TEST_F(MainDialogTest, AWideWindowShowsTheViewsSideBySideAndTheNotesWhenChosen) {
+  const auto dialog = Open();
+  const auto shown = [&dialog] {
+    std::vector<DayView> views;
+    for (const ViewCase& c : kViewCases) {
+      if (dialog->List(c.view)->isVisible()) views.push_back(c.view);
+    }
+    return views;
+  };
+  dialog->resize(1280, 900);
+  ASSERT_EQ(shown(), (std::vector<DayView>{DayView::main, DayView::eventsList, DayView::times}));
+  const QRect main = dialog->List(DayView::main)->geometry();
+  const QRect events = dialog->List(DayView::eventsList)->geometry();
+  const QRect times = dialog->List(DayView::times)->geometry();
+  EXPECT_EQ(events.top(), main.top());
+  EXPECT_EQ(events.height(), main.height());
+  EXPECT_EQ(events.left(), main.right() + 1);
+  EXPECT_EQ(times.left(), events.right() + 1);
+  EXPECT_TRUE(dialog->ClientRect().contains(times));
+  EXPECT_FALSE(main.intersects(dialog->ViewButton(DayView::main)->geometry()));
+
+  // The notes stay one click away, beside the others.
+  Click(*dialog, res::kNotesViewButton);
+  EXPECT_EQ(shown().size(), 4u);
+  EXPECT_GT(dialog->List(DayView::notes)->geometry().left(), times.left());
+  Click(*dialog, res::kEventsViewButton);
+  EXPECT_EQ(shown().size(), 3u);
+
+  // Narrower than twice the template, or with the setting off, one view at a time.
+  dialog->resize(900, 700);
+  EXPECT_EQ(shown(), std::vector<DayView>{DayView::eventsList});
+  options.sideBySide = 0;
+  dialog->resize(1280, 900);
+  dialog->ApplyChangedOptions(options.fullScreen != 0);
+  EXPECT_EQ(shown(), std::vector<DayView>{DayView::eventsList});
+}
+
+TEST_F(MainDialogTest, RightToLeftTheSideBySideViewsBeginAtTheRight) {
+  const ScopedWindowLanguage hebrew(Language::hebrew);
+  const auto dialog = Open();
+  dialog->resize(1280, 900);
+  const QRect main = dialog->List(DayView::main)->geometry();
+  const QRect events = dialog->List(DayView::eventsList)->geometry();
+  EXPECT_EQ(events.right() + 1, main.left());
+  EXPECT_GT(main.left(), dialog->List(DayView::times)->geometry().left());
 }
 
 TEST_F(MainDialogTest, WithAnimationsOffOnlyTheTodayButtonChangesAndOnlyWithTheDay) {
@@ -428,8 +483,9 @@ TEST_F(MainDialogTest, MenuOffersOnlyTheCommandsThatWorkYet) {
     ASSERT_TRUE(MenuAction(*dialog, text)) << text;
     EXPECT_FALSE(MenuAction(*dialog, text)->isEnabled()) << text;
   }
-  // The menu stands at the foot of the window.
-  EXPECT_EQ(dialog->MenuBar()->geometry().bottom(), dialog->height() - 1);
+  // The menu stands along the top of the window, above every control.
+  EXPECT_EQ(dialog->MenuBar()->geometry().top(), 0);
+  EXPECT_EQ(dialog->MenuBar()->geometry().bottom() + 1, dialog->ClientRect().top());
 
   // Without a settings database there is nowhere to keep the Omer ticks.
   services.registry.reset();

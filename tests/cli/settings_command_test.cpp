@@ -8,13 +8,13 @@ namespace orelin::cli {
 namespace {
 
 const std::vector<std::string> kDefaultLines = {
-    "FontSize\t80",       "Animations\t1",     "SplashScreen\t1",        "FullScreen\t1",
-    "Europe\t0",          "Seconds\t1",        "ZoneRules\t1",           "Language\t",
-    "CandleLighting\t18", "MinhaBegin\t9.5",   "MinhaEnd\t12",           "MusafBegin\t0",
-    "MusafEnd\t7",        "ShaharitBegin\t45", "ShaharitEnd\t4",         "ShemaBegin\t45",
-    "ShemaEnd\t3",        "YomTovEnd\t45",     "bUseCivilDawn\t0",       "DawnBegin\t72",
-    "bUseCivilDusk\t0",   "DuskBegin\t24",     "bHebrewHourFromDawn\t0", "bIsDiaspora\t1",
-    "bUseElevation\t0",   "ZmanimShown\t0",
+    "FontSize\t80",   "Animations\t1",      "SplashScreen\t1",   "FullScreen\t1",
+    "Europe\t0",      "Seconds\t1",         "ZoneRules\t1",      "SideBySide\t1",
+    "Language\t",     "CandleLighting\t18", "MinhaBegin\t9.5",   "MinhaEnd\t12",
+    "MusafBegin\t0",  "MusafEnd\t7",        "ShaharitBegin\t45", "ShaharitEnd\t4",
+    "ShemaBegin\t45", "ShemaEnd\t3",        "YomTovEnd\t45",     "bUseCivilDawn\t0",
+    "DawnBegin\t72",  "bUseCivilDusk\t0",   "DuskBegin\t24",     "bHebrewHourFromDawn\t0",
+    "bIsDiaspora\t1", "bUseElevation\t0",   "ZmanimShown\t0",
 };
 
 class SettingsCommandTest : public CliWithOwnFiles {

@@ -51,7 +51,7 @@ TEST(MainScreenTest, NeverLeavesTheCoveredDays) {
   MainScreen screen(LastCoveredDay() + TimeSpan(0.5));
   screen.StepDays(1);
   ExpectSameInstant(screen.ShownDate(), LastCoveredDay());
-  screen.StepToHag(true, [](CivilDateTime) { return true; });
+  screen.StepToHag(SearchDirection::forward, [](CivilDateTime) { return true; });
   ExpectSameInstant(screen.ShownDate(), LastCoveredDay());
   screen.SetShownDate(Day(100, 6, 1));
   ExpectSameInstant(screen.ShownDate(), FirstCoveredDay());
@@ -66,9 +66,9 @@ TEST(MainScreenTest, HagStepsStopOnRoshHodeshAndHolidays) {
   // 30 Tishri 5785, the first day of Rosh Hodesh Heshvan, fell on 1 November 2024; Simhat
   // Torah on 25 October.
   MainScreen screen(Day(2024, 10, 31, 9));
-  screen.StepToHag(true, CalendarStops());
+  screen.StepToHag(SearchDirection::forward, CalendarStops());
   ExpectSameInstant(screen.ShownDate(), Day(2024, 11, 1));
-  screen.StepToHag(false, CalendarStops());
+  screen.StepToHag(SearchDirection::backward, CalendarStops());
   ExpectSameInstant(screen.ShownDate(), Day(2024, 10, 25));
 }
 
@@ -87,6 +87,122 @@ TEST(MainScreenTest, OneListOfViewsForTheMenuAndTheCommandLine) {
   }
   EXPECT_EQ(NameOf(DayView::notes).name, "Events / Notes View");
   EXPECT_EQ(DayViewOfOption("all"), std::nullopt);
+}
+
+TEST(MainScreenTest, CommandsThatKeepSomethingNeedTheirStores) {
+  constexpr MainStores none{};
+  constexpr MainStores settingsOnly{.settings = true};
+  constexpr MainStores both{.settings = true, .personalDates = true};
+  constexpr MainStores datesOnly{.personalDates = true};
+  struct Case {
+    MainCommand command;
+    bool withNone, withSettings, withBoth, withDatesOnly;
+  };
+  const Case cases[] = {
+      // Moving about and reading need nothing kept.
+      {MainCommand::nextDay, true, true, true, true},
+      {MainCommand::previousHag, true, true, true, true},
+      {MainCommand::report, true, true, true, true},
+      {MainCommand::month, true, true, true, true},
+      {MainCommand::exit, true, true, true, true},
+      // The Omer ticks, the city, the customs and the options live in the settings.
+      {MainCommand::omer, false, true, true, false},
+      {MainCommand::setCity, false, true, true, false},
+      {MainCommand::options, false, true, true, false},
+      // The personal dates, and the export that writes beside them, need both.
+      {MainCommand::addEvent, false, false, true, false},
+      {MainCommand::deleteEvent, false, false, true, false},
+      {MainCommand::exportCalendar, false, false, true, false},
+  };
+  for (const Case& c : cases) {
+    const int command = static_cast<int>(c.command);
+    EXPECT_EQ(IsCommandAvailable(c.command, none), c.withNone) << command;
+    EXPECT_EQ(IsCommandAvailable(c.command, settingsOnly), c.withSettings) << command;
+    EXPECT_EQ(IsCommandAvailable(c.command, both), c.withBoth) << command;
+    EXPECT_EQ(IsCommandAvailable(c.command, datesOnly), c.withDatesOnly) << command;
+  }
+}
+
+TEST(MainScreenTest, AClickOnARowDoesWhatItsViewOffers) {
+  constexpr MainStores both{.settings = true, .personalDates = true};
+  constexpr MainStores none{};
+  const ClickedRow personalDate{.dayCount = 0, .hasComingYears = true};
+  const ClickedRow holidayNote{.dayCount = 0, .hasComingYears = false};
+  const ClickedRow inFiveDays{.dayCount = 5};
+  struct Case {
+    const char* name;
+    DayView view;
+    std::optional<ClickedRow> row;
+    MainStores stores;
+    ListClick expected;
+  };
+  const Case cases[] = {
+      {"a personal date's coming years", DayView::notes, personalDate, both,
+       ListClick::showComingYears},
+      {"even without a store to add to", DayView::notes, personalDate, none,
+       ListClick::showComingYears},
+      {"another note adds a date", DayView::notes, holidayNote, both, ListClick::addEvent},
+      {"the empty notes add a date", DayView::notes, std::nullopt, both, ListClick::addEvent},
+      {"nowhere to add it", DayView::notes, holidayNote, none, ListClick::nothing},
+      {"an event's day", DayView::eventsList, inFiveDays, none, ListClick::jumpToDay},
+      {"the events' empty space", DayView::eventsList, std::nullopt, both, ListClick::nothing},
+      {"the main view", DayView::main, inFiveDays, both, ListClick::nothing},
+      {"the times", DayView::times, personalDate, both, ListClick::nothing},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(ClickOnList(c.view, c.row, c.stores), c.expected) << c.name;
+}
+
+TEST(MainScreenTest, TheMainViewsFontIsTheLayoutsTheOthersTheUsers) {
+  EXPECT_EQ(ViewFontTenths(DayView::main, 120, true), 110);
+  EXPECT_EQ(ViewFontTenths(DayView::main, 120, false), 83);
+  for (DayView view : {DayView::eventsList, DayView::times, DayView::notes}) {
+    EXPECT_EQ(ViewFontTenths(view, 120, true), 120);
+    EXPECT_EQ(ViewFontTenths(view, 45, false), 45);
+  }
+}
+
+TEST(MainScreenTest, TheExportOpensOnTodayForAYearInTheWindowsLanguage) {
+  const ExportDialogModel model = ExportSetUp(Day(2024, 10, 31, 15, 30), Language::hebrew);
+  EXPECT_EQ(model.options.language, Language::hebrew);
+  ExpectSameInstant(model.StartDate().Date(), Day(2024, 10, 31));
+  EXPECT_FALSE(model.toServer);
+  EXPECT_TRUE(ServerMustBeAskedFirst("", "secret"));
+  EXPECT_TRUE(ServerMustBeAskedFirst("https://dav.example.org/cal/", ""));
+  EXPECT_FALSE(ServerMustBeAskedFirst("https://dav.example.org/cal/", "secret"));
+}
+
+TEST(MainScreenTest, AWideLandscapeWindowShowsTheViewsSideBySideWhenChosen) {
+  constexpr WindowShape kTemplate{480, 640};
+  struct Case {
+    const char* name;
+    WindowShape window;
+    bool setting;
+    bool expected;
+  };
+  const Case cases[] = {
+      {"the template itself", {480, 640}, true, false},
+      {"landscape but not twice as wide", {959, 600}, true, false},
+      {"exactly twice as wide", {960, 600}, true, true},
+      {"a desktop's full screen", {1280, 900}, true, true},
+      {"the setting off", {1280, 900}, false, false},
+      {"wide but portrait", {1000, 1400}, true, false},
+      {"square", {1000, 1000}, true, false},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(ShowsViewsSideBySide(c.window, kTemplate, c.setting), c.expected) << c.name;
+}
+
+TEST(MainScreenTest, SideBySideTheNotesJoinTheOtherViewsWhileSelected) {
+  using V = std::vector<DayView>;
+  const V threeColumns = {DayView::main, DayView::eventsList, DayView::times};
+  for (DayView selected : {DayView::main, DayView::eventsList, DayView::times}) {
+    EXPECT_EQ(ShownViews(selected, true), threeColumns);
+    EXPECT_EQ(ShownViews(selected, false), V{selected});
+  }
+  EXPECT_EQ(ShownViews(DayView::notes, true),
+            (V{DayView::main, DayView::eventsList, DayView::times, DayView::notes}));
+  EXPECT_EQ(ShownViews(DayView::notes, false), V{DayView::notes});
 }
 
 }  // namespace
