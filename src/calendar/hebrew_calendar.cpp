@@ -280,14 +280,14 @@ void HebrewYearTable::PinYear(int hebrewYear, CalendarSchedule schedule) {
   FindYear(hebrewYear, schedule);
 }
 
-HebrewDate HebrewCalendar::CivilToHebrew(CivilDateTime date) const {
+std::optional<HebrewDate> HebrewCalendar::CivilToHebrew(CivilDateTime date) const {
   HebrewYearTable& table = *table_;
   const int civilYear = date.Year();
   int slot = table.EnsureYear(civilYear + kCivilToHebrewYear, schedule_);
   if (slot != HebrewYearTable::kNoSlot && date >= table.Record(slot).nextFirstDay) {
     slot = table.EnsureYear(civilYear + kCivilToHebrewYear + 1, schedule_);
   }
-  if (slot == HebrewYearTable::kNoSlot) return kNoHebrewDate;
+  if (slot == HebrewYearTable::kNoSlot) return std::nullopt;
 
   const HebrewYearRecord& record = table.Record(slot);
   int index = (date - record.firstDay).WholeDays();
@@ -321,20 +321,22 @@ std::optional<HebrewDateLocation> HebrewCalendar::LocateHebrewDate(const HebrewD
   return HebrewDateLocation{slot, index};
 }
 
-CivilDateTime HebrewCalendar::HebrewToCivil(const HebrewDate& date) const {
+std::optional<CivilDateTime> HebrewCalendar::HebrewToCivil(const HebrewDate& date) const {
   const std::optional<HebrewDateLocation> location = LocateHebrewDate(date);
-  if (!location) return CivilDateTime::Now();
+  if (!location) return std::nullopt;
   return table_->Record(location->slot).firstDay + TimeSpan(location->dayIndex);
 }
 
-CivilDateTime HebrewCalendar::PassoverOfYear(const HebrewDate& date) const {
+std::optional<CivilDateTime> HebrewCalendar::PassoverOfYear(const HebrewDate& date) const {
   const int slot = table_->EnsureYear(date.year, schedule_);
-  return slot == HebrewYearTable::kNoSlot ? CivilDateTime(0.0) : table_->Record(slot).passover;
+  if (slot == HebrewYearTable::kNoSlot) return std::nullopt;
+  return table_->Record(slot).passover;
 }
 
-int HebrewCalendar::YearLength(const HebrewDate& date) const {
+std::optional<int> HebrewCalendar::YearLength(const HebrewDate& date) const {
   const int slot = table_->EnsureYear(date.year, schedule_);
-  return slot == HebrewYearTable::kNoSlot ? 0 : table_->Record(slot).length;
+  if (slot == HebrewYearTable::kNoSlot) return std::nullopt;
+  return table_->Record(slot).length;
 }
 
 int HebrewCalendar::MonthLength(const HebrewDate& date) const {

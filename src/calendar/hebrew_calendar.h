@@ -37,7 +37,8 @@ struct HebrewDate {
   friend bool operator==(const HebrewDate&, const HebrewDate&) = default;
 };
 
-// What CivilToHebrew answers for a day outside the years the calendar covers: every field 0.
+// The Hebrew date shown for a day outside the years the calendar covers (a cell of the month
+// page before the first covered day): every field 0.
 inline constexpr HebrewDate kNoHebrewDate = {
     .day = 0, .month = 0, .holidayRow = 0, .isRoshHodesh = false, .weekday = 0, .year = 0};
 
@@ -233,17 +234,18 @@ class HebrewCalendar {
   HebrewYearTable& Table() const { return *table_; }
   CalendarSchedule Schedule() const { return schedule_; }
 
-  // Every field 0 when the date lies outside the years the calendar covers.
-  HebrewDate CivilToHebrew(CivilDateTime date) const;
-  // 00:00 of the day; the current date and time (after a message) for a date that does not exist.
-  CivilDateTime HebrewToCivil(const HebrewDate& date) const;
+  // Nothing when the date lies outside the years the calendar covers.
+  std::optional<HebrewDate> CivilToHebrew(CivilDateTime date) const;
+  // 00:00 of the day; nothing (after the message of LocateHebrewDate) for a date that does not
+  // exist.
+  std::optional<CivilDateTime> HebrewToCivil(const HebrewDate& date) const;
   // Validates day, month and year: where the date lies, or nothing after the message "Internal
   // Error" (its year cannot be worked out) or "Wrong Hebrew Date! Oy Ve! Error!!!".
   std::optional<HebrewDateLocation> LocateHebrewDate(const HebrewDate& date) const;
-  // Day 0 when the year cannot be built.
-  CivilDateTime PassoverOfYear(const HebrewDate& date) const;
-  // 0 when the year cannot be built.
-  int YearLength(const HebrewDate& date) const;
+  // 15 Nisan of the date's year, 00:00; nothing when the year cannot be built.
+  std::optional<CivilDateTime> PassoverOfYear(const HebrewDate& date) const;
+  // Days in the date's year; nothing when the year cannot be built.
+  std::optional<int> YearLength(const HebrewDate& date) const;
   // Length of the date's month in its year (0 for VeAdar of a common year); 0 when the year
   // cannot be built or the month is not 1-13.
   int MonthLength(const HebrewDate& date) const;

@@ -44,7 +44,8 @@ HebrewDate RequireHebrewDate(std::string_view yearText, std::string_view monthTe
                      std::string(dayText) + "' (it has " + std::to_string(length) + " days)");
   }
   date.day = static_cast<std::uint8_t>(*day);
-  if (!IsCoveredDay(DatesOnlyCalendar().HebrewToCivil(date))) {
+  if (const std::optional<CivilDateTime> civil = DatesOnlyCalendar().HebrewToCivil(date);
+      !civil || !IsCoveredDay(*civil)) {
     throw UsageError(std::to_string(*day) + " " + monthName + " " + std::to_string(year) +
                      " lies before the first day the calendar covers, " +
                      CoveredDays().first.ShortDateText());

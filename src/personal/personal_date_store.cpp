@@ -174,14 +174,14 @@ bool IsAcceptableDateName(std::string_view name) {
          IsWellFormedUtf8(name);
 }
 
-HebrewDate PersonalHebrewDate(CivilDateTime date, bool afterSunset) {
+std::optional<HebrewDate> PersonalHebrewDate(CivilDateTime date, bool afterSunset) {
   // The Hebrew day begins at sunset: an event in the evening belongs to the next civil day's.
   const CivilDateTime day = afterSunset ? date.Date() + TimeSpan(1) : date;
   return DatesOnlyCalendar().CivilToHebrew(day);
 }
 
 bool IsStorableDate(CivilDateTime date, bool afterSunset) {
-  return IsWithinFileDays(date) && PersonalHebrewDate(date, afterSunset).year != 0;
+  return IsWithinFileDays(date) && PersonalHebrewDate(date, afterSunset).has_value();
 }
 
 PersonalDateStore::PersonalDateStore(fs::path folderPath, RegistryStore* kinds)
@@ -233,7 +233,8 @@ void PersonalDateStore::FillHebrewDates() {
   });
   for (const std::size_t i : byDay) {
     PersonalDate& date = dates_[i];
-    const HebrewDate hebrew = PersonalHebrewDate(date.date, date.afterSunset);
+    const HebrewDate hebrew =
+        PersonalHebrewDate(date.date, date.afterSunset).value_or(kNoHebrewDate);
     date.hebrewDay = hebrew.day;
     date.hebrewMonth = hebrew.month;
     date.hebrewYear = hebrew.year;

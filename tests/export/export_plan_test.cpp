@@ -395,7 +395,7 @@ TEST_F(ExportPlanTest, TwoPersonalDatesOfADayFollowHalfAnHourApartAndRemindOffSh
     date.day = 18;
     date.month = 2;
     date.year = static_cast<std::uint16_t>(year);
-    return calendar.HebrewToCivil(date);
+    return calendar.HebrewToCivil(date).value();
   };
   ASSERT_TRUE(dates.SaveDate(heshvan18(5781), "Avi", ""));
   ASSERT_TRUE(dates.SaveDate(heshvan18(5782), "Batya", "born in the morning"));
@@ -433,7 +433,7 @@ TEST_F(ExportPlanTest, AllRegularDaysNameTheirHebrewDate) {
   for (int i = 0; i < 3; ++i) {
     const CivilDateTime day = Day(2024, 11, 11) + TimeSpan(i);
     EXPECT_EQ(items[i].kind, AppointmentKind::hebrewDate);
-    EXPECT_EQ(items[i].subject, HebrewDateText(calendar.CivilToHebrew(day)));
+    EXPECT_EQ(items[i].subject, HebrewDateText(calendar.CivilToHebrew(day).value()));
     EXPECT_TRUE(items[i].allDay);
     EXPECT_EQ(items[i].day, day);
   }

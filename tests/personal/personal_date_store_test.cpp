@@ -133,7 +133,7 @@ TEST_F(PersonalDateStoreTest, DatesRecurOnTheirAnniversaryEveryYear) {
     const CivilDateTime first = Civil(2023, 9, 16);  // 1 Tishri 5784
     const CivilDateTime end = Civil(2035, 9, 4);     // 1 Tishri 5796
     for (CivilDateTime day = first; day < end; day += TimeSpan(1.0)) {
-      const HebrewDate hebrew = calendar.CivilToHebrew(day);
+      const HebrewDate hebrew = calendar.CivilToHebrew(day).value();
       std::size_t position = 0;
       while (const PersonalDate* found = kept.FindNextOnDay(hebrew, position)) {
         EXPECT_EQ(AnniversaryIn(kind, {found->hebrewMonth, found->hebrewDay}, found->hebrewYear,
@@ -173,7 +173,7 @@ TEST_F(PersonalDateStoreTest, ManyDatesOverManyYearsWorkEachYearOutOnce) {
   YearTable().Reset();
   const HebrewCalendar calendar(CalendarSchedule::diaspora);
   for (const PersonalDate& date : store.Dates()) {
-    const HebrewDate hebrew = calendar.CivilToHebrew(date.date);
+    const HebrewDate hebrew = calendar.CivilToHebrew(date.date).value();
     ASSERT_EQ((std::array{date.hebrewDay, date.hebrewMonth}),
               (std::array{hebrew.day, hebrew.month}))
         << date.fileName;

@@ -20,7 +20,9 @@ void ExpectSameInstant(CivilDateTime actual, CivilDateTime expected) {
 TEST(DayNavigationTest, HagSearchWithTheCalendarStopsOnRoshHodeshYomTovAndListedDays) {
   YearTable().Reset();
   const auto stops = [](CivilDateTime day) {
-    return StopsHagSearch(HebrewCalendar(CalendarSchedule::diaspora).CivilToHebrew(day));
+    const std::optional<HebrewDate> hebrew =
+        HebrewCalendar(CalendarSchedule::diaspora).CivilToHebrew(day);
+    return hebrew && StopsHagSearch(*hebrew);
   };
   struct Case {
     CivilDateTime from;
@@ -62,12 +64,12 @@ TEST(DayNavigationTest, CoveredDaysAreThoseTheCalendarWorksOut) {
   const HebrewCalendar calendar(CalendarSchedule::diaspora);
   EXPECT_EQ(FirstCoveredDay().ShortDateText(), "0101-01-01");
   EXPECT_EQ(LastCoveredDay().ShortDateText(), "3429-09-20");
-  EXPECT_EQ(calendar.CivilToHebrew(FirstCoveredDay() - TimeSpan(1.0)).year, 0);
-  EXPECT_EQ(calendar.CivilToHebrew(FirstCoveredDay()).year, CoveredDays().firstYear);
-  EXPECT_EQ(calendar.CivilToHebrew(LastCoveredDay()).year, CoveredDays().lastYear);
-  EXPECT_NE(calendar.CivilToHebrew(FirstCoveredDay()).year, 0);
-  EXPECT_NE(calendar.CivilToHebrew(LastCoveredDay()).year, 0);
-  EXPECT_EQ(calendar.CivilToHebrew(LastCoveredDay() + TimeSpan(1.0)).year, 0);
+  EXPECT_EQ(calendar.CivilToHebrew(FirstCoveredDay() - TimeSpan(1.0)), std::nullopt);
+  EXPECT_EQ(calendar.CivilToHebrew(FirstCoveredDay()).value().year, CoveredDays().firstYear);
+  EXPECT_EQ(calendar.CivilToHebrew(LastCoveredDay()).value().year, CoveredDays().lastYear);
+  EXPECT_NE(calendar.CivilToHebrew(FirstCoveredDay()), std::nullopt);
+  EXPECT_NE(calendar.CivilToHebrew(LastCoveredDay()), std::nullopt);
+  EXPECT_EQ(calendar.CivilToHebrew(LastCoveredDay() + TimeSpan(1.0)), std::nullopt);
   ExpectSameInstant(ClampToCoveredDays(LastCoveredDay() + TimeSpan(1.25)),
                     LastCoveredDay() + TimeSpan(0.25));
   ExpectSameInstant(ClampToCoveredDays(FirstCoveredDay() - TimeSpan(0.5)),

@@ -385,17 +385,20 @@ TEST_F(DayViewsTest, FindNextEventSearchesBothWays) {
   CivilDateTime cursor = Day(2024, 11, 12);
   const CivilDateTime reference = cursor;
   // Back to the last listed day, Simcha Torah; to Rosh Hodesh when it is asked for.
-  FoundEvent found = model.FindNextEvent(cursor, reference, SearchDirection::backward, {});
+  std::optional<FoundEvent> found =
+      model.FindNextEvent(cursor, reference, SearchDirection::backward, {});
   EXPECT_EQ(cursor, Day(2024, 10, 25));
-  EXPECT_EQ(found.span.Days(), -18.0);
+  ASSERT_TRUE(found);
+  EXPECT_EQ(found->span.Days(), -18.0);
   cursor = reference;
   found = model.FindNextEvent(cursor, reference, SearchDirection::backward, {.roshHodesh = true});
   EXPECT_EQ(cursor, Day(2024, 11, 2));
-  EXPECT_EQ(found.day.day, 1);
+  ASSERT_TRUE(found);
+  EXPECT_EQ(found->day.day, 1);
   // At the edge of the calendar the search stops.
   cursor = Day(101, 1, 1);
   found = model.FindNextEvent(cursor, cursor, SearchDirection::backward, {});
-  EXPECT_EQ(found.day.year, 0);
+  EXPECT_FALSE(found);
 }
 
 TEST_F(DayViewsTest, TheLastCoveredDayIsADayLikeAnyOther) {
