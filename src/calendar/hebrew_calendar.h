@@ -37,8 +37,8 @@ struct HebrewDate {
   friend bool operator==(const HebrewDate&, const HebrewDate&) = default;
 };
 
-// The Hebrew date shown for a day outside the years the calendar covers (a cell of the month
-// page before the first covered day): every field 0.
+// Every field 0: the Hebrew date a screen or a record shows ("?") for a day the calendar cannot
+// convert where it must show one, or where the day was clamped to the covered days before.
 inline constexpr HebrewDate kNoHebrewDate = {
     .day = 0, .month = 0, .holidayRow = 0, .isRoshHodesh = false, .weekday = 0, .year = 0};
 
@@ -113,9 +113,18 @@ struct HebrewYearRecord {
   std::uint64_t lastUse = 0;
 };
 
+// A day of a year being built: where it lies in the year's days (0 = 1 Tishri), its month
+// (1-13), its day of the month (1-30) and its weekday (1-7).
+struct DayBeingBuilt {
+  int dayIndex = 0;
+  int month = 0;
+  int day = 0;
+  int weekday = 0;
+  friend bool operator==(const DayBeingBuilt&, const DayBeingBuilt&) = default;
+};
+
 // Called for every day, in order, while a year is built, to place the day's holiday row.
-using PlaceHolidayHook =
-    std::function<void(HebrewYearRecord& year, int dayIndex, int month, int day, int weekday)>;
+using PlaceHolidayHook = std::function<void(HebrewYearRecord& year, const DayBeingBuilt& day)>;
 // Called at the end of every civil-to-Hebrew conversion, so that the personal dates are loaded
 // before anything shows them.
 using EnsureLoadedHook = std::function<void()>;

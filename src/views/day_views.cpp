@@ -365,7 +365,7 @@ std::vector<std::string> DayViewModel::ComposeTimes(CivilDateTime shownDate,
     return rows;
   }
   rows.push_back(Row(T("Mid-day"), hour(6.0), {}));
-  const double hourMinutes = std::trunc(times.hebrewHour.Days() * 1440 + kWholeSecondNudge);
+  const double hourMinutes = std::trunc(times.hebrewHour.Days() * 1440 + kWholeMinuteNudgeMinutes);
   rows.push_back(Format(TF("Hebrew hour length: %.0fmn"), hourMinutes));
   rows.push_back(Row(T("Day Length"), FormatSpanTime(times.dayLength, timeStyle_), {}));
   for (int n = 1; n <= kHebrewHourRows; ++n) {

@@ -14,6 +14,7 @@
 #include "places/cities.h"
 #include "platform/language.h"
 #include "settings/settings_records.h"
+#include "views/day_navigation.h"
 
 namespace orelin {
 
@@ -49,9 +50,6 @@ using CurrentCitySource = std::function<CityRecord()>;
 
 // The current city of the settings database.
 CurrentCitySource CurrentCityOf(const RegistryStore& registry);
-
-// Which way the event search steps.
-enum class SearchDirection : std::uint8_t { forward, backward };
 
 // What the event search stops on besides the listed holidays and the personal dates, which it
 // always stops on.

@@ -38,7 +38,8 @@ void MainScreen::StepMonths(int step, const HebrewCalendar& calendar) {
 }
 
 void MainScreen::StepToHag(bool forward, const HagStop& stops) {
-  shownDate_ = FindHagDay(shownDate_, forward, stops);
+  shownDate_ =
+      FindHagDay(shownDate_, forward ? SearchDirection::forward : SearchDirection::backward, stops);
 }
 
 void MainScreen::JumpToEventRow(int dayCount) {

@@ -117,14 +117,11 @@ TEST_F(YearTableTest, AFailedBuildTakesNoSlot) {
 }
 
 TEST_F(YearTableTest, HolidaysArePlacedDayByDayInOrder) {
-  struct Call {
-    int dayIndex, month, day, weekday;
-  };
-  std::vector<Call> calls;
-  table.SetPlaceHolidayHook([&](HebrewYearRecord& record, int i, int m, int d, int w) {
+  std::vector<DayBeingBuilt> calls;
+  table.SetPlaceHolidayHook([&](HebrewYearRecord& record, const DayBeingBuilt& day) {
     if (record.year != 5761) return;
-    calls.push_back({i, m, d, w});
-    if (m == kTishri && d == 10) record.days[i].holidayRow = kYomKippurRow;
+    calls.push_back(day);
+    if (day.month == kTishri && day.day == 10) record.days[day.dayIndex].holidayRow = kYomKippurRow;
   });
   const HebrewDate yomKippur =
       calendar.CivilToHebrew(CivilDateTime::FromParts(2000, 10, 9)).value();

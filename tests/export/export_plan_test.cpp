@@ -32,9 +32,11 @@ const CityRecord kLongyearbyen{78.22, 15.65, 110, "Longyearbyen", "Norway", "Arc
 // The sunset of a date straight from the day times, as the day view reads it.
 CivilDateTime SunsetOf(const CityRecord& city, CivilDateTime date) {
   const CurrentPlace place = PlaceOfCity(city, date);
-  return DayTimes(CurrentPlace{place.latitude, place.longitude, "", place.utcOffsetHours,
-                               place.isDaylightTime},
-                  date, {72, 24, false})
+  return DayTimes(CurrentPlace{.latitude = place.latitude,
+                               .longitude = place.longitude,
+                               .utcOffsetHours = place.utcOffsetHours,
+                               .isDaylightTime = place.isDaylightTime},
+                  date, kDawn72Dusk24)
       .sunset;
 }
 

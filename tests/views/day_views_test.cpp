@@ -50,7 +50,10 @@ class DayViewsTest : public ::testing::Test {
     return FormatClockTime(time, {.showSeconds = true, .use24Hour = false});
   }
   static DayTimes TimesOf(CivilDateTime date) {
-    return DayTimes(CurrentPlace{31.78, 35.21, "", 2.0, false}, date, {72, 24, false});
+    return DayTimes(
+        CurrentPlace{
+            .latitude = 31.78, .longitude = 35.21, .utcOffsetHours = 2.0, .isDaylightTime = false},
+        date, kDawn72Dusk24);
   }
 
   TempFolder documents;
@@ -225,8 +228,10 @@ TEST_F(DayViewsTest, TheDatabaseGivesTheWallClockOfTheCity) {
   DayViewModel model(jerusalem, dates);
   const auto friday = model.RefreshViews(Day(2025, 6, 20));
   EXPECT_EQ(friday.times[1], "Day Light Saving Time");
-  const DayTimes summer =
-      DayTimes(CurrentPlace{31.78, 35.21, "", 2.0, true}, Day(2025, 6, 20), {72, 24, false});
+  const DayTimes summer = DayTimes(
+      CurrentPlace{
+          .latitude = 31.78, .longitude = 35.21, .utcOffsetHours = 2.0, .isDaylightTime = true},
+      Day(2025, 6, 20), kDawn72Dusk24);
   EXPECT_EQ(RowStartingWith(friday.times, "Light Candles at"),
             "Light Candles at " + ClockOf(summer.TimeBeforeSunset(18)));
   EXPECT_EQ(RowStartingWith(friday.times, "Sunset: "), "Sunset: " + ClockOf(summer.sunset));
@@ -237,8 +242,10 @@ TEST_F(DayViewsTest, TheDatabaseGivesTheWallClockOfTheCity) {
   // (the change is at 02:00 that Friday), and so is the end of Shabbat.
   const auto wednesday = model.RefreshViews(Day(2025, 3, 26));
   EXPECT_EQ(wednesday.times[1], "Standard Time");
-  const DayTimes changeDay =
-      DayTimes(CurrentPlace{31.78, 35.21, "", 2.0, true}, Day(2025, 3, 28), {72, 24, false});
+  const DayTimes changeDay = DayTimes(
+      CurrentPlace{
+          .latitude = 31.78, .longitude = 35.21, .utcOffsetHours = 2.0, .isDaylightTime = true},
+      Day(2025, 3, 28), kDawn72Dusk24);
   EXPECT_EQ(RowStartingWith(wednesday.main, "Light Candles before"),
             "Light Candles before " + ClockOf(changeDay.TimeBeforeSunset(18)));
   EXPECT_EQ(wednesday.main[2], "Shabbat HaHodesh");  // under the Parasha row
@@ -470,7 +477,10 @@ class CityCustomTest : public ::testing::Test {
     return model.RefreshViews(date);
   }
   static std::string BeforeSunset(CivilDateTime date, double minutes) {
-    const DayTimes times(CurrentPlace{31.78, 35.21, "", 2.0, false}, date, {72, 24, false});
+    const DayTimes times(
+        CurrentPlace{
+            .latitude = 31.78, .longitude = 35.21, .utcOffsetHours = 2.0, .isDaylightTime = false},
+        date, kDawn72Dusk24);
     return FormatClockTime(times.TimeBeforeSunset(minutes), {.showSeconds = true});
   }
 
