@@ -33,8 +33,11 @@ class DaysOfAYear {
 void BM_DayTimes(benchmark::State& state) {
   DaysOfAYear days;
   for (auto _ : state) {
-    benchmark::DoNotOptimize(DayTimes(CurrentPlace{kLatitude, kLongitude, "", kZone, true},
-                                      days.Next(), {72, 24, false}));
+    benchmark::DoNotOptimize(DayTimes(CurrentPlace{.latitude = kLatitude,
+                                                   .longitude = kLongitude,
+                                                   .utcOffsetHours = kZone,
+                                                   .isDaylightTime = true},
+                                      days.Next(), kDawn72Dusk24));
   }
 }
 BENCHMARK(BM_DayTimes);
@@ -47,7 +50,7 @@ void BM_DayTimesOnTheZoneClock(benchmark::State& state) {
   for (auto _ : state) {
     const CivilDateTime date = days.Next();
     benchmark::DoNotOptimize(
-        DayTimes(PlaceOfCity(jerusalem, date, ZoneRules::database), date, {72, 24, false}));
+        DayTimes(PlaceOfCity(jerusalem, date, ZoneRules::database), date, kDawn72Dusk24));
   }
 }
 BENCHMARK(BM_DayTimesOnTheZoneClock);
@@ -72,8 +75,11 @@ BENCHMARK(BM_ZmanimOfADay);
 void BM_DayTimesWithCivilTwilight(benchmark::State& state) {
   DaysOfAYear days;
   for (auto _ : state) {
-    benchmark::DoNotOptimize(
-        DayTimes(CurrentPlace{kLatitude, kLongitude, "", kZone, true}, days.Next(), {0, 0, true}));
+    benchmark::DoNotOptimize(DayTimes(CurrentPlace{.latitude = kLatitude,
+                                                   .longitude = kLongitude,
+                                                   .utcOffsetHours = kZone,
+                                                   .isDaylightTime = true},
+                                      days.Next(), kCivilTwilightHourFromDawn));
   }
 }
 BENCHMARK(BM_DayTimesWithCivilTwilight);
@@ -129,8 +135,11 @@ void BM_YearOfDayTimes(benchmark::State& state) {
   const CivilDateTime first = CivilDateTime::FromParts(2024, 1, 1);
   for (auto _ : state) {
     for (int day = 0; day < 366; ++day) {
-      benchmark::DoNotOptimize(DayTimes(CurrentPlace{kLatitude, kLongitude, "", kZone, true},
-                                        first + TimeSpan(day), {72, 24, false}));
+      benchmark::DoNotOptimize(DayTimes(CurrentPlace{.latitude = kLatitude,
+                                                     .longitude = kLongitude,
+                                                     .utcOffsetHours = kZone,
+                                                     .isDaylightTime = true},
+                                        first + TimeSpan(day), kDawn72Dusk24));
     }
   }
 }

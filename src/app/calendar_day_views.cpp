@@ -66,7 +66,8 @@ WindowViews CalendarDayViews::Compose(CivilDateTime shownDate, const AppOptions&
 
 bool CalendarDayViews::StopsHagSearch(CivilDateTime day) {
   // The calendar of the last composition, which the search starts from.
-  return orelin::StopsHagSearch(model_.Calendar().CivilToHebrew(day));
+  const std::optional<HebrewDate> hebrew = model_.Calendar().CivilToHebrew(day);
+  return hebrew && orelin::StopsHagSearch(*hebrew);
 }
 
 AppServices CalendarServices(const std::filesystem::path& registryFile,

@@ -22,7 +22,7 @@ constexpr RgbColour kCaptionYellow{250, 250, 0};
 constexpr RgbColour kDoneGreen{0, 250, 0};
 constexpr RgbColour kCancelRed{250, 0, 0};
 
-// The buttons with a texture of their own, and their icons (at pixels of the original screen).
+// The buttons with a texture of their own, and their icons (in layout pixels).
 struct ButtonLook {
   int id;
   int texture;

@@ -547,8 +547,8 @@ void MainDialog::OpenDatePicker() {
 void MainDialog::OpenReport() {
   TakePickerDate();
   const HebrewCalendar calendar = SettingsCalendar();
-  ReportDialog report(calendar.CivilToHebrew(screen_.ShownDate()), calendar, options_.fontSize,
-                      this);
+  ReportDialog report(calendar.CivilToHebrew(screen_.ShownDate()).value_or(kNoHebrewDate), calendar,
+                      options_.fontSize, this);
   report.exec();
   // However the report closes, the window goes to the year it listed.
   screen_.SetShownDate(report.ResultDate());
@@ -571,7 +571,8 @@ void MainDialog::OpenOmerCalendar() {
   if (!services_.registry) return;
   TakePickerDate();
   const HebrewCalendar calendar = SettingsCalendar();
-  OmerDialog omer(*services_.registry, calendar.CivilToHebrew(screen_.ShownDate()), calendar,
+  OmerDialog omer(*services_.registry,
+                  calendar.CivilToHebrew(screen_.ShownDate()).value_or(kNoHebrewDate), calendar,
                   options_.fontSize, this);
   omer.exec();
 }

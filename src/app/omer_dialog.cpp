@@ -22,7 +22,7 @@ OmerDialog::OmerDialog(RegistryStore& store, const HebrewDate& given, HebrewCale
   CreateControls();
   model_.Fill(progress_);
   Fill();
-  SelectDay(calendar.HebrewToCivil(given));
+  if (const std::optional<CivilDateTime> day = calendar.HebrewToCivil(given)) SelectDay(*day);
   if (QTreeWidget* list = List()) {
     connect(list, &QTreeWidget::itemChanged, this, [this, list](QTreeWidgetItem* item, int column) {
       if (column == 0)

@@ -27,7 +27,7 @@ class OmerDialog : public OrientedDialog {
 
  protected:
   void OnLayoutApplied() override;
-  // The close box keeps the ticks, as the device's OK did.
+  // The close box accepts, keeping the ticks as OK does.
   void closeEvent(QCloseEvent* event) override;
 
  private:

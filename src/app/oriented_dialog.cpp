@@ -338,7 +338,7 @@ QFont OrientedDialog::DialogFont(const DialogTemplate& dialog, double scale) {
   const bool monospaced = dialog.fontFamily.startsWith(QLatin1String("Courier"));
   if (!monospaced) {
     QFont font = ScreenFont(pixels);
-    // "System" is the device's own face, which the screen font stands in for.
+    // "System" names no face of its own; the screen font stands in for it.
     if (!dialog.fontFamily.isEmpty() && dialog.fontFamily != QLatin1String("System"))
       font.setFamilies(QStringList{dialog.fontFamily} + font.families());
     return font;

@@ -20,9 +20,9 @@ class OrientedDialog : public QDialog {
   Q_OBJECT
 
  public:
-  // The original screen showed 240 pixels across a dialog 139 units wide.
+  // The templates are drawn in layout pixels: 240 of them across a dialog 139 units wide.
   static constexpr double kScreenPixelsPerUnit = 240.0 / 139.0;
-  // A window at its default size shows each pixel of the original screen twice as large.
+  // A window at its default size shows each layout pixel as two window pixels.
   static constexpr double kDefaultScale = 2.0;
 
   OrientedDialog(int portraitTemplate, int landscapeTemplate, QWidget* parent = nullptr);
@@ -43,7 +43,7 @@ class OrientedDialog : public QDialog {
   // Places the controls as template `templateId` says, in the present client area.
   void ApplyTemplate(int templateId);
 
-  // Window pixels per pixel of the original screen in the present layout.
+  // Window pixels per layout pixel in the present layout.
   double Scale() const { return scale_; }
   // The scale of the letters: the layout's, but never above the default, so that a window
   // larger than its template shows more rows and longer lines rather than larger letters (their
@@ -52,13 +52,13 @@ class OrientedDialog : public QDialog {
   // The area the templates fill: the window less the menu bar along its top.
   QRect ClientRect() const;
 
-  // The font of the original screen, "Tahoma", or a face of much its width where it is missing,
+  // The templates' font, "Tahoma", or a face of much its width where it is missing,
   // at a size in window pixels.
   static QFont ScreenFont(double pixels);
 
   // The font a template asks for, "Tahoma" 8 points when it names none, at a scale.
   static QFont DialogFont(const DialogTemplate& dialog, double scale);
-  // A list font of a face at tenths of a point on the original screen, at a scale.
+  // A list font of a face at tenths of a point in layout pixels, at a scale.
   static QFont ListFont(const QString& family, int tenthsOfPoint, double scale);
 
   // A rectangle in dialog units as window pixels, for units of the given size in pixels;

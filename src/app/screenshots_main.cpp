@@ -176,7 +176,8 @@ int main(int argc, char** argv) {
 
   // The screens the window opens, each in both shapes, on the shown date.
   const orelin::HebrewCalendar calendar(orelin::CalendarSchedule::israel);
-  const orelin::HebrewDate shown = calendar.CivilToHebrew(dialog.ShownDate());
+  const orelin::HebrewDate shown =
+      calendar.CivilToHebrew(dialog.ShownDate()).value_or(orelin::kNoHebrewDate);
   const auto both = [&](QWidget& screen, const QString& name, QSize portrait) {
     screen.show();
     screen.resize(portrait);

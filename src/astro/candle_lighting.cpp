@@ -20,10 +20,10 @@ CandleLighting CandleLightingOf(const HebrewDate& today, const HebrewDate& tomor
 
 CandleLighting CandleLightingOn(CivilDateTime day, const HebrewCalendar& calendar) {
   day = day.Date();
-  const HebrewDate today = calendar.CivilToHebrew(day);
-  const HebrewDate tomorrow = calendar.CivilToHebrew(day + TimeSpan(1.0));
-  if (today.year == 0 || tomorrow.year == 0) return CandleLighting::none;
-  return CandleLightingOf(today, tomorrow, calendar.Schedule());
+  const std::optional<HebrewDate> today = calendar.CivilToHebrew(day);
+  const std::optional<HebrewDate> tomorrow = calendar.CivilToHebrew(day + TimeSpan(1.0));
+  if (!today || !tomorrow) return CandleLighting::none;
+  return CandleLightingOf(*today, *tomorrow, calendar.Schedule());
 }
 
 CandleCustoms ChooseCandleCustoms(double userMinutes, bool userSetMinutes,

@@ -9,10 +9,8 @@
 namespace orelin {
 namespace {
 
-// Modified Julian date of day 0 (1899-12-30) and the day number of the first Gregorian day.
+// The modified Julian date of day 0 of the civil day count, 1899-12-30.
 constexpr double kMjdOfDayZero = 15018.0;
-constexpr double kFirstGregorianDay =
-    static_cast<double>(DaysFromCivil(1582, 10, 15) - kCivilEpochFromUnix);
 
 struct Crossings {
   double riseHour = 0.0;
@@ -43,7 +41,7 @@ TimeSpan OffsetSpan(double hours) {
 
 // Spans and customs can come from stored values of any size; the conversions saturate.
 long WholeSeconds(TimeSpan span) {
-  return SaturatingCast<long>(span.Days() * 86400 + kWholeSecondNudge);
+  return SaturatingCast<long>(span.Days() * 86400 + kWholeSecondNudgeSeconds);
 }
 
 TimeSpan SecondsSpan(long seconds) {
@@ -52,18 +50,18 @@ TimeSpan SecondsSpan(long seconds) {
 
 }  // namespace
 
-// Civil dates are proleptic Gregorian, while ModifiedJulianDate reads a date up to 4 October
-// 1582 as a Julian one; the days before the reform are counted from their day number instead.
+// Both count whole days, so the one is the other moved by a constant. (ModifiedJulianDate of
+// the calendar parts would read a date before 15 October 1582 as a Julian one, while civil
+// dates are proleptic Gregorian.)
 double ModifiedJulianDateOf(CivilDateTime midnight) {
-  if (midnight.Days() < kFirstGregorianDay) return midnight.Days() + kMjdOfDayZero;
-  return ModifiedJulianDate(midnight.Year(), midnight.Month(), midnight.Day(), 0, 0, 0.0);
+  return midnight.Days() + kMjdOfDayZero;
 }
 
 DayTimes::DayTimes(const CurrentPlace& place, CivilDateTime date, const DayCustoms& customs,
                    MoonTimes moonTimes) {
   const double zoneOffsetHours = place.utcOffsetHours;
-  const int dawnMinutes = customs.dawnMinutesBeforeSunrise;
-  const int duskMinutes = customs.duskMinutesAfterSunset;
+  const std::optional<int> dawnMinutes = customs.dawnMinutesBeforeSunrise;
+  const std::optional<int> duskMinutes = customs.duskMinutesAfterSunset;
   longitudeRadians = kRadiansPerDegree * place.longitude;
   latitudeRadians = kRadiansPerDegree * place.latitude;
   zoneOffsetDays = zoneOffsetHours * (1.0 / 24.0);
@@ -83,22 +81,20 @@ DayTimes::DayTimes(const CurrentPlace& place, CivilDateTime date, const DayCusto
     moon = CrossingsOfDay(AltitudeEvent::moonRiseSet, moonAltitudes);
   }
   // The twilight is only searched when dawn or dusk is the civil one.
-  const Crossings twilight = dawnMinutes == 0 || duskMinutes == 0
-                                 ? CrossingsOfDay(twilightEvent, sunAltitudes)
-                                 : Crossings{};
+  const Crossings twilight =
+      !dawnMinutes || !duskMinutes ? CrossingsOfDay(twilightEvent, sunAltitudes) : Crossings{};
 
   sunrise = ClockTimeOnDate(day, sun.riseHour);
   sunset = ClockTimeOnDate(day, sun.setHour);
   moonrise = ClockTimeOnDate(day, moon.riseHour);
   moonset = ClockTimeOnDate(day, moon.setHour);
-  dawn = dawnMinutes == 0 ? ClockTimeOnDate(day, twilight.riseHour)
-                          : sunrise - MinutesSpan(dawnMinutes);
-  dusk =
-      duskMinutes == 0 ? ClockTimeOnDate(day, twilight.setHour) : sunset + MinutesSpan(duskMinutes);
+  dawn =
+      dawnMinutes ? sunrise - MinutesSpan(*dawnMinutes) : ClockTimeOnDate(day, twilight.riseHour);
+  dusk = duskMinutes ? sunset + MinutesSpan(*duskMinutes) : ClockTimeOnDate(day, twilight.setHour);
   happens_ = {sun.rises,
               sun.sets,
-              dawnMinutes == 0 ? twilight.rises : sun.rises,
-              duskMinutes == 0 ? twilight.sets : sun.sets,
+              dawnMinutes ? sun.rises : twilight.rises,
+              duskMinutes ? sun.sets : twilight.sets,
               moon.rises,
               moon.sets};
 

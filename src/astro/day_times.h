@@ -11,9 +11,17 @@
 
 namespace orelin {
 
-// Added before a span is truncated to whole units, so that a span of a whole number of seconds
-// does not fall just short of it.
-inline constexpr double kWholeSecondNudge = 5.787037037037037e-6;
+// Added to a count of seconds before it is cut to whole seconds, so that a span of a whole
+// number of seconds that the subtraction of two day counts left a little short still counts
+// whole: a day count near 45000 carries about 6e-7 seconds of rounding. Its size, about 6
+// microseconds, lies far above that rounding and far below a second. (It began as half a
+// second written in days, but it was always added to seconds: as half a second it would round
+// where it cuts.)
+inline constexpr double kWholeSecondNudgeSeconds = 5.787037037037037e-6;
+// The same for a count of minutes (the Hebrew hour's whole minutes), of the same size: the
+// Hebrew hour is a whole number of seconds, so its minutes step by 1/60 and lie within it below
+// a whole minute only by rounding.
+inline constexpr double kWholeMinuteNudgeMinutes = 5.787037037037037e-6;
 
 // The offset of the local clock from universal time, in hours east, in force at an instant
 // given as a modified Julian date of universal time.
@@ -31,7 +39,7 @@ inline constexpr std::size_t kDayEventCount = 6;
 struct CurrentPlace {
   double latitude = 0.0;   // degrees
   double longitude = 0.0;  // degrees
-  std::string cityName;
+  std::string cityName = {};
   double utcOffsetHours = 0.0;  // standard time that day, east positive
   bool isDaylightTime = false;  // daylight saving time at noon that day
   // The zone of the time-zone database whose clock the times follow, and that clock; both empty
@@ -55,14 +63,26 @@ struct CurrentPlace {
   }
 };
 
-// The customs that shape the day: dawn and dusk as minutes before sunrise and after sunset (0
-// for civil dawn and dusk, the sun 6 degrees below the horizon), and whether the Hebrew hour is
-// a twelfth of dawn to dusk or of sunrise to sunset.
+// The customs that shape the day: dawn and dusk as minutes before sunrise and after sunset, or
+// nothing for the civil dawn and dusk (the sun 6 degrees below the horizon), and whether the
+// Hebrew hour is a twelfth of dawn to dusk or of sunrise to sunset.
 struct DayCustoms {
-  int dawnMinutesBeforeSunrise = 0;
-  int duskMinutesAfterSunset = 0;
+  std::optional<int> dawnMinutesBeforeSunrise = std::nullopt;
+  std::optional<int> duskMinutesAfterSunset = std::nullopt;
   bool hebrewHourFromDawn = false;
 };
+
+// Dawn 72 minutes before sunrise and dusk 24 after sunset, the Hebrew hour from sunrise to
+// sunset: the minutes the settings hold by default.
+inline constexpr DayCustoms kDawn72Dusk24{.dawnMinutesBeforeSunrise = 72,
+                                          .duskMinutesAfterSunset = 24};
+// The civil dawn and dusk, and the Hebrew hour a twelfth of the time between them.
+inline constexpr DayCustoms kCivilTwilightHourFromDawn{.hebrewHourFromDawn = true};
+
+// Minutes as the settings and the command line give them, where 0 stands for the civil twilight.
+constexpr std::optional<int> MinutesOrCivilTwilight(int minutes) {
+  return minutes == 0 ? std::nullopt : std::optional<int>(minutes);
+}
 
 // Whether the moon's rise and set are searched; a view that needs only the sun skips them, and
 // its moon events then do not happen.

@@ -73,10 +73,10 @@ OccasionalZmanim OccasionalZmanimOn(const HebrewDate& today, const HebrewDate& t
 
 OccasionalZmanim OccasionalZmanimOn(CivilDateTime date, const HebrewCalendar& calendar) {
   const CivilDateTime day = date.Date();
-  const HebrewDate today = calendar.CivilToHebrew(day);
-  const HebrewDate tomorrow = calendar.CivilToHebrew(day + TimeSpan(1.0));
-  if (today.year == 0 || tomorrow.year == 0) return {};
-  return OccasionalZmanimOn(today, tomorrow);
+  const std::optional<HebrewDate> today = calendar.CivilToHebrew(day);
+  const std::optional<HebrewDate> tomorrow = calendar.CivilToHebrew(day + TimeSpan(1.0));
+  if (!today || !tomorrow) return {};
+  return OccasionalZmanimOn(*today, *tomorrow);
 }
 
 Zmanim ZmanimOn(const CurrentPlace& place, CivilDateTime date, const OccasionalZmanim& kinds) {

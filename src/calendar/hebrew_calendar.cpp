@@ -80,6 +80,31 @@ std::optional<YearFrame> FrameOfYear(int hebrewYear) {
   return frame;
 }
 
+// The terms of Gauss's formula below. The digits are those the formula has always been worked
+// with: the last bits of the doubles decide days, so they stay as written, and each is checked
+// against what it stands for.
+//
+// A lunation of 29 days 12 hours 793 parts is 765433/25920 days; over the 19 years of the cycle
+// the molad moves by one lunation, 765433/492480 days for each place in the cycle.
+constexpr double kMoladStepPerCyclePlace = 1.554241796621;
+// A Julian year is 365 days and a quarter: the quarter is added for each year of the four.
+constexpr double kJulianQuarterDay = 0.25;
+// 235 lunations fall short of 19 Julian years by (19 x 365.25 - 235 x 765433/25920) days, which
+// is 313/98496 days a year.
+constexpr double kMoladDriftPerYear = 0.003177794022;
+// Gauss's constant 20.0955877 (the March day of the molad of the cycle's epoch, carried to the
+// digits of the other terms), less the 22 days between that day of March and an unpostponed
+// Passover.
+constexpr double kEpochBefore22March = 1.904412361576;
+
+constexpr bool WithinPrintedDigits(double value, double exact) {
+  return value - exact < 1e-12 && exact - value < 1e-12;
+}
+static_assert(WithinPrintedDigits(kMoladStepPerCyclePlace, 765433.0 / 492480.0));
+static_assert(WithinPrintedDigits(kMoladDriftPerYear, 313.0 / 98496.0));
+static_assert(WithinPrintedDigits(kMoladDriftPerYear,
+                                  (19 * 365.25 - 235 * (765433.0 / 25920.0)) / 19));
+
 }  // namespace
 
 // Gauss's Passover formula (C. F. Gauss, "Berechnung des juedischen Osterfestes", 1802), in
@@ -97,8 +122,9 @@ CivilDateTime PassoverInCivilYear(int Y) {
   // The molad, moved back as above: its whole days are 22 fewer than the day of March of an
   // unpostponed Passover, its fraction is the time of day counted from noon.
   const double molad =
-      ((1.554241796621 * cyclePlace + 0.25 * julianLeapPlace) - 0.003177794022 * Y) +
-      gregorianLead - 1.904412361576;
+      ((kMoladStepPerCyclePlace * cyclePlace + kJulianQuarterDay * julianLeapPlace) -
+       kMoladDriftPerYear * Y) +
+      gregorianLead - kEpochBefore22March;
   const double moladDay = std::floor(molad);
   const double moladFraction = molad - moladDay;  // [0, 1)
   // The weekday of Passover before any postponement: 0 Shabbat, 1 Sunday ... 6 Friday; 1 Tishri
@@ -247,7 +273,8 @@ int HebrewYearTable::BuildYear(int hebrewYear, CalendarSchedule schedule) {
       dayRecord.readings = {kNoReading, kNoReading, kNoReading, kNoReading};
       if (weekday == kShabbat && IsHolHaMoed(schedule, month, day))
         dayRecord.readings = kHolHaMoedShabbat;
-      if (placeHoliday_) placeHoliday_(record, index, month, day, weekday);
+      if (placeHoliday_)
+        placeHoliday_(record, {.dayIndex = index, .month = month, .day = day, .weekday = weekday});
       ++index;
       weekday = weekday % kDaysInWeek + 1;
     }
@@ -280,14 +307,14 @@ void HebrewYearTable::PinYear(int hebrewYear, CalendarSchedule schedule) {
   FindYear(hebrewYear, schedule);
 }
 
-HebrewDate HebrewCalendar::CivilToHebrew(CivilDateTime date) const {
+std::optional<HebrewDate> HebrewCalendar::CivilToHebrew(CivilDateTime date) const {
   HebrewYearTable& table = *table_;
   const int civilYear = date.Year();
   int slot = table.EnsureYear(civilYear + kCivilToHebrewYear, schedule_);
   if (slot != HebrewYearTable::kNoSlot && date >= table.Record(slot).nextFirstDay) {
     slot = table.EnsureYear(civilYear + kCivilToHebrewYear + 1, schedule_);
   }
-  if (slot == HebrewYearTable::kNoSlot) return kNoHebrewDate;
+  if (slot == HebrewYearTable::kNoSlot) return std::nullopt;
 
   const HebrewYearRecord& record = table.Record(slot);
   int index = (date - record.firstDay).WholeDays();
@@ -321,20 +348,22 @@ std::optional<HebrewDateLocation> HebrewCalendar::LocateHebrewDate(const HebrewD
   return HebrewDateLocation{slot, index};
 }
 
-CivilDateTime HebrewCalendar::HebrewToCivil(const HebrewDate& date) const {
+std::optional<CivilDateTime> HebrewCalendar::HebrewToCivil(const HebrewDate& date) const {
   const std::optional<HebrewDateLocation> location = LocateHebrewDate(date);
-  if (!location) return CivilDateTime::Now();
+  if (!location) return std::nullopt;
   return table_->Record(location->slot).firstDay + TimeSpan(location->dayIndex);
 }
 
-CivilDateTime HebrewCalendar::PassoverOfYear(const HebrewDate& date) const {
+std::optional<CivilDateTime> HebrewCalendar::PassoverOfYear(const HebrewDate& date) const {
   const int slot = table_->EnsureYear(date.year, schedule_);
-  return slot == HebrewYearTable::kNoSlot ? CivilDateTime(0.0) : table_->Record(slot).passover;
+  if (slot == HebrewYearTable::kNoSlot) return std::nullopt;
+  return table_->Record(slot).passover;
 }
 
-int HebrewCalendar::YearLength(const HebrewDate& date) const {
+std::optional<int> HebrewCalendar::YearLength(const HebrewDate& date) const {
   const int slot = table_->EnsureYear(date.year, schedule_);
-  return slot == HebrewYearTable::kNoSlot ? 0 : table_->Record(slot).length;
+  if (slot == HebrewYearTable::kNoSlot) return std::nullopt;
+  return table_->Record(slot).length;
 }
 
 int HebrewCalendar::MonthLength(const HebrewDate& date) const {

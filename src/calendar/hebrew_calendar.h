@@ -37,7 +37,8 @@ struct HebrewDate {
   friend bool operator==(const HebrewDate&, const HebrewDate&) = default;
 };
 
-// What CivilToHebrew answers for a day outside the years the calendar covers: every field 0.
+// Every field 0: the Hebrew date a screen or a record shows ("?") for a day the calendar cannot
+// convert where it must show one, or where the day was clamped to the covered days before.
 inline constexpr HebrewDate kNoHebrewDate = {
     .day = 0, .month = 0, .holidayRow = 0, .isRoshHodesh = false, .weekday = 0, .year = 0};
 
@@ -112,9 +113,18 @@ struct HebrewYearRecord {
   std::uint64_t lastUse = 0;
 };
 
+// A day of a year being built: where it lies in the year's days (0 = 1 Tishri), its month
+// (1-13), its day of the month (1-30) and its weekday (1-7).
+struct DayBeingBuilt {
+  int dayIndex = 0;
+  int month = 0;
+  int day = 0;
+  int weekday = 0;
+  friend bool operator==(const DayBeingBuilt&, const DayBeingBuilt&) = default;
+};
+
 // Called for every day, in order, while a year is built, to place the day's holiday row.
-using PlaceHolidayHook =
-    std::function<void(HebrewYearRecord& year, int dayIndex, int month, int day, int weekday)>;
+using PlaceHolidayHook = std::function<void(HebrewYearRecord& year, const DayBeingBuilt& day)>;
 // Called at the end of every civil-to-Hebrew conversion, so that the personal dates are loaded
 // before anything shows them.
 using EnsureLoadedHook = std::function<void()>;
@@ -233,17 +243,18 @@ class HebrewCalendar {
   HebrewYearTable& Table() const { return *table_; }
   CalendarSchedule Schedule() const { return schedule_; }
 
-  // Every field 0 when the date lies outside the years the calendar covers.
-  HebrewDate CivilToHebrew(CivilDateTime date) const;
-  // 00:00 of the day; the current date and time (after a message) for a date that does not exist.
-  CivilDateTime HebrewToCivil(const HebrewDate& date) const;
+  // Nothing when the date lies outside the years the calendar covers.
+  std::optional<HebrewDate> CivilToHebrew(CivilDateTime date) const;
+  // 00:00 of the day; nothing (after the message of LocateHebrewDate) for a date that does not
+  // exist.
+  std::optional<CivilDateTime> HebrewToCivil(const HebrewDate& date) const;
   // Validates day, month and year: where the date lies, or nothing after the message "Internal
   // Error" (its year cannot be worked out) or "Wrong Hebrew Date! Oy Ve! Error!!!".
   std::optional<HebrewDateLocation> LocateHebrewDate(const HebrewDate& date) const;
-  // Day 0 when the year cannot be built.
-  CivilDateTime PassoverOfYear(const HebrewDate& date) const;
-  // 0 when the year cannot be built.
-  int YearLength(const HebrewDate& date) const;
+  // 15 Nisan of the date's year, 00:00; nothing when the year cannot be built.
+  std::optional<CivilDateTime> PassoverOfYear(const HebrewDate& date) const;
+  // Days in the date's year; nothing when the year cannot be built.
+  std::optional<int> YearLength(const HebrewDate& date) const;
   // Length of the date's month in its year (0 for VeAdar of a common year); 0 when the year
   // cannot be built or the month is not 1-13.
   int MonthLength(const HebrewDate& date) const;

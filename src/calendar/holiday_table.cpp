@@ -662,7 +662,8 @@ const HolidayEntry* FindHolidayRow(std::int32_t row) {
   return nullptr;
 }
 
-void PlaceHoliday(HebrewYearRecord& year, int dayIndex, int month, int day, int weekday) {
+void PlaceHoliday(HebrewYearRecord& year, const DayBeingBuilt& built) {
+  const auto [dayIndex, month, day, weekday] = built;
   if (month < 1 || month > kMonthCount || day < 1 || day > 30) return;
   std::int32_t& row = year.days[dayIndex].holidayRow;
   // A fast moved here from the day before stays unless a holiday of its own falls here.

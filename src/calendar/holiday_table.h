@@ -71,9 +71,9 @@ extern const std::array<HolidayEntry, kPlacedRowCount> PlacedHolidayRows;
 // The row numbered `row` of either table, or nullptr for none (kNoHoliday or any other number).
 const HolidayEntry* FindHolidayRow(std::int32_t row);
 
-// Places the holiday row of day `dayIndex` (0 = 1 Tishri) of a year being built, month 1-13,
-// day 1-30, weekday 1-7; called for every day of the year in order.
-void PlaceHoliday(HebrewYearRecord& year, int dayIndex, int month, int day, int weekday);
+// Places the holiday row of a day of a year being built; called for every day of the year in
+// order.
+void PlaceHoliday(HebrewYearRecord& year, const DayBeingBuilt& built);
 
 // The holiday of a date, read from its holidayRow; empty texts and false flags when it has none.
 std::string_view HolidayTitle(const HebrewDate& date);

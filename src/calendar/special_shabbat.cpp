@@ -44,13 +44,16 @@ int SpecialShabbatIndex(const HebrewDate& date, const HebrewCalendar& calendar) 
   const std::optional<HebrewDateLocation> location = calendar.LocateHebrewDate(date);
   if (!location) return -1;
   const bool isLeap = calendar.Table().Record(location->slot).isLeap;
-  const CivilDateTime shabbat = calendar.HebrewToCivil(date);
+  const CivilDateTime shabbat =
+      calendar.Table().Record(location->slot).firstDay + TimeSpan(location->dayIndex);
   for (std::size_t row = 0; row < kSpecialShabbatot.size(); ++row) {
     const SpecialShabbat& special = kSpecialShabbatot[row];
     HebrewDate anchor = date;
     anchor.month = special.month == kAdar && isLeap ? kVeAdar : special.month;
     anchor.day = static_cast<std::uint8_t>(special.day);
-    const int days = (calendar.HebrewToCivil(anchor) - shabbat).WholeDays();
+    const std::optional<CivilDateTime> anchorDay = calendar.HebrewToCivil(anchor);
+    if (!anchorDay) continue;
+    const int days = (*anchorDay - shabbat).WholeDays();
     if (days >= special.fromDays && days <= special.toDays) return static_cast<int>(row);
   }
   // Beshalla'h is also read on the seventh day of Pessah; only its weekly Shabbat is Shira.

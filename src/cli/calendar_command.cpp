@@ -39,7 +39,7 @@ int RunCalendar(Arguments& args, CliContext& context) {
   // between, so every day outside the covered ones is checked before anything is printed.
   for (long i = 0; i < dayCount; ++i) {
     const CivilDateTime date = from + TimeSpan(static_cast<double>(i));
-    if (!IsCoveredDay(date) && calendar.CivilToHebrew(date).year == 0) {
+    if (!IsCoveredDay(date) && !calendar.CivilToHebrew(date)) {
       throw UsageError(Filled(Tr(language, "%s is outside the years the calendar covers"),
                               {date.ShortDateText()}));
     }
@@ -58,7 +58,8 @@ int RunCalendar(Arguments& args, CliContext& context) {
   const bool inHebrew = context.language == Language::hebrew;
   for (long i = 0; i < dayCount; ++i) {
     const CivilDateTime date = from + TimeSpan(static_cast<double>(i));
-    const HebrewDate hebrew = calendar.CivilToHebrew(date);
+    // Every day of the range was found convertible above.
+    const HebrewDate hebrew = calendar.CivilToHebrew(date).value_or(kNoHebrewDate);
     readings.clear();
     if (inHebrew) {
       readings = ReadingsTextInHebrew(hebrew, calendar);

@@ -18,16 +18,19 @@ int RunConvert(Arguments& args, CliContext& context) {
     const std::string day = args.RequirePositional("DAY");
     args.RequireNoneLeft();
     const HebrewDate date = RequireHebrewDate(year, month, day, context.language);
-    context.out << calendar.HebrewToCivil(date).ShortDateText() << '\n';
+    const std::optional<CivilDateTime> civil = calendar.HebrewToCivil(date);
+    if (!civil) return kExitFailure;
+    context.out << civil->ShortDateText() << '\n';
     return kExitOk;
   }
   const CivilDateTime date = RequireIsoDate(args.RequirePositional("DATE"), context.language);
   args.RequireNoneLeft();
-  const HebrewDate hebrew = calendar.CivilToHebrew(date);
-  if (hebrew.year == 0) {
+  const std::optional<HebrewDate> converted = calendar.CivilToHebrew(date);
+  if (!converted) {
     throw UsageError(Filled(Tr(context.language, "%s is outside the years the calendar covers"),
                             {date.ShortDateText()}));
   }
+  const HebrewDate& hebrew = *converted;
   context.out << hebrew.year << '\t' << unsigned{hebrew.month} << '\t' << unsigned{hebrew.day}
               << '\t'
               << (context.language == Language::hebrew ? HebrewDateTextInHebrew(hebrew)

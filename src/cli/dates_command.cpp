@@ -147,7 +147,7 @@ int AddDate(Arguments& args, PersonalDateStore& store, CliContext& context) {
     return kExitFailure;
   }
   context.stored = Tr(language, "the date was saved");
-  const HebrewDate hebrew = PersonalHebrewDate(date, afterSunset);
+  const HebrewDate hebrew = PersonalHebrewDate(date, afterSunset).value_or(kNoHebrewDate);
   PrintDate(context.out,
             {date, hebrew.day, hebrew.month, hebrew.year, name, notes,
              store.PathOfName(name)->filename().string(), store.KindOf(name), afterSunset});

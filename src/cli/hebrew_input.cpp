@@ -46,7 +46,8 @@ HebrewDate RequireHebrewDate(std::string_view yearText, std::string_view monthTe
                             {monthName, std::to_string(year), dayText, std::to_string(length)}));
   }
   date.day = static_cast<std::uint8_t>(*day);
-  if (!IsCoveredDay(DatesOnlyCalendar().HebrewToCivil(date))) {
+  if (const std::optional<CivilDateTime> civil = DatesOnlyCalendar().HebrewToCivil(date);
+      !civil || !IsCoveredDay(*civil)) {
     throw UsageError(
         Filled(Tr(language, "%s %s %s lies before the first day the calendar covers, %s"),
                {std::to_string(*day), monthName, std::to_string(year),

@@ -36,7 +36,7 @@ struct PlaceSource {
 struct TimesOptions {
   TimeStyle style;
   bool iso = false;
-  DayCustoms customs{72, 24, false};
+  DayCustoms customs = kDawn72Dusk24;
   std::optional<double> elevation;  // --elevation: the height of this run's sunrise and sunset
   bool zmanim = false;              // --zmanim: the times of the opinions too
   Language language = Language::english;
@@ -157,14 +157,15 @@ bool TakeEitherFlag(Arguments& args, std::string_view yes, std::string_view no, 
   return saidYes || (!saidNo && otherwise);
 }
 
-int TakeMinutes(Arguments& args, std::string_view option, int otherwise) {
+std::optional<int> TakeMinutes(Arguments& args, std::string_view option,
+                               std::optional<int> otherwise) {
   const std::optional<long> minutes = args.TakeIntegerOption(option);
   if (!minutes) return otherwise;
   if (*minutes < 0 || *minutes > 240) {
     throw UsageError(Filled(Tr(args.language(), "%s must lie between 0 and 240 minutes, not %s"),
                             {option, std::to_string(*minutes)}));
   }
-  return static_cast<int>(*minutes);
+  return MinutesOrCivilTwilight(static_cast<int>(*minutes));
 }
 
 // The customs come from the settings unless the options say otherwise.

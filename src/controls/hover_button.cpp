@@ -82,7 +82,7 @@ int HoverButton::Margin() const {
 void HoverButton::PaintBorder(QPainter& painter, const QRect& rect) {
   const QColor shadow = palette().color(QPalette::Dark);
   const QColor highlight = palette().color(QPalette::Light);
-  // One pixel of the original screen, as wide as the window shows it.
+  // One layout pixel, as wide as the window shows it.
   const int thickness = std::max(1, static_cast<int>(scale_));
   if (pressed_) {
     Draw3dRect(painter, rect, shadow, highlight, thickness);

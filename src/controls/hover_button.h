@@ -23,7 +23,7 @@ class HoverButton : public QPushButton {
   explicit HoverButton(QWidget* parent = nullptr);
   ~HoverButton() override;
 
-  // Shows image `iconResourceId` at width x height pixels of the original screen, scaled with
+  // Shows image `iconResourceId` at width x height layout pixels, scaled with
   // the dialog; 0 removes the icon.
   void SetButtonIcon(int iconResourceId, int width, int height);
   int ButtonIcon() const { return iconId_; }
@@ -37,7 +37,7 @@ class HoverButton : public QPushButton {
   void SetDropMenu(std::unique_ptr<QMenu> menu, Redraw redraw);
   bool IsHovered() const { return hovered_; }
 
-  // Window pixels per pixel of the original screen, for the icon and the margins around it.
+  // Window pixels per layout pixel, for the icon and the margins around it.
   void SetScale(double scale);
   double Scale() const { return scale_; }
 

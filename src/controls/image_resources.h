@@ -17,7 +17,7 @@ namespace orelin {
 enum class PictureKind { plain, words, arrow };
 
 // A picture the screens name by number: its file in resources/images/ (without ".svg") and its
-// size in the pixels of the original 240x320 screen.
+// size in layout pixels (of the templates' frame, 240 by 320).
 struct ImageResource {
   int id;
   std::string_view name;
@@ -75,7 +75,7 @@ static_assert(kImageResources.size() == 42);
 // The entry of an image number, or nullptr when there is none.
 const ImageResource* FindImageResource(int id);
 
-// The size of an image in the pixels of the original screen; empty for an unknown number.
+// The size of an image in layout pixels; empty for an unknown number.
 QSize ImageResourceSize(int id);
 
 // The language of the words in the pictures, English until it is set; process-wide, as the

@@ -179,9 +179,8 @@ std::string ExportPlanner::FastDescription(const Evening& evening, CivilDateTime
   if (kinds.eveningFastEnds) {
     // It began at sunset the evening before.
     const CivilDateTime eve = day - kOneDay;
-    const HebrewDate before = calendar_.CivilToHebrew(eve);
-    if (before.year != 0) {
-      begins = ZmanimOn(times_.placeOn(eve), eve, OccasionalZmanimOn(before, evening.today))
+    if (const std::optional<HebrewDate> before = calendar_.CivilToHebrew(eve)) {
+      begins = ZmanimOn(times_.placeOn(eve), eve, OccasionalZmanimOn(*before, evening.today))
                    .Time(Zman::fastBegins);
     }
     when = TrFormat(language, "Fast begins the evening before at %s, ends at %s.");
@@ -258,10 +257,9 @@ void ExportPlanner::PlanPersonalDates(const HebrewDate& hebrew, CivilDateTime da
   std::optional<CivilDateTime> dayBegins;
   if (reminder) {
     const CivilDateTime eve = day - kOneDay;
-    const HebrewDate before = calendar_.CivilToHebrew(eve);
-    if (before.year != 0) {
-      dayBegins = EveningStart(CandleLightingOf(before, hebrew, calendar_.Schedule()),
-                               IsHolyDay(before, calendar_.Schedule()), EveningSunset(times_, eve),
+    if (const std::optional<HebrewDate> before = calendar_.CivilToHebrew(eve)) {
+      dayBegins = EveningStart(CandleLightingOf(*before, hebrew, calendar_.Schedule()),
+                               IsHolyDay(*before, calendar_.Schedule()), EveningSunset(times_, eve),
                                customs_);
     }
   }
@@ -282,14 +280,16 @@ void ExportPlanner::PlanPersonalDates(const HebrewDate& hebrew, CivilDateTime da
 std::vector<Appointment> ExportPlanner::PlanDay(CivilDateTime day) {
   day = day.Date();
   std::vector<Appointment> out;
-  const HebrewDate hebrew = calendar_.CivilToHebrew(day);
-  if (hebrew.year == 0) return out;
-  const HebrewDate tomorrow = calendar_.CivilToHebrew(day + kOneDay);
+  const std::optional<HebrewDate> today = calendar_.CivilToHebrew(day);
+  if (!today) return out;
+  const HebrewDate& hebrew = *today;
+  const std::optional<HebrewDate> next = calendar_.CivilToHebrew(day + kOneDay);
+  // The calendar's last day has no next day: its evening begins nothing.
+  const HebrewDate tomorrow = next.value_or(kNoHebrewDate);
   const Evening evening{.today = hebrew,
                         .tomorrow = tomorrow,
-                        .candles = tomorrow.year == 0
-                                       ? CandleLighting::none
-                                       : CandleLightingOf(hebrew, tomorrow, calendar_.Schedule()),
+                        .candles = next ? CandleLightingOf(hebrew, *next, calendar_.Schedule())
+                                        : CandleLighting::none,
                         .todayIsHoly = IsHolyDay(hebrew, calendar_.Schedule())};
   if (options_.exportAllDays) {
     const SubjectTexts subject{HebrewDateText(hebrew), options_.language == Language::hebrew

@@ -41,8 +41,6 @@ constexpr std::string_view kNewCalendar =
 constexpr int kReminderMinutes = 15;
 // A calendar program that keeps rewriting the file between our reading and writing wins.
 constexpr int kWriteAttempts = 3;
-// The temporary file a write goes to first: "." + the file's name + "." + six characters.
-constexpr std::size_t kTemporarySuffixLength = 6;
 
 struct ComponentFree {
   void operator()(icalcomponent* component) const { icalcomponent_free(component); }
@@ -590,55 +588,19 @@ std::string ErrorText(int error) {
   return text;
 }
 
-mode_t NewFileMode() {
-  const mode_t mask = ::umask(0);
-  ::umask(mask);
-  return 0666 & ~mask;
-}
-
 std::string TemporaryPrefix(const std::filesystem::path& target) {
   return "." + target.filename().string() + ".";
 }
 
-// Writes a temporary file beside the target, syncs it and renames it over the target, so that
-// the file is at all times either the old one or the new one whole. Answers 0 or an errno.
-int ReplaceAtomically(const std::filesystem::path& target, const Composition& text) {
-  struct stat existing {};
-  const bool exists = ::stat(target.c_str(), &existing) == 0;
+// Replaces the calendar file whole (ReplaceFileAtomically), so that it is at all times either
+// the old one or the new one whole.
+std::error_code ReplaceAtomically(const std::filesystem::path& target, const Composition& text) {
   // The rename would replace a file the user may not write; it must not.
-  if (exists && ::access(target.c_str(), W_OK) != 0) return errno;
-  const std::filesystem::path folder = target.parent_path().empty() ? "." : target.parent_path();
-  std::string temporary = (folder / (TemporaryPrefix(target) + "XXXXXX")).string();
-  const int fd = ::mkstemp(temporary.data());
-  if (fd < 0) return errno;
-  int error = 0;
-  bool written = ::fchmod(fd, exists ? existing.st_mode & 07777 : NewFileMode()) == 0;
-  // Small parts are gathered into blocks rather than written one by one; a large part (a run of
-  // the user's items) goes as it is, without a copy.
-  std::string block;
-  constexpr std::size_t kBlockBytes = 1 << 20;
-  for (const std::string_view part : text.parts) {
-    if (!written) break;
-    if (block.size() + part.size() > kBlockBytes) {
-      written = WriteAll(fd, block);
-      block.clear();
-    }
-    if (part.size() >= kBlockBytes) {
-      written = written && WriteAll(fd, part);
-    } else {
-      block += part;
-    }
+  if (struct stat existing{};
+      ::stat(target.c_str(), &existing) == 0 && ::access(target.c_str(), W_OK) != 0) {
+    return {errno, std::generic_category()};
   }
-  written = written && WriteAll(fd, block);
-  if (!written || ::fsync(fd) != 0) error = errno ? errno : EIO;
-  if (::close(fd) != 0 && error == 0) error = errno;
-  if (error == 0 && ::rename(temporary.c_str(), target.c_str()) != 0) error = errno;
-  if (error != 0) {
-    ::unlink(temporary.c_str());
-    return error;
-  }
-  SyncFolder(folder);
-  return 0;
+  return ReplaceFileAtomically(target, TemporaryPrefix(target), text.parts);
 }
 
 // The advisory lock every writer of the calendar file takes on `FILE.lock` beside it for the
@@ -731,7 +693,7 @@ StoreOutcome Apply(const std::filesystem::path& file, std::chrono::milliseconds 
     return notRegular();
   }
   const std::filesystem::path folder = target.parent_path();
-  RemoveStaleTemporaryFiles(folder, TemporaryPrefix(target), kTemporarySuffixLength);
+  RemoveStaleTemporaryFiles(folder, TemporaryPrefix(target));
   CalendarLock lock;
   if (const int error = lock.Take(target, lockWait); error == EWOULDBLOCK) {
     return Failure("The calendar file " + shown +
@@ -756,8 +718,9 @@ StoreOutcome Apply(const std::filesystem::path& file, std::chrono::milliseconds 
     // we composed ours; then its content is read again.
     const std::optional<FileIdentity> now = IdentityOf(target);
     if (before.status == Status::missing ? now.has_value() : now != before.identity) continue;
-    if (const int error = ReplaceAtomically(target, composed)) {
-      return Failure("Could not write the calendar file " + shown + ": " + ErrorText(error));
+    if (const std::error_code error = ReplaceAtomically(target, composed)) {
+      return Failure("Could not write the calendar file " + shown + ": " +
+                     ErrorText(error.value()));
     }
     return outcome;
   }

@@ -9,18 +9,21 @@ std::vector<ComingAnniversary> ComingAnniversaries(DateKind kind, const HebrewDa
   const HebrewCalendar calendar = DatesOnlyCalendar();
   std::vector<ComingAnniversary> coming;
   if (original.year == 0 || !IsCoveredDay(from)) return coming;
-  const HebrewDate today = calendar.CivilToHebrew(from);
-  for (int year = std::max(int{today.year}, int{original.year} + 1);
+  const std::optional<HebrewDate> today = calendar.CivilToHebrew(from);
+  if (!today) return coming;
+  for (int year = std::max(int{today->year}, int{original.year} + 1);
        static_cast<int>(coming.size()) < count; ++year) {
     // HebrewToCivil tells the user of a year it cannot build; the list just ends there.
     if (!CanWorkOutYear(year)) break;
     const HebrewMonthDay kept =
         AnniversaryIn(kind, {original.month, original.day}, original.year, year);
-    const CivilDateTime day =
+    const std::optional<CivilDateTime> day =
         calendar.HebrewToCivil(HebrewDate::FromParts(year, kept.month, kept.day));
-    if (!day.IsValid() || !IsCoveredDay(day)) break;
-    if (day < from) continue;
-    coming.push_back({day, calendar.CivilToHebrew(day)});
+    if (!day || !IsCoveredDay(*day)) break;
+    if (*day < from) continue;
+    const std::optional<HebrewDate> hebrew = calendar.CivilToHebrew(*day);
+    if (!hebrew) break;
+    coming.push_back({*day, *hebrew});
   }
   return coming;
 }

@@ -20,16 +20,16 @@ constexpr std::uint16_t kUnicodeMark = 0xFFFE;
 constexpr std::uint16_t kLongestLength = 0xFFFF;
 constexpr std::uint32_t kLengthLimit = 0xFFFFFFFF;  // itself an escape in later readers
 
-// The device counts a day before 30 December 1899 with a negative whole part but a positive time
-// of day (-1.25 is 29 December 1899, 06:00); here days are linear (-0.75). Both forms agree from
-// day 0 on.
-double LinearFromDevice(double stored) {
+// The .hdate form counts a day before 30 December 1899 with a negative whole part but a positive
+// time of day (-1.25 is 29 December 1899, 06:00); CivilDateTime counts days linearly (-0.75).
+// Both forms agree from day 0 on.
+double LinearFromHdate(double stored) {
   if (stored >= 0.0) return stored;
   const double whole = std::trunc(stored);
   return whole + (whole - stored);
 }
 
-double DeviceFromLinear(double days) {
+double HdateFromLinear(double days) {
   if (days >= 0.0) return days;
   const double whole = std::floor(days);
   const double time = days - whole;
@@ -157,7 +157,7 @@ class ByteReader {
 std::string EncodeHdate(const HdateContent& content) {
   ByteWriter out;
   out.U32(content.date.IsValid() ? kStatusValid : kStatusInvalid);
-  out.U64(std::bit_cast<std::uint64_t>(DeviceFromLinear(content.date.Days())));
+  out.U64(std::bit_cast<std::uint64_t>(HdateFromLinear(content.date.Days())));
   out.String(content.name);
   out.String(content.notes);
   return out.Take();
@@ -171,7 +171,7 @@ std::optional<HdateContent> DecodeHdate(std::string_view bytes) {
   if (status != kStatusValid && status != kStatusInvalid) return std::nullopt;
   const double stored = std::bit_cast<double>(dateBits);
   if (!std::isfinite(stored)) return std::nullopt;
-  const double days = LinearFromDevice(stored);
+  const double days = LinearFromHdate(stored);
   if (days < kFirstHdateDay || days >= kEndHdateDay) return std::nullopt;
 
   HdateContent content;

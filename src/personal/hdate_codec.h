@@ -24,9 +24,9 @@ struct HdateContent {
   friend bool operator==(const HdateContent&, const HdateContent&) = default;
 };
 
-// The bytes of a .hdate file, in the byte form that the pocket device writes and reads: no
+// The bytes of a .hdate file, in the .hdate byte form: no
 // header; the date as a 32-bit status (0 valid, 1 invalid) and an 8-byte double of days since
-// 30 December 1899 in the device's own form (see the .cpp); each string as the Unicode mark
+// 30 December 1899 in the form's own count (see the .cpp); each string as the Unicode mark
 // FF FE FF, its length in UTF-16 units (one byte below 255; else FF and 16 bits below 0xFFFE;
 // else FF FF FF and 32 bits) and its UTF-16LE units. Everything is little-endian. A UTF-8
 // sequence that is not well formed is written as U+FFFD. The date must lie in years 100-9999.

@@ -1,14 +1,8 @@
 #include "personal/personal_date_store.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <algorithm>
-#include <cerrno>
 #include <cmath>
 #include <map>
-#include <random>
 #include <span>
 #include <utility>
 
@@ -33,54 +27,13 @@ std::optional<std::string> ReadWholeFile(const fs::path& path) {
 }
 
 constexpr std::string_view kTemporaryPrefix = ".orelin-save-";
-constexpr std::size_t kTemporarySuffixLength = 6;
 
-// A new file of the folder named .orelin-save-XXXXXX, created with the usual permissions (0666
-// less the umask, as any new file); -1 when none can be made.
-int CreateTemporaryFile(const fs::path& folder, std::string& path) {
-  static constexpr std::string_view kLetters =
-      "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
-  std::random_device entropy;
-  std::uniform_int_distribution<std::size_t> pick(0, kLetters.size() - 1);
-  for (int attempt = 0; attempt < 100; ++attempt) {
-    std::string name(kTemporaryPrefix);
-    for (std::size_t i = 0; i < kTemporarySuffixLength; ++i)
-      name += kLetters[pick(entropy)];
-    path = (folder / name).string();
-    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0666);
-    if (fd >= 0 || errno != EEXIST) return fd;
-  }
-  return -1;
-}
-
-// Writes the bytes to a new file of the same folder and renames it over the target, so that the
-// target is always either the old file or the whole new one, even after a crash or a full disk.
-// A replaced file keeps its permissions. The temporary name does not end in .hdate, so no
-// listing ever sees it. Answers why it failed.
+// Writes the date file through a temporary file of the folder (ReplaceFileAtomically), so that
+// the target is always either the old file or the whole new one. The temporary name does not end
+// in .hdate, so no listing ever sees it.
 std::error_code ReplaceFile(const fs::path& target, std::string_view bytes) {
-  const fs::path folder = target.parent_path();
-  std::string temporary;
-  const int fd = CreateTemporaryFile(folder, temporary);
-  if (fd < 0) return {errno, std::generic_category()};
-  struct stat replaced {};
-  bool done = ::stat(target.c_str(), &replaced) != 0 || !S_ISREG(replaced.st_mode) ||
-              ::fchmod(fd, replaced.st_mode & 07777) == 0;
-  done = done && WriteAll(fd, bytes) && ::fsync(fd) == 0;
-  int failure = done ? 0 : errno;
-  if (::close(fd) != 0 && done) {
-    done = false;
-    failure = errno;
-  }
-  if (done && ::rename(temporary.c_str(), target.c_str()) != 0) {
-    done = false;
-    failure = errno;
-  }
-  if (!done) {
-    ::unlink(temporary.c_str());
-    return {failure, std::generic_category()};
-  }
-  SyncFolder(folder);
-  return {};
+  const std::string_view parts[] = {bytes};
+  return ReplaceFileAtomically(target, kTemporaryPrefix, parts);
 }
 
 bool HasDateExtension(const fs::path& path) {
@@ -174,14 +127,14 @@ bool IsAcceptableDateName(std::string_view name) {
          IsWellFormedUtf8(name);
 }
 
-HebrewDate PersonalHebrewDate(CivilDateTime date, bool afterSunset) {
+std::optional<HebrewDate> PersonalHebrewDate(CivilDateTime date, bool afterSunset) {
   // The Hebrew day begins at sunset: an event in the evening belongs to the next civil day's.
   const CivilDateTime day = afterSunset ? date.Date() + TimeSpan(1) : date;
   return DatesOnlyCalendar().CivilToHebrew(day);
 }
 
 bool IsStorableDate(CivilDateTime date, bool afterSunset) {
-  return IsWithinFileDays(date) && PersonalHebrewDate(date, afterSunset).year != 0;
+  return IsWithinFileDays(date) && PersonalHebrewDate(date, afterSunset).has_value();
 }
 
 PersonalDateStore::PersonalDateStore(fs::path folderPath, RegistryStore* kinds)
@@ -233,7 +186,8 @@ void PersonalDateStore::FillHebrewDates() {
   });
   for (const std::size_t i : byDay) {
     PersonalDate& date = dates_[i];
-    const HebrewDate hebrew = PersonalHebrewDate(date.date, date.afterSunset);
+    const HebrewDate hebrew =
+        PersonalHebrewDate(date.date, date.afterSunset).value_or(kNoHebrewDate);
     date.hebrewDay = hebrew.day;
     date.hebrewMonth = hebrew.month;
     date.hebrewYear = hebrew.year;
@@ -339,7 +293,7 @@ bool PersonalDateStore::SaveDate(CivilDateTime date, const std::string& name,
     if (error) *error = failure;
     return false;
   }
-  RemoveStaleTemporaryFiles(folderPath_, kTemporaryPrefix, kTemporarySuffixLength);
+  RemoveStaleTemporaryFiles(folderPath_, kTemporaryPrefix);
   LoadAll();
   return true;
 }
@@ -373,7 +327,7 @@ bool PersonalDateStore::DeleteDateFile(const fs::path& path, std::error_code* er
   }
   if (error) *error = failure;
   if (deleted) {
-    RemoveStaleTemporaryFiles(folderPath_, kTemporaryPrefix, kTemporarySuffixLength);
+    RemoveStaleTemporaryFiles(folderPath_, kTemporaryPrefix);
     ForgetKindOfFile(path.filename().string());
     ForgetMarkOfFile(path.filename().string());
   }

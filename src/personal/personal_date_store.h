@@ -36,8 +36,8 @@ struct PersonalDate {
 
 // The Hebrew date of a personal date: that of its civil day, or of the next civil day for an
 // event after sunset. Every use of a personal date's Hebrew day goes through it, so the mark is
-// never missed. The year is 0 when the calendar cannot convert it.
-HebrewDate PersonalHebrewDate(CivilDateTime date, bool afterSunset);
+// never missed. Nothing when the calendar cannot convert it.
+std::optional<HebrewDate> PersonalHebrewDate(CivilDateTime date, bool afterSunset);
 
 // The longest file name the file systems of the desktop take, in bytes.
 inline constexpr std::size_t kMaxFileNameBytes = 255;

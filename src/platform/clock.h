@@ -5,7 +5,8 @@
 
 namespace orelin {
 
-// Local wall-clock time: the device clock of a calendar that knows no time zones of its own.
+// Local wall-clock time, as the system's clock shows it where the program runs; the calendar
+// reads no zone of its own for "now".
 using LocalTimePoint = std::chrono::local_time<std::chrono::milliseconds>;
 using ClockSource = std::function<LocalTimePoint()>;
 

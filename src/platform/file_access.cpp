@@ -6,6 +6,7 @@
 
 #include <cerrno>
 #include <chrono>
+#include <random>
 
 namespace orelin {
 namespace {
@@ -15,6 +16,45 @@ FileIdentity IdentityFrom(const struct stat& status) {
       static_cast<std::uint64_t>(status.st_dev), static_cast<std::uint64_t>(status.st_ino),
       static_cast<std::int64_t>(status.st_size),
       static_cast<std::int64_t>(status.st_mtim.tv_sec) * 1'000'000'000 + status.st_mtim.tv_nsec};
+}
+
+// A new file of the folder named the prefix and kTemporarySuffixLength random characters,
+// created with 0666 less the umask; -1 with errno set when none can be made.
+int CreateTemporaryFile(const std::filesystem::path& folder, std::string_view prefix,
+                        std::string& path) {
+  static constexpr std::string_view kLetters =
+      "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+  std::random_device entropy;
+  std::uniform_int_distribution<std::size_t> pick(0, kLetters.size() - 1);
+  for (int attempt = 0; attempt < 100; ++attempt) {
+    std::string name(prefix);
+    for (std::size_t i = 0; i < kTemporarySuffixLength; ++i)
+      name += kLetters[pick(entropy)];
+    path = (folder / name).string();
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0666);
+    if (fd >= 0 || errno != EEXIST) return fd;
+  }
+  errno = EEXIST;
+  return -1;
+}
+
+// Writes the parts, gathering small ones into blocks rather than writing them one by one; a
+// large part (a run of the user's items in a calendar file) goes as it is, without a copy.
+bool WriteParts(int fd, std::span<const std::string_view> parts) {
+  constexpr std::size_t kBlockBytes = 1 << 20;
+  std::string block;
+  for (const std::string_view part : parts) {
+    if (block.size() + part.size() > kBlockBytes) {
+      if (!WriteAll(fd, block)) return false;
+      block.clear();
+    }
+    if (part.size() >= kBlockBytes) {
+      if (!WriteAll(fd, part)) return false;
+    } else {
+      block += part;
+    }
+  }
+  return WriteAll(fd, block);
 }
 
 }  // namespace
@@ -98,8 +138,36 @@ void SyncFolder(const std::filesystem::path& folder) {
   ::close(fd);
 }
 
-void RemoveStaleTemporaryFiles(const std::filesystem::path& folder, std::string_view prefix,
-                               std::size_t suffixLength) {
+std::error_code ReplaceFileAtomically(const std::filesystem::path& target,
+                                      std::string_view temporaryPrefix,
+                                      std::span<const std::string_view> parts) {
+  const std::filesystem::path folder = target.parent_path().empty() ? "." : target.parent_path();
+  std::string temporary;
+  const int fd = CreateTemporaryFile(folder, temporaryPrefix, temporary);
+  if (fd < 0) return {errno, std::generic_category()};
+  struct stat replaced {};
+  bool done = ::stat(target.c_str(), &replaced) != 0 || !S_ISREG(replaced.st_mode) ||
+              ::fchmod(fd, replaced.st_mode & 07777) == 0;
+  done = done && WriteParts(fd, parts) && ::fsync(fd) == 0;
+  int failure = done ? 0 : (errno != 0 ? errno : EIO);
+  if (::close(fd) != 0 && done) {
+    done = false;
+    failure = errno;
+  }
+  if (done && ::rename(temporary.c_str(), target.c_str()) != 0) {
+    done = false;
+    failure = errno;
+  }
+  if (!done) {
+    ::unlink(temporary.c_str());
+    return {failure, std::generic_category()};
+  }
+  SyncFolder(folder);
+  return {};
+}
+
+void RemoveStaleTemporaryFiles(const std::filesystem::path& folder, std::string_view prefix) {
+  constexpr std::size_t suffixLength = kTemporarySuffixLength;
   constexpr auto kStaleAfter = std::chrono::minutes(10);
   std::error_code error;
   for (std::filesystem::directory_iterator entry(folder.empty() ? "." : folder, error), end;

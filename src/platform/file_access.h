@@ -4,8 +4,10 @@
 #include <cstdint>
 #include <filesystem>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
+#include <system_error>
 
 namespace orelin {
 
@@ -49,10 +51,22 @@ bool WriteAll(int fd, std::string_view bytes);
 // that was there before.
 void SyncFolder(const std::filesystem::path& folder);
 
+// The random characters after the prefix of a temporary file's name.
+inline constexpr std::size_t kTemporarySuffixLength = 6;
+
+// Writes the parts, in turn, to a new file in the target's folder, named `temporaryPrefix` and
+// kTemporarySuffixLength random characters, syncs it and renames it over the target, so that
+// the target is at all times either the old file or the whole new one, even after a crash or a
+// full disk. A replaced regular file keeps its permissions; a new one gets 0666 less the umask,
+// as any new file. The temporary file is removed when anything fails. Answers why it failed.
+std::error_code ReplaceFileAtomically(const std::filesystem::path& target,
+                                      std::string_view temporaryPrefix,
+                                      std::span<const std::string_view> parts);
+
 // Removes the temporary files that a save killed halfway left in `folder`: regular files of this
-// user named `prefix` and `suffixLength` more characters, untouched for long enough that no save
-// still running can own one (a save takes seconds at most).
-void RemoveStaleTemporaryFiles(const std::filesystem::path& folder, std::string_view prefix,
-                               std::size_t suffixLength);
+// user named `prefix` and kTemporarySuffixLength more characters (ReplaceFileAtomically's),
+// untouched for long enough that no save still running can own one (a save takes seconds at
+// most).
+void RemoveStaleTemporaryFiles(const std::filesystem::path& folder, std::string_view prefix);
 
 }  // namespace orelin

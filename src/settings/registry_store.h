@@ -89,8 +89,8 @@ class RegistryStore {
   // Starts counting afresh, for a reader that reads again (the window's next refresh).
   void ForgetFoundBusy() { busy_ = false; }
 
-  // Keys by their whole path. Paths and value names compare without regard to ASCII case, as
-  // in the registry of the device.
+  // Keys by their whole path. Paths and value names compare without regard to ASCII case, so a
+  // name written in other capitals finds the same key or value.
   bool KeyExists(std::string_view key) const;
   // The paths of the keys whose path is the parent's, a backslash and more, in no set order.
   std::vector<std::string> KeysBelow(std::string_view parent) const;

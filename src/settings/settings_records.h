@@ -18,8 +18,8 @@ enum class FieldKind : std::uint8_t {
   integer,   // a whole number within [minimum, maximum]
   decimal,   // any number within [minimum, maximum]
   flag,      // 0 or 1
-  readOnly,  // stored and shown, but no dialog edits it; [minimum, maximum] is what it holds on
-             // the device, and what a listing shows
+  readOnly,  // stored and shown, but no dialog edits it; [minimum, maximum] is what it may hold,
+             // and what a listing shows
 };
 
 // One stored field of a settings record: its registry value name, where it lives in the record

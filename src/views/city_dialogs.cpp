@@ -191,7 +191,7 @@ std::vector<DetailLine> SetCityModel::CityDetails(const CityRecord& city) const 
   }
 
   const HebrewCalendar calendar(ScheduleOfDiasporaFlag(minhag_.isDiaspora));
-  const HebrewDate hebrew = calendar.CivilToHebrew(date_);
+  const HebrewDate hebrew = calendar.CivilToHebrew(date_).value_or(kNoHebrewDate);
   const CandleCustoms customs = CandleCustomsOf(minhag_, city);
   const auto sunset = SunsetOf(times);
   const auto at = [&](std::string_view label, std::optional<CivilDateTime> time) {

@@ -21,8 +21,9 @@ std::vector<std::string> ComingYearLines(DateKind kind, CivilDateTime date, bool
     return ShortWeekday(day) + " " + (shortDate ? shortDate(day) : day.ShortDateText());
   };
   std::vector<std::string> lines;
-  for (const ComingAnniversary& coming :
-       ComingAnniversaries(kind, PersonalHebrewDate(date, afterSunset), from.Date(), count)) {
+  const std::optional<HebrewDate> original = PersonalHebrewDate(date, afterSunset);
+  if (!original) return lines;
+  for (const ComingAnniversary& coming : ComingAnniversaries(kind, *original, from.Date(), count)) {
     const HebrewDate& hebrew = coming.hebrew;
     std::string line = std::string(HebrewMonthNames[hebrew.month - 1]) + " " +
                        std::to_string(hebrew.day) + ", " + std::to_string(hebrew.year) + ": ";

@@ -52,16 +52,16 @@ bool IsSameHebrewMonth(const HebrewDate& a, const HebrewDate& b) {
 DatePickerModel::DatePickerModel(CivilDateTime selected, HebrewCalendar calendar, Language language)
     : calendar_(calendar), language_(language) {
   selected_ = ClampToCoveredDays(selected);
-  hebrew_ = calendar_.CivilToHebrew(selected_);
+  hebrew_ = calendar_.CivilToHebrew(selected_).value_or(kNoHebrewDate);
   DrawMonth();
 }
 
 std::string DatePickerModel::Caption() const {
   if (!afterSunset_) return HebrewDateCaption(hebrew_, language_);
-  const HebrewDate next = calendar_.CivilToHebrew(selected_ + TimeSpan(1));
+  const std::optional<HebrewDate> next = calendar_.CivilToHebrew(selected_ + TimeSpan(1));
   // The last covered day has no next day to belong to; the wizard refuses it.
-  if (next.year == 0) return HebrewDateCaption(hebrew_, language_);
-  return std::string(Tr(language_, "After sunset: ")) + HebrewDateCaption(next, language_);
+  if (!next) return HebrewDateCaption(hebrew_, language_);
+  return std::string(Tr(language_, "After sunset: ")) + HebrewDateCaption(*next, language_);
 }
 
 std::string_view DatePickerModel::MonthName() const {
@@ -121,7 +121,7 @@ void DatePickerModel::DrawMonth() {
     cell.date = gridStart_ + TimeSpan(i);
     cell.covered = IsCoveredDay(cell.date);
     if (!cell.covered) continue;
-    cell.hebrew = calendar_.CivilToHebrew(cell.date);
+    cell.hebrew = calendar_.CivilToHebrew(cell.date).value_or(kNoHebrewDate);
     cell.caption = language_ == Language::hebrew ? HebrewNumeral(cell.hebrew.day)
                                                  : std::to_string(cell.hebrew.day);
     cell.inMonth = IsSameHebrewMonth(cell.hebrew, hebrew_);
@@ -132,7 +132,7 @@ void DatePickerModel::DrawMonth() {
 bool DatePickerModel::Select(CivilDateTime date) {
   const HebrewDate previous = hebrew_;
   selected_ = ClampToCoveredDays(date);
-  hebrew_ = calendar_.CivilToHebrew(selected_);
+  hebrew_ = calendar_.CivilToHebrew(selected_).value_or(kNoHebrewDate);
   if (IsSameHebrewMonth(previous, hebrew_)) return false;
   DrawMonth();
   return true;
@@ -158,7 +158,8 @@ bool DatePickerModel::MoveTo(int year, int month, int day) {
   if (day > length) target.day = static_cast<std::uint8_t>(length);
   // The first year of the calendar is covered only from its first day; a step into the part
   // before it lands on that day.
-  return Select(calendar_.HebrewToCivil(target));
+  const std::optional<CivilDateTime> found = calendar_.HebrewToCivil(target);
+  return found && Select(*found);
 }
 
 bool DatePickerModel::StepMonth(int step) {

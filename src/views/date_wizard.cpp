@@ -43,7 +43,8 @@ std::string DateNameProblem(std::string_view name) {
 }
 
 std::string DateSummary(const WizardValues& values, const ShortDateFormat& shortDate) {
-  const HebrewDate hebrew = PersonalHebrewDate(values.date, values.afterSunset);
+  const HebrewDate hebrew =
+      PersonalHebrewDate(values.date, values.afterSunset).value_or(kNoHebrewDate);
   const std::string civil = shortDate ? shortDate(values.date) : values.date.ShortDateText();
   return values.name + "\nis on\n" + HebrewDateText(hebrew) + "\n(" + civil +
          (values.afterSunset ? ", after sunset)" : ")");
@@ -51,7 +52,9 @@ std::string DateSummary(const WizardValues& values, const ShortDateFormat& short
 
 std::string DateFileEntry::ChooserLine() const {
   if (!content) return FileName() + " (cannot be read)";
-  const HebrewDate hebrew = PersonalHebrewDate(content->date, content->afterSunset);
+  const std::optional<HebrewDate> found = PersonalHebrewDate(content->date, content->afterSunset);
+  if (!found) return FileName() + " (outside the calendar)";
+  const HebrewDate& hebrew = *found;
   std::string line = content->name + " (" + std::string(HebrewMonthNames[hebrew.month - 1]) + " " +
                      std::to_string(hebrew.day) + ", " + std::to_string(hebrew.year) + ")";
   // A file renamed by hand is told apart from the date it holds.

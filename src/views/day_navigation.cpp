@@ -26,9 +26,9 @@ CivilDateTime WithTimeOf(CivilDateTime day, CivilDateTime timeOf) {
   return day.Date() + (timeOf - timeOf.Date());
 }
 
-CivilDateTime FindHagDay(CivilDateTime from, bool forward,
+CivilDateTime FindHagDay(CivilDateTime from, SearchDirection direction,
                          const std::function<bool(CivilDateTime)>& stops) {
-  const TimeSpan step(forward ? 1.0 : -1.0);
+  const TimeSpan step(direction == SearchDirection::forward ? 1.0 : -1.0);
   CivilDateTime day = from;
   for (int i = 0; i < kMaxHagSearchDays; ++i) {
     day += step;

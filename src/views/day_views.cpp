@@ -159,7 +159,7 @@ DayViews DayViewModel::RefreshViews(CivilDateTime shownDate) {
   shownDate = shownDate.Date();
   city_ = currentCity_();
   place_ = PlaceOn(shownDate);
-  const HebrewDate day = calendar_.CivilToHebrew(shownDate);
+  const HebrewDate day = calendar_.CivilToHebrew(shownDate).value_or(kNoHebrewDate);
 
   DayViews views;
   views.caption = HebrewDateCaption(day, language_);
@@ -249,9 +249,10 @@ std::vector<EventRow> DayViewModel::ComposeEvents(CivilDateTime shownDate) {
   std::vector<EventRow> rows = {{0, std::string(T("[in n days] Hag Name or Event"))}};
   CivilDateTime cursor = shownDate;
   for (int i = 0; i < kComingEventCount; ++i) {
-    const FoundEvent found = FindNextEvent(cursor, shownDate, SearchDirection::forward,
-                                           {.roshHodesh = true, .yomTov = true});
-    if (found.day.year == 0) break;
+    const std::optional<FoundEvent> next = FindNextEvent(
+        cursor, shownDate, SearchDirection::forward, {.roshHodesh = true, .yomTov = true});
+    if (!next) break;
+    const FoundEvent& found = *next;
 
     std::string text;
     std::size_t position = 0;
@@ -282,17 +283,18 @@ std::vector<EventRow> DayViewModel::ComposeEvents(CivilDateTime shownDate) {
   return rows;
 }
 
-FoundEvent DayViewModel::FindNextEvent(CivilDateTime& cursor, CivilDateTime reference,
-                                       SearchDirection direction, EventKinds kinds) {
-  HebrewDate day;
-  do {
+std::optional<FoundEvent> DayViewModel::FindNextEvent(CivilDateTime& cursor,
+                                                      CivilDateTime reference,
+                                                      SearchDirection direction, EventKinds kinds) {
+  while (true) {
     cursor = direction == SearchDirection::forward ? cursor + kOneDay : cursor - kOneDay;
-    day = calendar_.CivilToHebrew(cursor);
+    const std::optional<HebrewDate> day = calendar_.CivilToHebrew(cursor);
     // Past the edge of the calendar no day can be an event.
-    if (day.year == 0) break;
-  } while (!((kinds.roshHodesh && day.isRoshHodesh) || (kinds.yomTov && IsYomTov(day)) ||
-             IsListed(day) || HasPersonalDate(day)));
-  return {day, cursor - reference};
+    if (!day) return std::nullopt;
+    if ((kinds.roshHodesh && day->isRoshHodesh) || (kinds.yomTov && IsYomTov(*day)) ||
+        IsListed(*day) || HasPersonalDate(*day))
+      return FoundEvent{*day, cursor - reference};
+  }
 }
 
 std::vector<std::string> DayViewModel::ComposeTimes(CivilDateTime shownDate,
@@ -363,7 +365,7 @@ std::vector<std::string> DayViewModel::ComposeTimes(CivilDateTime shownDate,
     return rows;
   }
   rows.push_back(Row(T("Mid-day"), hour(6.0), {}));
-  const double hourMinutes = std::trunc(times.hebrewHour.Days() * 1440 + kWholeSecondNudge);
+  const double hourMinutes = std::trunc(times.hebrewHour.Days() * 1440 + kWholeMinuteNudgeMinutes);
   rows.push_back(Format(TF("Hebrew hour length: %.0fmn"), hourMinutes));
   rows.push_back(Row(T("Day Length"), FormatSpanTime(times.dayLength, timeStyle_), {}));
   for (int n = 1; n <= kHebrewHourRows; ++n) {
@@ -390,7 +392,7 @@ std::vector<std::string> DayViewModel::ComposeMain(CivilDateTime shownDate) {
   while (shabbat.DayOfWeek() != kShabbat)
     shabbat += kOneDay;
   const CivilDateTime friday = shabbat - kOneDay;
-  const HebrewDate shabbatDay = calendar_.CivilToHebrew(shabbat);
+  const std::optional<HebrewDate> shabbatDay = calendar_.CivilToHebrew(shabbat);
 
   // Each of the two days keeps its own clock, so a change of the clocks between the shown date
   // and the Shabbat moves these times with it. Only their sunsets are shown.
@@ -404,14 +406,14 @@ std::vector<std::string> DayViewModel::ComposeMain(CivilDateTime shownDate) {
   rows.push_back(Format(TF("This Week's Shabbat (%2.2u/%2.2u/%u):"), first, second,
                         static_cast<unsigned>(shabbat.Year())));
   // The Shabbat after the calendar's last day has no Hebrew date and so no readings.
-  if (shabbatDay.year != 0) {
-    if (const std::string readings = ReadingsTextIn(language_, shabbatDay, calendar_);
+  if (shabbatDay) {
+    if (const std::string readings = ReadingsTextIn(language_, *shabbatDay, calendar_);
         !readings.empty())
       rows.push_back(std::string(T("Parasha ")) + readings);
-  }
-  if (const std::string_view special = SpecialShabbatTextIn(language_, shabbatDay, calendar_);
-      !special.empty()) {
-    rows.emplace_back(special);
+    if (const std::string_view special = SpecialShabbatTextIn(language_, *shabbatDay, calendar_);
+        !special.empty()) {
+      rows.emplace_back(special);
+    }
   }
   const CandleCustoms candleCustoms = CandleCustomsOf(minhag_, city_);
   const auto candles = Clock(

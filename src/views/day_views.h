@@ -14,6 +14,7 @@
 #include "places/cities.h"
 #include "platform/language.h"
 #include "settings/settings_records.h"
+#include "views/day_navigation.h"
 
 namespace orelin {
 
@@ -49,9 +50,6 @@ using CurrentCitySource = std::function<CityRecord()>;
 
 // The current city of the settings database.
 CurrentCitySource CurrentCityOf(const RegistryStore& registry);
-
-// Which way the event search steps.
-enum class SearchDirection : std::uint8_t { forward, backward };
 
 // What the event search stops on besides the listed holidays and the personal dates, which it
 // always stops on.
@@ -90,9 +88,9 @@ class DayViewModel {
   // Steps the cursor a day at a time (at least once) in the direction until a day that is an
   // event: a listed holiday, a personal date, and the kinds asked for. Leaves the cursor there
   // and answers the day with its distance from the reference date. The search stops at the
-  // edge of the calendar, answering a day of year 0.
-  FoundEvent FindNextEvent(CivilDateTime& cursor, CivilDateTime reference,
-                           SearchDirection direction, EventKinds kinds);
+  // edge of the calendar, answering nothing.
+  std::optional<FoundEvent> FindNextEvent(CivilDateTime& cursor, CivilDateTime reference,
+                                          SearchDirection direction, EventKinds kinds);
 
   // The calendar of the customs last taken.
   const HebrewCalendar& Calendar() const { return calendar_; }

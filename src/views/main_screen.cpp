@@ -109,7 +109,7 @@ void MainScreen::StepMonths(int step, const HebrewCalendar& calendar) {
 }
 
 void MainScreen::StepToHag(SearchDirection direction, const HagStop& stops) {
-  shownDate_ = FindHagDay(shownDate_, direction == SearchDirection::forward, stops);
+  shownDate_ = FindHagDay(shownDate_, direction, stops);
 }
 
 void MainScreen::JumpToEventRow(int dayCount) {

@@ -82,8 +82,10 @@ int OmerDayOf(CivilDateTime date, const HebrewDate& day, const HebrewCalendar& c
   const bool season = (day.month == kNisan && day.day >= 16) || day.month == kIyar ||
                       (day.month == kSivan && day.day <= 5);
   if (!season) return 0;
-  const CivilDateTime pessah = calendar.HebrewToCivil(HebrewDate::FromParts(day.year, kNisan, 15));
-  const int count = static_cast<int>((date - pessah).Days() + 0.5);
+  const std::optional<CivilDateTime> pessah =
+      calendar.HebrewToCivil(HebrewDate::FromParts(day.year, kNisan, 15));
+  if (!pessah) return 0;
+  const int count = static_cast<int>((date - *pessah).Days() + 0.5);
   return count >= 1 && count <= kOmerDays ? count : 0;
 }
 
@@ -153,16 +155,13 @@ class MonthComposer {
     cell.shabbat = date.DayOfWeek() == kShabbat;
     cell.today = SameDay(date, source_.today);
     cell.shown = SameDay(date, source_.shown);
-    if (!IsCoveredDay(date)) {
-      cell.hebrew = kNoHebrewDate;
-      return cell;
-    }
-    const HebrewDate day = calendar_.CivilToHebrew(date);
+    if (IsCoveredDay(date)) cell.hebrew = calendar_.CivilToHebrew(date);
+    if (!cell.hebrew) return cell;
+    const HebrewDate day = *cell.hebrew;
     const Language language = source_.language;
-    cell.hebrew = day;
     cell.hebrewDay =
         language == Language::hebrew ? HebrewNumeral(day.day) : std::to_string(day.day);
-    if (!previous || previous->month != day.month || previous->year == 0)
+    if (!previous || previous->month != day.month)
       cell.hebrewMonth = MonthName(day.month, day.year, language);
     cell.yomTov = IsYomTov(day);
     cell.fast = IsFast(day);
@@ -234,8 +233,9 @@ class MonthComposer {
 std::string HebrewTitle(const std::vector<MonthCell>& cells, Language language) {
   std::vector<const HebrewDate*> starts;
   for (const MonthCell& cell : cells) {
-    if (cell.hebrew.year == 0) continue;
-    if (starts.empty() || starts.back()->month != cell.hebrew.month) starts.push_back(&cell.hebrew);
+    if (!cell.hebrew) continue;
+    if (starts.empty() || starts.back()->month != cell.hebrew->month)
+      starts.push_back(&*cell.hebrew);
   }
   if (starts.empty()) return {};
   std::string title;
@@ -281,7 +281,8 @@ std::optional<MonthPage> ComposeMonth(int year, int month, const MonthSource& so
   MonthComposer composer(source);
   page.cells.reserve(static_cast<std::size_t>(days));
   for (int i = 0; i < days; ++i) {
-    const HebrewDate* previous = page.cells.empty() ? nullptr : &page.cells.back().hebrew;
+    const HebrewDate* previous =
+        page.cells.empty() || !page.cells.back().hebrew ? nullptr : &*page.cells.back().hebrew;
     page.cells.push_back(composer.Cell(first + TimeSpan(i), previous));
   }
   page.hebrewTitle = HebrewTitle(page.cells, source.language);
@@ -344,7 +345,7 @@ void MonthViewModel::SetSource(MonthSource source) {
 
 std::optional<CivilDateTime> MonthViewModel::DayAt(int row, int column) const {
   const MonthCell* cell = page_.CellAt(row, column);
-  if (!cell || cell->hebrew.year == 0) return std::nullopt;
+  if (!cell || !cell->hebrew) return std::nullopt;
   return cell->date;
 }
 

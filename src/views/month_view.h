@@ -19,7 +19,8 @@ namespace orelin {
 struct MonthCell {
   CivilDateTime date;  // 00:00
   int civilDay = 0;    // 1-31
-  HebrewDate hebrew;   // year 0 for a day outside the calendar
+  // Nothing for a day outside the calendar.
+  std::optional<HebrewDate> hebrew;
   std::string hebrewDay;
   // The Hebrew month's name on the first cell and where a Hebrew month begins; else empty.
   std::string hebrewMonth;

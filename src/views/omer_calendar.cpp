@@ -62,7 +62,10 @@ void OmerCalendarModel::Fill(ProgressSink* progress) {
   rows_.clear();
   if (!CanWorkOutYear(year_)) return;
   const HebrewCalendar& calendar = calendar_;
-  start_ = calendar.PassoverOfYear(HebrewDate::FromParts(year_, kTishri, 1));
+  const std::optional<CivilDateTime> passover =
+      calendar.PassoverOfYear(HebrewDate::FromParts(year_, kTishri, 1));
+  if (!passover) return;
+  start_ = *passover;
 
   std::array<std::byte, kOmerRowCount> ticks{};
   store_.ReadValue(kOmerSection, OmerValueName(year_), ticks);
@@ -71,7 +74,7 @@ void OmerCalendarModel::Fill(ProgressSink* progress) {
   ProgressScope scope(progress, kOmerRowCount);
   for (int i = 0; i < kOmerRowCount; ++i) {
     const CivilDateTime date = start_ + TimeSpan(i);
-    const HebrewDate day = calendar.CivilToHebrew(date);
+    const HebrewDate day = calendar.CivilToHebrew(date).value_or(kNoHebrewDate);
     rows_.push_back({date, DateText(date, language_), OmerCountText(i + 1, language_),
                      OmerCountText(i, language_), std::string(HolidayTitleIn(language_, day)),
                      ticks[i] != std::byte{0}});

@@ -5,8 +5,11 @@
 
 namespace orelin {
 DayCustoms CustomsOf(const MinhagSettings& minhag) {
-  return {minhag.useCivilDawn ? 0 : minhag.dawnBeginMinutes,
-          minhag.useCivilDusk ? 0 : minhag.duskBeginMinutes, minhag.hebrewHourFromDawn != 0};
+  return {.dawnMinutesBeforeSunrise =
+              minhag.useCivilDawn ? std::nullopt : MinutesOrCivilTwilight(minhag.dawnBeginMinutes),
+          .duskMinutesAfterSunset =
+              minhag.useCivilDusk ? std::nullopt : MinutesOrCivilTwilight(minhag.duskBeginMinutes),
+          .hebrewHourFromDawn = minhag.hebrewHourFromDawn != 0};
 }
 
 CandleCustoms CandleCustomsOf(const MinhagSettings& minhag) {

@@ -81,7 +81,7 @@ TrayFace TrayModel::FaceOn(CivilDateTime now) const {
     return face;
   }
   const HebrewCalendar calendar(ScheduleOfDiasporaFlag(source_.minhag.isDiaspora));
-  const HebrewDate day = calendar.CivilToHebrew(date);
+  const HebrewDate day = calendar.CivilToHebrew(date).value_or(kNoHebrewDate);
   const bool hebrew = language == Language::hebrew;
   face.iconText = hebrew ? HebrewNumeral(day.day) : std::to_string(day.day);
   face.tooltipLines.push_back(hebrew ? HebrewDateTextInHebrew(day) : HebrewDateText(day));
@@ -147,8 +147,8 @@ std::vector<TrayReminder> TrayModel::RemindersOn(CivilDateTime date) const {
   }
 
   if (source_.personalDates) {
-    const HebrewDate today = calendar.CivilToHebrew(date);
-    const HebrewDate tomorrow = calendar.CivilToHebrew(date + TimeSpan(1));
+    const HebrewDate today = calendar.CivilToHebrew(date).value_or(kNoHebrewDate);
+    const HebrewDate tomorrow = calendar.CivilToHebrew(date + TimeSpan(1)).value_or(kNoHebrewDate);
     const bool todayIsHoly = today.weekday == kShabbat || IsHolyDay(today, calendar.Schedule());
     // The personal date's Hebrew day begins on this evening, with Shabbat's or Yom Tov's when
     // one begins or ends then.

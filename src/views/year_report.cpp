@@ -134,9 +134,9 @@ YearReportModel::YearReportModel(const HebrewDate& given, HebrewCalendar calenda
                                  Language language)
     : given_(given), year_(given.year), calendar_(calendar), language_(language) {
   if (!CanWorkOutYear(year_)) return;
-  const CivilDateTime start =
+  const std::optional<CivilDateTime> start =
       calendar_.HebrewToCivil(HebrewDate::FromParts(given.year, kTishri, 1));
-  resultDate_ = IsCoveredDay(start) ? start : CoveredDays().first;
+  resultDate_ = start && IsCoveredDay(*start) ? *start : CoveredDays().first;
 }
 
 void YearReportModel::Build(ProgressSink* progress) {
@@ -146,17 +146,20 @@ void YearReportModel::Build(ProgressSink* progress) {
   selectedRow_ = -1;
 
   const HebrewCalendar& calendar = calendar_;
-  dayCount_ = CanWorkOutYear(year_) ? calendar.YearLength(given_) : 0;
+  const std::optional<CivilDateTime> start =
+      CanWorkOutYear(year_) ? calendar.HebrewToCivil(HebrewDate::FromParts(given_.year, kTishri, 1))
+                            : std::nullopt;
+  dayCount_ = start ? calendar.YearLength(given_).value_or(0) : 0;
   ProgressScope scope(progress, dayCount_);
   if (dayCount_ > 0) {
-    const CivilDateTime start =
-        calendar.HebrewToCivil(HebrewDate::FromParts(given_.year, kTishri, 1));
     int givenRow = -1;
     for (int i = 0; i < dayCount_; ++i) {
-      const CivilDateTime date = start + TimeSpan(i);
+      const CivilDateTime date = *start + TimeSpan(i);
       // The first year of the calendar begins before the first day it can convert.
-      if (IsCoveredDay(date)) {
-        ReportRow row = ReportRowOf(date, calendar.CivilToHebrew(date), calendar, language_);
+      const std::optional<HebrewDate> day =
+          IsCoveredDay(date) ? calendar.CivilToHebrew(date) : std::nullopt;
+      if (day) {
+        ReportRow row = ReportRowOf(date, *day, calendar, language_);
         if (PassesReportFilter(row, hagimOnly_, parashiotOnly_)) {
           if (row.hebrew.day == given_.day && row.hebrew.month == given_.month) {
             givenRow = static_cast<int>(rows_.size());

@@ -366,7 +366,7 @@ TEST_F(DesktopWindowTest, EveryControlOfTheMainScreenAndItsDialogsHasAName) {
   services.loadPersonalDates(folder.Path());
   MainDialog window(services, res::kMainPortrait);
   const HebrewCalendar calendar(CalendarSchedule::israel);
-  const HebrewDate shown = calendar.CivilToHebrew(window.ShownDate());
+  const HebrewDate shown = calendar.CivilToHebrew(window.ShownDate()).value();
   RegistryStore& registry = *services.registry;
 
   std::vector<std::pair<QString, std::function<std::unique_ptr<QWidget>()>>> screens = {

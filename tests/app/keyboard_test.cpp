@@ -181,12 +181,12 @@ TEST_F(KeyboardTest, TheMonthAndTheExport) {
 }
 
 TEST_F(KeyboardTest, TheYearReport) {
-  ReportDialog report(calendar.CivilToHebrew(today), calendar, 80, &window);
+  ReportDialog report(calendar.CivilToHebrew(today).value(), calendar, 80, &window);
   ExpectUsableByKeyboard(report, "All Year Report");
 }
 
 TEST_F(KeyboardTest, TheOmerCalendar) {
-  OmerDialog omer(registry, calendar.CivilToHebrew(today), calendar, 80, &window);
+  OmerDialog omer(registry, calendar.CivilToHebrew(today).value(), calendar, 80, &window);
   ExpectUsableByKeyboard(omer, "Omer Calendar", Enter::staysInItsControl);
 }
 

@@ -147,8 +147,8 @@ TEST_F(ScreensTest, DatePickerOpensFromTheCaptionTheButtonAndTheMenu) {
     way.open();
     EXPECT_TRUE(seen) << way.name;
     const HebrewDate shown =
-        HebrewCalendar(CalendarSchedule::diaspora).CivilToHebrew(dialog->ShownDate());
-    const HebrewDate old = HebrewCalendar(CalendarSchedule::diaspora).CivilToHebrew(before);
+        HebrewCalendar(CalendarSchedule::diaspora).CivilToHebrew(dialog->ShownDate()).value();
+    const HebrewDate old = HebrewCalendar(CalendarSchedule::diaspora).CivilToHebrew(before).value();
     // From 29 Tishri 5785: 29 Heshvan, 29 Kislev, 29 Tevet.
     EXPECT_EQ(shown.month, old.month + 1) << way.name;
     EXPECT_EQ(shown.day, 29) << way.name;
@@ -337,7 +337,7 @@ TEST_F(ScreensTest, OmerCalendarSelectsTheShownDay) {
   // 18 April 2025 is 20 Nisan 5785, the sixth day from 15 Nisan.
   const CivilDateTime day = CivilDateTime::FromParts(2025, 4, 18);
   const HebrewCalendar calendar(CalendarSchedule::diaspora);
-  OmerDialog omer(*registry, calendar.CivilToHebrew(day), calendar, 80);
+  OmerDialog omer(*registry, calendar.CivilToHebrew(day).value(), calendar, 80);
   EXPECT_EQ(omer.List()->indexOfTopLevelItem(omer.List()->currentItem()), 5);
 }
 
@@ -348,7 +348,7 @@ TEST_F(ScreensTest, OmerCalendarTellsWhenItsTicksCannotBeSaved) {
   RegistryStore unwritable(blocked / "registry.sqlite3");
   {
     const HebrewCalendar calendar = DatesOnlyCalendar();
-    OmerDialog omer(unwritable, calendar.CivilToHebrew(CivilDateTime::Now()), calendar, 80);
+    OmerDialog omer(unwritable, calendar.CivilToHebrew(CivilDateTime::Now()).value(), calendar, 80);
     omer.show();
     omer.List()->topLevelItem(0)->setCheckState(0, Qt::Checked);
     omer.accept();

@@ -30,10 +30,16 @@ constexpr double kBits = 1e-4;  // seconds
 
 // Jerusalem on 21 June 2000 in daylight saving time with the default customs: dawn 72 minutes
 // before sunrise, dusk 24 minutes after sunset, the Hebrew hour from sunrise to sunset.
-DayTimes JerusalemSolstice(bool hebrewHourFromDawn = false, int dawnMinutes = 72,
-                           int duskMinutes = 24) {
-  return DayTimes(CurrentPlace{kJerusalemLatitude, kJerusalemLongitude, "", 2.0, true},
-                  At(2000, 6, 21), {dawnMinutes, duskMinutes, hebrewHourFromDawn});
+DayTimes JerusalemSolstice(bool hebrewHourFromDawn = false, std::optional<int> dawnMinutes = 72,
+                           std::optional<int> duskMinutes = 24) {
+  return DayTimes(CurrentPlace{.latitude = kJerusalemLatitude,
+                               .longitude = kJerusalemLongitude,
+                               .utcOffsetHours = 2.0,
+                               .isDaylightTime = true},
+                  At(2000, 6, 21),
+                  {.dawnMinutesBeforeSunrise = dawnMinutes,
+                   .duskMinutesAfterSunset = duskMinutes,
+                   .hebrewHourFromDawn = hebrewHourFromDawn});
 }
 
 TEST(DayTimes, JerusalemAtTheJuneSolstice) {
@@ -54,8 +60,11 @@ TEST(DayTimes, JerusalemAtTheJuneSolstice) {
 
 TEST(DayTimes, DaylightSavingMovesEverySixTimesByOneHourAndNoSpan) {
   const DayTimes summer = JerusalemSolstice();
-  const DayTimes standard(CurrentPlace{kJerusalemLatitude, kJerusalemLongitude, "", 2.0, false},
-                          At(2000, 6, 21), {72, 24, false});
+  const DayTimes standard(CurrentPlace{.latitude = kJerusalemLatitude,
+                                       .longitude = kJerusalemLongitude,
+                                       .utcOffsetHours = 2.0,
+                                       .isDaylightTime = false},
+                          At(2000, 6, 21), kDawn72Dusk24);
   const CivilDateTime DayTimes::*times[] = {&DayTimes::sunrise,  &DayTimes::sunset,
                                             &DayTimes::dawn,     &DayTimes::dusk,
                                             &DayTimes::moonrise, &DayTimes::moonset};
@@ -67,8 +76,11 @@ TEST(DayTimes, DaylightSavingMovesEverySixTimesByOneHourAndNoSpan) {
 }
 
 TEST(DayTimes, TheTimeOfDayOfTheDateIsIgnored) {
-  const DayTimes evening(CurrentPlace{kJerusalemLatitude, kJerusalemLongitude, "", 2.0, true},
-                         At(2000, 6, 21, 22, 15), {72, 24, false});
+  const DayTimes evening(CurrentPlace{.latitude = kJerusalemLatitude,
+                                      .longitude = kJerusalemLongitude,
+                                      .utcOffsetHours = 2.0,
+                                      .isDaylightTime = true},
+                         At(2000, 6, 21, 22, 15), kDawn72Dusk24);
   const DayTimes midnight = JerusalemSolstice();
   EXPECT_EQ(evening.sunrise, midnight.sunrise);
   EXPECT_EQ(evening.moonset, midnight.moonset);
@@ -79,7 +91,7 @@ TEST(DayTimes, DawnAndDuskAreMinutesFromTheSunOrTheCivilTwilight) {
   EXPECT_NEAR(SecondsBetween(byMinutes.sunrise, byMinutes.dawn), 72 * 60, kBits);
   EXPECT_NEAR(SecondsBetween(byMinutes.dusk, byMinutes.sunset), 24 * 60, kBits);
 
-  const DayTimes civil = JerusalemSolstice(false, 0, 0);
+  const DayTimes civil = JerusalemSolstice(false, std::nullopt, std::nullopt);
   // The civil twilight, with the daylight-saving hour.
   const RiseSetResult twilight = SearchRiseAndSet(AltitudeEvent::civilTwilight, civil.midnightMjd,
                                                   civil.longitudeRadians, civil.latitudeRadians);
@@ -124,8 +136,11 @@ TEST(DayTimes, PolarNightAndMidnightSunGiveMidnightAndZeroSpans) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    const DayTimes times(CurrentPlace{69.65, 18.96, "", 1.0, c.daylightSaving}, c.date,
-                         {72, 24, false});
+    const DayTimes times(CurrentPlace{.latitude = 69.65,
+                                      .longitude = 18.96,
+                                      .utcOffsetHours = 1.0,
+                                      .isDaylightTime = c.daylightSaving},
+                         c.date, kDawn72Dusk24);
     const CivilDateTime midnight = c.date + TimeSpan::FromParts(0, c.daylightSaving ? 1 : 0, 0, 0);
     EXPECT_EQ(times.sunrise, midnight);
     EXPECT_EQ(times.sunset, midnight);
@@ -145,7 +160,10 @@ TEST(DayTimes, PolarNightAndMidnightSunGiveMidnightAndZeroSpans) {
     EXPECT_EQ(times.dawn.Day(), 20);
   }
   // Without a civil twilight either, civil dawn and dusk are midnight too.
-  const DayTimes white(CurrentPlace{69.65, 18.96, "", 1.0, false}, At(2000, 6, 21), {0, 0, true});
+  const DayTimes white(
+      CurrentPlace{
+          .latitude = 69.65, .longitude = 18.96, .utcOffsetHours = 1.0, .isDaylightTime = false},
+      At(2000, 6, 21), kCivilTwilightHourFromDawn);
   EXPECT_EQ(white.dawn, At(2000, 6, 21));
   EXPECT_EQ(white.dusk, At(2000, 6, 21));
   EXPECT_FALSE(white.Happens(DayEvent::dawn));
@@ -163,8 +181,11 @@ TEST(DayTimes, AMoonThatOnlyRisesOrOnlySetsShowsTheEventItHas) {
   for (const Case c : {Case{8, DayEvent::moonset, DayEvent::moonrise},
                        Case{25, DayEvent::moonrise, DayEvent::moonset}}) {
     SCOPED_TRACE(c.day);
-    const DayTimes times(CurrentPlace{kJerusalemLatitude, kJerusalemLongitude, "", 2.0, true},
-                         At(2000, 6, c.day), {72, 24, false});
+    const DayTimes times(CurrentPlace{.latitude = kJerusalemLatitude,
+                                      .longitude = kJerusalemLongitude,
+                                      .utcOffsetHours = 2.0,
+                                      .isDaylightTime = true},
+                         At(2000, 6, c.day), kDawn72Dusk24);
     EXPECT_FALSE(times.Happens(c.missing));
     EXPECT_FALSE(times.Time(c.missing).has_value());
     ASSERT_TRUE(times.Time(c.present).has_value());
@@ -179,14 +200,20 @@ TEST(DayTimes, EachTimeTakesTheClockOfItsOwnInstant) {
   // Jerusalem on 28 March 2025, with the clocks moved from +2 to +3 half an hour before
   // sunrise: dawn (72 minutes before sunrise) is on the old clock, every later time on the new.
   const CivilDateTime date = At(2025, 3, 28);
-  const DayTimes fixed(CurrentPlace{kJerusalemLatitude, kJerusalemLongitude, "", 2.0, false}, date,
-                       {72, 24, false});
+  const DayTimes fixed(CurrentPlace{.latitude = kJerusalemLatitude,
+                                    .longitude = kJerusalemLongitude,
+                                    .utcOffsetHours = 2.0,
+                                    .isDaylightTime = false},
+                       date, kDawn72Dusk24);
   const double sunriseInstant = fixed.midnightMjd + (fixed.sunrise - date).Days();
   const double change = sunriseInstant - 30.0 / 1440;
   const ClockOffsetAt clock = [change](double mjd) { return mjd < change ? 2.0 : 3.0; };
-  const DayTimes moved(
-      CurrentPlace{kJerusalemLatitude, kJerusalemLongitude, "", 2.0, false, "", clock}, date,
-      {72, 24, false});
+  const DayTimes moved(CurrentPlace{.latitude = kJerusalemLatitude,
+                                    .longitude = kJerusalemLongitude,
+                                    .utcOffsetHours = 2.0,
+                                    .isDaylightTime = false,
+                                    .clockOffsetAt = clock},
+                       date, kDawn72Dusk24);
 
   EXPECT_EQ(moved.dawn, fixed.dawn);
   EXPECT_EQ(moved.UtcOffsetHours(DayEvent::dawn), 2.0);
@@ -201,13 +228,18 @@ TEST(DayTimes, EachTimeTakesTheClockOfItsOwnInstant) {
 
 TEST(DayTimes, AConstantClockIsTheDaylightSavingFlag) {
   for (const bool daylightSaving : {false, true}) {
-    const DayTimes flagged =
-        DayTimes(CurrentPlace{kJerusalemLatitude, kJerusalemLongitude, "", 2.0, daylightSaving},
-                 At(2000, 6, 21), {72, 24, false});
+    const DayTimes flagged = DayTimes(CurrentPlace{.latitude = kJerusalemLatitude,
+                                                   .longitude = kJerusalemLongitude,
+                                                   .utcOffsetHours = 2.0,
+                                                   .isDaylightTime = daylightSaving},
+                                      At(2000, 6, 21), kDawn72Dusk24);
     const double offset = daylightSaving ? 3.0 : 2.0;
-    const DayTimes clocked(CurrentPlace{kJerusalemLatitude, kJerusalemLongitude, "", 2.0, false, "",
-                                        [offset](double) { return offset; }},
-                           At(2000, 6, 21), {72, 24, false});
+    const DayTimes clocked(CurrentPlace{.latitude = kJerusalemLatitude,
+                                        .longitude = kJerusalemLongitude,
+                                        .utcOffsetHours = 2.0,
+                                        .isDaylightTime = false,
+                                        .clockOffsetAt = [offset](double) { return offset; }},
+                           At(2000, 6, 21), kDawn72Dusk24);
     for (std::size_t i = 0; i < kDayEventCount; ++i) {
       const auto event = static_cast<DayEvent>(i);
       EXPECT_EQ(clocked.Time(event), flagged.Time(event)) << i;
@@ -217,9 +249,13 @@ TEST(DayTimes, AConstantClockIsTheDaylightSavingFlag) {
 }
 
 TEST(DayTimes, SkippingTheMoonLeavesTheSunAsItIs) {
-  const CurrentPlace jerusalem =
-      CurrentPlace{kJerusalemLatitude, kJerusalemLongitude, "", 2.0, true};
-  for (const DayCustoms customs : {DayCustoms{72, 24, false}, DayCustoms{0, 0, true}}) {
+  const CurrentPlace jerusalem = CurrentPlace{.latitude = kJerusalemLatitude,
+                                              .longitude = kJerusalemLongitude,
+                                              .utcOffsetHours = 2.0,
+                                              .isDaylightTime = true};
+  for (const DayCustoms customs :
+       {DayCustoms{.dawnMinutesBeforeSunrise = 72, .duskMinutesAfterSunset = 24},
+        DayCustoms{.hebrewHourFromDawn = true}}) {
     const DayTimes full(jerusalem, At(2000, 6, 21), customs);
     const DayTimes sunOnly(jerusalem, At(2000, 6, 21), customs, MoonTimes::skipped);
     for (const DayEvent event :
@@ -235,8 +271,10 @@ TEST(DayTimes, SkippingTheMoonLeavesTheSunAsItIs) {
 }
 
 TEST(DayTimes, SunsetBeforeSunriseGivesANegativeDay) {
-  const DayTimes times(CurrentPlace{64.13, -21.9, "", 0.0, false}, At(2000, 6, 21),
-                       {72, 24, false});
+  const DayTimes times(
+      CurrentPlace{
+          .latitude = 64.13, .longitude = -21.9, .utcOffsetHours = 0.0, .isDaylightTime = false},
+      At(2000, 6, 21), kDawn72Dusk24);
   EXPECT_EQ(times.sunset.Hour(), 0);
   EXPECT_NEAR(times.sunset.Minute(), 3, 1);
   EXPECT_EQ(times.sunrise.Hour(), 2);
@@ -254,8 +292,11 @@ TEST(DayTimes, SunsetBeforeSunriseGivesANegativeDay) {
 // last date a Julian reading would shift by ten days).
 TEST(DayTimes, DaysBeforeTheGregorianReformFollowOnSmoothly) {
   const auto sunrise = [](int year, int month, int day) {
-    return DayTimes(CurrentPlace{kJerusalemLatitude, kJerusalemLongitude, "", 2.0, false},
-                    At(year, month, day), {72, 24, false})
+    return DayTimes(CurrentPlace{.latitude = kJerusalemLatitude,
+                                 .longitude = kJerusalemLongitude,
+                                 .utcOffsetHours = 2.0,
+                                 .isDaylightTime = false},
+                    At(year, month, day), kDawn72Dusk24)
         .sunrise;
   };
   // In October the sunrise in Jerusalem comes about a minute later every day.
@@ -269,6 +310,35 @@ TEST(DayTimes, DaysBeforeTheGregorianReformFollowOnSmoothly) {
   const auto timeOfDay = [](CivilDateTime time) { return time.Days() - std::floor(time.Days()); };
   EXPECT_NEAR(timeOfDay(sunrise(1000, 3, 21)) * 86400, timeOfDay(sunrise(2000, 3, 21)) * 86400,
               150);
+}
+
+// The nudges added before spans are cut to whole seconds and minutes only make up for rounding:
+// over a century at three latitudes no day length lies between the rounding of a day count's
+// difference (about 1.3e-6 seconds) and the nudge below a whole second, and no Hebrew hour lies
+// within a nudge below a whole minute but a whole minute itself. So no nudge between the
+// rounding and these changes a time shown.
+TEST(DayTimes, TheWholeSecondAndMinuteNudgesMakeUpForRoundingOnly) {
+  constexpr double kRounding = 2e-6;  // seconds
+  const double places[][3] = {
+      {kJerusalemLatitude, kJerusalemLongitude, 2.0}, {51.4779, -0.0015, 0.0}, {64.13, -21.9, 0.0}};
+  int days = 0;
+  for (const auto& place : places) {
+    const CurrentPlace at{.latitude = place[0], .longitude = place[1], .utcOffsetHours = place[2]};
+    for (CivilDateTime date = At(1950, 1, 1); date < At(2050, 1, 1); date += TimeSpan(1.0)) {
+      const DayTimes times(at, date, kDawn72Dusk24, MoonTimes::skipped);
+      if (!times.HasHebrewHours()) continue;
+      ++days;
+      const double seconds = times.dayLength.Days() * 86400;
+      const double belowWhole = std::ceil(seconds) - seconds;
+      ASSERT_TRUE(belowWhole < kRounding || belowWhole > kWholeSecondNudgeSeconds)
+          << date.ShortDateText() << ' ' << seconds;
+      const double minutes = times.hebrewHour.Days() * 1440;
+      const double belowMinute = std::ceil(minutes) - minutes;
+      ASSERT_TRUE(belowMinute < kRounding / 60 || belowMinute > kWholeMinuteNudgeMinutes)
+          << date.ShortDateText() << ' ' << minutes;
+    }
+  }
+  EXPECT_GT(days, 100000);
 }
 
 TEST(ClockTimeOnDate, RoundsToTheNearestSecond) {
@@ -319,8 +389,11 @@ TEST(DayTimes, AnyInputGivesDefinedTimes) {
                               {31.0, 35.0, nan},
                               {31.0, 35.0, -huge}};
   for (const auto& place : places) {
-    const DayTimes times(CurrentPlace{place[0], place[1], "", place[2], false}, At(2024, 6, 21),
-                         {72, 24, false});
+    const DayTimes times(CurrentPlace{.latitude = place[0],
+                                      .longitude = place[1],
+                                      .utcOffsetHours = place[2],
+                                      .isDaylightTime = false},
+                         At(2024, 6, 21), kDawn72Dusk24);
     times.TimeAtHebrewHour(3.0).Hour();
     times.dawn.Hour();
   }

@@ -283,7 +283,7 @@ TEST(Zmanim, ElevationMovesSunriseAndSunsetByTheDipAndNotTheDepressions) {
 TEST(Zmanim, DayTimesSunriseAndSunsetTakeTheElevationToo) {
   const DayCase c{kJerusalem, Day(2024, 12, 21), false};
   const double height = 754.0;
-  const DayTimes times(PlaceOf(c, height), c.date, {72, 24, false}, MoonTimes::skipped);
+  const DayTimes times(PlaceOf(c, height), c.date, kDawn72Dusk24, MoonTimes::skipped);
   const double depression = kSunriseDepression + HorizonDipDegrees(height);
   const auto rise =
       NoaaCrossing(c.place.latitude, c.place.longitude, c.date, OffsetOf(c), depression, true);

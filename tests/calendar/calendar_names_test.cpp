@@ -25,7 +25,7 @@ TEST(HebrewDateText, WritesWeekdayMonthDayAndYear) {
       {CivilDateTime::FromParts(2025, 9, 22), "Yom Sheni, Elul 29, 5785"},
   };
   for (const Case& c : cases)
-    EXPECT_EQ(HebrewDateText(calendar.CivilToHebrew(c.date)), c.text);
+    EXPECT_EQ(HebrewDateText(calendar.CivilToHebrew(c.date).value()), c.text);
 }
 
 TEST(HebrewDateText, DefaultDateIsShabbatTishriFirst5761) {
@@ -54,7 +54,7 @@ TEST(HebrewDateInHebrew, WritesDayMonthAndYearInLetters) {
       {CivilDateTime::FromParts(2026, 12, 15), "ה׳ טבת תשפ״ז", "ה׳ טבת ה׳תשפ״ז"},
   };
   for (const Case& c : cases) {
-    const HebrewDate date = calendar.CivilToHebrew(c.date);
+    const HebrewDate date = calendar.CivilToHebrew(c.date).value();
     EXPECT_EQ(HebrewDateInHebrew(date), c.text);
     EXPECT_EQ(HebrewDateInHebrew(date, HebrewYearForm::withThousands), c.longText);
   }
@@ -117,10 +117,12 @@ namespace {
 
 TEST(HebrewDateTextInHebrew, WritesTheWeekdayAndTheDateInLetters) {
   const HebrewCalendar calendar(CalendarSchedule::diaspora);
-  EXPECT_EQ(HebrewDateTextInHebrew(calendar.CivilToHebrew(CivilDateTime::FromParts(2026, 12, 15))),
+  EXPECT_EQ(HebrewDateTextInHebrew(
+                calendar.CivilToHebrew(CivilDateTime::FromParts(2026, 12, 15)).value()),
             "יום שלישי, ה׳ טבת תשפ״ז");
-  EXPECT_EQ(HebrewDateTextInHebrew(calendar.CivilToHebrew(CivilDateTime::FromParts(2024, 10, 5))),
-            "שבת, ג׳ תשרי תשפ״ה");
+  EXPECT_EQ(
+      HebrewDateTextInHebrew(calendar.CivilToHebrew(CivilDateTime::FromParts(2024, 10, 5)).value()),
+      "שבת, ג׳ תשרי תשפ״ה");
 }
 
 }  // namespace

@@ -73,10 +73,10 @@ TEST(HebrewArithmetic, EveryYearStartsAndEndsAsTheRulesSay) {
   for (int civilYear = kFirstCivilYear; civilYear <= kLastCivilYear; ++civilYear) {
     const int year = civilYear + 3760;
     HebrewDate first = HebrewDate::FromParts(year, kTishri, 1);
-    ASSERT_EQ(calendar.HebrewToCivil(first).Days(), NewYear(year)) << year;
-    ASSERT_EQ(calendar.YearLength(first), NewYear(year + 1) - NewYear(year)) << year;
+    ASSERT_EQ(calendar.HebrewToCivil(first).value().Days(), NewYear(year)) << year;
+    ASSERT_EQ(calendar.YearLength(first).value(), NewYear(year + 1) - NewYear(year)) << year;
     // From 15 Nisan to the next 1 Tishri there are always 163 days.
-    ASSERT_EQ(calendar.PassoverOfYear(first).Days(), NewYear(year + 1) - 163) << year;
+    ASSERT_EQ(calendar.PassoverOfYear(first).value().Days(), NewYear(year + 1) - 163) << year;
   }
 }
 
@@ -96,7 +96,7 @@ TEST(HebrewArithmetic, SampledDaysConvertAsTheRulesSay) {
     const auto lengths = MonthLengths(year);
     while (rest >= lengths[month - 1])
       rest -= lengths[month++ - 1];
-    const HebrewDate hebrew = calendar.CivilToHebrew(CivilDateTime(day));
+    const HebrewDate hebrew = calendar.CivilToHebrew(CivilDateTime(day)).value();
     ASSERT_EQ(hebrew.year, year) << day;
     ASSERT_EQ(hebrew.month, month) << day;
     ASSERT_EQ(hebrew.day, rest + 1) << day;

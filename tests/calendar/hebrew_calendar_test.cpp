@@ -42,11 +42,12 @@ TEST_F(HebrewCalendarTest, FirstDaysAndLengthsOfYears) {
       {5786, CivilDateTime::FromParts(2025, 9, 23), 354, false},
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(calendar.HebrewToCivil(HebrewDate::FromParts(c.year, 1, 1)), c.firstDay) << c.year;
-    EXPECT_EQ(calendar.YearLength(HebrewDate::FromParts(c.year, 1, 1)), c.length) << c.year;
+    EXPECT_EQ(calendar.HebrewToCivil(HebrewDate::FromParts(c.year, 1, 1)).value(), c.firstDay)
+        << c.year;
+    EXPECT_EQ(calendar.YearLength(HebrewDate::FromParts(c.year, 1, 1)).value(), c.length) << c.year;
     EXPECT_EQ(IsHebrewLeapYear(c.year), c.isLeap) << c.year;
   }
-  EXPECT_EQ(calendar.PassoverOfYear(HebrewDate::FromParts(5760, 1, 1)),
+  EXPECT_EQ(calendar.PassoverOfYear(HebrewDate::FromParts(5760, 1, 1)).value(),
             CivilDateTime::FromParts(2000, 4, 20));
   EXPECT_TRUE(notifier.messages.empty());
 }
@@ -77,7 +78,7 @@ TEST_F(HebrewCalendarTest, CivilToHebrew) {
     // Each date also converts with a table that does not yet hold its year.
     for (bool fresh : {true, false}) {
       if (fresh) table.Reset();
-      const HebrewDate h = calendar.CivilToHebrew(c.date);
+      const HebrewDate h = calendar.CivilToHebrew(c.date).value();
       EXPECT_EQ(h.day, c.day) << c.date.ShortDateText();
       EXPECT_EQ(h.month, c.month) << c.date.ShortDateText();
       EXPECT_EQ(h.year, c.year) << c.date.ShortDateText();
@@ -90,13 +91,13 @@ TEST_F(HebrewCalendarTest, CivilToHebrew) {
 
 TEST_F(HebrewCalendarTest, EveryDayOfAYearRoundTrips) {
   for (int year : {5760, 5761, 5784, 5785, 5786}) {
-    const int length = calendar.YearLength(HebrewDate::FromParts(year, 1, 1));
-    const CivilDateTime first = calendar.HebrewToCivil(HebrewDate::FromParts(year, 1, 1));
+    const int length = calendar.YearLength(HebrewDate::FromParts(year, 1, 1)).value();
+    const CivilDateTime first = calendar.HebrewToCivil(HebrewDate::FromParts(year, 1, 1)).value();
     for (int i = 0; i < length; ++i) {
       const CivilDateTime date = first + TimeSpan(i);
-      const HebrewDate hebrew = calendar.CivilToHebrew(date);
+      const HebrewDate hebrew = calendar.CivilToHebrew(date).value();
       ASSERT_EQ(hebrew.year, year);
-      ASSERT_EQ(calendar.HebrewToCivil(hebrew), date) << year << ' ' << i;
+      ASSERT_EQ(calendar.HebrewToCivil(hebrew).value(), date) << year << ' ' << i;
     }
   }
   EXPECT_TRUE(notifier.messages.empty());
@@ -124,13 +125,11 @@ TEST_F(HebrewCalendarTest, DatesThatDoNotExistAreRejected) {
   EXPECT_TRUE(calendar.LocateHebrewDate(HebrewDate::FromParts(5784, 7, 29)));
 }
 
-TEST_F(HebrewCalendarTest, ADateThatDoesNotExistConvertsToNow) {
-  using namespace std::chrono;
-  ManualClock clock(local_days{2026y / 12 / 15} + 9h);
-  SetClockSource(std::ref(clock));
-  EXPECT_EQ(calendar.HebrewToCivil(HebrewDate::FromParts(5761, 2, 30)),
-            CivilDateTime::FromParts(2026, 12, 15, 9, 0, 0));
-  SetClockSource({});
+TEST_F(HebrewCalendarTest, ADateThatDoesNotExistConvertsToNothing) {
+  EXPECT_EQ(calendar.HebrewToCivil(HebrewDate::FromParts(5761, 2, 30)), std::nullopt);
+  ASSERT_EQ(notifier.messages.size(), 1u);
+  EXPECT_EQ(notifier.messages[0],
+            (RecordingNotifier::Message{"Wrong Hebrew Date! Oy Ve! Error!!!", ""}));
 }
 
 TEST_F(HebrewCalendarTest, MonthLengths) {
@@ -146,24 +145,22 @@ TEST_F(HebrewCalendarTest, MonthLengths) {
 
 TEST_F(HebrewCalendarTest, YearsOutsideTheCalendar) {
   // 7189 is the last year: the Passover of civil year 3430 is no date.
-  EXPECT_EQ(calendar.YearLength(HebrewDate::FromParts(7189, 1, 1)), 354);
-  EXPECT_EQ(calendar.YearLength(HebrewDate::FromParts(7190, 1, 1)), 0);
+  EXPECT_EQ(calendar.YearLength(HebrewDate::FromParts(7189, 1, 1)).value(), 354);
+  EXPECT_EQ(calendar.YearLength(HebrewDate::FromParts(7190, 1, 1)), std::nullopt);
   EXPECT_EQ(calendar.MonthLength(HebrewDate::FromParts(7190, 1, 1)), 0);
-  EXPECT_EQ(calendar.PassoverOfYear(HebrewDate::FromParts(7190, 1, 1)), CivilDateTime(0.0));
-  EXPECT_EQ(calendar.YearLength(HebrewDate::FromParts(3860, 1, 1)),
-            0);  // needs the Passover of civil year 99
-  EXPECT_EQ(calendar.YearLength(HebrewDate::FromParts(3861, 1, 1)), 354);
+  EXPECT_EQ(calendar.PassoverOfYear(HebrewDate::FromParts(7190, 1, 1)), std::nullopt);
+  // 3860 needs the Passover of civil year 99.
+  EXPECT_EQ(calendar.YearLength(HebrewDate::FromParts(3860, 1, 1)), std::nullopt);
+  EXPECT_EQ(calendar.YearLength(HebrewDate::FromParts(3861, 1, 1)).value(), 354);
   EXPECT_TRUE(notifier.messages.empty());
 
   EXPECT_FALSE(calendar.LocateHebrewDate(HebrewDate::FromParts(7190, 1, 1)));
   ASSERT_EQ(notifier.messages.size(), 1u);
   EXPECT_EQ(notifier.messages[0], (RecordingNotifier::Message{"Internal Error", "Orelin"}));
 
-  const HebrewDate none{
-      .day = 0, .month = 0, .holidayRow = 0, .isRoshHodesh = false, .weekday = 0, .year = 0};
-  EXPECT_EQ(calendar.CivilToHebrew(CivilDateTime::FromParts(3429, 12, 1)), none);
-  EXPECT_EQ(calendar.CivilToHebrew(CivilDateTime::FromParts(100, 12, 1)), none);
-  EXPECT_EQ(calendar.CivilToHebrew(CivilDateTime::FromParts(101, 1, 1)).year, 3861);
+  EXPECT_EQ(calendar.CivilToHebrew(CivilDateTime::FromParts(3429, 12, 1)), std::nullopt);
+  EXPECT_EQ(calendar.CivilToHebrew(CivilDateTime::FromParts(100, 12, 1)), std::nullopt);
+  EXPECT_EQ(calendar.CivilToHebrew(CivilDateTime::FromParts(101, 1, 1)).value().year, 3861);
 }
 
 TEST_F(HebrewCalendarTest, YearsThatCanBeWorkedOutAndCoveredDays) {

@@ -267,9 +267,9 @@ TEST_F(PlaceHolidayTest, NationalDaysOfKnownYears) {
   };
   const HebrewCalendar calendar(CalendarSchedule::diaspora);
   for (const Case& c : cases) {
-    EXPECT_EQ(
-        HolidayTitle(calendar.CivilToHebrew(CivilDateTime::FromParts(c.year, c.month, c.day))),
-        c.title)
+    EXPECT_EQ(HolidayTitle(
+                  calendar.CivilToHebrew(CivilDateTime::FromParts(c.year, c.month, c.day)).value()),
+              c.title)
         << c.year << "-" << c.month << "-" << c.day;
   }
 }
@@ -295,7 +295,7 @@ TEST_F(PlaceHolidayTest, HebrewTitlesOfKnownDays) {
   for (const Case& c : cases) {
     const HebrewCalendar calendar(c.schedule);
     EXPECT_EQ(HolidayTitleInHebrew(
-                  calendar.CivilToHebrew(CivilDateTime::FromParts(c.year, c.month, c.day))),
+                  calendar.CivilToHebrew(CivilDateTime::FromParts(c.year, c.month, c.day)).value()),
               c.title)
         << c.year << "-" << c.month << "-" << c.day;
   }
@@ -340,20 +340,22 @@ TEST_F(PlaceHolidayTest, IsraelKeepsOneDayOfYomTov) {
   }
   // The same table keeps the Diaspora's years beside Israel's: neither displaces the other.
   const CivilDateTime day23 = CivilDateTime::FromParts(2024, 10, 25);
-  EXPECT_EQ(HolidayTitle(HebrewCalendar(CalendarSchedule::diaspora).CivilToHebrew(day23)),
+  EXPECT_EQ(HolidayTitle(HebrewCalendar(CalendarSchedule::diaspora).CivilToHebrew(day23).value()),
             "Simcha Torah");
-  EXPECT_EQ(HolidayTitle(israel.CivilToHebrew(day23)), "");
+  EXPECT_EQ(HolidayTitle(israel.CivilToHebrew(day23).value()), "");
   EXPECT_TRUE(notifier.messages.empty());
 }
 
 TEST_F(PlaceHolidayTest, TheProcessWideTablePlacesHolidaysThroughItsHook) {
   const CivilDateTime roshHashana = CivilDateTime::FromParts(2000, 9, 30);
-  EXPECT_EQ(HebrewCalendar(CalendarSchedule::diaspora).CivilToHebrew(roshHashana).holidayRow,
-            kRoshHashanaDay1Row);
+  EXPECT_EQ(
+      HebrewCalendar(CalendarSchedule::diaspora).CivilToHebrew(roshHashana).value().holidayRow,
+      kRoshHashanaDay1Row);
   YearTable().SetPlaceHolidayHook({});
   YearTable().Reset();
-  EXPECT_EQ(HebrewCalendar(CalendarSchedule::diaspora).CivilToHebrew(roshHashana).holidayRow,
-            kNoHoliday);
+  EXPECT_EQ(
+      HebrewCalendar(CalendarSchedule::diaspora).CivilToHebrew(roshHashana).value().holidayRow,
+      kNoHoliday);
 }
 
 }  // namespace

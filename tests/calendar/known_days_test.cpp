@@ -95,7 +95,7 @@ class KnownDaysTest : public ::testing::Test {
   static void Check(const KnownDay& known) {
     const CivilDateTime date = CivilDateTime::FromParts(known.year, known.month, known.day);
     const HebrewCalendar calendar(CalendarSchedule::diaspora);
-    const HebrewDate hebrew = calendar.CivilToHebrew(date);
+    const HebrewDate hebrew = calendar.CivilToHebrew(date).value();
     std::string text = "Parasha ";
     const bool any = ReadingsText(hebrew, text, calendar);
     EXPECT_EQ(HolidayTitle(hebrew), known.title) << date.ShortDateText() << ' ' << known.why;

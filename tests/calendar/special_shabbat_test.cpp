@@ -20,8 +20,8 @@ class SpecialShabbatTest : public ::testing::Test {
 
 std::string_view SpecialOn(int year, int month, int day) {
   const HebrewCalendar calendar(CalendarSchedule::diaspora);
-  return SpecialShabbatText(calendar.CivilToHebrew(CivilDateTime::FromParts(year, month, day)),
-                            calendar);
+  return SpecialShabbatText(
+      calendar.CivilToHebrew(CivilDateTime::FromParts(year, month, day)).value(), calendar);
 }
 
 // The named Shabbatot of 5784 (a leap year) and 5785 (a common one), and the edge cases of the
@@ -78,7 +78,7 @@ TEST_F(SpecialShabbatTest, HebrewNames) {
   const HebrewCalendar calendar(CalendarSchedule::diaspora);
   for (const Case& c : cases) {
     const HebrewDate date =
-        calendar.CivilToHebrew(CivilDateTime::FromParts(c.year, c.month, c.day));
+        calendar.CivilToHebrew(CivilDateTime::FromParts(c.year, c.month, c.day)).value();
     EXPECT_EQ(SpecialShabbatTextInHebrew(date, calendar), c.name)
         << c.year << "-" << c.month << "-" << c.day;
   }
@@ -91,10 +91,10 @@ TEST_F(SpecialShabbatTest, EachOnceAYear) {
     const HebrewCalendar calendar(schedule);
     for (int year = 5700; year <= 5800; ++year) {
       const HebrewDate first = HebrewDate::FromParts(year, kTishri, 1);
-      const CivilDateTime start = calendar.HebrewToCivil(first);
+      const CivilDateTime start = calendar.HebrewToCivil(first).value();
       std::map<std::string, int, std::less<>> counts;
-      for (int i = 0; i < calendar.YearLength(first); ++i) {
-        const HebrewDate day = calendar.CivilToHebrew(start + TimeSpan(i));
+      for (int i = 0; i < calendar.YearLength(first).value(); ++i) {
+        const HebrewDate day = calendar.CivilToHebrew(start + TimeSpan(i)).value();
         const std::string_view name = SpecialShabbatText(day, calendar);
         if (!name.empty()) ++counts[std::string(name)];
         if (day.weekday != kShabbat) {

@@ -45,7 +45,7 @@ std::vector<int> ReadingNumbers(std::string_view text) {
 std::string TextOf(CivilDateTime date, CalendarSchedule schedule = CalendarSchedule::diaspora) {
   std::string text;
   const HebrewCalendar calendar(schedule);
-  ReadingsText(calendar.CivilToHebrew(date), text, calendar);
+  ReadingsText(calendar.CivilToHebrew(date).value(), text, calendar);
   return text;
 }
 
@@ -170,12 +170,13 @@ void CheckTheCycle(CalendarSchedule schedule, int firstYear, int lastYear) {
   const int simchaTorah = schedule == CalendarSchedule::israel ? 22 : 23;
   const HebrewCalendar calendar(schedule);
   const CivilDateTime start =
-      calendar.HebrewToCivil(HebrewDate::FromParts(firstYear, 1, simchaTorah));
-  const CivilDateTime end = calendar.HebrewToCivil(HebrewDate::FromParts(lastYear, 1, simchaTorah));
+      calendar.HebrewToCivil(HebrewDate::FromParts(firstYear, 1, simchaTorah)).value();
+  const CivilDateTime end =
+      calendar.HebrewToCivil(HebrewDate::FromParts(lastYear, 1, simchaTorah)).value();
   std::vector<int> portions;
   int cycles = 0;
   for (CivilDateTime date = start; date <= end; date += TimeSpan(1)) {
-    const HebrewDate hebrew = calendar.CivilToHebrew(date);
+    const HebrewDate hebrew = calendar.CivilToHebrew(date).value();
     std::string text;
     const bool any = ReadingsText(hebrew, text, calendar);
     const std::vector<int> readings = ReadingNumbers(text);
@@ -306,8 +307,9 @@ class ReadingsOrderTest : public ReadingsTest {
   void SetUp() override {
     ReadingsTest::SetUp();
     const HebrewCalendar calendar(CalendarSchedule::diaspora);
-    first_ = calendar.HebrewToCivil(HebrewDate::FromParts(kFirstYear, 1, 1));
-    const CivilDateTime end = calendar.HebrewToCivil(HebrewDate::FromParts(kLastYear + 1, 1, 1));
+    first_ = calendar.HebrewToCivil(HebrewDate::FromParts(kFirstYear, 1, 1)).value();
+    const CivilDateTime end =
+        calendar.HebrewToCivil(HebrewDate::FromParts(kLastYear + 1, 1, 1)).value();
     dayCount_ = (end - first_).WholeDays();
     expected_ = LookUp(Forward());
     YearTable().Reset();
@@ -322,7 +324,8 @@ class ReadingsOrderTest : public ReadingsTest {
   CivilDateTime Day(int offset) const { return first_ + TimeSpan(offset); }
   int OffsetOf(int year, int month, int day) const {
     return (HebrewCalendar(CalendarSchedule::diaspora)
-                .HebrewToCivil(HebrewDate::FromParts(year, month, day)) -
+                .HebrewToCivil(HebrewDate::FromParts(year, month, day))
+                .value() -
             first_)
         .WholeDays();
   }
@@ -434,7 +437,7 @@ TEST(ReadingsTextInHebrew, JoinsTheWeeklyPairsAndListsAHolidaysReadings) {
   };
   const HebrewCalendar calendar(CalendarSchedule::diaspora);
   for (const Case& c : cases) {
-    EXPECT_EQ(ReadingsTextInHebrew(calendar.CivilToHebrew(c.date), calendar), c.text)
+    EXPECT_EQ(ReadingsTextInHebrew(calendar.CivilToHebrew(c.date).value(), calendar), c.text)
         << c.date.ShortDateText();
   }
 }

@@ -20,7 +20,7 @@ class YearTableTest : public ::testing::Test {
 
   HebrewDate ConvertInYear(int hebrewYear) const {
     // 1 January of the civil year in which the Hebrew year's winter falls.
-    return calendar.CivilToHebrew(CivilDateTime::FromParts(hebrewYear - 3760, 1, 1));
+    return calendar.CivilToHebrew(CivilDateTime::FromParts(hebrewYear - 3760, 1, 1)).value();
   }
 
   void FillWith5700To5749() const {
@@ -44,11 +44,11 @@ TEST_F(YearTableTest, TheLeastRecentlyUsedYearIsReplaced) {
   EXPECT_EQ(SlotOf(5700), 0);
 
   // Converting the replaced year again rebuilds it with the same result.
-  const HebrewDate before = calendar.CivilToHebrew(CivilDateTime::FromParts(1941, 3, 3));
+  const HebrewDate before = calendar.CivilToHebrew(CivilDateTime::FromParts(1941, 3, 3)).value();
   for (int year = 5800; year < 5850; ++year)
     ConvertInYear(year);
   EXPECT_EQ(SlotOf(5701), HebrewYearTable::kNoSlot);
-  EXPECT_EQ(calendar.CivilToHebrew(CivilDateTime::FromParts(1941, 3, 3)), before);
+  EXPECT_EQ(calendar.CivilToHebrew(CivilDateTime::FromParts(1941, 3, 3)).value(), before);
 }
 
 TEST_F(YearTableTest, UsesWithinOneTickOfTheClockKeepTheirOrder) {
@@ -117,16 +117,14 @@ TEST_F(YearTableTest, AFailedBuildTakesNoSlot) {
 }
 
 TEST_F(YearTableTest, HolidaysArePlacedDayByDayInOrder) {
-  struct Call {
-    int dayIndex, month, day, weekday;
-  };
-  std::vector<Call> calls;
-  table.SetPlaceHolidayHook([&](HebrewYearRecord& record, int i, int m, int d, int w) {
+  std::vector<DayBeingBuilt> calls;
+  table.SetPlaceHolidayHook([&](HebrewYearRecord& record, const DayBeingBuilt& day) {
     if (record.year != 5761) return;
-    calls.push_back({i, m, d, w});
-    if (m == kTishri && d == 10) record.days[i].holidayRow = kYomKippurRow;
+    calls.push_back(day);
+    if (day.month == kTishri && day.day == 10) record.days[day.dayIndex].holidayRow = kYomKippurRow;
   });
-  const HebrewDate yomKippur = calendar.CivilToHebrew(CivilDateTime::FromParts(2000, 10, 9));
+  const HebrewDate yomKippur =
+      calendar.CivilToHebrew(CivilDateTime::FromParts(2000, 10, 9)).value();
   EXPECT_EQ(yomKippur.holidayRow, kYomKippurRow);
   ASSERT_EQ(calls.size(), 353u);  // 5761
   EXPECT_EQ(calls.front().weekday, 7);
@@ -161,9 +159,9 @@ TEST_F(YearTableTest, EachCalendarKeepsItsOwnRecordOfAYear) {
   const HebrewCalendar israel(table, CalendarSchedule::israel);
   // 16 Nisan 5785: the second day of Pessah abroad, Hol HaMoed in Israel.
   const CivilDateTime day = CivilDateTime::FromParts(2025, 4, 14);
-  const HebrewDate abroad = calendar.CivilToHebrew(day);
+  const HebrewDate abroad = calendar.CivilToHebrew(day).value();
   const int diasporaSlot = table.PeekYear(5785, CalendarSchedule::diaspora);
-  const HebrewDate inIsrael = israel.CivilToHebrew(day);
+  const HebrewDate inIsrael = israel.CivilToHebrew(day).value();
   const int israelSlot = table.PeekYear(5785, CalendarSchedule::israel);
   ASSERT_NE(diasporaSlot, HebrewYearTable::kNoSlot);
   ASSERT_NE(israelSlot, HebrewYearTable::kNoSlot);
@@ -172,8 +170,8 @@ TEST_F(YearTableTest, EachCalendarKeepsItsOwnRecordOfAYear) {
   EXPECT_EQ(HolidayTitle(abroad), "Pessah - day 2 - Omer 1");
   EXPECT_EQ(HolidayTitle(inIsrael), "Pessah - Hol Hamoed - day 1 - Omer 1");
   // Asked again in turn, each answers from its own record as before.
-  EXPECT_EQ(calendar.CivilToHebrew(day), abroad);
-  EXPECT_EQ(israel.CivilToHebrew(day), inIsrael);
+  EXPECT_EQ(calendar.CivilToHebrew(day).value(), abroad);
+  EXPECT_EQ(israel.CivilToHebrew(day).value(), inIsrael);
   EXPECT_EQ(table.PeekYear(5785, CalendarSchedule::diaspora), diasporaSlot);
   EXPECT_EQ(table.PeekYear(5785, CalendarSchedule::israel), israelSlot);
 }

@@ -11,8 +11,8 @@ namespace {
 // The whole main screen of chosen dates, in Jerusalem with the default settings and two
 // personal dates on 10 Heshvan, compared with files under golden/day. With
 // ORELIN_UPDATE_GOLDEN=1 the files are written instead (read them before committing them).
-// The screens are those of the zone table's rules ("ZoneRules" 0), which keep the times of the
-// pocket device.
+// The screens are those of the zone table's rules ("ZoneRules" 0), which depend on no time-zone
+// database of the system.
 class DayCommandTest : public CliWithOwnFiles {
  protected:
   void SetUp() override {

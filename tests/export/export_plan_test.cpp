@@ -32,9 +32,11 @@ const CityRecord kLongyearbyen{78.22, 15.65, 110, "Longyearbyen", "Norway", "Arc
 // The sunset of a date straight from the day times, as the day view reads it.
 CivilDateTime SunsetOf(const CityRecord& city, CivilDateTime date) {
   const CurrentPlace place = PlaceOfCity(city, date);
-  return DayTimes(CurrentPlace{place.latitude, place.longitude, "", place.utcOffsetHours,
-                               place.isDaylightTime},
-                  date, {72, 24, false})
+  return DayTimes(CurrentPlace{.latitude = place.latitude,
+                               .longitude = place.longitude,
+                               .utcOffsetHours = place.utcOffsetHours,
+                               .isDaylightTime = place.isDaylightTime},
+                  date, kDawn72Dusk24)
       .sunset;
 }
 
@@ -395,7 +397,7 @@ TEST_F(ExportPlanTest, TwoPersonalDatesOfADayFollowHalfAnHourApartAndRemindOffSh
     date.day = 18;
     date.month = 2;
     date.year = static_cast<std::uint16_t>(year);
-    return calendar.HebrewToCivil(date);
+    return calendar.HebrewToCivil(date).value();
   };
   ASSERT_TRUE(dates.SaveDate(heshvan18(5781), "Avi", ""));
   ASSERT_TRUE(dates.SaveDate(heshvan18(5782), "Batya", "born in the morning"));
@@ -433,7 +435,7 @@ TEST_F(ExportPlanTest, AllRegularDaysNameTheirHebrewDate) {
   for (int i = 0; i < 3; ++i) {
     const CivilDateTime day = Day(2024, 11, 11) + TimeSpan(i);
     EXPECT_EQ(items[i].kind, AppointmentKind::hebrewDate);
-    EXPECT_EQ(items[i].subject, HebrewDateText(calendar.CivilToHebrew(day)));
+    EXPECT_EQ(items[i].subject, HebrewDateText(calendar.CivilToHebrew(day).value()));
     EXPECT_TRUE(items[i].allDay);
     EXPECT_EQ(items[i].day, day);
   }

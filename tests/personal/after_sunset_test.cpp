@@ -99,7 +99,7 @@ TEST_F(AfterSunsetTest, TheMarkMovesTheHebrewDayAndTheKindKeepsItsRule) {
     EXPECT_EQ(date.afterSunset, c.afterSunset);
     EXPECT_EQ((HebrewMonthDay{date.hebrewMonth, date.hebrewDay}), c.hebrew);
     EXPECT_EQ(date.hebrewYear, c.hebrewYear);
-    const HebrewDate own = PersonalHebrewDate(c.date, c.afterSunset);
+    const HebrewDate own = PersonalHebrewDate(c.date, c.afterSunset).value_or(kNoHebrewDate);
     EXPECT_EQ((HebrewMonthDay{own.month, own.day}), c.hebrew);
 
     // The day views and the export find a date by its anniversary on a Hebrew day.
@@ -162,7 +162,7 @@ TEST_F(AfterSunsetTest, TheNextDayMustBeCoveredToo) {
     last += TimeSpan(1);
   EXPECT_TRUE(IsStorableDate(last));
   EXPECT_FALSE(IsStorableDate(last, true));
-  EXPECT_EQ(PersonalHebrewDate(last, true).year, 0);
+  EXPECT_FALSE(PersonalHebrewDate(last, true).has_value());
 }
 
 }  // namespace

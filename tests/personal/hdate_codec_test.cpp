@@ -77,7 +77,7 @@ TEST(HdateCodec, LongerLengthFormsAreRead) {
 }
 
 TEST(HdateCodec, DaysBeforeTheEpochKeepTheirTimeOfDayPositive) {
-  // The device writes 29 December 1899, 06:00 as -1.25.
+  // The .hdate form holds 29 December 1899, 06:00 as -1.25.
   const std::string file = Bytes({0, 0, 0, 0, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0xF4, 0xBF}) +
                            kEmptyString + kEmptyString;
   const std::optional<HdateContent> content = DecodeHdate(file);

@@ -18,10 +18,10 @@ inline const std::string kValidOctober20 =
     Bytes({0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x60, 0x14, 0xE6, 0x40});
 // Marks a string as UTF-16.
 inline const std::string kMark = Bytes({0xFF, 0xFE, 0xFF});
-// An empty string as the device writes it.
+// An empty string in the .hdate byte form.
 inline const std::string kEmptyString = kMark + Bytes({0x00});
 
-// A file as the device writes it: 20 October 2023, "Mom" and empty notes.
+// A file in the .hdate byte form: 20 October 2023, "Mom" and empty notes.
 inline const std::string kShortFile =
     kValidOctober20 + kMark + Bytes({0x03, 'M', 0, 'o', 0, 'm', 0}) + kEmptyString;
 

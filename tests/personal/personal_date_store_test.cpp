@@ -59,7 +59,7 @@ TEST_F(PersonalDateStoreTest, EmptyOrMissingFolderGivesNoDates) {
   EXPECT_TRUE(notifier.messages.empty());
 }
 
-TEST_F(PersonalDateStoreTest, SavedFileHasTheDeviceByteForm) {
+TEST_F(PersonalDateStoreTest, SavedFileHasTheHdateByteForm) {
   ASSERT_TRUE(store.SaveDate(Civil(2023, 10, 20), "Mom", ""));
   EXPECT_EQ(FileBytes(File("Mom")), kShortFile);
   EXPECT_EQ(FolderContents(temp.Path()), std::set<std::string>{"Mom.hdate"});
@@ -68,7 +68,7 @@ TEST_F(PersonalDateStoreTest, SavedFileHasTheDeviceByteForm) {
   EXPECT_EQ(store.Dates(), expected);
 }
 
-TEST_F(PersonalDateStoreTest, DeviceFilesLoadUnderTheNameTheyHold) {
+TEST_F(PersonalDateStoreTest, HdateFilesLoadUnderTheNameTheyHold) {
   // File names need not match the names inside; the list shows the names inside.
   WriteBytes(File("a-short"), kShortFile);
   const std::string longName(300, 'L');
@@ -133,7 +133,7 @@ TEST_F(PersonalDateStoreTest, DatesRecurOnTheirAnniversaryEveryYear) {
     const CivilDateTime first = Civil(2023, 9, 16);  // 1 Tishri 5784
     const CivilDateTime end = Civil(2035, 9, 4);     // 1 Tishri 5796
     for (CivilDateTime day = first; day < end; day += TimeSpan(1.0)) {
-      const HebrewDate hebrew = calendar.CivilToHebrew(day);
+      const HebrewDate hebrew = calendar.CivilToHebrew(day).value();
       std::size_t position = 0;
       while (const PersonalDate* found = kept.FindNextOnDay(hebrew, position)) {
         EXPECT_EQ(AnniversaryIn(kind, {found->hebrewMonth, found->hebrewDay}, found->hebrewYear,
@@ -157,9 +157,9 @@ TEST_F(PersonalDateStoreTest, DatesRecurOnTheirAnniversaryEveryYear) {
 // gets the Hebrew date a conversion of its own gives.
 TEST_F(PersonalDateStoreTest, ManyDatesOverManyYearsWorkEachYearOutOnce) {
   int builds = 0;
-  YearTable().SetPlaceHolidayHook([&](HebrewYearRecord& record, int i, int m, int d, int w) {
-    if (i == 0) ++builds;
-    PlaceHoliday(record, i, m, d, w);
+  YearTable().SetPlaceHolidayHook([&](HebrewYearRecord& record, const DayBeingBuilt& day) {
+    if (day.dayIndex == 0) ++builds;
+    PlaceHoliday(record, day);
   });
   for (int i = 0; i < 1000; ++i) {
     const CivilDateTime date = Civil(1950 + i % 70, 1 + i % 12, 1 + i % 28);
@@ -173,7 +173,7 @@ TEST_F(PersonalDateStoreTest, ManyDatesOverManyYearsWorkEachYearOutOnce) {
   YearTable().Reset();
   const HebrewCalendar calendar(CalendarSchedule::diaspora);
   for (const PersonalDate& date : store.Dates()) {
-    const HebrewDate hebrew = calendar.CivilToHebrew(date.date);
+    const HebrewDate hebrew = calendar.CivilToHebrew(date.date).value();
     ASSERT_EQ((std::array{date.hebrewDay, date.hebrewMonth}),
               (std::array{hebrew.day, hebrew.month}))
         << date.fileName;
@@ -221,8 +221,8 @@ TEST_F(PersonalDateStoreTest, TheListHasTheKindEachFileLooksUp) {
   }
 }
 
-// The kind lives in the settings database under the file's name: the .hdate file stays as the
-// device writes it, a renamed date takes its kind along and a deleted one leaves none behind.
+// The kind lives in the settings database under the file's name: the .hdate file keeps its byte
+// form, a renamed date takes its kind along and a deleted one leaves none behind.
 TEST_F(PersonalDateStoreTest, KindsAreKeptBesideTheFiles) {
   RegistryStore registry(temp / "registry.sqlite3");
   PersonalDateStore kept(temp.Path(), &registry);

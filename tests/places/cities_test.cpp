@@ -333,34 +333,53 @@ class CurrentCityTest : public UserCitiesTest {
 
   CivilDateTime july = CivilDateTime::FromParts(2004, 7, 1);
   CivilDateTime january = CivilDateTime::FromParts(2004, 1, 15);
+
+  // The places of the built-in Palo Alto and Jerusalem, on the clock of a zone of the system's
+  // database or (no zone) of the zone table.
+  static CurrentPlace PaloAlto(std::string zone = "America/Los_Angeles") {
+    return {.latitude = 37.442,
+            .longitude = -122.142,
+            .cityName = "Palo Alto, CA",
+            .utcOffsetHours = -8.0,
+            .isDaylightTime = true,
+            .zoneName = std::move(zone)};
+  }
+  static CurrentPlace Jerusalem(bool isDaylightTime, std::string zone = "Asia/Jerusalem") {
+    return {.latitude = 31.78,
+            .longitude = 35.21,
+            .cityName = "Jerusalem",
+            .utcOffsetHours = 2.0,
+            .isDaylightTime = isDaylightTime,
+            .zoneName = std::move(zone)};
+  }
 };
 
 TEST_F(CurrentCityTest, WithoutAStoredCityItIsPaloAlto) {
   const CurrentCity current = LoadCurrentCity(store, july);
   EXPECT_EQ(current.listIndex, 1u);
-  EXPECT_EQ(current.place,
-            (CurrentPlace{37.442, -122.142, "Palo Alto, CA", -8.0, true, "America/Los_Angeles"}));
+  EXPECT_EQ(current.place, PaloAlto());
   EXPECT_FALSE(LoadCurrentCity(store, january).place.isDaylightTime);
   ASSERT_TRUE(SaveLastCityIndex(store, 0));
   EXPECT_EQ(LoadCurrentCity(store, july).listIndex, 1u);
   UseTableRules();
-  EXPECT_EQ(LoadCurrentCity(store, july).place,
-            (CurrentPlace{37.442, -122.142, "Palo Alto, CA", -8.0, true, ""}));
+  EXPECT_EQ(LoadCurrentCity(store, july).place, PaloAlto(""));
 }
 
 TEST_F(CurrentCityTest, FollowsTheStoredIndex) {
   ASSERT_TRUE(SaveLastCityIndex(store, 191));
   EXPECT_EQ(LoadLastCityIndex(store), 191u);
   // Israel keeps summer time, which the zone table does not know.
-  EXPECT_EQ(LoadCurrentCity(store, july).place,
-            (CurrentPlace{31.78, 35.21, "Jerusalem", 2.0, true, "Asia/Jerusalem"}));
-  EXPECT_EQ(LoadCurrentCity(store, january).place,
-            (CurrentPlace{31.78, 35.21, "Jerusalem", 2.0, false, "Asia/Jerusalem"}));
+  EXPECT_EQ(LoadCurrentCity(store, july).place, Jerusalem(true));
+  EXPECT_EQ(LoadCurrentCity(store, january).place, Jerusalem(false));
   // A user city made with a zone of the table follows that zone's representative.
   const std::uint32_t hilo = Add(kHilo);
   ASSERT_TRUE(SaveLastCityIndex(store, hilo));
-  EXPECT_EQ(LoadCurrentCity(store, july).place,
-            (CurrentPlace{19.72, -155.08, "Hilo, HI", -10.0, false, "Pacific/Honolulu"}));
+  EXPECT_EQ(LoadCurrentCity(store, july).place, (CurrentPlace{.latitude = 19.72,
+                                                              .longitude = -155.08,
+                                                              .cityName = "Hilo, HI",
+                                                              .utcOffsetHours = -10.0,
+                                                              .isDaylightTime = false,
+                                                              .zoneName = "Pacific/Honolulu"}));
 }
 
 TEST_F(CurrentCityTest, TheTableRulesAreThoseOfTheZoneTable) {
@@ -369,7 +388,7 @@ TEST_F(CurrentCityTest, TheTableRulesAreThoseOfTheZoneTable) {
   for (const CivilDateTime date : {july, january}) {
     const CurrentCity current = LoadCurrentCity(store, date);
     EXPECT_EQ(current.listIndex, 191u);
-    EXPECT_EQ(current.place, (CurrentPlace{31.78, 35.21, "Jerusalem", 2.0, false, ""}));
+    EXPECT_EQ(current.place, Jerusalem(false, ""));
   }
 }
 
@@ -381,8 +400,7 @@ TEST_F(CurrentCityTest, AnIndexThatNamesNoCityFallsBackToPaloAltoWithItsZone) {
     EXPECT_EQ(current.listIndex, 1u) << stored;
     EXPECT_EQ(current.storedIndex, stored);
     EXPECT_FALSE(current.storedCityFound);
-    EXPECT_EQ(current.place,
-              (CurrentPlace{37.442, -122.142, "Palo Alto, CA", -8.0, true, "America/Los_Angeles"}));
+    EXPECT_EQ(current.place, PaloAlto());
   }
   ASSERT_TRUE(SaveLastCityIndex(store, 191));
   EXPECT_TRUE(LoadChosenCity(store).storedCityFound);

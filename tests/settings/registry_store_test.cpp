@@ -128,7 +128,7 @@ TEST_F(RegistryStoreTest, NamesAndPathsAreDataNotSql) {
   EXPECT_EQ(DumpDatabase(file).size(), 2 * names.size());
 }
 
-TEST_F(RegistryStoreTest, NamesIgnoreCaseAsTheDeviceRegistryDoes) {
+TEST_F(RegistryStoreTest, NamesIgnoreAsciiCase) {
   RegistryStore store(file);
   ASSERT_TRUE(store.WriteInt("Options", "FontSize", 100));
   ASSERT_TRUE(store.WriteInt("OPTIONS", "fontsize", 110));

@@ -11,12 +11,12 @@ namespace orelin {
 inline std::vector<HebrewDate> DaysOfHebrewYear(
     int year, const HebrewCalendar& calendar = HebrewCalendar(CalendarSchedule::diaspora)) {
   const HebrewDate first = HebrewDate::FromParts(year, kTishri, 1);
-  const CivilDateTime start = calendar.HebrewToCivil(first);
-  const int length = calendar.YearLength(first);
+  const CivilDateTime start = calendar.HebrewToCivil(first).value();
+  const int length = calendar.YearLength(first).value();
   std::vector<HebrewDate> days;
   days.reserve(static_cast<std::size_t>(length));
   for (int i = 0; i < length; ++i)
-    days.push_back(calendar.CivilToHebrew(start + TimeSpan(i)));
+    days.push_back(calendar.CivilToHebrew(start + TimeSpan(i)).value());
   return days;
 }
 

@@ -179,7 +179,12 @@ TEST_F(CityDialogsTest, TheCandleLineSaysWhenTheCitysCustomHolds) {
     SetCityModel model(store, friday, minhag);
     return Texts(*model.SelectCity(city))[7];
   };
-  const DayTimes times(CurrentPlace{31.78, 35.21, "", 2.0, false}, friday, {1, 1, true});
+  const DayTimes times(
+      CurrentPlace{
+          .latitude = 31.78, .longitude = 35.21, .utcOffsetHours = 2.0, .isDaylightTime = false},
+      friday,
+      DayCustoms{
+          .dawnMinutesBeforeSunrise = 1, .duskMinutesAfterSunset = 1, .hebrewHourFromDawn = true});
   const auto at = [&](double minutes) {
     return FormatClockTime(times.TimeBeforeSunset(minutes), {.showSeconds = false});
   };

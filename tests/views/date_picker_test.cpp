@@ -19,7 +19,7 @@ DayMonthYear Of(const HebrewDate& date) {
 class DatePickerTest : public ::testing::Test {
  protected:
   DatePickerModel PickerOn(int day, int month, int year, Language language = Language::english) {
-    return DatePickerModel(calendar.HebrewToCivil(HebrewDate::FromParts(year, month, day)),
+    return DatePickerModel(calendar.HebrewToCivil(HebrewDate::FromParts(year, month, day)).value(),
                            calendar, language);
   }
   void TearDown() override { EXPECT_TRUE(notifier.messages.empty()); }
@@ -54,8 +54,9 @@ TEST_F(DatePickerTest, MonthStepsPassVeAdarOnlyInLeapYearsAndCrossTheNewYear) {
     EXPECT_TRUE(picker.StepMonth(c.step));
     EXPECT_EQ(Of(picker.SelectedHebrew()), c.to)
         << c.from.day << "/" << c.from.month << "/" << c.from.year << " step " << c.step;
-    EXPECT_EQ(picker.Selected(),
-              calendar.HebrewToCivil(HebrewDate::FromParts(c.to.year, c.to.month, c.to.day)));
+    EXPECT_EQ(
+        picker.Selected(),
+        calendar.HebrewToCivil(HebrewDate::FromParts(c.to.year, c.to.month, c.to.day)).value());
     EXPECT_EQ(picker.Year(), c.to.year);
   }
 }
@@ -129,7 +130,7 @@ TEST_F(DatePickerTest, ATypedYearIsCheckedWhenItIsApplied) {
   EXPECT_EQ(picker.GoToYear(std::string_view("3900")), std::nullopt);
   EXPECT_EQ(Of(picker.SelectedHebrew()), (DayMonthYear{15, 6, 3900}));
   // Done hands back whatever is selected, a year below 4000 as well.
-  EXPECT_EQ(picker.Done(), calendar.HebrewToCivil(HebrewDate::FromParts(3900, 6, 15)));
+  EXPECT_EQ(picker.Done(), calendar.HebrewToCivil(HebrewDate::FromParts(3900, 6, 15)).value());
 }
 
 TEST_F(DatePickerTest, TheGridHasFiveRowsWhenTheMonthFits) {
@@ -147,7 +148,7 @@ TEST_F(DatePickerTest, TheGridHasFiveRowsWhenTheMonthFits) {
     const DatePickerModel picker = PickerOn(10, c.month.month, c.month.year);
     EXPECT_EQ(picker.ShownCellCount(), c.cells) << c.month.month << "/" << c.month.year;
     const CivilDateTime first =
-        calendar.HebrewToCivil(HebrewDate::FromParts(c.month.year, c.month.month, 1));
+        calendar.HebrewToCivil(HebrewDate::FromParts(c.month.year, c.month.month, 1)).value();
     EXPECT_EQ(picker.GridStart().DayOfWeek(), 1);
     EXPECT_EQ(picker.CellOf(first), first.DayOfWeek() - 1);
   }

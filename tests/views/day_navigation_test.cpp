@@ -8,6 +8,9 @@
 namespace orelin {
 namespace {
 
+constexpr SearchDirection kForward = SearchDirection::forward;
+constexpr SearchDirection kBackward = SearchDirection::backward;
+
 CivilDateTime Day(int year, int month, int day, int hour = 0, int minute = 0) {
   return CivilDateTime::FromParts(year, month, day, hour, minute);
 }
@@ -20,40 +23,42 @@ void ExpectSameInstant(CivilDateTime actual, CivilDateTime expected) {
 TEST(DayNavigationTest, HagSearchWithTheCalendarStopsOnRoshHodeshYomTovAndListedDays) {
   YearTable().Reset();
   const auto stops = [](CivilDateTime day) {
-    return StopsHagSearch(HebrewCalendar(CalendarSchedule::diaspora).CivilToHebrew(day));
+    const std::optional<HebrewDate> hebrew =
+        HebrewCalendar(CalendarSchedule::diaspora).CivilToHebrew(day);
+    return hebrew && StopsHagSearch(*hebrew);
   };
   struct Case {
     CivilDateTime from;
-    bool forward;
+    SearchDirection direction;
     CivilDateTime expected;
   };
   // 1 Tishri 5785 fell on 3 October 2024; 30 Tishri, the first day of Rosh Hodesh Heshvan, on
   // 1 November, and 1 Heshvan on 2 November.
   const Case cases[] = {
-      {Day(2024, 10, 31, 15, 30), true, Day(2024, 11, 1, 15, 30)},  // the day before
-      {Day(2024, 11, 1), true, Day(2024, 11, 2)},                   // second day of Rosh Hodesh
-      {Day(2024, 11, 2), true, Day(2024, 12, 1)},                   // 30 Heshvan
-      {Day(2024, 11, 1), false, Day(2024, 10, 25)},                 // back to Simcha Torah
-      {Day(2024, 10, 4, 8, 0), false, Day(2024, 10, 3, 8, 0)},
+      {Day(2024, 10, 31, 15, 30), kForward, Day(2024, 11, 1, 15, 30)},  // the day before
+      {Day(2024, 11, 1), kForward, Day(2024, 11, 2)},                   // second day of Rosh Hodesh
+      {Day(2024, 11, 2), kForward, Day(2024, 12, 1)},                   // 30 Heshvan
+      {Day(2024, 11, 1), kBackward, Day(2024, 10, 25)},                 // back to Simcha Torah
+      {Day(2024, 10, 4, 8, 0), kBackward, Day(2024, 10, 3, 8, 0)},
   };
   for (const Case& c : cases) {
-    ExpectSameInstant(FindHagDay(c.from, c.forward, stops), c.expected);
+    ExpectSameInstant(FindHagDay(c.from, c.direction, stops), c.expected);
   }
 }
 
 TEST(DayNavigationTest, HagSearchThatFindsNothingStaysOnTheShownDate) {
   const auto never = [](CivilDateTime) { return false; };
   const CivilDateTime from = Day(2024, 10, 31, 12);
-  EXPECT_EQ(FindHagDay(from, true, never), from);
-  EXPECT_EQ(FindHagDay(from, false, never), from);
+  EXPECT_EQ(FindHagDay(from, kForward, never), from);
+  EXPECT_EQ(FindHagDay(from, kBackward, never), from);
   // At the ends of the calendar the search does not step outside it.
   int asked = 0;
   const auto counting = [&asked](CivilDateTime) {
     ++asked;
     return true;
   };
-  EXPECT_EQ(FindHagDay(LastCoveredDay(), true, counting), LastCoveredDay());
-  EXPECT_EQ(FindHagDay(FirstCoveredDay(), false, counting), FirstCoveredDay());
+  EXPECT_EQ(FindHagDay(LastCoveredDay(), kForward, counting), LastCoveredDay());
+  EXPECT_EQ(FindHagDay(FirstCoveredDay(), kBackward, counting), FirstCoveredDay());
   EXPECT_EQ(asked, 0);
 }
 
@@ -62,12 +67,12 @@ TEST(DayNavigationTest, CoveredDaysAreThoseTheCalendarWorksOut) {
   const HebrewCalendar calendar(CalendarSchedule::diaspora);
   EXPECT_EQ(FirstCoveredDay().ShortDateText(), "0101-01-01");
   EXPECT_EQ(LastCoveredDay().ShortDateText(), "3429-09-20");
-  EXPECT_EQ(calendar.CivilToHebrew(FirstCoveredDay() - TimeSpan(1.0)).year, 0);
-  EXPECT_EQ(calendar.CivilToHebrew(FirstCoveredDay()).year, CoveredDays().firstYear);
-  EXPECT_EQ(calendar.CivilToHebrew(LastCoveredDay()).year, CoveredDays().lastYear);
-  EXPECT_NE(calendar.CivilToHebrew(FirstCoveredDay()).year, 0);
-  EXPECT_NE(calendar.CivilToHebrew(LastCoveredDay()).year, 0);
-  EXPECT_EQ(calendar.CivilToHebrew(LastCoveredDay() + TimeSpan(1.0)).year, 0);
+  EXPECT_EQ(calendar.CivilToHebrew(FirstCoveredDay() - TimeSpan(1.0)), std::nullopt);
+  EXPECT_EQ(calendar.CivilToHebrew(FirstCoveredDay()).value().year, CoveredDays().firstYear);
+  EXPECT_EQ(calendar.CivilToHebrew(LastCoveredDay()).value().year, CoveredDays().lastYear);
+  EXPECT_NE(calendar.CivilToHebrew(FirstCoveredDay()), std::nullopt);
+  EXPECT_NE(calendar.CivilToHebrew(LastCoveredDay()), std::nullopt);
+  EXPECT_EQ(calendar.CivilToHebrew(LastCoveredDay() + TimeSpan(1.0)), std::nullopt);
   ExpectSameInstant(ClampToCoveredDays(LastCoveredDay() + TimeSpan(1.25)),
                     LastCoveredDay() + TimeSpan(0.25));
   ExpectSameInstant(ClampToCoveredDays(FirstCoveredDay() - TimeSpan(0.5)),

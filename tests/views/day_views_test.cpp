@@ -50,7 +50,10 @@ class DayViewsTest : public ::testing::Test {
     return FormatClockTime(time, {.showSeconds = true, .use24Hour = false});
   }
   static DayTimes TimesOf(CivilDateTime date) {
-    return DayTimes(CurrentPlace{31.78, 35.21, "", 2.0, false}, date, {72, 24, false});
+    return DayTimes(
+        CurrentPlace{
+            .latitude = 31.78, .longitude = 35.21, .utcOffsetHours = 2.0, .isDaylightTime = false},
+        date, kDawn72Dusk24);
   }
 
   TempFolder documents;
@@ -225,8 +228,10 @@ TEST_F(DayViewsTest, TheDatabaseGivesTheWallClockOfTheCity) {
   DayViewModel model(jerusalem, dates);
   const auto friday = model.RefreshViews(Day(2025, 6, 20));
   EXPECT_EQ(friday.times[1], "Day Light Saving Time");
-  const DayTimes summer =
-      DayTimes(CurrentPlace{31.78, 35.21, "", 2.0, true}, Day(2025, 6, 20), {72, 24, false});
+  const DayTimes summer = DayTimes(
+      CurrentPlace{
+          .latitude = 31.78, .longitude = 35.21, .utcOffsetHours = 2.0, .isDaylightTime = true},
+      Day(2025, 6, 20), kDawn72Dusk24);
   EXPECT_EQ(RowStartingWith(friday.times, "Light Candles at"),
             "Light Candles at " + ClockOf(summer.TimeBeforeSunset(18)));
   EXPECT_EQ(RowStartingWith(friday.times, "Sunset: "), "Sunset: " + ClockOf(summer.sunset));
@@ -237,8 +242,10 @@ TEST_F(DayViewsTest, TheDatabaseGivesTheWallClockOfTheCity) {
   // (the change is at 02:00 that Friday), and so is the end of Shabbat.
   const auto wednesday = model.RefreshViews(Day(2025, 3, 26));
   EXPECT_EQ(wednesday.times[1], "Standard Time");
-  const DayTimes changeDay =
-      DayTimes(CurrentPlace{31.78, 35.21, "", 2.0, true}, Day(2025, 3, 28), {72, 24, false});
+  const DayTimes changeDay = DayTimes(
+      CurrentPlace{
+          .latitude = 31.78, .longitude = 35.21, .utcOffsetHours = 2.0, .isDaylightTime = true},
+      Day(2025, 3, 28), kDawn72Dusk24);
   EXPECT_EQ(RowStartingWith(wednesday.main, "Light Candles before"),
             "Light Candles before " + ClockOf(changeDay.TimeBeforeSunset(18)));
   EXPECT_EQ(wednesday.main[2], "Shabbat HaHodesh");  // under the Parasha row
@@ -385,17 +392,20 @@ TEST_F(DayViewsTest, FindNextEventSearchesBothWays) {
   CivilDateTime cursor = Day(2024, 11, 12);
   const CivilDateTime reference = cursor;
   // Back to the last listed day, Simcha Torah; to Rosh Hodesh when it is asked for.
-  FoundEvent found = model.FindNextEvent(cursor, reference, SearchDirection::backward, {});
+  std::optional<FoundEvent> found =
+      model.FindNextEvent(cursor, reference, SearchDirection::backward, {});
   EXPECT_EQ(cursor, Day(2024, 10, 25));
-  EXPECT_EQ(found.span.Days(), -18.0);
+  ASSERT_TRUE(found);
+  EXPECT_EQ(found->span.Days(), -18.0);
   cursor = reference;
   found = model.FindNextEvent(cursor, reference, SearchDirection::backward, {.roshHodesh = true});
   EXPECT_EQ(cursor, Day(2024, 11, 2));
-  EXPECT_EQ(found.day.day, 1);
+  ASSERT_TRUE(found);
+  EXPECT_EQ(found->day.day, 1);
   // At the edge of the calendar the search stops.
   cursor = Day(101, 1, 1);
   found = model.FindNextEvent(cursor, cursor, SearchDirection::backward, {});
-  EXPECT_EQ(found.day.year, 0);
+  EXPECT_FALSE(found);
 }
 
 TEST_F(DayViewsTest, TheLastCoveredDayIsADayLikeAnyOther) {
@@ -467,7 +477,10 @@ class CityCustomTest : public ::testing::Test {
     return model.RefreshViews(date);
   }
   static std::string BeforeSunset(CivilDateTime date, double minutes) {
-    const DayTimes times(CurrentPlace{31.78, 35.21, "", 2.0, false}, date, {72, 24, false});
+    const DayTimes times(
+        CurrentPlace{
+            .latitude = 31.78, .longitude = 35.21, .utcOffsetHours = 2.0, .isDaylightTime = false},
+        date, kDawn72Dusk24);
     return FormatClockTime(times.TimeBeforeSunset(minutes), {.showSeconds = true});
   }
 

@@ -20,7 +20,9 @@ void ExpectSameInstant(CivilDateTime actual, CivilDateTime expected) {
 
 HagStop CalendarStops() {
   return [](CivilDateTime day) {
-    return StopsHagSearch(HebrewCalendar(CalendarSchedule::diaspora).CivilToHebrew(day));
+    const std::optional<HebrewDate> hebrew =
+        HebrewCalendar(CalendarSchedule::diaspora).CivilToHebrew(day);
+    return hebrew && StopsHagSearch(*hebrew);
   };
 }
 

@@ -559,7 +559,7 @@ TEST(MonthViewModelTest, RefusesToStepBeyondTheCoveredDays) {
   // Squares past the last covered day hold no Hebrew date and no click goes to them.
   const MonthCell& after = model.Page().cells.back();
   if (after.date > covered.last) {
-    EXPECT_EQ(after.hebrew.year, 0);
+    EXPECT_FALSE(after.hebrew);
     EXPECT_TRUE(after.events.empty());
   }
   MonthViewModel first(covered.first, SourceOf(true));

@@ -18,7 +18,7 @@ CivilDateTime Day(int year, int month, int day) {
 // at the instant the time stands for.
 std::set<double> CheckedOffsets(const CityRecord& city, CivilDateTime date) {
   const DayTimes times =
-      DayTimes(PlaceOfCity(city, date, ZoneRules::database), date, {72, 24, false});
+      DayTimes(PlaceOfCity(city, date, ZoneRules::database), date, kDawn72Dusk24);
   std::set<double> offsets;
   for (std::size_t i = 0; i < kDayEventCount; ++i) {
     const auto event = static_cast<DayEvent>(i);
@@ -86,21 +86,24 @@ TEST(DayTimesOfCity, ATimeBeforeTheChangeAndOneAfterItHaveTheirOwnOffsets) {
   for (const Case& c : cases) {
     EXPECT_EQ(CheckedOffsets(c.city, Day(2026, 10, 4)), c.offsets) << c.city.name;
     const DayTimes times = DayTimes(PlaceOfCity(c.city, Day(2026, 10, 4), ZoneRules::database),
-                                    Day(2026, 10, 4), {72, 24, false});
+                                    Day(2026, 10, 4), kDawn72Dusk24);
     EXPECT_EQ(times.UtcOffsetHours(DayEvent::sunrise), 11.0) << c.city.name;
     EXPECT_EQ(times.UtcOffsetHours(DayEvent::sunset), 11.0) << c.city.name;
   }
 }
 
 // Under the zone table's rules a place takes its standard offset and the whole day's
-// daylight-saving hour, as the pocket device did.
+// daylight-saving hour, from the table's own rules alone.
 TEST(DayTimesOfCity, TheTableRulesAreTheDaylightSavingFlag) {
   const CityRecord paloAlto{37.442, -122.142, 4, "Palo Alto, CA", "USA", "America/Los_Angeles"};
   for (const CivilDateTime date : {Day(2025, 3, 9), Day(2025, 4, 6), Day(2025, 10, 26)}) {
     const CurrentPlace place = PlaceOfCity(paloAlto, date, ZoneRules::builtInTable);
-    const DayTimes times = DayTimes(place, date, {72, 24, false});
-    const DayTimes expected(CurrentPlace{37.442, -122.142, "", -8.0, place.isDaylightTime}, date,
-                            {72, 24, false});
+    const DayTimes times = DayTimes(place, date, kDawn72Dusk24);
+    const DayTimes expected(CurrentPlace{.latitude = 37.442,
+                                         .longitude = -122.142,
+                                         .utcOffsetHours = -8.0,
+                                         .isDaylightTime = place.isDaylightTime},
+                            date, kDawn72Dusk24);
     EXPECT_EQ(times.sunrise, expected.sunrise) << date.ShortDateText();
     EXPECT_EQ(times.moonset, expected.moonset) << date.ShortDateText();
   }

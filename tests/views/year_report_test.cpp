@@ -52,8 +52,9 @@ TEST_F(YearReportTest, ByDefaultItListsEveryShabbatWithItsReading) {
     EXPECT_TRUE(report.ParashiotOnly());
 
     // Every Shabbat of the year has a reading: a weekly portion, a holiday's or Ki-Tissa.
-    const CivilDateTime start =
-        HebrewCalendar(CalendarSchedule::diaspora).HebrewToCivil(HebrewDate::FromParts(year, 1, 1));
+    const CivilDateTime start = HebrewCalendar(CalendarSchedule::diaspora)
+                                    .HebrewToCivil(HebrewDate::FromParts(year, 1, 1))
+                                    .value();
     int shabbatot = 0;
     for (int i = 0; i < report.DayCount(); ++i)
       shabbatot += (start + TimeSpan(i)).DayOfWeek() == kShabbat;
