@@ -462,7 +462,7 @@ void MainDialog::ExportToCalendar() {
   ExportDialog dialog(model, this);
   RegistryStore& registry = *services_.registry;
   const auto openServer = [&registry](QWidget* over) {
-    CalendarServerDialogModel server(registry, DefaultNetrcFile());
+    CalendarServerDialogModel server(registry, DefaultNetrcFile(), AppliedWindowLanguage());
     CalendarServerDialog serverDialog(server, registry, over);
     return serverDialog.exec() == QDialog::Accepted;
   };
@@ -471,10 +471,10 @@ void MainDialog::ExportToCalendar() {
   std::unique_ptr<CalendarStore> store;
   if (model.toServer) {
     // A server not yet named, or without its password, is asked for first.
-    CalendarServerDialogModel server(registry, DefaultNetrcFile());
+    CalendarServerDialogModel server(registry, DefaultNetrcFile(), AppliedWindowLanguage());
     if (server.url.empty() || server.password.empty()) {
       if (!openServer(this)) return;
-      server = CalendarServerDialogModel(registry, DefaultNetrcFile());
+      server = CalendarServerDialogModel(registry, DefaultNetrcFile(), AppliedWindowLanguage());
     }
     store = std::make_unique<CalDavCalendarStore>(server.Account());
   }
@@ -488,7 +488,7 @@ void MainDialog::ExportToCalendar() {
   }
   ExportProgressDialog progress(model, this);
   runningExport_ = &progress;
-  const ExportCommandResult result = progress.Run([&](ProgressSink& sink) {
+  const ExportReply result = progress.Run([&](ProgressSink& sink) {
     return RunExportCommand(model, source, personalDates, *store, &sink);
   });
   runningExport_ = nullptr;
@@ -500,8 +500,7 @@ void MainDialog::ExportToCalendar() {
   datesChangeWaits_ = refreshWaits_ = false;
   // Closed meanwhile: the program is ending and the export stopped at the user's word.
   if (!isVisible()) return;
-  const bool failed = !result.ok && !result.stopped;
-  Notify(result.message, failed ? std::string(kExportErrorCaption) : std::string());
+  ShowReply(this, result);
 }
 
 void MainDialog::OpenDatePicker() {
@@ -575,14 +574,15 @@ void MainDialog::RunDateCommand(int command) {
   std::optional<DateWizard> wizard;
   if (command == res::kCmdAddEvent) {
     TakePickerDate();
-    wizard = DateWizard::ForAdd(store, screen_.ShownDate());
+    wizard = DateWizard::ForAdd(store, screen_.ShownDate(), AppliedWindowLanguage());
   } else if (const std::optional<DateFileEntry> file = ChooseDateFile(store, this)) {
     if (command == res::kCmdDeleteEvent) {
-      wizard = DateWizard::ForDelete(store, *file);
+      wizard = DateWizard::ForDelete(store, *file, AppliedWindowLanguage());
     } else {
-      std::string problem;
-      wizard = DateWizard::ForEdit(store, *file, problem);
-      if (!wizard) ShowMessage(this, problem);
+      ReplyWith<std::optional<DateWizard>> opened =
+          DateWizard::ForEdit(store, *file, AppliedWindowLanguage());
+      ShowReply(this, opened);
+      wizard = std::move(opened.payload);
     }
   }
   if (wizard && RunDateWizard(*wizard, SettingsCalendar(), this)) WriteBackAndRefresh();

@@ -76,10 +76,10 @@ int RunExportCommandLine(Arguments& args, CliContext& context) {
         std::make_unique<IcsCalendarStore>(icsOption ? std::filesystem::path(*icsOption)
                                                      : context.documentsFolder / kCalendarFileName);
   }
-  const ExportCommandResult result = RunExportCommand(
+  const ExportReply result = RunExportCommand(
       model, ExportSourceOfCity(CurrentCityOf(registry)(), LoadZoneRules(registry), minhag),
       personalDates, *store);
-  if (!result.ok) {
+  if (!result.IsDone()) {
     context.err << "orelin-cli: " << Escaped(result.message) << '\n';
     return kExitFailure;
   }
@@ -93,11 +93,11 @@ int RunExportCommandLine(Arguments& args, CliContext& context) {
   } else {
     context.stored = undo ? "the calendar file was changed" : "the calendar file was written";
   }
-  const StoreOutcome& outcome = result.summary.store;
+  const StoreOutcome& outcome = result.payload.store;
   if (!undo) {
     for (std::size_t kind = 0; kind < kAppointmentKindCount; ++kind) {
       context.out << KindName(static_cast<AppointmentKind>(kind)) << '\t'
-                  << result.summary.planned[kind] << '\n';
+                  << result.payload.planned[kind] << '\n';
     }
     context.out << "written\t" << outcome.written << "\nunchanged\t" << outcome.unchanged << '\n';
   }

@@ -1,12 +1,14 @@
 #include "views/calendar_server_dialog.h"
 
 #include "export/server_account.h"
+#include "platform/texts.h"
 
 namespace orelin {
 
 CalendarServerDialogModel::CalendarServerDialogModel(const RegistryStore& registry,
-                                                     std::filesystem::path netrcFile)
-    : netrcFile_(std::move(netrcFile)) {
+                                                     std::filesystem::path netrcFile,
+                                                     Language language)
+    : netrcFile_(std::move(netrcFile)), language_(language) {
   const CalendarServerSetting setting = LoadCalendarServerSetting(registry);
   url = setting.url;
   user = setting.user;
@@ -26,17 +28,20 @@ DavCalendarListing CalendarServerDialogModel::Test() const {
   return ListCalendars(client);
 }
 
-CloseReply CalendarServerDialogModel::Save(RegistryStore& registry) const {
-  if (const auto refusal = UrlRefusal(url, false)) return {false, 0, *refusal};
-  if (user.empty()) return {false, 0, "Give the user name of your account on the server."};
+Reply CalendarServerDialogModel::Save(RegistryStore& registry) const {
+  if (const auto refusal = UrlRefusal(url, false)) return Reply::Refused(*refusal);
+  if (user.empty()) {
+    return Reply::Refused(
+        std::string(Tr(language_, "Give the user name of your account on the server.")));
+  }
   std::string error;
   if (!password.empty() && !StoreInNetrc(netrcFile_, *UrlHost(url), user, password, &error)) {
-    return {false, 0, error};
+    return Reply::Refused(error);
   }
   if (!SaveCalendarServerSetting(registry, {url, user})) {
-    return {false, 0, "Your settings could not be saved."};
+    return Reply::Refused(std::string(Tr(language_, "Your settings could not be saved.")));
   }
-  return {};
+  return Reply::Done();
 }
 
 }  // namespace orelin

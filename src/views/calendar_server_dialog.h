@@ -16,7 +16,9 @@ namespace orelin {
 class CalendarServerDialogModel {
  public:
   // Opens on the server and user of the settings and the password the netrc file has for them.
-  CalendarServerDialogModel(const RegistryStore& registry, std::filesystem::path netrcFile);
+  // Its messages are written in `language`.
+  CalendarServerDialogModel(const RegistryStore& registry, std::filesystem::path netrcFile,
+                            Language language = Language::english);
 
   std::string url;
   std::string user;
@@ -29,10 +31,11 @@ class CalendarServerDialogModel {
 
   // "OK": keeps the address and the user as settings and the password in the netrc file; a
   // refusal names the field to mend.
-  CloseReply Save(RegistryStore& registry) const;
+  Reply Save(RegistryStore& registry) const;
 
  private:
   std::filesystem::path netrcFile_;
+  Language language_;
 };
 
 }  // namespace orelin

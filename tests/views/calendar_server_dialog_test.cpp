@@ -28,8 +28,8 @@ TEST_F(CalendarServerDialogTest, OkKeepsThePasswordInTheNetrcAloneAndOpensOnItAg
   model.url = "https://dav.example.org/alice/personal/";
   model.user = "alice";
   model.password = "new \"secret\" pass";
-  const CloseReply reply = model.Save(registry);
-  ASSERT_TRUE(reply.closes) << reply.message;
+  const Reply reply = model.Save(registry);
+  ASSERT_TRUE(reply.Closes()) << reply.message;
 
   struct stat status {};
   ASSERT_EQ(::stat(netrc.c_str(), &status), 0);
@@ -57,8 +57,8 @@ TEST_F(CalendarServerDialogTest, OkRefusesWhatCannotBeUsed) {
     model.url = c.url;
     model.user = c.user;
     model.password = "pw";
-    const CloseReply reply = model.Save(registry);
-    EXPECT_FALSE(reply.closes) << c.url;
+    const Reply reply = model.Save(registry);
+    EXPECT_FALSE(reply.Closes()) << c.url;
     EXPECT_NE(reply.message.find(c.message), std::string::npos) << reply.message;
   }
   EXPECT_FALSE(std::filesystem::exists(netrc));

@@ -150,7 +150,8 @@ TEST_F(YearReportTest, LayoutsOfTheThreeModes) {
        {10, 10, 20}},
   };
   for (const Case& c : cases) {
-    const ReportLayout& layout = ReportLayoutFor({.hagimOnly = c.hagimOnly, .parashiotOnly = c.parashiotOnly});
+    const ReportLayout& layout =
+        ReportLayoutFor({.hagimOnly = c.hagimOnly, .parashiotOnly = c.parashiotOnly});
     EXPECT_EQ(layout.columns, c.columns);
     EXPECT_EQ(layout.headings[0], "Date          ");
     EXPECT_EQ(layout.headings[3], c.lastHeading);
