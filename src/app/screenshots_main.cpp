@@ -197,6 +197,7 @@ int main(int argc, char** argv) {
   {
     // The export's window while its worker is at the sixth of ten steps.
     orelin::ExportDialogModel model(orelin::CivilDateTime::Now());
+    model.options.language = orelin::AppliedWindowLanguage();
     orelin::ExportProgressDialog progress(model, &dialog);
     QTimer::singleShot(100, [&] {
       both(progress, QStringLiteral("export-progress"), {240, 300});
