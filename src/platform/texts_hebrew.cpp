@@ -261,6 +261,7 @@ constexpr std::array kHebrew = std::to_array<TextPair>({
     {"The coming years of %s:", "השנים הבאות של %s:"},
     {"none within the years the calendar covers", "אין בשנים שהלוח מכסה"},
     {"%s (cannot be read)", "%s (אינו קריא)"},
+    {"Type the name of the event here", "הקלידו כאן את שם האירוע"},
     {" in %s", " בקובץ %s"},
 });
 

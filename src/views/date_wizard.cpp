@@ -96,8 +96,9 @@ DateWizard::DateWizard(PersonalDateStore& store, WizardPage page, WizardValues v
 
 DateWizard DateWizard::ForAdd(PersonalDateStore& store, CivilDateTime shownDate,
                               Language language) {
-  return DateWizard(store, WizardPage::welcome, {shownDate, std::string(kNewDateName), ""},
-                    std::nullopt, language);
+  return DateWizard(store, WizardPage::welcome,
+                    {shownDate, std::string(Tr(language, kNewDateName)), ""}, std::nullopt,
+                    language);
 }
 
 ReplyWith<std::optional<DateWizard>> DateWizard::ForEdit(PersonalDateStore& store,

@@ -27,7 +27,7 @@ struct WizardValues {
   friend bool operator==(const WizardValues&, const WizardValues&) = default;
 };
 
-// The name an added date starts with.
+// The name an added date starts with (in the wizard's language).
 inline constexpr std::string_view kNewDateName = "Type the name of the event here";
 // The name box takes at most this many characters.
 inline constexpr int kMaxDateNameCharacters = 200;

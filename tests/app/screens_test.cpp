@@ -7,7 +7,6 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenuBar>
-#include <QMessageBox>
 #include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
@@ -355,14 +354,6 @@ TEST_F(ScreensTest, OmerCalendarTellsWhenItsTicksCannotBeSaved) {
   }
   ASSERT_EQ(notifier.messages.size(), 1u);
   EXPECT_EQ(notifier.messages[0].caption, "Omer Calendar");
-}
-
-// Closes the next message box and keeps its text.
-void OnMessageBox(QString& text) {
-  OnModal<QMessageBox>([&text](QMessageBox& box) {
-    text = box.text();
-    box.accept();
-  });
 }
 
 void SetText(OrientedDialog& dialog, int box, const QString& text) {

@@ -202,6 +202,7 @@ TEST(HebrewRepliesTest, RefusalsAndQuestionsAreHebrew) {
   const Reply badLatitude =
       location.Accept({{res::kCityNameBox, "Safed"}, {res::kLatitudeBox, "צפון"}});
   DateWizard wizard = DateWizard::ForAdd(dates, Day(2025, 4, 13), he);
+  EXPECT_EQ(wizard.Values().name, "הקלידו כאן את שם האירוע");
   wizard.Next();
   ASSERT_TRUE(wizard.TakeDate(Day(2025, 4, 13)).IsDone());
   const Reply badName = wizard.TakeName("..");
@@ -229,11 +230,11 @@ TEST(HebrewRepliesTest, RefusalsAndQuestionsAreHebrew) {
   EXPECT_NE(badLatitude.message.find("\"צפון\""), std::string::npos) << badLatitude.message;
 }
 
-// The export's words are kept as named texts, which the scan of Tr's literals cannot see: each
-// must have its Hebrew all the same.
-TEST(HebrewRepliesTest, TheExportSpeaksHebrew) {
+// The export's words and the new date's name are kept as named texts, which the scan of Tr's
+// literals cannot see: each must have its Hebrew all the same.
+TEST(HebrewRepliesTest, TheNamedTextsHaveHebrew) {
   for (const std::string_view text : {kExportErrorCaption, kReExportNote, kExportStoppedMessage,
-                                      kExportingText, kRemovingText, kStoppingText}) {
+                                      kExportingText, kRemovingText, kStoppingText, kNewDateName}) {
     EXPECT_EQ(LatinIn(Tr(Language::hebrew, text)), "") << text;
   }
   ExportDialogModel model(Day(2025, 4, 13));
