@@ -118,7 +118,8 @@ inline std::string DayViewsViolation(std::string_view bytes) {
   // The Shabbat heading, its Parasha and special Shabbat when it has them, candles and the end.
   if (views.main.size() < 3 || views.main.size() > 5) return "the main view is not the Shabbat";
   if (views.notes.size() < 5) return "the notes view has fewer than five rows";
-  if (views.notesIcon != kNotesIcon && views.notesIcon != kNoNotesIcon) return "no notes icon";
+  if (views.notesIcon != res::kNotesIcon && views.notesIcon != res::kNoNotesIcon)
+    return "no notes icon";
   for (const auto* list : {&views.main, &views.times, &views.notes}) {
     for (const std::string& row : *list) {
       if (HasControlCharacter(row)) return "a row holds a control character: " + row;

@@ -51,7 +51,7 @@ WindowViews CalendarDayViews::Compose(CivilDateTime shownDate, const AppOptions&
     window.lists[v].background = kDayViewColors[v][0];
     window.lists[v].text = kDayViewColors[v][1];
   }
-  window.hasNotes = views.notesIcon == kNotesIcon;
+  window.hasNotes = views.notesIcon == res::kNotesIcon;
   if (registry_.FoundBusy()) {
     window = {};
     window.settingsBusy = true;

@@ -59,11 +59,9 @@ CalendarServerDialog::CalendarServerDialog(CalendarServerDialogModel& model,
   if (auto* button = ControlAs<QPushButton>(res::kServerOk)) {
     connect(button, &QPushButton::clicked, this, [this] {
       TakeValues();
-      const CloseReply reply = model_.Save(registry_);
-      if (!MayClose(*this, reply)) return;
-      // Closing all the same, but the password went elsewhere than the dialog said.
-      if (!reply.message.empty()) ShowMessage(this, reply.message);
-      accept();
+      // A reply that closes may still say where the password went instead of where the dialog
+      // said; MayClose shows it.
+      if (MayClose(*this, model_.Save(registry_))) accept();
     });
   }
   if (auto* button = ControlAs<QPushButton>(res::kServerCancel)) {

@@ -9,6 +9,7 @@
 #include "app/dialog_controls.h"
 #include "app/form_replies.h"
 #include "app/resource_ids.h"
+#include "app/window_language.h"
 #include "views/visible_text.h"
 
 namespace orelin {
@@ -120,8 +121,9 @@ SetCityDialog::SetCityDialog(RegistryStore& store, CivilDateTime date, const Min
                              int fontTenths, QWidget* parent)
     : OrientedDialog(res::kSetCityPortrait, res::kSetCityLandscape, parent),
       store_(store),
-      model_(store, date, minhag,
-             [](CivilDateTime day) { return LocaleShortDate(day).toStdString(); }),
+      model_(
+          store, date, minhag, [](CivilDateTime day) { return LocaleShortDate(day).toStdString(); },
+          AppliedWindowLanguage()),
       fontTenths_(fontTenths) {
   CreateControls();
   if (auto* search = ControlAs<QLineEdit>(res::kCitySearch)) {
@@ -195,11 +197,11 @@ void SetCityDialog::OnSelection(QTreeWidgetItem* item) {
 void SetCityDialog::AddCity() {
   const std::optional<CityRecord> city = model_.SelectedCity();
   if (!city) return;
-  EnterLocationDialog form(
-      EnterLocationModel(store_, *city, model_.Date(), LocaleDecimalSeparator()), this);
+  EnterLocationDialog form(EnterLocationModel(store_, *city, model_.Date(),
+                                              LocaleDecimalSeparator(), AppliedWindowLanguage()),
+                           this);
   if (form.exec() != Accepted) return;
-  const std::string problem = model_.AddCity(form.Model());
-  if (!problem.empty()) ShowMessage(this, problem);
+  ShowReply(this, model_.AddCity(form.Model()));
   FillTree();
 }
 
@@ -210,19 +212,12 @@ void SetCityDialog::DeleteSelectedCity() {
       this, ResourceString(res::kStrAppName),
       ResourceString(res::kStrDeleteCity).arg(QString::fromStdString(city->name)));
   if (answer != QMessageBox::Yes) return;
-  const std::string problem = model_.DeleteCity(model_.SelectedIndex());
-  if (!problem.empty()) ShowMessage(this, problem);
+  ShowReply(this, model_.DeleteCity(model_.SelectedIndex()));
   FillTree();
 }
 
 void SetCityDialog::done(int result) {
-  if (result == Accepted) {
-    const std::string problem = model_.Accept();
-    if (!problem.empty()) {
-      ShowMessage(this, problem);
-      return;
-    }
-  }
+  if (result == Accepted && !ShowReply(this, model_.Accept())) return;
   OrientedDialog::done(result);
 }
 

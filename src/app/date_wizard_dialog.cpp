@@ -12,12 +12,10 @@
 #include "app/dialog_controls.h"
 #include "app/form_replies.h"
 #include "app/resource_ids.h"
+#include "app/window_language.h"
 
 namespace orelin {
 namespace {
-
-// The page's explanation, which wraps its lines to the page's width.
-constexpr int kGuideText = 1125;
 
 struct PageLayout {
   WizardPage page;
@@ -60,20 +58,6 @@ std::string ShortDate(CivilDateTime date) {
   return LocaleShortDate(date).toStdString();
 }
 
-void Tell(QWidget* parent, const WizardReply& reply) {
-  if (!reply.message.empty()) ShowMessage(parent, reply.message);
-}
-
-// Asks before another date's file is replaced; answers whether to replace it.
-bool AskReplace(QWidget* parent, const std::string& question) {
-  QMessageBox box(QMessageBox::Question, ResourceString(res::kStrAppName),
-                  QString::fromStdString(question), QMessageBox::NoButton, parent);
-  QPushButton* replace = box.addButton(ResourceString(res::kStrReplace), QMessageBox::AcceptRole);
-  box.addButton(ResourceString(res::kStrCancel), QMessageBox::RejectRole);
-  box.exec();
-  return box.clickedButton() == replace;
-}
-
 // How a page was left: its closing code, the text typed and the kind chosen on it.
 struct PageAnswer {
   int code = WizardPageDialog::kCancel;
@@ -88,8 +72,8 @@ PageAnswer ShowPage(WizardPage page, const DateWizard& wizard, const QString& te
   dialog.SetKind(wizard.Values().kind);
   dialog.SetSummary(QString::fromStdString(wizard.Summary(ShortDate)));
   if (page == WizardPage::confirm) {
-    dialog.SetComingYears(QString::fromStdString(
-        ComingYearsText({}, wizard.ComingYears(CivilDateTime::Now(), ShortDate))));
+    dialog.SetComingYears(QString::fromStdString(ComingYearsText(
+        {}, wizard.ComingYears(CivilDateTime::Now(), ShortDate), AppliedWindowLanguage())));
   }
   const int code = dialog.exec();
   return {code, dialog.Text(), dialog.Kind()};
@@ -100,7 +84,7 @@ PageAnswer ShowPage(WizardPage page, const DateWizard& wizard, const QString& te
 WizardPageDialog::WizardPageDialog(WizardPage page, QWidget* parent)
     : OrientedDialog(LayoutOf(page).portrait, LayoutOf(page).landscape, parent), page_(page) {
   CreateControls();
-  if (auto* guide = ControlAs<QLabel>(kGuideText)) guide->setWordWrap(true);
+  if (auto* guide = ControlAs<QLabel>(res::kGuideText)) guide->setWordWrap(true);
   for (const ButtonCode& entry : kButtonCodes) {
     if (auto* button = ControlAs<QPushButton>(entry.button)) {
       connect(button, &QPushButton::clicked, this, [this, code = entry.code] { done(code); });
@@ -172,7 +156,7 @@ bool RunDateWizard(DateWizard& wizard, HebrewCalendar calendar, QWidget* parent)
         DatePickerDialog picker(wizard.Values().date, calendar, parent);
         picker.OfferAfterSunset(wizard.Values().afterSunset);
         if (picker.exec() == QDialog::Accepted) {
-          Tell(parent, wizard.TakeDate(picker.SelectedDate(), picker.AfterSunset()));
+          ShowReply(parent, wizard.TakeDate(picker.SelectedDate(), picker.AfterSunset()));
         } else {
           wizard.Cancel();
         }
@@ -182,7 +166,7 @@ bool RunDateWizard(DateWizard& wizard, HebrewCalendar calendar, QWidget* parent)
         if (const PageAnswer answer = ShowPage(page, wizard, typedName, parent);
             answer.code == WizardPageDialog::kNext) {
           typedName = answer.typed;
-          Tell(parent, wizard.TakeName(typedName.toStdString()));
+          ShowReply(parent, wizard.TakeName(typedName.toStdString()));
         } else {
           typedName = QString::fromStdString(wizard.Values().name);
           wizard.Cancel();
@@ -200,12 +184,13 @@ bool RunDateWizard(DateWizard& wizard, HebrewCalendar calendar, QWidget* parent)
       case WizardPage::confirm:
         switch (ShowPage(page, wizard, {}, parent).code) {
           case WizardPageDialog::kNext: {
-            WizardReply reply = wizard.Finish();
-            if (reply.kind == WizardReply::Kind::askReplace) {
-              if (!AskReplace(parent, reply.message)) break;
+            Reply reply = wizard.Finish();
+            if (reply.kind == Reply::Kind::askReplace) {
+              // Asked before another date's file is replaced.
+              if (!ShowReply(parent, reply)) break;
               reply = wizard.Finish(true);
             }
-            Tell(parent, reply);
+            ShowReply(parent, reply);
             break;
           }
           case WizardPageDialog::kNewDate:
@@ -224,7 +209,7 @@ bool RunDateWizard(DateWizard& wizard, HebrewCalendar calendar, QWidget* parent)
         break;
       case WizardPage::remove:
         if (ShowPage(page, wizard, {}, parent).code == WizardPageDialog::kNext) {
-          Tell(parent, wizard.ConfirmDelete());
+          ShowReply(parent, wizard.ConfirmDelete());
         } else {
           wizard.Cancel();
         }
@@ -242,7 +227,7 @@ DateChooserDialog::DateChooserDialog(const PersonalDateStore& store, QWidget* pa
   CreateControls();
   if (auto* list = ControlAs<QListWidget>(res::kDateFileList)) {
     for (const DateFileEntry& file : files_)
-      list->addItem(QString::fromStdString(file.ChooserLine()));
+      list->addItem(QString::fromStdString(file.ChooserLine(AppliedWindowLanguage())));
     list->setCurrentRow(0);
     connect(list, &QListWidget::itemActivated, this, [this] { accept(); });
   }
@@ -263,7 +248,7 @@ std::optional<DateFileEntry> ChooseDateFile(const PersonalDateStore& store, QWid
   DateChooserDialog chooser(store, parent);
   if (chooser.Files().empty()) {
     const QString folder = QString::fromStdString(store.FolderPath().string());
-    ShowMessage(parent, ResourceString(res::kStrNoDates).arg(folder).toStdString());
+    ShowReply(parent, Reply::Done(ResourceString(res::kStrNoDates).arg(folder).toStdString()));
     return std::nullopt;
   }
   if (chooser.exec() != QDialog::Accepted) return std::nullopt;

@@ -193,7 +193,7 @@ bool ExportProgressDialog::IsRunning() const {
   return worker_ && !worker_->isFinished();
 }
 
-ExportCommandResult ExportProgressDialog::Run(Job job) {
+ExportReply ExportProgressDialog::Run(Job job) {
   if (worker_) return {};
   shared_->stop.store(false);
   if (QPushButton* cancel = CancelButton()) cancel->setEnabled(true);

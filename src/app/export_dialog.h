@@ -53,7 +53,7 @@ class ExportProgressDialog : public OrientedDialog {
 
  public:
   // What the worker runs, stepping and asking the sink it is given.
-  using Job = std::function<ExportCommandResult(ProgressSink& progress)>;
+  using Job = std::function<ExportReply(ProgressSink& progress)>;
 
   // `model` is what the export dialog closed with; it says what the window tells.
   ExportProgressDialog(const ExportDialogModel& model, QWidget* owner);
@@ -62,7 +62,7 @@ class ExportProgressDialog : public OrientedDialog {
 
   // Runs the job on a worker thread and shows the window until it has ended, however the wait
   // ends; answers what the job did. One run at a time.
-  ExportCommandResult Run(Job job);
+  ExportReply Run(Job job);
   // Asks the worker to stop at its next step; the window stays until it has.
   void RequestStop();
   bool IsRunning() const;
@@ -87,7 +87,7 @@ class ExportProgressDialog : public OrientedDialog {
   ExportDialogModel model_;
   std::unique_ptr<SharedProgress> shared_;
   QThread* worker_ = nullptr;
-  ExportCommandResult result_;
+  ExportReply result_;
   ProgressModel bar_;
   QTimer poll_;
 };

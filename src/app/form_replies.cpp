@@ -2,9 +2,11 @@
 
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPushButton>
 
 #include "app/resource_ids.h"
 #include "app/resources.h"
+#include "platform/notifier.h"
 
 namespace orelin {
 
@@ -17,18 +19,26 @@ FieldTexts TypedTexts(const OrientedDialog& dialog, std::span<const int> editBox
   return texts;
 }
 
-bool MayClose(OrientedDialog& dialog, const CloseReply& reply) {
-  if (reply.closes) return true;
-  ShowMessage(&dialog, reply.message);
+bool ShowReply(QWidget* parent, const Reply& reply) {
+  if (reply.kind == Reply::Kind::askReplace) {
+    QMessageBox box(QMessageBox::Question, ResourceString(res::kStrAppName),
+                    QString::fromStdString(reply.message), QMessageBox::NoButton, parent);
+    QPushButton* replace = box.addButton(ResourceString(res::kStrReplace), QMessageBox::AcceptRole);
+    box.addButton(ResourceString(res::kStrCancel), QMessageBox::RejectRole);
+    box.exec();
+    return box.clickedButton() == replace;
+  }
+  if (!reply.message.empty()) Notify(reply.message, reply.caption);
+  return reply.Closes();
+}
+
+bool MayClose(OrientedDialog& dialog, const Reply& reply) {
+  if (ShowReply(&dialog, reply)) return true;
   if (auto* edit = dialog.ControlAs<QLineEdit>(reply.focusControl)) {
     edit->setFocus();
     edit->selectAll();
   }
   return false;
-}
-
-void ShowMessage(QWidget* parent, const std::string& text) {
-  QMessageBox::warning(parent, ResourceString(res::kStrAppName), QString::fromStdString(text));
 }
 
 }  // namespace orelin

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "app/oriented_dialog.h"
+#include "views/reply.h"
 #include "views/settings_dialogs.h"
 
 namespace orelin {
@@ -20,11 +21,15 @@ std::vector<int> ControlIds(const std::array<SettingControl, N>& controls) {
   return ids;
 }
 
-// Shows why a dialog cannot close, if it cannot, giving the focus to the field at fault; answers
-// whether it may close.
-bool MayClose(OrientedDialog& dialog, const CloseReply& reply);
+// Shows what a screen model's reply has to say, the one way the window tells the user: its
+// message goes to the notifier (a box with an OK button, titled with the reply's caption or the
+// program's name); the question of askReplace is asked in a box with "Replace" and "Cancel".
+// Answers whether to go on: the command was not refused, or the question was answered with
+// "Replace".
+bool ShowReply(QWidget* parent, const Reply& reply);
 
-// Shows a message in a box with an OK button, titled with the program's name.
-void ShowMessage(QWidget* parent, const std::string& text);
+// Shows the reply of a command that closes a dialog and, when it was refused, gives the focus to
+// the field at fault; answers whether the dialog may close.
+bool MayClose(OrientedDialog& dialog, const Reply& reply);
 
 }  // namespace orelin

@@ -495,7 +495,8 @@ void MainDialog::ExportToCalendar() {
   RegistryStore& registry = *services_.registry;
   DesktopSecretStore secrets;
   const auto openServer = [&registry, &secrets](QWidget* over) {
-    CalendarServerDialogModel server(registry, DefaultNetrcFile(), &secrets);
+    CalendarServerDialogModel server(registry, DefaultNetrcFile(), &secrets,
+                                     AppliedWindowLanguage());
     CalendarServerDialog serverDialog(server, registry, over);
     return serverDialog.exec() == QDialog::Accepted;
   };
@@ -504,10 +505,12 @@ void MainDialog::ExportToCalendar() {
   std::unique_ptr<CalendarStore> store;
   if (model.toServer) {
     // A server not yet named, or without its password, is asked for first.
-    CalendarServerDialogModel server(registry, DefaultNetrcFile(), &secrets);
+    CalendarServerDialogModel server(registry, DefaultNetrcFile(), &secrets,
+                                     AppliedWindowLanguage());
     if (ServerMustBeAskedFirst(server.url, server.password)) {
       if (!openServer(this)) return;
-      server = CalendarServerDialogModel(registry, DefaultNetrcFile(), &secrets);
+      server = CalendarServerDialogModel(registry, DefaultNetrcFile(), &secrets,
+                                         AppliedWindowLanguage());
     }
     store = std::make_unique<CalDavCalendarStore>(server.Account());
   }
@@ -521,7 +524,7 @@ void MainDialog::ExportToCalendar() {
   }
   ExportProgressDialog progress(model, this);
   runningExport_ = &progress;
-  const ExportCommandResult result = progress.Run([&](ProgressSink& sink) {
+  const ExportReply result = progress.Run([&](ProgressSink& sink) {
     return RunExportCommand(model, source, personalDates, *store, &sink);
   });
   runningExport_ = nullptr;
@@ -533,8 +536,7 @@ void MainDialog::ExportToCalendar() {
   datesChangeWaits_ = refreshWaits_ = false;
   // Closed meanwhile: the program is ending and the export stopped at the user's word.
   if (!isVisible()) return;
-  const bool failed = !result.ok && !result.stopped;
-  Notify(result.message, failed ? std::string(kExportErrorCaption) : std::string());
+  ShowReply(this, result);
 }
 
 void MainDialog::OpenDatePicker() {
@@ -609,14 +611,15 @@ void MainDialog::RunDateCommand(int command) {
   std::optional<DateWizard> wizard;
   if (command == res::kCmdAddEvent) {
     TakePickerDate();
-    wizard = DateWizard::ForAdd(store, screen_.ShownDate());
+    wizard = DateWizard::ForAdd(store, screen_.ShownDate(), AppliedWindowLanguage());
   } else if (const std::optional<DateFileEntry> file = ChooseDateFile(store, this)) {
     if (command == res::kCmdDeleteEvent) {
-      wizard = DateWizard::ForDelete(store, *file);
+      wizard = DateWizard::ForDelete(store, *file, AppliedWindowLanguage());
     } else {
-      std::string problem;
-      wizard = DateWizard::ForEdit(store, *file, problem);
-      if (!wizard) ShowMessage(this, problem);
+      ReplyWith<std::optional<DateWizard>> opened =
+          DateWizard::ForEdit(store, *file, AppliedWindowLanguage());
+      ShowReply(this, opened);
+      wizard = std::move(opened.payload);
     }
   }
   if (wizard && RunDateWizard(*wizard, SettingsCalendar(), this)) WriteBackAndRefresh();

@@ -4,6 +4,7 @@
 #include <QTreeWidget>
 
 #include "app/dialog_controls.h"
+#include "app/form_replies.h"
 #include "app/progress_dialog.h"
 #include "app/resource_ids.h"
 #include "app/window_language.h"
@@ -78,8 +79,7 @@ void OmerDialog::done(int result) {
   // Kept once, and only the rows changed here.
   if (!saved_ && result == QDialog::Accepted) {
     saved_ = true;
-    if (const std::optional<std::string> error = model_.Save())
-      Notify(*error, windowTitle().toStdString());
+    ShowReply(this, model_.Save());
   }
   OrientedDialog::done(result);
 }

@@ -216,6 +216,7 @@ int main(int argc, char** argv) {
   {
     // The export's window while its worker is at the sixth of ten steps.
     orelin::ExportDialogModel model(orelin::CivilDateTime::Now());
+    model.options.language = orelin::AppliedWindowLanguage();
     orelin::ExportProgressDialog progress(model, &dialog);
     QTimer::singleShot(100, [&] {
       both(progress, QStringLiteral("export-progress"), {240, 300});
@@ -227,7 +228,7 @@ int main(int argc, char** argv) {
         sink.Step();
       while (!sink.StopRequested())
         QThread::msleep(10);
-      return orelin::ExportCommandResult{};
+      return orelin::ExportReply{};
     });
   }
   {
@@ -271,7 +272,8 @@ int main(int argc, char** argv) {
     both(setCity, QStringLiteral("set-city"), {480, 640});
     orelin::EnterLocationDialog enter(
         orelin::EnterLocationModel(*services.registry, *setCity.Model().SelectedCity(),
-                                   dialog.ShownDate(), orelin::LocaleDecimalSeparator()),
+                                   dialog.ShownDate(), orelin::LocaleDecimalSeparator(),
+                                   orelin::AppliedWindowLanguage()),
         &dialog);
     both(enter, QStringLiteral("enter-location"), {480, 640});
     enter.reject();
@@ -281,7 +283,8 @@ int main(int argc, char** argv) {
     lordHowe.zoneName = "Australia/Lord_Howe";
     orelin::EnterLocationDialog enterZoneName(
         orelin::EnterLocationModel(*services.registry, lordHowe, dialog.ShownDate(),
-                                   orelin::LocaleDecimalSeparator()),
+                                   orelin::LocaleDecimalSeparator(),
+                                   orelin::AppliedWindowLanguage()),
         &dialog);
     both(enterZoneName, QStringLiteral("enter-location-zone-name"), {480, 640});
     enterZoneName.reject();
@@ -290,8 +293,8 @@ int main(int argc, char** argv) {
   {
     // The wizard's pages with the first of the sample dates.
     const std::vector<orelin::DateFileEntry> files = orelin::ListDateFiles(*services.personalDates);
-    const orelin::DateWizard wizard =
-        orelin::DateWizard::ForDelete(*services.personalDates, files.front());
+    const orelin::DateWizard wizard = orelin::DateWizard::ForDelete(
+        *services.personalDates, files.front(), orelin::AppliedWindowLanguage());
     const struct {
       orelin::WizardPage page;
       const char* name;
@@ -310,8 +313,9 @@ int main(int argc, char** argv) {
       };
       screen.SetSummary(QString::fromStdString(wizard.Summary(shortDate)));
       if (page == orelin::WizardPage::confirm) {
-        screen.SetComingYears(QString::fromStdString(orelin::ComingYearsText(
-            {}, wizard.ComingYears(orelin::CivilDateTime::Now(), shortDate))));
+        screen.SetComingYears(QString::fromStdString(
+            orelin::ComingYearsText({}, wizard.ComingYears(orelin::CivilDateTime::Now(), shortDate),
+                                    orelin::AppliedWindowLanguage())));
       }
       both(screen, QString::fromLatin1(name), {480, 640});
       screen.reject();

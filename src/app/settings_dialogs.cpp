@@ -39,9 +39,9 @@ void CloseAsOk(QDialog& dialog, QCloseEvent* event) {
 OptionsDialog::OptionsDialog(RegistryStore& store, QWidget* parent)
     : OrientedDialog(res::kOptionsPortrait, res::kOptionsLandscape, parent),
       store_(store),
-      model_(store) {
+      model_(store, AppliedWindowLanguage()) {
   CreateControls();
-  if (auto* slider = ControlAs<QSlider>(kFontSizeSlider)) {
+  if (auto* slider = ControlAs<QSlider>(res::kFontSizeSlider)) {
     slider->setValue(model_.Options().fontSize);
     connect(slider, &QSlider::valueChanged, this, [this](int value) { model_.SetFontSize(value); });
   }
@@ -108,16 +108,16 @@ AdvancedSettingsDialog::AdvancedSettingsDialog(AdvancedSettingsModel model, QWid
     if (auto* edit = ControlAs<QLineEdit>(box.controlId))
       edit->setText(QString::fromStdString(model_.FieldText(box.controlId)));
   }
-  if (auto* diaspora = ControlAs<QCheckBox>(kDiasporaCheckBox)) {
+  if (auto* diaspora = ControlAs<QCheckBox>(res::kDiasporaCheckBox)) {
     diaspora->setChecked(model_.IsDiaspora());
     diaspora->setEnabled(model_.DiasporaEditable());
     connect(diaspora, &QCheckBox::toggled, this, [this](bool on) { model_.SetDiaspora(on); });
   }
-  if (auto* elevation = ControlAs<QCheckBox>(kElevationCheckBox)) {
+  if (auto* elevation = ControlAs<QCheckBox>(res::kElevationCheckBox)) {
     elevation->setChecked(model_.UsesElevation());
     connect(elevation, &QCheckBox::toggled, this, [this](bool on) { model_.SetUseElevation(on); });
   }
-  if (auto* list = ControlAs<QListWidget>(kZmanimList)) {
+  if (auto* list = ControlAs<QListWidget>(res::kZmanimList)) {
     for (const ZmanName& row : kZmanNames) {
       const std::string_view label = Tr(AppliedWindowLanguage(), row.label);
       auto* item = new QListWidgetItem(
@@ -159,7 +159,7 @@ MinhagSettingsDialog::MinhagSettingsDialog(RegistryStore& store, QWidget* parent
     : OrientedDialog(res::kMinhagPortrait, res::kMinhagLandscape, parent),
       store_(store),
       // The calendar keeps the Israel schedule as well, so the choice is the user's.
-      model_(store, LocaleDecimalSeparator(), /*diasporaEditable=*/true) {
+      model_(store, LocaleDecimalSeparator(), /*diasporaEditable=*/true, AppliedWindowLanguage()) {
   CreateControls();
   ShowFields();
   ConnectButton(*this, res::kMoreButton, [this] { OpenAdvanced(); });

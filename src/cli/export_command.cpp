@@ -95,11 +95,11 @@ int RunExportCommandLine(Arguments& args, CliContext& context) {
         std::make_unique<IcsCalendarStore>(icsOption ? std::filesystem::path(*icsOption)
                                                      : context.documentsFolder / kCalendarFileName);
   }
-  const ExportCommandResult result = RunExportCommand(
+  const ExportReply result = RunExportCommand(
       model, ExportSourceOfCity(CurrentCityOf(registry)(), LoadZoneRules(registry), minhag),
       personalDates, *store);
-  if (!result.ok) {
-    context.err << "orelin-cli: " << Escaped(Tr(language, result.message)) << '\n';
+  if (!result.IsDone()) {
+    context.err << "orelin-cli: " << Escaped(result.message) << '\n';
     return kExitFailure;
   }
   if (account) RememberServer(registry, *account);
@@ -113,11 +113,11 @@ int RunExportCommandLine(Arguments& args, CliContext& context) {
     context.stored = undo ? Tr(language, "the calendar file was changed")
                           : Tr(language, "the calendar file was written");
   }
-  const StoreOutcome& outcome = result.summary.store;
+  const StoreOutcome& outcome = result.payload.store;
   if (!undo) {
     for (std::size_t kind = 0; kind < kAppointmentKindCount; ++kind) {
       PrintCount(context, KindName(static_cast<AppointmentKind>(kind)),
-                 Tr(language, kKindLabels[kind]), result.summary.planned[kind]);
+                 Tr(language, kKindLabels[kind]), result.payload.planned[kind]);
     }
     PrintCount(context, "written", Tr(language, "Items written"), outcome.written);
     PrintCount(context, "unchanged", Tr(language, "Items already there unchanged"),

@@ -43,8 +43,8 @@ int RunOmer(Arguments& args, CliContext& context) {
   omer.Fill();
   if (row) {
     omer.SetTicked(*row - 1, tick.has_value());
-    if (const std::optional<std::string> error = omer.Save()) {
-      context.err << "orelin-cli: " << Escaped(Tr(language, *error)) << '\n';
+    if (const Reply saved = omer.Save(); !saved.IsDone()) {
+      context.err << "orelin-cli: " << Escaped(saved.message) << '\n';
       return kExitFailure;
     }
     context.stored = Tr(language, "the tick was stored");

@@ -1,13 +1,14 @@
 #include "views/calendar_server_dialog.h"
 
 #include "export/server_account.h"
+#include "platform/texts.h"
 
 namespace orelin {
 
 CalendarServerDialogModel::CalendarServerDialogModel(const RegistryStore& registry,
                                                      std::filesystem::path netrcFile,
-                                                     SecretStore* secrets)
-    : netrcFile_(std::move(netrcFile)), secrets_(secrets) {
+                                                     SecretStore* secrets, Language language)
+    : netrcFile_(std::move(netrcFile)), secrets_(secrets), language_(language) {
   const CalendarServerSetting setting = LoadCalendarServerSetting(registry);
   url = setting.url;
   user = setting.user;
@@ -34,26 +35,30 @@ DavCalendarListing CalendarServerDialogModel::Test() const {
   return ListCalendars(client);
 }
 
-CloseReply CalendarServerDialogModel::Save(RegistryStore& registry) const {
-  if (const auto refusal = UrlRefusal(url, false)) return {false, 0, *refusal};
-  if (user.empty()) return {false, 0, "Give the user name of your account on the server."};
+Reply CalendarServerDialogModel::Save(RegistryStore& registry) const {
+  if (const auto refusal = UrlRefusal(url, false)) return Reply::Refused(*refusal);
+  if (user.empty()) {
+    return Reply::Refused(
+        std::string(Tr(language_, "Give the user name of your account on the server.")));
+  }
   const std::string host = *UrlHost(url);
   std::string error;
   std::string note;
   if (!password.empty()) {
     if (KeepsInSecretStore() && secrets_->Store(host, user, password, &error)) {
-      if (!RemoveFromNetrc(netrcFile_, host, user, &error)) return {false, 0, error};
+      if (!RemoveFromNetrc(netrcFile_, host, user, &error)) return Reply::Refused(error);
     } else {
       if (!error.empty()) {
-        note = error + " It is kept in " + netrcFile_.string() + " instead, readable only by you.";
+        note = Filled(TrFormat(language_, "%s It is kept in %s instead, readable only by you."),
+                      error, netrcFile_.string());
       }
-      if (!StoreInNetrc(netrcFile_, host, user, password, &error)) return {false, 0, error};
+      if (!StoreInNetrc(netrcFile_, host, user, password, &error)) return Reply::Refused(error);
     }
   }
   if (!SaveCalendarServerSetting(registry, {url, user})) {
-    return {false, 0, "Your settings could not be saved."};
+    return Reply::Refused(std::string(Tr(language_, "Your settings could not be saved.")));
   }
-  return {true, 0, note};
+  return Reply::Done(note);
 }
 
 }  // namespace orelin

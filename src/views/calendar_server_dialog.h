@@ -18,9 +18,10 @@ class CalendarServerDialogModel {
  public:
   // Opens on the server and user of the settings and the password kept for them: the netrc
   // file's (where earlier versions kept it, and where the command line looks first), else the
-  // secret store's. `secrets` may be null: no secret store.
+  // secret store's. `secrets` may be null: no secret store. Its messages are written in
+  // `language`.
   CalendarServerDialogModel(const RegistryStore& registry, std::filesystem::path netrcFile,
-                            SecretStore* secrets);
+                            SecretStore* secrets, Language language = Language::english);
 
   std::string url;
   std::string user;
@@ -41,11 +42,12 @@ class CalendarServerDialogModel {
   // holds it, so that no older password there wins over it. A refusal names the field to mend.
   // When the secret store refuses the password, the netrc file keeps it instead, and the reply
   // closes with a message saying so.
-  CloseReply Save(RegistryStore& registry) const;
+  Reply Save(RegistryStore& registry) const;
 
  private:
   std::filesystem::path netrcFile_;
   SecretStore* secrets_;
+  Language language_;
 };
 
 }  // namespace orelin

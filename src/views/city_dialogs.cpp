@@ -11,6 +11,7 @@
 #include "calendar/holiday_table.h"
 #include "places/time_zones.h"
 #include "places/zone_database.h"
+#include "platform/texts.h"
 #include "platform/utf.h"
 #include "views/day_views.h"
 #include "views/visible_text.h"
@@ -38,8 +39,6 @@ char BaseLetter(unsigned codePoint) {
   if (codePoint >= 0x100 && codePoint < 0x180) return kLatinExtendedLetters[codePoint - 0x100];
   return 0;
 }
-
-constexpr std::string_view kCouldNotSaveCity = "Couldn't save city!";
 
 std::string Formatted(const char* format, double value) {
   char text[64];
@@ -87,11 +86,12 @@ bool TreeOrder(std::string_view a, std::string_view b) {
   return foldedA != foldedB ? foldedA < foldedB : a < b;
 }
 
-std::vector<DetailLine> ZoneTransitionLines(std::int32_t zoneIndex, CivilDateTime date) {
+std::vector<DetailLine> ZoneTransitionLines(std::int32_t zoneIndex, CivilDateTime date,
+                                            Language language) {
   const std::optional<TimeZoneRule> zone = FindTimeZone(zoneIndex);
   if (!zone) return {};
   const auto transitions = TransitionsInYear(*zone, date.Year());
-  if (!transitions) return {{"No DST period", {}}};
+  if (!transitions) return {{std::string(Tr(language, "No DST period")), {}}};
   return {
       {TransitionDateText(zone->standardName, transitions->standardStart),
        {{RuleText(*zone, ZoneRuleChoice::standardTime), {}}}},
@@ -101,11 +101,12 @@ std::vector<DetailLine> ZoneTransitionLines(std::int32_t zoneIndex, CivilDateTim
 }
 
 SetCityModel::SetCityModel(RegistryStore& store, CivilDateTime date, const MinhagSettings& minhag,
-                           ShortDateFormat shortDate)
+                           ShortDateFormat shortDate, Language language)
     : store_(store),
       date_(date),
       minhag_(minhag),
       shortDate_(std::move(shortDate)),
+      language_(language),
       rules_(LoadZoneRules(store)) {
   ReloadCurrent();
 }
@@ -157,18 +158,19 @@ std::optional<std::vector<DetailLine>> SetCityModel::SelectCity(std::uint32_t li
 
 std::vector<DetailLine> SetCityModel::CityDetails(const CityRecord& city) const {
   std::vector<DetailLine> lines = {
-      {Formatted("Latitude: %.2f", city.latitude), {}},
-      {Formatted("Longitude: %.2f", city.longitude), {}},
+      {Formatted(TrFormat(language_, "Latitude: %.2f"), city.latitude), {}},
+      {Formatted(TrFormat(language_, "Longitude: %.2f"), city.longitude), {}},
   };
   const CityZoneTexts zone = ZoneTextsOfCity(city, date_, rules_);
   if (zone.caption.empty()) {
     // Such a city keeps universal time wherever it is shown (CityUtcOffsetHours).
-    lines.push_back({"Time zone " + std::to_string(city.zoneIndex) +
-                         " is unknown: times are in universal time (GMT)",
-                     {}});
+    lines.push_back(
+        {Filled(TrFormat(language_, "Time zone %d is unknown: times are in universal time (GMT)"),
+                static_cast<int>(city.zoneIndex)),
+         {}});
   } else if (rules_ == ZoneRules::builtInTable) {
     // The table's own rules are shown with each transition.
-    lines.push_back({zone.caption, ZoneTransitionLines(city.zoneIndex, date_)});
+    lines.push_back({zone.caption, ZoneTransitionLines(city.zoneIndex, date_, language_)});
   } else {
     DetailLine caption{zone.caption, {}};
     for (const std::string& change : zone.changes)
@@ -182,12 +184,18 @@ std::vector<DetailLine> SetCityModel::CityDetails(const CityRecord& city) const 
   const std::string day = shortDate_ ? shortDate_(date_) : date_.ShortDateText();
   // An event the sun or the moon does not reach that day has no time to show.
   const auto line = [&](std::string_view label, std::optional<CivilDateTime> time) {
-    return std::string(label) + (time ? " is " + ClockText(*time) : ": none that day");
+    if (time) {
+      return Filled(TrFormat(language_, "%s on %s is %s"), std::string(label), day,
+                    ClockText(*time));
+    }
+    return Filled(TrFormat(language_, "%s: none that day"),
+                  Filled(TrFormat(language_, "%s on %s"), std::string(label), day));
   };
-  for (const auto& [label, event] :
-       {std::pair{"Sunrise", DayEvent::sunrise}, std::pair{"Sunset", DayEvent::sunset},
-        std::pair{"Moon rise", DayEvent::moonrise}, std::pair{"Moon set", DayEvent::moonset}}) {
-    lines.push_back({line(std::string(label) + " on " + day, times.Time(event)), {}});
+  for (const auto& [label, event] : {std::pair{Tr(language_, "Sunrise"), DayEvent::sunrise},
+                                     std::pair{Tr(language_, "Sunset"), DayEvent::sunset},
+                                     std::pair{Tr(language_, "Moon rise"), DayEvent::moonrise},
+                                     std::pair{Tr(language_, "Moon set"), DayEvent::moonset}}) {
+    lines.push_back({line(label, times.Time(event)), {}});
   }
 
   const HebrewCalendar calendar(ScheduleOfDiasporaFlag(minhag_.isDiaspora));
@@ -195,61 +203,72 @@ std::vector<DetailLine> SetCityModel::CityDetails(const CityRecord& city) const 
   const CandleCustoms customs = CandleCustomsOf(minhag_, city);
   const auto sunset = SunsetOf(times);
   const auto at = [&](std::string_view label, std::optional<CivilDateTime> time) {
-    return std::string(label) + (time ? " at " + ClockText(*time) : ": no time that day");
+    const std::string text(label);
+    return time ? Filled(TrFormat(language_, "%s at %s"), text, ClockText(*time))
+                : Filled(TrFormat(language_, "%s: no time that day"), text);
   };
   if (IsYomTov(hebrew)) {
-    lines.push_back({at("Yom Tov ends", HolyDayEnd(sunset, customs)), {}});
+    lines.push_back({at(Tr(language_, "Yom Tov ends"), HolyDayEnd(sunset, customs)), {}});
   } else if (hebrew.weekday == kShabbat) {
-    lines.push_back({at("Shabbat ends", HolyDayEnd(sunset, customs)), {}});
+    lines.push_back({at(Tr(language_, "Shabbat ends"), HolyDayEnd(sunset, customs)), {}});
   }
   if (const CandleLighting candles = CandleLightingOn(date_, calendar);
       candles != CandleLighting::none) {
     const std::string label =
-        "Candle Lighting" + (LitAfterNightfall(candles) ? std::string() : CityCustomNote(customs));
+        std::string(Tr(language_, "Candle Lighting")) +
+        (LitAfterNightfall(candles) ? std::string() : CityCustomNote(customs, language_));
     lines.push_back({at(label, CandleLightingTime(candles, sunset, customs)), {}});
   }
   return lines;
 }
 
-std::string SetCityModel::Accept() {
+Reply SetCityModel::Accept() {
   // Chosen here as "orelin-cli city set" chooses it: with the calendar of the city.
   const std::optional<CityRecord> city = SelectedCity();
-  if (!city) return "This city is no longer in the list.";
-  if (!ChooseCurrentCity(store_, selectedIndex_, *city)) return SettingsNotSavedMessage(store_);
+  if (!city)
+    return Reply::Refused(std::string(Tr(language_, "This city is no longer in the list.")));
+  if (!ChooseCurrentCity(store_, selectedIndex_, *city))
+    return Reply::Refused(SettingsNotSavedMessage(store_, language_));
   currentIndex_ = selectedIndex_;
-  return {};
+  return Reply::Done();
 }
 
-std::string SetCityModel::AddCity(const EnterLocationModel& form) {
-  if (!form.IsAccepted() || !form.Changed()) return {};
+Reply SetCityModel::AddCity(const EnterLocationModel& form) {
+  if (!form.IsAccepted() || !form.Changed()) return Reply::Done();
   // The new city and its choice as current are kept together or not at all.
   const bool added = store_.InTransaction([&] {
     const auto listIndex = AddUserCity(store_, form.City());
     return listIndex && ChooseCurrentCity(store_, *listIndex, form.City());
   });
-  if (!added) return std::string(kCouldNotSaveCity);
+  if (!added) return Reply::Refused(std::string(Tr(language_, "Couldn't save city!")));
   ReloadCurrent();
-  return {};
+  return Reply::Done();
 }
 
-std::string SetCityModel::DeleteCity(std::uint32_t listIndex) {
-  if (!CanDelete(listIndex)) return "The cities that come with Orelin cannot be deleted.";
+Reply SetCityModel::DeleteCity(std::uint32_t listIndex) {
+  if (!CanDelete(listIndex)) {
+    return Reply::Refused(
+        std::string(Tr(language_, "The cities that come with Orelin cannot be deleted.")));
+  }
   if (!DeleteUserCity(store_, listIndex)) {
-    return GetCity(store_, listIndex) ? SettingsNotSavedMessage(store_)
-                                      : "This city is no longer in the list.";
+    return Reply::Refused(GetCity(store_, listIndex)
+                              ? SettingsNotSavedMessage(store_, language_)
+                              : std::string(Tr(language_, "This city is no longer in the list.")));
   }
   const std::uint32_t selected = selectedIndex_;
   ReloadCurrent();
   if (selected != listIndex && GetCity(store_, selected)) SelectCity(selected);
-  return {};
+  return Reply::Done();
 }
 
 EnterLocationModel::EnterLocationModel(const RegistryStore& store, CityRecord initial,
-                                       CivilDateTime date, std::string decimalSeparator)
+                                       CivilDateTime date, std::string decimalSeparator,
+                                       Language language)
     : initial_(initial),
       city_(std::move(initial)),
       date_(date),
-      decimalSeparator_(std::move(decimalSeparator)) {
+      decimalSeparator_(std::move(decimalSeparator)),
+      language_(language) {
   for (const ListedCity& listed : ListCities(store)) {
     // A city whose zone is not in the table offers no zone of its own.
     if (const std::optional<TimeZoneRule> zone = FindTimeZone(listed.city.zoneIndex)) {
@@ -311,23 +330,27 @@ std::string EnterLocationModel::LongitudeText() const {
   return NumberText(city_.longitude, decimalSeparator_);
 }
 
-CloseReply EnterLocationModel::Accept(const FieldTexts& texts) {
+Reply EnterLocationModel::Accept(const FieldTexts& texts) {
   const auto textOf = [&](int box) {
     const auto found = texts.find(box);
     return found != texts.end() ? found->second : std::string();
   };
   const std::string name = textOf(kNameBox);
   if (name.find_first_not_of(" \t") == std::string::npos) {
-    return {false, kNameBox, "Please type the name of the city."};
+    return Reply::Refused(std::string(Tr(language_, "Please type the name of the city.")),
+                          kNameBox);
   }
   const std::u16string units = Utf16FromUtf8(name);
   if (units.size() > static_cast<std::size_t>(kMaxNameCharacters)) {
-    return {false, kNameBox,
-            "Please shorten the name to at most " + std::to_string(kMaxNameCharacters) +
-                " characters."};
+    return Reply::Refused(
+        Filled(TrFormat(language_, "Please shorten the name to at most %d characters."),
+               kMaxNameCharacters),
+        kNameBox);
   }
   if (std::any_of(units.begin(), units.end(), [](char16_t c) { return c < 0x20 || c == 0x7F; })) {
-    return {false, kNameBox, "The name cannot hold line breaks or other control characters."};
+    return Reply::Refused(
+        std::string(Tr(language_, "The name cannot hold line breaks or other control characters.")),
+        kNameBox);
   }
   const struct {
     int box;
@@ -337,15 +360,15 @@ CloseReply EnterLocationModel::Accept(const FieldTexts& texts) {
   for (int i = 0; i < 2; ++i) {
     const NumberEntry entry =
         ReadNumberText(textOf(coordinates[i].box), decimalSeparator_,
-                       NumberRule{false, -coordinates[i].limit, coordinates[i].limit});
-    if (!entry.value) return {false, coordinates[i].box, entry.error};
+                       NumberRule{false, -coordinates[i].limit, coordinates[i].limit}, language_);
+    if (!entry.value) return Reply::Refused(entry.error, coordinates[i].box);
     values[i] = *entry.value;
   }
   city_.name = name;
   city_.latitude = values[0];
   city_.longitude = values[1];
   accepted_ = true;
-  return {};
+  return Reply::Done();
 }
 
 std::string DamagedCityMessage(const RegistryStore& store) {

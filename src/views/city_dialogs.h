@@ -37,8 +37,9 @@ struct DetailLine {
 };
 
 // The daylight saving lines of a zone for a date: when standard time and daylight time start,
-// each with its rule below it, or "No DST period".
-std::vector<DetailLine> ZoneTransitionLines(std::int32_t zoneIndex, CivilDateTime date);
+// each with its rule below it, or "No DST period" (in `language`).
+std::vector<DetailLine> ZoneTransitionLines(std::int32_t zoneIndex, CivilDateTime date,
+                                            Language language = Language::english);
 
 class EnterLocationModel;
 
@@ -52,8 +53,9 @@ struct CountryBranch {
 // date, and the commands that change the list and the current city.
 class SetCityModel {
  public:
+  // The details and messages are written in `language`.
   SetCityModel(RegistryStore& store, CivilDateTime date, const MinhagSettings& minhag,
-               ShortDateFormat shortDate = {});
+               ShortDateFormat shortDate = {}, Language language = Language::english);
 
   // The countries with the cities whose names match the search; countries without one are
   // left out.
@@ -71,17 +73,17 @@ class SetCityModel {
   // The detail lines of a city on the dialog's date.
   std::vector<DetailLine> CityDetails(const CityRecord& city) const;
 
-  // OK: the selected city becomes current. The message when it cannot be stored.
-  std::string Accept();
+  // OK: the selected city becomes current; refused when it cannot be stored.
+  Reply Accept();
 
   // Adds the city of an Enter Location form closed with OK, unless nothing was changed, and
-  // makes it current and selected. On failure the previous current city stays and the answer
-  // is "Couldn't save city!".
-  std::string AddCity(const EnterLocationModel& form);
+  // makes it current and selected. On failure the previous current city stays and the reply
+  // refuses with "Couldn't save city!".
+  Reply AddCity(const EnterLocationModel& form);
 
   // Only a user city can be deleted. When it was current, the city before it becomes current.
   static bool CanDelete(std::uint32_t listIndex) { return IsUserCityIndex(listIndex); }
-  std::string DeleteCity(std::uint32_t listIndex);
+  Reply DeleteCity(std::uint32_t listIndex);
 
   CivilDateTime Date() const { return date_; }
 
@@ -92,6 +94,7 @@ class SetCityModel {
   CivilDateTime date_;
   MinhagSettings minhag_;
   ShortDateFormat shortDate_;
+  Language language_;
   std::uint32_t currentIndex_ = 1;
   std::uint32_t selectedIndex_ = 1;
   ZoneRules rules_;
@@ -103,9 +106,9 @@ class SetCityModel {
 class EnterLocationModel {
  public:
   // The typed fields of the form.
-  static constexpr int kNameBox = 1037;
-  static constexpr int kLatitudeBox = 1022;
-  static constexpr int kLongitudeBox = 1023;
+  static constexpr int kNameBox = res::kCityNameBox;
+  static constexpr int kLatitudeBox = res::kLatitudeBox;
+  static constexpr int kLongitudeBox = res::kLongitudeBox;
   // The name box takes at most this many characters.
   static constexpr int kMaxNameCharacters = 256;
 
@@ -114,8 +117,9 @@ class EnterLocationModel {
     std::int32_t zoneIndex;
   };
 
+  // Its messages are written in `language`.
   EnterLocationModel(const RegistryStore& store, CityRecord initial, CivilDateTime date,
-                     std::string decimalSeparator);
+                     std::string decimalSeparator, Language language = Language::english);
 
   const CityRecord& Initial() const { return initial_; }
   const CityRecord& City() const { return city_; }
@@ -149,7 +153,7 @@ class EnterLocationModel {
 
   // OK: checks and takes the name (not blank, at most 256 characters) and the coordinates
   // (latitude -90 to 90, longitude -180 to 180); a bad field keeps the form open.
-  CloseReply Accept(const FieldTexts& texts);
+  Reply Accept(const FieldTexts& texts);
   bool IsAccepted() const { return accepted_; }
   // Whether any of the five values differs from those the form was opened with.
   bool Changed() const { return !(city_ == initial_); }
@@ -159,6 +163,7 @@ class EnterLocationModel {
   CityRecord city_;
   CivilDateTime date_;
   std::string decimalSeparator_;
+  Language language_;
   std::vector<ZoneItem> zones_;
   std::vector<std::string> countries_;
   bool accepted_ = false;

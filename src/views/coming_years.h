@@ -6,6 +6,7 @@
 
 #include "calendar/civil_date_time.h"
 #include "personal/anniversary.h"
+#include "platform/language.h"
 
 namespace orelin {
 
@@ -21,12 +22,15 @@ inline constexpr int kNotesComingYears = 10;
 // from `from` on, one line each: "Adar 2, 5785: Su 2025-03-02". A yahrzeit is kept from the
 // sunset that begins its Hebrew day, so its line names that evening instead: "Adar 2, 5785:
 // from sunset Sa 2025-03-01".
+// In Hebrew: "ב׳ אדר תשפ״ה: א׳ 2025-03-02".
 std::vector<std::string> ComingYearLines(DateKind kind, CivilDateTime date, bool afterSunset,
                                          CivilDateTime from, int count,
-                                         const ShortDateFormat& shortDate = {});
+                                         const ShortDateFormat& shortDate = {},
+                                         Language language = Language::english);
 
 // The text of "Coming years": a heading with the date's name (none on the wizard's page, which
 // shows the name above), then the lines; says so when the calendar reaches no further one.
-std::string ComingYearsText(const std::string& name, const std::vector<std::string>& lines);
+std::string ComingYearsText(const std::string& name, const std::vector<std::string>& lines,
+                            Language language = Language::english);
 
 }  // namespace orelin

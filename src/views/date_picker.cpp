@@ -13,20 +13,26 @@
 namespace orelin {
 namespace {
 
+// The month menu's commands run in the months' order, VeAdar's included.
+constexpr int MonthCommand(int month) {
+  return res::kCmdFirstMonth + month - 1;
+}
+static_assert(MonthCommand(kElul) == res::kCmdLastMonth);
+
 constexpr std::array<PickerMonth, kMonthCount> kMonthMenu = {{
-    {kTishri, "Tishri", 32797},
-    {kHeshvan, "Heshvan", 32798},
-    {kKislev, "Kislev", 32799},
-    {kTevet, "Tevet", 32800},
-    {kShevat, "Shevat", 32801},
-    {kAdar, "Adar", 32802},
-    {kVeAdar, "VeAdar", 32803},
-    {kNisan, "Nisan", 32804},
-    {kIyar, "Iyar", 32805},
-    {kSivan, "Sivan", 32806},
-    {kTammuz, "Tammuz", 32807},
-    {kAv, "Av", 32808},
-    {kElul, "Elul", 32809},
+    {kTishri, "Tishri", MonthCommand(kTishri)},
+    {kHeshvan, "Heshvan", MonthCommand(kHeshvan)},
+    {kKislev, "Kislev", MonthCommand(kKislev)},
+    {kTevet, "Tevet", MonthCommand(kTevet)},
+    {kShevat, "Shevat", MonthCommand(kShevat)},
+    {kAdar, "Adar", MonthCommand(kAdar)},
+    {kVeAdar, "VeAdar", MonthCommand(kVeAdar)},
+    {kNisan, "Nisan", MonthCommand(kNisan)},
+    {kIyar, "Iyar", MonthCommand(kIyar)},
+    {kSivan, "Sivan", MonthCommand(kSivan)},
+    {kTammuz, "Tammuz", MonthCommand(kTammuz)},
+    {kAv, "Av", MonthCommand(kAv)},
+    {kElul, "Elul", MonthCommand(kElul)},
 }};
 
 const PickerCell kNoCell{};
@@ -204,18 +210,18 @@ bool DatePickerModel::StepYear(int step) {
   return GoToYear(hebrew_.year + step);
 }
 
-std::optional<std::string> DatePickerModel::GoToYear(std::string_view typed) {
+Reply DatePickerModel::GoToYear(std::string_view typed) {
   const CoveredDayRange coverage = CoveredDays();
   const std::string_view text = Trimmed(typed);
   int year = 0;
   const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), year);
   if (text.empty() || error != std::errc() || end != text.data() + text.size() ||
       year < coverage.firstYear || year > coverage.lastYear) {
-    return Format(TrFormat(language_, "Type a Hebrew year from %d to %d."), coverage.firstYear,
-                  coverage.lastYear);
+    return Reply::Refused(Format(TrFormat(language_, "Type a Hebrew year from %d to %d."),
+                                 coverage.firstYear, coverage.lastYear));
   }
   GoToYear(year);
-  return std::nullopt;
+  return Reply::Done();
 }
 
 }  // namespace orelin

@@ -10,6 +10,8 @@
 #include "calendar/hebrew_calendar.h"
 #include "platform/language.h"
 #include "platform/rgb_colour.h"
+#include "views/control_ids.h"
+#include "views/reply.h"
 
 namespace orelin {
 
@@ -52,7 +54,7 @@ struct PickerCell {
 struct PickerMonth {
   int month;  // 1 Tishri ... 13 Elul
   std::string_view name;
-  int command;  // 32797 Tishri ... 32809 Elul
+  int command;  // res::kCmdFirstMonth (Tishri) ... res::kCmdLastMonth (Elul)
 };
 
 // "Pick a date": one Hebrew month as a grid of days with the selected day blinking, moved by
@@ -106,12 +108,13 @@ class DatePickerModel {
   // The arrows (-1 / +1) and the month menu (a month 1-13).
   bool StepMonth(int step);
   bool GoToMonth(int month);
-  // A month-menu command 32797-32809; other numbers are ignored.
+  // A month-menu command, res::kCmdFirstMonth to res::kCmdLastMonth; other numbers are ignored.
   bool MenuCommand(int command);
   // The year arrows: one year later or earlier, within the covered years.
   bool StepYear(int step);
-  // The typed year: a number of the covered years, else the error to show, and nothing moves.
-  std::optional<std::string> GoToYear(std::string_view typed);
+  // The typed year: a number of the covered years, else refused with the error to show, and
+  // nothing moves.
+  Reply GoToYear(std::string_view typed);
   bool GoToYear(int year);
   // "Done" and the caption button: the date handed back to the opener.
   CivilDateTime Done() const { return selected_; }

@@ -4,6 +4,7 @@
 
 #include "calendar/calendar_names.h"
 #include "calendar/hebrew_calendar.h"
+#include "platform/texts.h"
 #include "platform/utf.h"
 
 namespace orelin {
@@ -14,52 +15,61 @@ namespace fs = std::filesystem;
 // The name gets ".hdate" in its file name.
 constexpr std::size_t kMaxNameBytes = kMaxFileNameBytes - PersonalDateStore::kExtension.size();
 
-std::string Quoted(std::string_view text) {
-  return "\"" + std::string(text) + "\"";
-}
-
-std::string Reason(const std::error_code& error) {
-  return error ? error.message() : "the name or the date cannot be kept";
+std::string Reason(const std::error_code& error, Language language) {
+  return error ? error.message() : std::string(Tr(language, "the name or the date cannot be kept"));
 }
 
 }  // namespace
 
-std::string DateNameProblem(std::string_view name) {
-  if (name.empty()) return "Please type a name for this date.";
+std::string DateNameProblem(std::string_view name, Language language) {
+  if (name.empty()) return std::string(Tr(language, "Please type a name for this date."));
   if (name == "." || name == "..") {
-    return Quoted(name) + " cannot be a file name. Please choose another name.";
+    return Filled(TrFormat(language, "\"%s\" cannot be a file name. Please choose another name."),
+                  std::string(name));
   }
   if (name.find_first_of(std::string_view("/\\\0", 3)) != std::string_view::npos) {
-    return "The name is also the file name, so it cannot hold \"/\", \"\\\" or a NUL. Please "
-           "choose another name.";
+    return std::string(Tr(language,
+                          "The name is also the file name, so it cannot hold \"/\", \"\\\" or a "
+                          "NUL. Please choose another name."));
   }
-  if (!IsWellFormedUtf8(name)) return "The name is not valid text. Please type it again.";
+  if (!IsWellFormedUtf8(name)) {
+    return std::string(Tr(language, "The name is not valid text. Please type it again."));
+  }
   if (IsDateNameTooLong(name)) {
-    return "The name is too long to be a file name: it takes " + std::to_string(name.size()) +
-           " bytes, and at most " + std::to_string(kMaxNameBytes) +
-           " fit. Please shorten it (letters of other alphabets take two bytes or more).";
+    return Filled(TrFormat(language,
+                           "The name is too long to be a file name: it takes %d bytes, and at "
+                           "most %d fit. Please shorten it (letters of other alphabets take two "
+                           "bytes or more)."),
+                  static_cast<int>(name.size()), static_cast<int>(kMaxNameBytes));
   }
   return {};
 }
 
-std::string DateSummary(const WizardValues& values, const ShortDateFormat& shortDate) {
+std::string DateSummary(const WizardValues& values, const ShortDateFormat& shortDate,
+                        Language language) {
   const HebrewDate hebrew =
       PersonalHebrewDate(values.date, values.afterSunset).value_or(kNoHebrewDate);
   const std::string civil = shortDate ? shortDate(values.date) : values.date.ShortDateText();
-  return values.name + "\nis on\n" + HebrewDateText(hebrew) + "\n(" + civil +
-         (values.afterSunset ? ", after sunset)" : ")");
+  const std::string hebrewText =
+      language == Language::hebrew ? HebrewDateTextInHebrew(hebrew) : HebrewDateText(hebrew);
+  return values.name + "\n" + std::string(Tr(language, "is on")) + "\n" + hebrewText + "\n(" +
+         civil + (values.afterSunset ? std::string(Tr(language, ", after sunset")) : "") + ")";
 }
 
-std::string DateFileEntry::ChooserLine() const {
-  if (!content) return FileName() + " (cannot be read)";
+std::string DateFileEntry::ChooserLine(Language language) const {
+  if (!content) return Filled(TrFormat(language, "%s (cannot be read)"), FileName());
   const std::optional<HebrewDate> found = PersonalHebrewDate(content->date, content->afterSunset);
-  if (!found) return FileName() + " (outside the calendar)";
+  if (!found) return Filled(TrFormat(language, "%s (outside the calendar)"), FileName());
   const HebrewDate& hebrew = *found;
-  std::string line = content->name + " (" + std::string(HebrewMonthNames[hebrew.month - 1]) + " " +
-                     std::to_string(hebrew.day) + ", " + std::to_string(hebrew.year) + ")";
+  std::string line = content->name + " (" +
+                     (language == Language::hebrew
+                          ? HebrewDateInHebrew(hebrew)
+                          : std::string(HebrewMonthNames[hebrew.month - 1]) + " " +
+                                std::to_string(hebrew.day) + ", " + std::to_string(hebrew.year)) +
+                     ")";
   // A file renamed by hand is told apart from the date it holds.
   if (FileName() != content->name + std::string(PersonalDateStore::kExtension)) {
-    line += " in " + FileName();
+    line += Filled(TrFormat(language, " in %s"), FileName());
   }
   return line;
 }
@@ -80,43 +90,53 @@ std::vector<DateFileEntry> ListDateFiles(const PersonalDateStore& store) {
 }
 
 DateWizard::DateWizard(PersonalDateStore& store, WizardPage page, WizardValues values,
-                       std::optional<fs::path> originalFile)
+                       std::optional<fs::path> originalFile, Language language)
     : store_(&store),
       page_(page),
       values_(std::move(values)),
-      originalFile_(std::move(originalFile)) {}
+      originalFile_(std::move(originalFile)),
+      language_(language) {}
 
-DateWizard DateWizard::ForAdd(PersonalDateStore& store, CivilDateTime shownDate) {
-  return DateWizard(store, WizardPage::welcome, {shownDate, std::string(kNewDateName), ""},
-                    std::nullopt);
+DateWizard DateWizard::ForAdd(PersonalDateStore& store, CivilDateTime shownDate,
+                              Language language) {
+  return DateWizard(store, WizardPage::welcome,
+                    {shownDate, std::string(Tr(language, kNewDateName)), ""}, std::nullopt,
+                    language);
 }
 
-std::optional<DateWizard> DateWizard::ForEdit(PersonalDateStore& store, const DateFileEntry& file,
-                                              std::string& problem) {
+ReplyWith<std::optional<DateWizard>> DateWizard::ForEdit(PersonalDateStore& store,
+                                                         const DateFileEntry& file,
+                                                         Language language) {
   if (!file.content) {
-    problem = file.FileName() + " cannot be read as a date, so it cannot be edited.";
-    return std::nullopt;
+    return {Reply::Refused(
+                Filled(TrFormat(language, "%s cannot be read as a date, so it cannot be edited."),
+                       file.FileName())),
+            std::nullopt};
   }
-  return DateWizard(store, WizardPage::confirm, *file.content, file.path);
+  return {Reply::Done(),
+          DateWizard(store, WizardPage::confirm, *file.content, file.path, language)};
 }
 
-DateWizard DateWizard::ForDelete(PersonalDateStore& store, const DateFileEntry& file) {
-  DateWizard wizard(store, WizardPage::remove, file.content.value_or(WizardValues{}), file.path);
+DateWizard DateWizard::ForDelete(PersonalDateStore& store, const DateFileEntry& file,
+                                 Language language) {
+  DateWizard wizard(store, WizardPage::remove, file.content.value_or(WizardValues{}), file.path,
+                    language);
   wizard.unreadable_ = !file.content;
   return wizard;
 }
 
 std::string DateWizard::Summary(const ShortDateFormat& shortDate) const {
   if (unreadable_ && originalFile_) {
-    return originalFile_->filename().string() + "\ncannot be read as a date";
+    return originalFile_->filename().string() + "\n" +
+           std::string(Tr(language_, "cannot be read as a date"));
   }
-  return DateSummary(values_, shortDate);
+  return DateSummary(values_, shortDate, language_);
 }
 
 std::vector<std::string> DateWizard::ComingYears(CivilDateTime today,
                                                  const ShortDateFormat& shortDate) const {
   return ComingYearLines(values_.kind, values_.date, values_.afterSunset, today, kWizardComingYears,
-                         shortDate);
+                         shortDate, language_);
 }
 
 void DateWizard::MoveOn(WizardPage next) {
@@ -127,11 +147,12 @@ void DateWizard::Next() {
   if (page_ == WizardPage::welcome) page_ = WizardPage::date;
 }
 
-WizardReply DateWizard::TakeDate(CivilDateTime date, std::optional<bool> afterSunset) {
+Reply DateWizard::TakeDate(CivilDateTime date, std::optional<bool> afterSunset) {
   if (page_ != WizardPage::date) return {};
   const bool marked = afterSunset.value_or(values_.afterSunset);
   if (!IsStorableDate(date, marked)) {
-    return {WizardReply::Kind::refused, "This date lies outside the years the calendar covers."};
+    return Reply::Refused(
+        std::string(Tr(language_, "This date lies outside the years the calendar covers.")));
   }
   values_.date = date;
   values_.afterSunset = marked;
@@ -139,10 +160,10 @@ WizardReply DateWizard::TakeDate(CivilDateTime date, std::optional<bool> afterSu
   return {};
 }
 
-WizardReply DateWizard::TakeName(const std::string& name) {
+Reply DateWizard::TakeName(const std::string& name) {
   if (page_ != WizardPage::name) return {};
-  if (std::string problem = DateNameProblem(name); !problem.empty()) {
-    return {WizardReply::Kind::refused, std::move(problem)};
+  if (std::string problem = DateNameProblem(name, language_); !problem.empty()) {
+    return Reply::Refused(std::move(problem));
   }
   values_.name = name;
   MoveOn(WizardPage::notes);
@@ -175,21 +196,21 @@ bool DateWizard::WouldReplaceAnotherDate() const {
   return !originalFile_ || *originalFile_ != *store_->PathOfName(values_.name);
 }
 
-WizardReply DateWizard::Finish(bool replaceConfirmed) {
+Reply DateWizard::Finish(bool replaceConfirmed) {
   if (page_ != WizardPage::confirm) return {};
-  if (std::string problem = DateNameProblem(values_.name); !problem.empty()) {
-    return {WizardReply::Kind::refused, std::move(problem)};
+  if (std::string problem = DateNameProblem(values_.name, language_); !problem.empty()) {
+    return Reply::Refused(std::move(problem));
   }
   if (!replaceConfirmed && WouldReplaceAnotherDate()) {
-    return {WizardReply::Kind::askReplace, "Another date is already saved under the name " +
-                                               Quoted(values_.name) +
-                                               ". Replace it with this one?"};
+    return Reply::AskReplace(Filled(TrFormat(language_,
+                                             "Another date is already saved under the name "
+                                             "\"%s\". Replace it with this one?"),
+                                    values_.name));
   }
   std::error_code error;
   if (!store_->SaveDate(values_.date, values_.name, values_.notes, &error)) {
-    return {WizardReply::Kind::refused, "The date could not be saved as " +
-                                            Quoted(values_.name + ".hdate") + ": " + Reason(error) +
-                                            "."};
+    return Reply::Refused(Filled(TrFormat(language_, "The date could not be saved as \"%s\": %s."),
+                                 values_.name + ".hdate", Reason(error, language_)));
   }
   stored_ = true;
   page_ = WizardPage::ended;
@@ -200,33 +221,34 @@ WizardReply DateWizard::Finish(bool replaceConfirmed) {
   std::string trouble;
   if (store_->KindOf(values_.name) != values_.kind &&
       !store_->SetKind(values_.name, values_.kind)) {
-    trouble = "its kind (" + std::string(DateKindName(values_.kind)) +
-              ") could not be stored in the settings";
+    trouble = Filled(TrFormat(language_, "its kind (%s) could not be stored in the settings"),
+                     std::string(Tr(language_, DateKindName(values_.kind))));
   }
   // So is a mark left over from a replaced date, or the renamed date's own.
   if (store_->IsAfterSunset(values_.name) != values_.afterSunset &&
       !store_->SetAfterSunset(values_.name, values_.afterSunset)) {
-    if (!trouble.empty()) trouble += ", and ";
-    trouble += "its mark \"after sunset\" could not be stored in the settings";
+    if (!trouble.empty()) trouble += Tr(language_, ", and ");
+    trouble += Tr(language_, "its mark \"after sunset\" could not be stored in the settings");
   }
   if (renamed && !store_->DeleteDateFile(*originalFile_, &error)) {
-    if (!trouble.empty()) trouble += ", and ";
-    trouble += "its old file " + originalFile_->filename().string() +
-               " could not be deleted: " + Reason(error);
+    if (!trouble.empty()) trouble += Tr(language_, ", and ");
+    trouble += Filled(TrFormat(language_, "its old file %s could not be deleted: %s"),
+                      originalFile_->filename().string(), Reason(error, language_));
   }
   if (!trouble.empty()) {
-    return {WizardReply::Kind::done,
-            "The date was saved as " + saved.filename().string() + ", but " + trouble + "."};
+    // Saved, so the wizard ends; what was left undone is told all the same.
+    return Reply::Done(Filled(TrFormat(language_, "The date was saved as %s, but %s."),
+                              saved.filename().string(), trouble));
   }
   return {};
 }
 
-WizardReply DateWizard::ConfirmDelete() {
+Reply DateWizard::ConfirmDelete() {
   if (page_ != WizardPage::remove || !originalFile_) return {};
   std::error_code error;
   if (!store_->DeleteDateFile(*originalFile_, &error)) {
-    return {WizardReply::Kind::refused,
-            originalFile_->filename().string() + " could not be deleted: " + Reason(error) + "."};
+    return Reply::Refused(Filled(TrFormat(language_, "%s could not be deleted: %s."),
+                                 originalFile_->filename().string(), Reason(error, language_)));
   }
   stored_ = true;
   page_ = WizardPage::ended;

@@ -10,7 +10,9 @@
 
 #include "calendar/civil_date_time.h"
 #include "personal/personal_date_store.h"
+#include "platform/language.h"
 #include "views/coming_years.h"
+#include "views/reply.h"
 
 namespace orelin {
 
@@ -25,17 +27,19 @@ struct WizardValues {
   friend bool operator==(const WizardValues&, const WizardValues&) = default;
 };
 
-// The name an added date starts with.
+// The name an added date starts with (in the wizard's language).
 inline constexpr std::string_view kNewDateName = "Type the name of the event here";
 // The name box takes at most this many characters.
 inline constexpr int kMaxDateNameCharacters = 200;
 
-// Why a name cannot be a date's name (and so its file name), as the name page tells it; empty
-// when the name will do.
-std::string DateNameProblem(std::string_view name);
+// Why a name cannot be a date's name (and so its file name), as the name page tells it (in
+// `language`); empty when the name will do.
+std::string DateNameProblem(std::string_view name, Language language = Language::english);
 
-// The text of the confirm and delete pages: "NAME\nis on\nShabbat, Tishri 1, 5761\n(DATE)".
-std::string DateSummary(const WizardValues& values, const ShortDateFormat& shortDate);
+// The text of the confirm and delete pages: "NAME\nis on\nShabbat, Tishri 1, 5761\n(DATE)";
+// in Hebrew with the Hebrew date in Hebrew letters.
+std::string DateSummary(const WizardValues& values, const ShortDateFormat& shortDate,
+                        Language language = Language::english);
 
 // A .hdate file of the documents folder as the chooser lists it.
 struct DateFileEntry {
@@ -43,26 +47,15 @@ struct DateFileEntry {
   std::optional<WizardValues> content;  // nothing when the file cannot be read as a date
 
   std::string FileName() const { return path.filename().string(); }
-  // "Mom (Heshvan 5, 5784)" or "broken.hdate (cannot be read)".
-  std::string ChooserLine() const;
+  // "Mom (Heshvan 5, 5784)" or "broken.hdate (cannot be read)"; in Hebrew with the Hebrew date
+  // in Hebrew letters.
+  std::string ChooserLine(Language language = Language::english) const;
 };
 
 // The files the chooser offers: the .hdate files of the documents folder itself, readable or
 // not, in file-name order. Subfolders are not looked into, since a date saved from there would
 // land in the folder itself as a second copy.
 std::vector<DateFileEntry> ListDateFiles(const PersonalDateStore& store);
-
-// What a command of a page answers.
-struct WizardReply {
-  enum class Kind {
-    done,        // the command was carried out; `message`, when not empty, is a notice to show
-    refused,     // the page stays; `message` says why
-    askReplace,  // the name belongs to another date: ask with "Replace" and "Cancel", then
-                 // call Finish again with the answer
-  };
-  Kind kind = Kind::done;
-  std::string message;
-};
 
 // The pages of the personal-date wizard. An added date passes welcome, date, name, notes (with
 // the kind) and
@@ -72,18 +65,23 @@ enum class WizardPage { welcome, date, name, notes, confirm, remove, ended };
 
 // The wizard's page sequence and the commands of its pages, on the store it is given. Nothing
 // is written before "Done" on the confirm page (or "Delete" on the delete page); a save or
-// delete that fails keeps the page open and says why.
+// delete that fails keeps the page open and says why. A page's command answers a Reply: refused
+// keeps the page, and askReplace (from Finish: the name belongs to another date) is answered by
+// calling Finish again. Its texts are written in the language it was opened with.
 class DateWizard {
  public:
   // "Add Event": from the welcome page, with the shown date, the name "Type the name of the
   // event here" and empty notes.
-  static DateWizard ForAdd(PersonalDateStore& store, CivilDateTime shownDate);
-  // "Edit Event" on a chosen file: from the confirm page with its values. Nothing when the file
-  // cannot be read; `problem` then says so.
-  static std::optional<DateWizard> ForEdit(PersonalDateStore& store, const DateFileEntry& file,
-                                           std::string& problem);
+  static DateWizard ForAdd(PersonalDateStore& store, CivilDateTime shownDate,
+                           Language language = Language::english);
+  // "Edit Event" on a chosen file: from the confirm page with its values, the payload. Refused,
+  // without a wizard, when the file cannot be read.
+  static ReplyWith<std::optional<DateWizard>> ForEdit(PersonalDateStore& store,
+                                                      const DateFileEntry& file,
+                                                      Language language = Language::english);
   // "Delete Event" on a chosen file, readable or not: the delete page.
-  static DateWizard ForDelete(PersonalDateStore& store, const DateFileEntry& file);
+  static DateWizard ForDelete(PersonalDateStore& store, const DateFileEntry& file,
+                              Language language = Language::english);
 
   WizardPage Page() const { return page_; }
   bool HasEnded() const { return page_ == WizardPage::ended; }
@@ -101,9 +99,9 @@ class DateWizard {
   void Next();
   // "Done" on the date picker: the picked date.
   // Without `afterSunset` the date keeps the mark it has.
-  WizardReply TakeDate(CivilDateTime date, std::optional<bool> afterSunset = std::nullopt);
+  Reply TakeDate(CivilDateTime date, std::optional<bool> afterSunset = std::nullopt);
   // "Next" on the name page: the typed name, checked before it is taken.
-  WizardReply TakeName(const std::string& name);
+  Reply TakeName(const std::string& name);
   // "Next" on the notes page, which also asks the date's kind.
   void TakeNotes(const std::string& notes, DateKind kind);
   // "Cancel" on any page: on a page revisited from the confirm page, back there unchanged;
@@ -114,13 +112,13 @@ class DateWizard {
   // "Done" on the confirm page. A name whose file holds another date is only replaced when
   // `replaceConfirmed`. An edited date that changed its file name leaves its old file only
   // after the new one is saved.
-  WizardReply Finish(bool replaceConfirmed = false);
+  Reply Finish(bool replaceConfirmed = false);
   // "Delete" on the delete page.
-  WizardReply ConfirmDelete();
+  Reply ConfirmDelete();
 
  private:
   DateWizard(PersonalDateStore& store, WizardPage page, WizardValues values,
-             std::optional<std::filesystem::path> originalFile);
+             std::optional<std::filesystem::path> originalFile, Language language);
   // Where a page that was left goes: back to the confirm page when it was revisited from there,
   // else on to `next`.
   void MoveOn(WizardPage next);
@@ -131,7 +129,8 @@ class DateWizard {
   WizardPage page_;
   WizardValues values_;
   std::optional<std::filesystem::path> originalFile_;  // the file edited or deleted
-  bool unreadable_ = false;                            // the file cannot be read as a date
+  Language language_;
+  bool unreadable_ = false;  // the file cannot be read as a date
   bool returnToConfirm_ = false;
   bool stored_ = false;
 };

@@ -184,7 +184,7 @@ std::vector<std::string> DayViewModel::ComposeNotes(const HebrewDate& day, int& 
     for (const std::string_view row : kNoNotes)
       rows.emplace_back(T(row));
     dateFiles.resize(rows.size());
-    icon = kNoNotesIcon;
+    icon = res::kNoNotesIcon;
     return rows;
   }
 
@@ -241,7 +241,7 @@ std::vector<std::string> DayViewModel::ComposeNotes(const HebrewDate& day, int& 
   while (rows.size() < kMinimumNotesRows)
     rows.emplace_back(" ");
   dateFiles.resize(rows.size());
-  icon = kNotesIcon;
+  icon = res::kNotesIcon;
   return rows;
 }
 

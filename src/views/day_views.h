@@ -14,6 +14,7 @@
 #include "places/cities.h"
 #include "platform/language.h"
 #include "settings/settings_records.h"
+#include "views/control_ids.h"
 #include "views/day_navigation.h"
 
 namespace orelin {
@@ -25,10 +26,6 @@ struct EventRow {
   std::string text;
   friend bool operator==(const EventRow&, const EventRow&) = default;
 };
-
-// The icons of the notes view button.
-inline constexpr int kNotesIcon = 180;    // the day has notes
-inline constexpr int kNoNotesIcon = 191;  // it has none
 
 // Everything the main screen shows about one date.
 struct DayViews {
@@ -42,7 +39,8 @@ struct DayViews {
   // For each row of `notes`, the file name of the personal date it tells of ("Mom.hdate"), from
   // which the view offers that date's coming years; empty for the other rows.
   std::vector<std::string> notesDateFiles;
-  int notesIcon = kNoNotesIcon;
+  // The picture of the notes view button: res::kNotesIcon when the day has notes.
+  int notesIcon = res::kNoNotesIcon;
 };
 
 // The current city, read once for each composition.

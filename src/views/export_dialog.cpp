@@ -1,5 +1,6 @@
 #include "views/export_dialog.h"
 
+#include "platform/texts.h"
 #include "views/day_navigation.h"
 #include "views/day_views.h"
 #include "views/place_times.h"
@@ -7,13 +8,15 @@
 namespace orelin {
 namespace {
 
-std::string Items(int count) {
-  return std::to_string(count) + (count == 1 ? " item" : " items");
+std::string Items(int count, Language language) {
+  return count == 1 ? std::string(Tr(language, "1 item"))
+                    : Filled(TrFormat(language, "%d items"), count);
 }
 
 // Said only when there were such items: a re-export or undo leaves the user's own edits alone.
-std::string KeptChanged(int count) {
-  return count > 0 ? " Kept " + Items(count) + " you changed." : "";
+std::string KeptChanged(int count, Language language) {
+  return count > 0 ? Filled(TrFormat(language, " Kept %s you changed."), Items(count, language))
+                   : "";
 }
 
 }  // namespace
@@ -63,48 +66,53 @@ ExportRequest ExportDialogModel::Request(const ExportSource& source) const {
 }
 
 std::string_view ExportProgressText(const ExportDialogModel& model, bool stopping) {
-  if (stopping) return kStoppingText;
-  return model.removeExported ? kRemovingText : kExportingText;
+  if (stopping) return Tr(model.options.language, kStoppingText);
+  return Tr(model.options.language, model.removeExported ? kRemovingText : kExportingText);
 }
 
-ExportCommandResult RunExportCommand(const ExportDialogModel& model, const ExportSource& source,
-                                     PersonalDateStore& personalDates, CalendarStore& store,
-                                     ProgressSink* progress) {
+ExportReply RunExportCommand(const ExportDialogModel& model, const ExportSource& source,
+                             PersonalDateStore& personalDates, CalendarStore& store,
+                             ProgressSink* progress) {
+  const Language language = model.options.language;
   const ExportRequest request = model.Request(source);
   // The bar counts the whole days from the start to the end; the steps are one more than that.
   ProgressScope scope(progress, WholeDays(request.from, request.to).Count() - 1);
-  ExportCommandResult result;
-  const auto stopped = [&result] {
-    result.stopped = true;
-    const StoreOutcome& sent = result.summary.store;
+  ExportReply result;
+  const auto stopped = [&result, language] {
+    result.kind = Reply::Kind::stopped;
+    const StoreOutcome& sent = result.payload.store;
     // A server takes the items one by one: those sent before the stop stay.
-    result.message = sent.written + sent.removed == 0
-                         ? std::string(kExportStoppedMessage)
-                         : "Cancelled after " + Items(sent.written) + " written and " +
-                               std::to_string(sent.removed) +
-                               " removed; run the same export again to finish it.";
+    result.message =
+        sent.written + sent.removed == 0
+            ? std::string(Tr(language, kExportStoppedMessage))
+            : Filled(TrFormat(language,
+                              "Cancelled after %s written and %d removed; run the same export "
+                              "again to finish it."),
+                     Items(sent.written, language), sent.removed);
+    return result;
+  };
+  // A store's failure is told under the caption of export errors.
+  const auto outcomeOf = [&result, language](const StoreOutcome& outcome, std::string done) {
+    static_cast<Reply&>(result) =
+        outcome.ok ? Reply::Done(std::move(done)) : Reply::Refused(outcome.error);
+    if (!outcome.ok) result.caption = Tr(language, kExportErrorCaption);
     return result;
   };
   if (model.removeExported) {
     if (!scope.Step()) return stopped();
     const StoreOutcome outcome = store.RemoveAll(model.removeChanged);
-    result.summary.store = outcome;
-    result.ok = outcome.ok;
-    result.message = outcome.ok ? Items(outcome.removed) + " of Orelin removed." +
-                                      KeptChanged(outcome.keptChanged)
-                                : outcome.error;
-    return result;
+    result.payload.store = outcome;
+    return outcomeOf(outcome, Filled(TrFormat(language, "%s of Orelin removed."),
+                                     Items(outcome.removed, language)) +
+                                  KeptChanged(outcome.keptChanged, language));
   }
-  result.summary = RunExport(request, personalDates, store, [&scope] { return scope.Step(); });
-  if (result.summary.stopped) return stopped();
-  const StoreOutcome& outcome = result.summary.store;
-  result.ok = outcome.ok;
-  result.message = outcome.ok
-                       ? Items(outcome.written) + " written, " + std::to_string(outcome.unchanged) +
-                             " already there unchanged, " + std::to_string(outcome.removed) +
-                             " removed." + KeptChanged(outcome.keptChanged)
-                       : outcome.error;
-  return result;
+  result.payload = RunExport(request, personalDates, store, [&scope] { return scope.Step(); });
+  if (result.payload.stopped) return stopped();
+  const StoreOutcome& outcome = result.payload.store;
+  return outcomeOf(outcome,
+                   Filled(TrFormat(language, "%s written, %d already there unchanged, %d removed."),
+                          Items(outcome.written, language), outcome.unchanged, outcome.removed) +
+                       KeptChanged(outcome.keptChanged, language));
 }
 
 }  // namespace orelin

@@ -11,6 +11,7 @@
 #include "places/cities.h"
 #include "settings/registry_store.h"
 #include "views/progress.h"
+#include "views/reply.h"
 
 namespace orelin {
 
@@ -71,24 +72,19 @@ class ExportDialogModel {
   CivilDateTime end_;
 };
 
-// What a run of the command did: on failure the message for the user, on success a summary.
-// A stopped run is no failure but changed nothing.
-struct ExportCommandResult {
-  bool ok = false;
-  bool stopped = false;
-  std::string message;
-  ExportSummary summary;
-};
-
-// The progress window's text for a run of what the dialog closed with.
+// The progress window's text for a run of what the dialog closed with, in the language of the
+// export (options.language), as the reply of the run is.
 std::string_view ExportProgressText(const ExportDialogModel& model, bool stopping);
 
 // Runs what the dialog closed with: the export of its days, or, with removeExported, the removal
 // of every item Orelin wrote. The progress window, when there is one, counts the days; when it
 // asks to stop, the run ends at the next day, before the calendar is changed. It may run on a
 // worker thread while nothing else uses the stores and the calendar.
-ExportCommandResult RunExportCommand(const ExportDialogModel& model, const ExportSource& source,
-                                     PersonalDateStore& personalDates, CalendarStore& store,
-                                     ProgressSink* progress = nullptr);
+// The reply is done with a summary to tell, refused with why (titled kExportErrorCaption), or
+// stopped; the payload holds what was done.
+using ExportReply = ReplyWith<ExportSummary>;
+ExportReply RunExportCommand(const ExportDialogModel& model, const ExportSource& source,
+                             PersonalDateStore& personalDates, CalendarStore& store,
+                             ProgressSink* progress = nullptr);
 
 }  // namespace orelin

@@ -4,6 +4,9 @@
 #include <cmath>
 #include <cstdio>
 
+#include "platform/texts.h"
+#include "views/reply.h"
+
 namespace orelin {
 namespace {
 
@@ -34,9 +37,9 @@ std::string Shown(double value) {
 }  // namespace
 
 NumberEntry ReadNumberText(std::string_view text, std::string_view localeSeparator,
-                           const std::optional<NumberRule>& rule) {
+                           const std::optional<NumberRule>& rule, Language language) {
   const std::string_view trimmed = Trimmed(text);
-  if (trimmed.empty()) return {std::nullopt, "Please enter a number."};
+  if (trimmed.empty()) return {std::nullopt, std::string(Tr(language, "Please enter a number."))};
   std::string plain = WithPoint(trimmed, localeSeparator);
   // from_chars takes no leading plus sign, which people type.
   const std::size_t start = plain[0] == '+' ? 1 : 0;
@@ -44,18 +47,20 @@ NumberEntry ReadNumberText(std::string_view text, std::string_view localeSeparat
   const char* first = plain.data() + start;
   const char* last = plain.data() + plain.size();
   const auto [end, error] = std::from_chars(first, last, value, std::chars_format::fixed);
-  const std::string quoted = "\"" + std::string(trimmed) + "\"";
+  const std::string typed(trimmed);
   if (error != std::errc::result_out_of_range &&
       (error != std::errc() || end != last || std::isnan(value)))
-    return {std::nullopt, quoted + " is not a number."};
+    return {std::nullopt, Filled(TrFormat(language, "\"%s\" is not a number."), typed)};
   if (error == std::errc::result_out_of_range || std::isinf(value))
-    return {std::nullopt, quoted + " is too large; please enter a finite number."};
+    return {
+        std::nullopt,
+        Filled(TrFormat(language, "\"%s\" is too large; please enter a finite number."), typed)};
   if (rule) {
     if (rule->integer && value != std::floor(value))
-      return {std::nullopt, "Please enter a whole number."};
+      return {std::nullopt, std::string(Tr(language, "Please enter a whole number."))};
     if (value < rule->minimum || value > rule->maximum) {
-      return {std::nullopt, "Please enter a number between " + Shown(rule->minimum) + " and " +
-                                Shown(rule->maximum) + "."};
+      return {std::nullopt, Filled(TrFormat(language, "Please enter a number between %s and %s."),
+                                   Shown(rule->minimum), Shown(rule->maximum))};
     }
   }
   return {value, {}};

@@ -93,11 +93,11 @@ std::array<std::byte, kOmerRowCount> OmerCalendarModel::TickBytes() const {
   return bytes;
 }
 
-std::optional<std::string> OmerCalendarModel::Save() {
+Reply OmerCalendarModel::Save() {
   // A year that was never filled has no ticks to keep, and must not wipe stored ones.
-  if (rows_.empty()) return std::nullopt;
+  if (rows_.empty()) return Reply::Done();
   const std::array<std::byte, kOmerRowCount> mine = TickBytes();
-  if (mine == stored_) return std::nullopt;
+  if (mine == stored_) return Reply::Done();
   std::array<std::byte, kOmerRowCount> merged{};
   const bool saved = store_.InTransaction([&] {
     // Read again inside the transaction: another program may have ticked other rows since.
@@ -109,13 +109,16 @@ std::optional<std::string> OmerCalendarModel::Save() {
     return store_.WriteValue(kOmerSection, OmerValueName(year_), merged);
   });
   if (!saved) {
-    return "The Omer ticks of " + std::to_string(year_) + " could not be saved in " +
-           store_.File().string() + ".";
+    Reply refused =
+        Reply::Refused(Filled(TrFormat(language_, "The Omer ticks of %d could not be saved in %s."),
+                              year_, store_.File().string()));
+    refused.caption = Tr(language_, "Omer Calendar");
+    return refused;
   }
   stored_ = merged;
   for (std::size_t i = 0; i < rows_.size() && i < merged.size(); ++i)
     rows_[i].ticked = merged[i] != std::byte{0};
-  return std::nullopt;
+  return Reply::Done();
 }
 
 }  // namespace orelin

@@ -13,6 +13,7 @@
 #include "platform/rgb_colour.h"
 #include "settings/registry_store.h"
 #include "views/progress.h"
+#include "views/reply.h"
 
 namespace orelin {
 
@@ -72,9 +73,9 @@ class OmerCalendarModel {
 
   // Writes the rows ticked or unticked since they were read, over the ticks stored now, in one
   // transaction, so that a tick another program made meanwhile stays; the rows then show what
-  // is stored. Writes nothing when no row changed. The text to show the user when they could
-  // not be saved.
-  [[nodiscard]] std::optional<std::string> Save();
+  // is stored. Writes nothing when no row changed. Refused, with the text to show the user
+  // under the calendar's title, when they could not be saved.
+  [[nodiscard]] Reply Save();
 
  private:
   RegistryStore& store_;

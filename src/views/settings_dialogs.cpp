@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "platform/language.h"
+#include "platform/texts.h"
 
 namespace orelin {
 namespace {
@@ -57,19 +58,19 @@ std::string MinhagFieldText(const MinhagSettings& settings,
 
 // Reads the edit boxes in order into a copy of the settings; at the first text that is refused
 // nothing is taken, and the reply names that box.
-CloseReply TakeTexts(std::span<const SettingControl> controls, const FieldTexts& texts,
-                     std::string_view decimalSeparator, MinhagSettings& settings) {
+Reply TakeTexts(std::span<const SettingControl> controls, const FieldTexts& texts,
+                std::string_view decimalSeparator, Language language, MinhagSettings& settings) {
   MinhagSettings taken = settings;
   for (const SettingControl& control : controls) {
     const auto text = texts.find(control.controlId);
     if (text == texts.end()) continue;
-    const NumberEntry entry =
-        ReadNumberText(text->second, decimalSeparator, RuleOfMinhagField(control.fieldName));
-    if (!entry.value) return {false, control.controlId, entry.error};
+    const NumberEntry entry = ReadNumberText(text->second, decimalSeparator,
+                                             RuleOfMinhagField(control.fieldName), language);
+    if (!entry.value) return Reply::Refused(entry.error, control.controlId);
     SetValueNamed(taken, kMinhagFields, control.fieldName, *entry.value);
   }
   settings = taken;
-  return {};
+  return Reply::Done();
 }
 
 const RadioPair* PairOf(int radioButton) {
@@ -87,18 +88,23 @@ NumberRule RuleOfMinhagField(std::string_view fieldName) {
   return {field.kind == FieldKind::integer, field.minimum, field.maximum};
 }
 
-std::string SettingsBusyMessage(const RegistryStore& store) {
-  return "The settings database is busy: another program holds the settings file " +
-         store.File().string() +
-         " locked. Orelin waits for it rather than show the default settings.";
+std::string SettingsBusyMessage(const RegistryStore& store, Language language) {
+  return Filled(TrFormat(language,
+                         "The settings database is busy: another program holds the settings "
+                         "file %s locked. Orelin waits for it rather than show the default "
+                         "settings."),
+                store.File().string());
 }
 
-std::string SettingsNotSavedMessage(const RegistryStore& store) {
-  return "Your settings could not be saved: the settings file " + store.File().string() +
-         " cannot be written. It may belong to another program, or its disk may be read-only.";
+std::string SettingsNotSavedMessage(const RegistryStore& store, Language language) {
+  return Filled(TrFormat(language,
+                         "Your settings could not be saved: the settings file %s cannot be "
+                         "written. It may belong to another program, or its disk may be "
+                         "read-only."),
+                store.File().string());
 }
 
-OptionsModel::OptionsModel(const RegistryStore& store) {
+OptionsModel::OptionsModel(const RegistryStore& store, Language language) : messages_(language) {
   options_.Load(store);
   loaded_ = options_;
   language_ = LoadLanguageSetting(store);
@@ -141,24 +147,26 @@ void OptionsModel::SetChecked(int checkBox, bool checked) {
                 checked ? 1 : 0);
 }
 
-CloseReply OptionsModel::Accept(RegistryStore& store) {
+Reply OptionsModel::Accept(RegistryStore& store) {
   // All or none: the writes are one transaction.
   if (!store.InTransaction([&] {
         return options_.SaveChanges(store, loaded_) &&
                (language_ == loadedLanguage_ || SaveLanguageSetting(store, language_));
       })) {
-    return {false, 0, SettingsNotSavedMessage(store)};
+    return Reply::Refused(SettingsNotSavedMessage(store, messages_));
   }
   loaded_ = options_;
   loadedLanguage_ = language_;
-  return {};
+  return Reply::Done();
 }
 
 AdvancedSettingsModel::AdvancedSettingsModel(const MinhagSettings& settings,
-                                             std::string decimalSeparator, bool diasporaEditable)
+                                             std::string decimalSeparator, bool diasporaEditable,
+                                             Language language)
     : settings_(settings),
       decimalSeparator_(std::move(decimalSeparator)),
-      diasporaEditable_(diasporaEditable) {}
+      diasporaEditable_(diasporaEditable),
+      language_(language) {}
 
 bool AdvancedSettingsModel::IsChecked(int radioButton) const {
   const RadioPair* pair = PairOf(radioButton);
@@ -182,13 +190,15 @@ std::string AdvancedSettingsModel::FieldText(int editBox) const {
   return MinhagFieldText(settings_, kAdvancedEditBoxes, editBox, decimalSeparator_);
 }
 
-CloseReply AdvancedSettingsModel::Accept(const FieldTexts& texts) {
-  return TakeTexts(kAdvancedEditBoxes, texts, decimalSeparator_, settings_);
+Reply AdvancedSettingsModel::Accept(const FieldTexts& texts) {
+  return TakeTexts(kAdvancedEditBoxes, texts, decimalSeparator_, language_, settings_);
 }
 
 MinhagSettingsModel::MinhagSettingsModel(const RegistryStore& store, std::string decimalSeparator,
-                                         bool diasporaEditable)
-    : decimalSeparator_(std::move(decimalSeparator)), diasporaEditable_(diasporaEditable) {
+                                         bool diasporaEditable, Language language)
+    : decimalSeparator_(std::move(decimalSeparator)),
+      diasporaEditable_(diasporaEditable),
+      language_(language) {
   settings_.Load(store);
   loaded_ = settings_;
 }
@@ -198,7 +208,7 @@ std::string MinhagSettingsModel::FieldText(int editBox) const {
 }
 
 AdvancedSettingsModel MinhagSettingsModel::Advanced() const {
-  return AdvancedSettingsModel(settings_, decimalSeparator_, diasporaEditable_);
+  return AdvancedSettingsModel(settings_, decimalSeparator_, diasporaEditable_, language_);
 }
 
 void MinhagSettingsModel::TakeAdvanced(const AdvancedSettingsModel& advanced) {
@@ -213,18 +223,18 @@ void MinhagSettingsModel::TakeAdvanced(const AdvancedSettingsModel& advanced) {
   settings_.zmanimShown = from.zmanimShown;
 }
 
-CloseReply MinhagSettingsModel::Accept(const FieldTexts& texts, RegistryStore& store) {
+Reply MinhagSettingsModel::Accept(const FieldTexts& texts, RegistryStore& store) {
   MinhagSettings taken = settings_;
-  if (CloseReply reply = TakeTexts(kMinhagEditBoxes, texts, decimalSeparator_, taken);
-      !reply.closes) {
+  if (Reply reply = TakeTexts(kMinhagEditBoxes, texts, decimalSeparator_, language_, taken);
+      !reply.Closes()) {
     return reply;
   }
   if (!store.InTransaction([&] { return taken.SaveChanges(store, loaded_); })) {
-    return {false, 0, SettingsNotSavedMessage(store)};
+    return Reply::Refused(SettingsNotSavedMessage(store, language_));
   }
   settings_ = taken;
   loaded_ = taken;
-  return {};
+  return Reply::Done();
 }
 
 }  // namespace orelin

@@ -7,10 +7,13 @@
 #include <string>
 #include <string_view>
 
+#include "platform/language.h"
 #include "settings/registry_store.h"
 #include "settings/settings_records.h"
+#include "views/control_ids.h"
 #include "views/number_text.h"
 #include "views/place_times.h"
+#include "views/reply.h"
 
 namespace orelin {
 
@@ -24,15 +27,14 @@ struct SettingControl {
 // "ZoneRules" chooses the clock: the system's time-zone database (checked) or the built-in
 // zone table. "SideBySide" lets a wide window show the views side by side.
 inline constexpr std::array<SettingControl, 7> kOptionCheckBoxes = {{
-    {1157, "SplashScreen"},
-    {1159, "FullScreen"},
-    {1158, "Animations"},
-    {1160, "Seconds"},
-    {1161, "Europe"},
-    {1155, "ZoneRules"},
-    {1194, "SideBySide"},
+    {res::kSplashScreenBox, "SplashScreen"},
+    {res::kFullScreenBox, "FullScreen"},
+    {res::kAnimationsBox, "Animations"},
+    {res::kSecondsBox, "Seconds"},
+    {res::kHour24Box, "Europe"},
+    {res::kZoneDatabaseClockBox, "ZoneRules"},
+    {res::kSideBySideBox, "SideBySide"},
 }};
-inline constexpr int kFontSizeSlider = 1153;
 
 // The radio buttons of the Options dialog's language and the code each stores: the desktop's
 // language, English, Hebrew.
@@ -41,28 +43,28 @@ struct LanguageRadio {
   std::string_view code;
 };
 inline constexpr std::array<LanguageRadio, 3> kLanguageRadios = {{
-    {1191, ""},
-    {1192, "en"},
-    {1193, "he"},
+    {res::kDesktopLanguageRadio, ""},
+    {res::kEnglishRadio, "en"},
+    {res::kHebrewRadio, "he"},
 }};
 
 // The edit boxes of the Minhagim Settings dialog, in the order they are read.
 inline constexpr std::array<SettingControl, 9> kMinhagEditBoxes = {{
-    {1038, "ShemaBegin"},
-    {1024, "ShemaEnd"},
-    {1026, "ShaharitEnd"},
-    {1027, "MinhaBegin"},
-    {1028, "MinhaEnd"},
-    {1029, "MusafBegin"},
-    {1030, "MusafEnd"},
-    {1032, "CandleLighting"},
-    {1041, "YomTovEnd"},
+    {res::kShemaBeginBox, "ShemaBegin"},
+    {res::kShemaEndBox, "ShemaEnd"},
+    {res::kShaharitEndBox, "ShaharitEnd"},
+    {res::kMinhaBeginBox, "MinhaBegin"},
+    {res::kMinhaEndBox, "MinhaEnd"},
+    {res::kMusafBeginBox, "MusafBegin"},
+    {res::kMusafEndBox, "MusafEnd"},
+    {res::kCandleLightingBox, "CandleLighting"},
+    {res::kYomTovEndBox, "YomTovEnd"},
 }};
 
 // The minutes fields of the Advance Settings dialog.
 inline constexpr std::array<SettingControl, 2> kAdvancedEditBoxes = {{
-    {1050, "DawnBegin"},
-    {1033, "DuskBegin"},
+    {res::kDawnBeginBox, "DawnBegin"},
+    {res::kDuskBeginBox, "DuskBegin"},
 }};
 
 // A radio pair of the Advance Settings dialog: the button that sets the flag and the one that
@@ -73,14 +75,10 @@ struct RadioPair {
   std::string_view fieldName;
 };
 inline constexpr std::array<RadioPair, 3> kAdvancedRadioPairs = {{
-    {1044, 1045, "bUseCivilDawn"},
-    {1046, 1047, "bUseCivilDusk"},
-    {1049, 1048, "bHebrewHourFromDawn"},
+    {res::kCivilDawnRadio, res::kSunriseMinusRadio, "bUseCivilDawn"},
+    {res::kCivilDuskRadio, res::kSunsetPlusRadio, "bUseCivilDusk"},
+    {res::kHourFromDawnRadio, res::kHourFromSunriseRadio, "bHebrewHourFromDawn"},
 }};
-inline constexpr int kDiasporaCheckBox = 1052;
-// The list of the opinions' times to tick for the Times view, and the elevation check box.
-inline constexpr int kZmanimList = 1261;
-inline constexpr int kElevationCheckBox = 1262;
 
 // What a number field of the Minhagim or Advance Settings dialog accepts, from the ranges of
 // the settings record.
@@ -89,27 +87,21 @@ NumberRule RuleOfMinhagField(std::string_view fieldName);
 // The typed text of each edit box, by control number.
 using FieldTexts = std::map<int, std::string>;
 
-// What closing a settings dialog with OK (or the window's close box) answers: whether it may
-// close, and otherwise the message to show and the control to give the focus.
-struct CloseReply {
-  bool closes = true;
-  int focusControl = 0;  // 0: none
-  std::string message;
-};
-
 // What the window says while another program holds the settings database locked past the
 // busy timeout: reading on would take every setting for its default.
-std::string SettingsBusyMessage(const RegistryStore& store);
+std::string SettingsBusyMessage(const RegistryStore& store, Language language = Language::english);
 
 // "Your settings could not be saved: ..." for a settings database that refuses writes.
-std::string SettingsNotSavedMessage(const RegistryStore& store);
+std::string SettingsNotSavedMessage(const RegistryStore& store,
+                                    Language language = Language::english);
 
 // The Options dialog: the display options, edited by a slider and check boxes. OK writes the
 // values changed in the dialog (a value another program stored meanwhile in one left alone
 // stays); Cancel writes nothing.
 class OptionsModel {
  public:
-  explicit OptionsModel(const RegistryStore& store);
+  // Its messages are written in `language`.
+  explicit OptionsModel(const RegistryStore& store, Language language = Language::english);
 
   const DisplayOptions& Options() const { return options_; }
   // The slider, in tenths of a point, kept within 40 to 200.
@@ -126,9 +118,10 @@ class OptionsModel {
 
   // OK: writes the changed values in one transaction. The reply keeps the dialog open with a
   // message when the settings database refuses the writes.
-  CloseReply Accept(RegistryStore& store);
+  Reply Accept(RegistryStore& store);
 
  private:
+  Language messages_;
   DisplayOptions options_;
   DisplayOptions loaded_;  // as read, or as last written
   std::string language_;
@@ -140,7 +133,7 @@ class OptionsModel {
 class AdvancedSettingsModel {
  public:
   AdvancedSettingsModel(const MinhagSettings& settings, std::string decimalSeparator,
-                        bool diasporaEditable);
+                        bool diasporaEditable, Language language = Language::english);
 
   const MinhagSettings& Settings() const { return settings_; }
   // Whether the radio button is the checked one of its pair.
@@ -159,12 +152,13 @@ class AdvancedSettingsModel {
   std::string FieldText(int editBox) const;
 
   // OK: the minutes fields are checked and taken; a bad one keeps the dialog open.
-  CloseReply Accept(const FieldTexts& texts);
+  Reply Accept(const FieldTexts& texts);
 
  private:
   MinhagSettings settings_;
   std::string decimalSeparator_;
   bool diasporaEditable_;
+  Language language_;
 };
 
 // The Minhagim Settings dialog: the customs, with the advanced six behind "More". OK checks
@@ -172,8 +166,9 @@ class AdvancedSettingsModel {
 // nothing.
 class MinhagSettingsModel {
  public:
+  // Its messages are written in `language`.
   MinhagSettingsModel(const RegistryStore& store, std::string decimalSeparator,
-                      bool diasporaEditable = false);
+                      bool diasporaEditable = false, Language language = Language::english);
 
   const MinhagSettings& Settings() const { return settings_; }
   std::string FieldText(int editBox) const;
@@ -187,13 +182,14 @@ class MinhagSettingsModel {
 
   // OK: takes the typed texts (stopping at the first bad one, which takes nothing) and, when
   // all are good, writes the values that differ from those read, in one transaction.
-  CloseReply Accept(const FieldTexts& texts, RegistryStore& store);
+  Reply Accept(const FieldTexts& texts, RegistryStore& store);
 
  private:
   MinhagSettings settings_;
   MinhagSettings loaded_;  // as read, or as last written
   std::string decimalSeparator_;
   bool diasporaEditable_;
+  Language language_;
 };
 
 }  // namespace orelin

@@ -77,9 +77,9 @@ std::string HebrewText(const HebrewDate& day, Language language) {
 
 }  // namespace
 
-const ReportLayout& ReportLayoutFor(bool hagimOnly, bool parashiotOnly) {
-  if (parashiotOnly) return kLayouts[0];
-  return hagimOnly ? kLayouts[1] : kLayouts[2];
+const ReportLayout& ReportLayoutFor(ReportFilter filter) {
+  if (filter.parashiotOnly) return kLayouts[0];
+  return filter.hagimOnly ? kLayouts[1] : kLayouts[2];
 }
 
 const std::string& ReportRow::Text(ReportColumn column) const {
@@ -121,12 +121,12 @@ ReportRow ReportRowOf(CivilDateTime date, const HebrewDate& day, const HebrewCal
           HagText(day, language)};
 }
 
-bool PassesReportFilter(const ReportRow& row, bool hagimOnly, bool parashiotOnly) {
+bool PassesReportFilter(const ReportRow& row, ReportFilter filter) {
   const bool listed = IsListed(row.hebrew);
   const bool hasParasha = !row.parasha.empty();
-  if (hagimOnly && parashiotOnly) return listed && hasParasha;
-  if (hagimOnly) return listed;
-  if (parashiotOnly) return row.hebrew.weekday == kShabbat && hasParasha;
+  if (filter.hagimOnly && filter.parashiotOnly) return listed && hasParasha;
+  if (filter.hagimOnly) return listed;
+  if (filter.parashiotOnly) return row.hebrew.weekday == kShabbat && hasParasha;
   return true;
 }
 
@@ -160,7 +160,7 @@ void YearReportModel::Build(ProgressSink* progress) {
           IsCoveredDay(date) ? calendar.CivilToHebrew(date) : std::nullopt;
       if (day) {
         ReportRow row = ReportRowOf(date, *day, calendar, language_);
-        if (PassesReportFilter(row, hagimOnly_, parashiotOnly_)) {
+        if (PassesReportFilter(row, filter_)) {
           if (row.hebrew.day == given_.day && row.hebrew.month == given_.month) {
             givenRow = static_cast<int>(rows_.size());
           }
@@ -182,11 +182,11 @@ bool YearReportModel::Rebuild(bool& flag, bool checked, ProgressSink* progress) 
 }
 
 bool YearReportModel::SetHagimOnly(bool checked, ProgressSink* progress) {
-  return Rebuild(hagimOnly_, checked, progress);
+  return Rebuild(filter_.hagimOnly, checked, progress);
 }
 
 bool YearReportModel::SetParashiotOnly(bool checked, ProgressSink* progress) {
-  return Rebuild(parashiotOnly_, checked, progress);
+  return Rebuild(filter_.parashiotOnly, checked, progress);
 }
 
 std::array<std::string, kReportColumnCount> YearReportModel::Headings() const {

@@ -26,9 +26,15 @@ struct ReportLayout {
   RgbColour text;
 };
 
-// The layout of the report for the two check boxes: "Parashiot Only" (with or without "Hagim
+// The two check boxes of the report, which choose its days and its layout.
+struct ReportFilter {
+  bool hagimOnly = false;     // "Hagim Only": the holidays, fasts and special days
+  bool parashiotOnly = true;  // "Parashiot Only": the Shabbatot with a reading
+};
+
+// The layout of the report for the check boxes: "Parashiot Only" (with or without "Hagim
 // Only"), "Hagim Only" alone, or neither.
-const ReportLayout& ReportLayoutFor(bool hagimOnly, bool parashiotOnly);
+const ReportLayout& ReportLayoutFor(ReportFilter filter);
 
 // One day of the report.
 struct ReportRow {
@@ -59,14 +65,14 @@ class YearReportModel {
   // year. Does nothing when called while a build runs (from the progress display).
   void Build(ProgressSink* progress = nullptr);
 
-  bool HagimOnly() const { return hagimOnly_; }
-  bool ParashiotOnly() const { return parashiotOnly_; }
+  bool HagimOnly() const { return filter_.hagimOnly; }
+  bool ParashiotOnly() const { return filter_.parashiotOnly; }
   // The check boxes: take the new state and build again. Ignored while a build runs; answers
   // whether the table was built again.
   bool SetHagimOnly(bool checked, ProgressSink* progress = nullptr);
   bool SetParashiotOnly(bool checked, ProgressSink* progress = nullptr);
 
-  const ReportLayout& Layout() const { return ReportLayoutFor(hagimOnly_, parashiotOnly_); }
+  const ReportLayout& Layout() const { return ReportLayoutFor(filter_); }
   // The layout's headings in the language of the report, padded with blanks to the width of the
   // English ones.
   std::array<std::string, kReportColumnCount> Headings() const;
@@ -98,8 +104,7 @@ class YearReportModel {
   HebrewCalendar calendar_;
   Language language_;
   int dayCount_ = 0;
-  bool hagimOnly_ = false;
-  bool parashiotOnly_ = true;
+  ReportFilter filter_;
   bool building_ = false;
   std::vector<ReportRow> rows_;
   int selectedRow_ = -1;
@@ -107,7 +112,7 @@ class YearReportModel {
 };
 
 // Whether a day passes the filter of the check boxes.
-bool PassesReportFilter(const ReportRow& row, bool hagimOnly, bool parashiotOnly);
+bool PassesReportFilter(const ReportRow& row, ReportFilter filter);
 
 // The texts of one day of the report, its readings those of the calendar the day comes from.
 ReportRow ReportRowOf(CivilDateTime date, const HebrewDate& day, const HebrewCalendar& calendar,

@@ -234,7 +234,7 @@ TEST_F(ExportToServerTest, TheWindowKeepsThePasswordInTheDesktopsSecretStore) {
 // The progress window over a job of its own, which steps until it is asked to stop.
 class ExportProgressTest : public ::testing::Test {
  protected:
-  static ExportCommandResult StepUntilStopped(ProgressSink& progress) {
+  static ExportReply StepUntilStopped(ProgressSink& progress) {
     progress.Begin(100000);
     int steps = 0;
     while (!progress.StopRequested() && steps < 100000) {
@@ -242,8 +242,8 @@ class ExportProgressTest : public ::testing::Test {
       ++steps;
       QThread::usleep(200);
     }
-    ExportCommandResult result;
-    result.stopped = progress.StopRequested();
+    ExportReply result;
+    if (progress.StopRequested()) result.kind = Reply::Kind::stopped;
     result.message = std::to_string(steps);
     return result;
   }
@@ -253,17 +253,17 @@ class ExportProgressTest : public ::testing::Test {
 };
 
 TEST_F(ExportProgressTest, TheBarFollowsTheWorkerAndTheRunAnswersItsResult) {
-  const ExportCommandResult result = progress.Run([](ProgressSink& sink) {
+  const ExportReply result = progress.Run([](ProgressSink& sink) {
     sink.Begin(4);
     for (int i = 0; i < 5; ++i)
       sink.Step();  // one more than the bar holds: it stays full
     sink.End();
-    ExportCommandResult done;
-    done.ok = true;
+    ExportReply done;
+    done.kind = Reply::Kind::done;
     done.message = "done";
     return done;
   });
-  EXPECT_TRUE(result.ok);
+  EXPECT_TRUE(result.IsDone());
   EXPECT_EQ(result.message, "done");
   EXPECT_FALSE(progress.IsRunning());
   EXPECT_EQ(progress.Model().Steps(), 4);
@@ -295,10 +295,10 @@ TEST_F(ExportProgressTest, EveryWayOfCancellingStopsTheWorkerAndWaitsForIt) {
       text = progress.Text()->text();
       EXPECT_FALSE(progress.CancelButton()->isEnabled()) << name;
     });
-    const ExportCommandResult result = progress.Run(&StepUntilStopped);
+    const ExportReply result = progress.Run(&StepUntilStopped);
     EXPECT_TRUE(stillOpen) << name;
     EXPECT_EQ(text.toStdString(), kStoppingText) << name;
-    EXPECT_TRUE(result.stopped) << name;
+    EXPECT_EQ(result.kind, Reply::Kind::stopped) << name;
     EXPECT_LT(std::stoi(result.message), 100000) << name;
     EXPECT_FALSE(progress.isVisible()) << name;
   }

@@ -7,7 +7,6 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenuBar>
-#include <QMessageBox>
 #include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
@@ -324,7 +323,7 @@ TEST_F(ScreensTest, OmerCalendarWritesOnlyItsOwnChangesAndNothingOnCancel) {
     OmerCalendarModel other(*registry, year, DatesOnlyCalendar());
     other.Fill();
     other.SetTicked(5, true);
-    ASSERT_FALSE(other.Save());
+    ASSERT_TRUE(other.Save().IsDone());
     omer.close();
   }
   const auto ticks = ticksOf();
@@ -357,14 +356,6 @@ TEST_F(ScreensTest, OmerCalendarTellsWhenItsTicksCannotBeSaved) {
   EXPECT_EQ(notifier.messages[0].caption, "Omer Calendar");
 }
 
-// Closes the next message box and keeps its text.
-void OnMessageBox(QString& text) {
-  OnModal<QMessageBox>([&text](QMessageBox& box) {
-    text = box.text();
-    box.accept();
-  });
-}
-
 void SetText(OrientedDialog& dialog, int box, const QString& text) {
   dialog.ControlAs<QLineEdit>(box)->setText(text);
 }
@@ -373,7 +364,7 @@ TEST_F(ScreensTest, OptionsOpensFromTheMenuAndOkSavesTheSize) {
   const auto dialog = Open();
   OnModal<OptionsDialog>([](OptionsDialog& options) {
     EXPECT_EQ(options.windowTitle(), "Options");
-    options.ControlAs<QSlider>(kFontSizeSlider)->setValue(120);
+    options.ControlAs<QSlider>(res::kFontSizeSlider)->setValue(120);
     options.ExampleTick();
     EXPECT_EQ(options.ExampleSize(), 120);
     options.ControlAs<QPushButton>(res::kOptionsOk)->click();
@@ -396,8 +387,8 @@ TEST_F(ScreensTest, MinhagimKeepsABadFieldOpenAndSavesOnlyAWholeSet) {
     }
     SetText(minhag, 1038, "30");
     SetText(minhag, 1032, "12.5");
-    OnMessageBox(message);
     minhag.close();  // the close box checks like OK
+    if (!notifier.messages.empty()) message = QString::fromStdString(notifier.messages.back().text);
     stayedOpen = minhag.isVisible();
     EXPECT_EQ(minhag.focusWidget(), minhag.ControlAs<QLineEdit>(1032));
     SetText(minhag, 1032, "20");
@@ -431,14 +422,14 @@ TEST_F(ScreensTest, AdvanceSettingsTicksTheTimesOfTheOpinionsAndTheElevation) {
   const auto dialog = Open();
   OnModal<MinhagSettingsDialog>([](MinhagSettingsDialog& minhag) {
     OnModal<AdvancedSettingsDialog>([](AdvancedSettingsDialog& advanced) {
-      auto* list = advanced.ControlAs<QListWidget>(kZmanimList);
+      auto* list = advanced.ControlAs<QListWidget>(res::kZmanimList);
       ASSERT_NE(list, nullptr);
       ASSERT_EQ(list->count(), static_cast<int>(kZmanCount));
       for (int i = 0; i < list->count(); ++i)
         EXPECT_EQ(list->item(i)->checkState(), Qt::Unchecked) << i;
       EXPECT_EQ(list->item(7)->text(), QString::fromUtf8(NameOf(Zman::chatzot).label.data()));
       list->item(7)->setCheckState(Qt::Checked);
-      advanced.ControlAs<QCheckBox>(kElevationCheckBox)->setChecked(true);
+      advanced.ControlAs<QCheckBox>(res::kElevationCheckBox)->setChecked(true);
       advanced.accept();
     });
     minhag.OpenAdvanced();

@@ -57,8 +57,8 @@ TEST_F(ServerPasswordTest, ThePasswordTheWindowKeepsInTheSecretStoreServesTheCom
     dialog.url = server.CalendarUrl();
     dialog.user = std::string(CalDavServer::kUser);
     dialog.password = kPassword;
-    const CloseReply reply = dialog.Save(settings);
-    ASSERT_TRUE(reply.closes) << reply.message;
+    const Reply reply = dialog.Save(settings);
+    ASSERT_TRUE(reply.Closes()) << reply.message;
   }
   EXPECT_FALSE(std::filesystem::exists(netrc));
 

@@ -281,10 +281,9 @@ TEST_P(CalDavStoreTest, ACancelledExportSaysWhatWasSentAndHowToFinish) {
   } progress;
   ExportDialogModel model(from);
   model.SetEndDate(to);
-  const ExportCommandResult cancelled =
-      RunExportCommand(model, Jerusalem(), dates, store, &progress);
-  EXPECT_TRUE(cancelled.stopped);
-  const int sent = cancelled.summary.store.written;
+  const ExportReply cancelled = RunExportCommand(model, Jerusalem(), dates, store, &progress);
+  EXPECT_EQ(cancelled.kind, Reply::Kind::stopped);
+  const int sent = cancelled.payload.store.written;
   EXPECT_GT(sent, 0);
   EXPECT_NE(cancelled.message.find("Cancelled after " + std::to_string(sent) + " items written"),
             std::string::npos)
@@ -292,9 +291,9 @@ TEST_P(CalDavStoreTest, ACancelledExportSaysWhatWasSentAndHowToFinish) {
   EXPECT_NE(cancelled.message.find("run the same export again"), std::string::npos);
 
   CalDavCalendarStore again(server.Account());
-  const ExportCommandResult finished = RunExportCommand(model, Jerusalem(), dates, again);
-  ASSERT_TRUE(finished.ok) << finished.message;
-  EXPECT_EQ(finished.summary.store.unchanged, sent);
+  const ExportReply finished = RunExportCommand(model, Jerusalem(), dates, again);
+  ASSERT_TRUE(finished.IsDone()) << finished.message;
+  EXPECT_EQ(finished.payload.store.unchanged, sent);
 }
 
 INSTANTIATE_TEST_SUITE_P(Servers, CalDavStoreTest,

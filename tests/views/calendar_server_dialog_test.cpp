@@ -30,8 +30,8 @@ TEST_F(CalendarServerDialogTest, WithoutASecretStoreOkKeepsThePasswordInTheNetrc
   model.url = "https://dav.example.org/alice/personal/";
   model.user = "alice";
   model.password = "new \"secret\" pass";
-  const CloseReply reply = model.Save(registry);
-  ASSERT_TRUE(reply.closes) << reply.message;
+  const Reply reply = model.Save(registry);
+  ASSERT_TRUE(reply.Closes()) << reply.message;
 
   struct stat status {};
   ASSERT_EQ(::stat(netrc.c_str(), &status), 0);
@@ -61,8 +61,8 @@ TEST_F(CalendarServerDialogTest, OkKeepsThePasswordInTheSecretStoreAndTakesTheNe
   model.url = "https://dav.example.org/alice/personal/";
   model.user = "alice";
   model.password = "kept-by-the-desktop";
-  const CloseReply reply = model.Save(registry);
-  ASSERT_TRUE(reply.closes) << reply.message;
+  const Reply reply = model.Save(registry);
+  ASSERT_TRUE(reply.Closes()) << reply.message;
   EXPECT_EQ(reply.message, "");
 
   EXPECT_EQ(secrets.Find("dav.example.org", "alice")->password, "kept-by-the-desktop");
@@ -89,8 +89,8 @@ TEST_F(CalendarServerDialogTest, ASecretStoreThatRefusesLeavesThePasswordToTheNe
   model.url = "https://dav.example.org/alice/personal/";
   model.user = "alice";
   model.password = "pw";
-  const CloseReply reply = model.Save(registry);
-  EXPECT_TRUE(reply.closes);
+  const Reply reply = model.Save(registry);
+  EXPECT_TRUE(reply.Closes());
   EXPECT_NE(reply.message.find("dismissed"), std::string::npos) << reply.message;
   EXPECT_NE(reply.message.find(netrc.string()), std::string::npos) << reply.message;
   EXPECT_EQ(LookUpNetrc(netrc, "dav.example.org", "alice").password, "pw");
@@ -109,8 +109,8 @@ TEST_F(CalendarServerDialogTest, OkRefusesWhatCannotBeUsed) {
     model.url = c.url;
     model.user = c.user;
     model.password = "pw";
-    const CloseReply reply = model.Save(registry);
-    EXPECT_FALSE(reply.closes) << c.url;
+    const Reply reply = model.Save(registry);
+    EXPECT_FALSE(reply.Closes()) << c.url;
     EXPECT_NE(reply.message.find(c.message), std::string::npos) << reply.message;
   }
   EXPECT_FALSE(std::filesystem::exists(netrc));

@@ -43,8 +43,8 @@ class CityDialogsTest : public ::testing::Test {
   std::string AddCity(SetCityModel& model, const std::string& name, const std::string& country) {
     EnterLocationModel form = Form(model);
     form.SelectCountry(country);
-    EXPECT_TRUE(form.Accept(Typed(form, {{EnterLocationModel::kNameBox, name}})).closes);
-    return model.AddCity(form);
+    EXPECT_TRUE(form.Accept(Typed(form, {{EnterLocationModel::kNameBox, name}})).Closes());
+    return model.AddCity(form).message;
   }
   static const CountryBranch* Branch(const std::vector<CountryBranch>& tree,
                                      std::string_view country) {
@@ -223,13 +223,13 @@ TEST_F(CityDialogsTest, OkMakesTheSelectedCityCurrentAndACountryAloneKeepsIt) {
   SetCityModel model = Open();
   EXPECT_EQ(model.SelectedIndex(), 191u);
   EXPECT_FALSE(model.SelectCity(0));  // a country's item carries no city
-  EXPECT_EQ(model.Accept(), "");
+  EXPECT_EQ(model.Accept().message, "");
   EXPECT_EQ(LoadLastCityIndex(store), 191u);
 
   ASSERT_TRUE(model.SelectCity(424));
   SetCityModel cancelled = Open();  // a dialog closed without OK stores nothing
   EXPECT_EQ(LoadLastCityIndex(store), 191u);
-  EXPECT_EQ(model.Accept(), "");
+  EXPECT_EQ(model.Accept().message, "");
   EXPECT_EQ(LoadLastCityIndex(store), 424u);
 }
 
@@ -239,13 +239,13 @@ TEST_F(CityDialogsTest, OnlyAnAcceptedChangedFormAddsACity) {
     // A zone picked and then Cancel: nothing is added.
     EnterLocationModel form = Form(model);
     form.SelectZone(135);
-    EXPECT_EQ(model.AddCity(form), "");
+    EXPECT_EQ(model.AddCity(form).message, "");
   }
   {
     EnterLocationModel form = Form(model);
-    ASSERT_TRUE(form.Accept(Typed(form)).closes);
+    ASSERT_TRUE(form.Accept(Typed(form)).Closes());
     EXPECT_FALSE(form.Changed());
-    EXPECT_EQ(model.AddCity(form), "");
+    EXPECT_EQ(model.AddCity(form).message, "");
   }
   EXPECT_EQ(ListCities(store).size(), 491u);
   EXPECT_EQ(LoadLastCityIndex(store), 0u);
@@ -253,8 +253,8 @@ TEST_F(CityDialogsTest, OnlyAnAcceptedChangedFormAddsACity) {
   // Changing only the zone adds a city that copies the other four values.
   EnterLocationModel form = Form(model);
   form.SelectZone(35);
-  ASSERT_TRUE(form.Accept(Typed(form)).closes);
-  EXPECT_EQ(model.AddCity(form), "");
+  ASSERT_TRUE(form.Accept(Typed(form)).Closes());
+  EXPECT_EQ(model.AddCity(form).message, "");
   EXPECT_EQ(model.CurrentIndex(), 492u);
   EXPECT_EQ(model.SelectedIndex(), 492u);
   // It follows the database zone that stands for its table zone, not Palo Alto's own.
@@ -282,8 +282,8 @@ TEST_F(CityDialogsTest, EnterLocationOffersTheDatabaseZones) {
   form.SelectZoneName("Australia/Lord_Howe");
   EXPECT_FALSE(form.FollowsTableZone());
   ASSERT_TRUE(
-      form.Accept(Typed(form, {{EnterLocationModel::kNameBox, "Lord Howe Island"}})).closes);
-  ASSERT_EQ(model.AddCity(form), "");
+      form.Accept(Typed(form, {{EnterLocationModel::kNameBox, "Lord Howe Island"}})).Closes());
+  ASSERT_EQ(model.AddCity(form).message, "");
   const std::optional<CityRecord> added = GetCity(store, model.CurrentIndex());
   ASSERT_TRUE(added);
   EXPECT_EQ(added->zoneName, "Australia/Lord_Howe");
@@ -321,8 +321,8 @@ TEST_F(CityDialogsTest, EnterLocationChecksItsFields) {
   };
   for (const auto& [box, text, accepted] : cases) {
     EnterLocationModel form = Form(model);
-    const CloseReply reply = form.Accept(Typed(form, {{box, text}}));
-    EXPECT_EQ(reply.closes, accepted) << box << " " << text;
+    const Reply reply = form.Accept(Typed(form, {{box, text}}));
+    EXPECT_EQ(reply.Closes(), accepted) << box << " " << text;
     EXPECT_EQ(form.IsAccepted(), accepted);
     if (!accepted) {
       EXPECT_EQ(reply.focusControl, box);
@@ -331,7 +331,7 @@ TEST_F(CityDialogsTest, EnterLocationChecksItsFields) {
   // The locale's decimal separator is taken.
   EnterLocationModel comma(store, *model.SelectedCity(), model.Date(), ",");
   EXPECT_EQ(comma.LatitudeText(), "37,442");
-  ASSERT_TRUE(comma.Accept(Typed(comma, {{Box::kLatitudeBox, "31,5"}})).closes);
+  ASSERT_TRUE(comma.Accept(Typed(comma, {{Box::kLatitudeBox, "31,5"}})).Closes());
   EXPECT_EQ(comma.City().latitude, 31.5);
 }
 
@@ -339,8 +339,8 @@ TEST_F(CityDialogsTest, EachZoneLabelIsListedOnce) {
   SetCityModel model = Open();
   EnterLocationModel first = Form(model);
   first.SelectZone(300);  // Nuku'alofa's zone is not in the table
-  ASSERT_TRUE(first.Accept(Typed(first, {{EnterLocationModel::kNameBox, "Lost"}})).closes);
-  ASSERT_EQ(model.AddCity(first), "");
+  ASSERT_TRUE(first.Accept(Typed(first, {{EnterLocationModel::kNameBox, "Lost"}})).Closes());
+  ASSERT_EQ(model.AddCity(first).message, "");
   const EnterLocationModel form = Form(model);
   std::vector<std::string> labels;
   for (const auto& zone : form.Zones())
@@ -374,12 +374,12 @@ TEST_F(CityDialogsTest, DeletingTheCurrentUserCityFallsBackToTheOneBefore) {
   ASSERT_EQ(AddCity(model, "Modiin", "Israel"), "");
   EXPECT_EQ(model.CurrentIndex(), 493u);
   EXPECT_FALSE(SetCityModel::CanDelete(491));
-  EXPECT_FALSE(model.DeleteCity(191).empty());
-  EXPECT_EQ(model.DeleteCity(493), "");
+  EXPECT_FALSE(model.DeleteCity(191).message.empty());
+  EXPECT_EQ(model.DeleteCity(493).message, "");
   EXPECT_EQ(model.CurrentIndex(), 492u);
   EXPECT_EQ(LoadLastCityIndex(store), 492u);
   EXPECT_FALSE(GetCity(store, 493));
-  EXPECT_EQ(model.DeleteCity(492), "");
+  EXPECT_EQ(model.DeleteCity(492).message, "");
   EXPECT_EQ(model.CurrentIndex(), 491u);
 }
 

@@ -122,12 +122,12 @@ TEST_F(DatePickerTest, ATypedYearIsCheckedWhenItIsApplied) {
   DatePickerModel picker = PickerOn(15, 7, 5784);
   const std::string refusal = "Type a Hebrew year from 3861 to 7189.";
   for (const char* typed : {"", "abc", "5785x", "7190", "3860", "-5785", "99999999999"}) {
-    EXPECT_EQ(picker.GoToYear(std::string_view(typed)), refusal) << typed;
+    EXPECT_EQ(picker.GoToYear(std::string_view(typed)).message, refusal) << typed;
     EXPECT_EQ(Of(picker.SelectedHebrew()), (DayMonthYear{15, 7, 5784})) << typed;
   }
-  EXPECT_EQ(picker.GoToYear(std::string_view(" 5785 ")), std::nullopt);
+  EXPECT_TRUE(picker.GoToYear(std::string_view(" 5785 ")).IsDone());
   EXPECT_EQ(Of(picker.SelectedHebrew()), (DayMonthYear{15, 6, 5785}));
-  EXPECT_EQ(picker.GoToYear(std::string_view("3900")), std::nullopt);
+  EXPECT_TRUE(picker.GoToYear(std::string_view("3900")).IsDone());
   EXPECT_EQ(Of(picker.SelectedHebrew()), (DayMonthYear{15, 6, 3900}));
   // Done hands back whatever is selected, a year below 4000 as well.
   EXPECT_EQ(picker.Done(), calendar.HebrewToCivil(HebrewDate::FromParts(3900, 6, 15)).value());

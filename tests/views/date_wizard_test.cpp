@@ -36,7 +36,7 @@ class DateWizardTest : public ::testing::Test {
     DateWizard wizard = DateWizard::ForAdd(into ? *into : store, Day(2024, 3, 24));
     wizard.Next();
     wizard.TakeDate(Day(2024, 3, 24));
-    EXPECT_EQ(wizard.TakeName(name).kind, WizardReply::Kind::done);
+    EXPECT_EQ(wizard.TakeName(name).kind, Reply::Kind::done);
     wizard.TakeNotes(notes, kind);
     EXPECT_EQ(wizard.Page(), WizardPage::confirm);
     return wizard;
@@ -67,7 +67,7 @@ TEST_F(DateWizardTest, AddPassesEveryPageAndSavesOnDone) {
   EXPECT_EQ(wizard.Summary(), "Mom\nis on\nYom Shishi, Heshvan 5, 5784\n(2023-10-20)");
   EXPECT_FALSE(fs::exists(File("Mom")));
 
-  EXPECT_EQ(wizard.Finish().kind, WizardReply::Kind::done);
+  EXPECT_EQ(wizard.Finish().kind, Reply::Kind::done);
   EXPECT_TRUE(wizard.HasEnded());
   EXPECT_TRUE(wizard.Stored());
   ASSERT_EQ(store.Dates().size(), 1u);
@@ -148,28 +148,28 @@ TEST_F(DateWizardTest, NamePageRefusesNamesThatCannotBeFileNames) {
     DateWizard wizard = DateWizard::ForAdd(store, Day(2024, 3, 24));
     wizard.Next();
     wizard.TakeDate(Day(2024, 3, 24));
-    const WizardReply reply = wizard.TakeName(name);
-    EXPECT_EQ(reply.kind == WizardReply::Kind::done, accepted) << name.size() << " " << name;
+    const Reply reply = wizard.TakeName(name);
+    EXPECT_EQ(reply.kind == Reply::Kind::done, accepted) << name.size() << " " << name;
     EXPECT_EQ(wizard.Page(), accepted ? WizardPage::notes : WizardPage::name) << name;
     EXPECT_EQ(reply.message.empty(), accepted) << name;
   }
   // And what is accepted can be saved.
   DateWizard wizard = AddUpToConfirm(hebrew124);
-  EXPECT_EQ(wizard.Finish().kind, WizardReply::Kind::done);
+  EXPECT_EQ(wizard.Finish().kind, Reply::Kind::done);
   EXPECT_TRUE(fs::exists(File(hebrew124)));
 }
 
 TEST_F(DateWizardTest, NameOfAnotherDateIsReplacedOnlyWhenConfirmed) {
   Save("Mom", Day(2023, 10, 20), "the first");
   DateWizard wizard = AddUpToConfirm("Mom", "the second");
-  const WizardReply question = wizard.Finish();
-  EXPECT_EQ(question.kind, WizardReply::Kind::askReplace);
+  const Reply question = wizard.Finish();
+  EXPECT_EQ(question.kind, Reply::Kind::askReplace);
   EXPECT_NE(question.message.find("\"Mom\""), std::string::npos);
   EXPECT_EQ(wizard.Page(), WizardPage::confirm);
   store.LoadAll();
   EXPECT_EQ(store.Dates()[0].notes, "the first");
 
-  EXPECT_EQ(wizard.Finish(true).kind, WizardReply::Kind::done);
+  EXPECT_EQ(wizard.Finish(true).kind, Reply::Kind::done);
   ASSERT_EQ(store.Dates().size(), 1u);
   EXPECT_EQ(store.Dates()[0].notes, "the second");
 }
@@ -177,8 +177,8 @@ TEST_F(DateWizardTest, NameOfAnotherDateIsReplacedOnlyWhenConfirmed) {
 TEST_F(DateWizardTest, FailedSaveIsReportedAndStaysOnConfirm) {
   PersonalDateStore missingFolder(temp / "gone");
   DateWizard wizard = AddUpToConfirm("Mom", "", DateKind::other, &missingFolder);
-  const WizardReply reply = wizard.Finish();
-  EXPECT_EQ(reply.kind, WizardReply::Kind::refused);
+  const Reply reply = wizard.Finish();
+  EXPECT_EQ(reply.kind, Reply::Kind::refused);
   EXPECT_NE(reply.message.find("No such file or directory"), std::string::npos) << reply.message;
   EXPECT_EQ(wizard.Page(), WizardPage::confirm);
   EXPECT_FALSE(wizard.Stored());
@@ -186,13 +186,12 @@ TEST_F(DateWizardTest, FailedSaveIsReportedAndStaysOnConfirm) {
 
 TEST_F(DateWizardTest, EditWithANewNameLeavesOnlyTheNewFile) {
   Save("Mom", Day(2023, 10, 20), "notes");
-  std::string problem;
-  std::optional<DateWizard> wizard = DateWizard::ForEdit(store, Entry("Mom.hdate"), problem);
+  std::optional<DateWizard> wizard = DateWizard::ForEdit(store, Entry("Mom.hdate")).payload;
   ASSERT_TRUE(wizard);
   EXPECT_EQ(wizard->Page(), WizardPage::confirm);
   wizard->Revisit(WizardPage::name);
   wizard->TakeName("Mother");
-  EXPECT_EQ(wizard->Finish().kind, WizardReply::Kind::done);
+  EXPECT_EQ(wizard->Finish().kind, Reply::Kind::done);
   EXPECT_FALSE(fs::exists(File("Mom")));
   EXPECT_TRUE(fs::exists(File("Mother")));
   EXPECT_EQ(Names(), std::vector<std::string>{"Mother"});
@@ -202,9 +201,9 @@ TEST_F(DateWizardTest, EditWithANewNameLeavesOnlyTheNewFile) {
 class DateWizardKindTest : public DateWizardTest {
  protected:
   std::optional<DateWizard> Edit(const std::string& fileName) {
-    std::string problem;
-    std::optional<DateWizard> wizard = DateWizard::ForEdit(kindStore, Entry(fileName), problem);
-    EXPECT_TRUE(wizard) << problem;
+    const auto opened = DateWizard::ForEdit(kindStore, Entry(fileName));
+    std::optional<DateWizard> wizard = opened.payload;
+    EXPECT_TRUE(wizard) << opened.message;
     return wizard;
   }
   DateFileEntry Entry(const std::string& fileName) const {
@@ -220,7 +219,7 @@ class DateWizardKindTest : public DateWizardTest {
 
 TEST_F(DateWizardKindTest, TheNotesPageSetsTheKindAndEditShowsIt) {
   DateWizard wizard = AddUpToConfirm("Zeide", "", DateKind::yahrzeit, &kindStore);
-  EXPECT_EQ(wizard.Finish().kind, WizardReply::Kind::done);
+  EXPECT_EQ(wizard.Finish().kind, Reply::Kind::done);
   EXPECT_EQ(kindStore.KindOf("Zeide"), DateKind::yahrzeit);
 
   std::optional<DateWizard> edit = Edit("Zeide.hdate");
@@ -228,7 +227,7 @@ TEST_F(DateWizardKindTest, TheNotesPageSetsTheKindAndEditShowsIt) {
   EXPECT_EQ(edit->Values().kind, DateKind::yahrzeit);
   edit->Revisit(WizardPage::notes);
   edit->TakeNotes("", DateKind::birthday);
-  EXPECT_EQ(edit->Finish().kind, WizardReply::Kind::done);
+  EXPECT_EQ(edit->Finish().kind, Reply::Kind::done);
   EXPECT_EQ(kindStore.KindOf("Zeide"), DateKind::birthday);
 }
 
@@ -239,7 +238,7 @@ TEST_F(DateWizardKindTest, ARenamedDateKeepsItsKind) {
   ASSERT_TRUE(wizard);
   wizard->Revisit(WizardPage::name);
   wizard->TakeName("Grandfather");
-  EXPECT_EQ(wizard->Finish().kind, WizardReply::Kind::done);
+  EXPECT_EQ(wizard->Finish().kind, Reply::Kind::done);
   EXPECT_EQ(kindStore.KindOf("Grandfather"), DateKind::yahrzeit);
   EXPECT_EQ(kindStore.KindOfFile("Zeide.hdate"), DateKind::other);
 }
@@ -257,15 +256,15 @@ TEST_F(DateWizardKindTest, ARenamedDateKeepsItsAfterSunsetMark) {
   EXPECT_NE(Entry("Zeide.hdate").ChooserLine().find("Adar 6, 5780"), std::string::npos);
   wizard->Revisit(WizardPage::name);
   wizard->TakeName("Grandfather");
-  EXPECT_EQ(wizard->Finish().kind, WizardReply::Kind::done);
+  EXPECT_EQ(wizard->Finish().kind, Reply::Kind::done);
   EXPECT_TRUE(kindStore.IsAfterSunset("Grandfather"));
   EXPECT_FALSE(kindStore.IsFileAfterSunset("Zeide.hdate"));
 
   std::optional<DateWizard> clear = Edit("Grandfather.hdate");
   ASSERT_TRUE(clear);
   clear->Revisit(WizardPage::date);
-  EXPECT_EQ(clear->TakeDate(Day(2020, 3, 1), false).kind, WizardReply::Kind::done);
-  EXPECT_EQ(clear->Finish().kind, WizardReply::Kind::done);
+  EXPECT_EQ(clear->TakeDate(Day(2020, 3, 1), false).kind, Reply::Kind::done);
+  EXPECT_EQ(clear->Finish().kind, Reply::Kind::done);
   EXPECT_FALSE(kindStore.IsAfterSunset("Grandfather"));
 }
 
@@ -273,15 +272,15 @@ TEST_F(DateWizardKindTest, AReplacedDateTakesItsKindAlong) {
   ASSERT_TRUE(kindStore.SaveDate(Day(2019, 11, 28), "Zeide", ""));
   ASSERT_TRUE(kindStore.SetKind("Zeide", DateKind::yahrzeit));
   DateWizard wizard = AddUpToConfirm("Zeide", "", DateKind::other, &kindStore);
-  ASSERT_EQ(wizard.Finish().kind, WizardReply::Kind::askReplace);
-  EXPECT_EQ(wizard.Finish(true).kind, WizardReply::Kind::done);
+  ASSERT_EQ(wizard.Finish().kind, Reply::Kind::askReplace);
+  EXPECT_EQ(wizard.Finish(true).kind, Reply::Kind::done);
   EXPECT_EQ(kindStore.KindOf("Zeide"), DateKind::other);
 }
 
 TEST_F(DateWizardTest, AKindThatCannotBeStoredIsToldButTheDateIsSaved) {
   DateWizard wizard = AddUpToConfirm("Mother", "", DateKind::birthday);  // no settings database
-  const WizardReply reply = wizard.Finish();
-  EXPECT_EQ(reply.kind, WizardReply::Kind::done);
+  const Reply reply = wizard.Finish();
+  EXPECT_EQ(reply.kind, Reply::Kind::done);
   EXPECT_NE(reply.message.find("kind (birthday) could not be stored"), std::string::npos)
       << reply.message;
   EXPECT_TRUE(fs::exists(File("Mother")));
@@ -289,12 +288,11 @@ TEST_F(DateWizardTest, AKindThatCannotBeStoredIsToldButTheDateIsSaved) {
 
 TEST_F(DateWizardTest, EditWithoutRenamingWritesTheSameFileAgain) {
   Save("Mom", Day(2023, 10, 20), "old");
-  std::string problem;
-  std::optional<DateWizard> wizard = DateWizard::ForEdit(store, Entry("Mom.hdate"), problem);
+  std::optional<DateWizard> wizard = DateWizard::ForEdit(store, Entry("Mom.hdate")).payload;
   ASSERT_TRUE(wizard);
   wizard->Revisit(WizardPage::notes);
   wizard->TakeNotes("new", DateKind::other);
-  EXPECT_EQ(wizard->Finish().kind, WizardReply::Kind::done);  // no question: it is its own file
+  EXPECT_EQ(wizard->Finish().kind, Reply::Kind::done);  // no question: it is its own file
   ASSERT_EQ(store.Dates().size(), 1u);
   EXPECT_EQ(store.Dates()[0].notes, "new");
 }
@@ -303,14 +301,13 @@ TEST_F(DateWizardTest, DateSurvivesAFailedRename) {
   Save("Mom", Day(2023, 10, 20), "precious");
   // A folder in the way of the new file makes the save fail.
   fs::create_directory(File("Mother"));
-  std::string problem;
-  std::optional<DateWizard> wizard = DateWizard::ForEdit(store, Entry("Mom.hdate"), problem);
+  std::optional<DateWizard> wizard = DateWizard::ForEdit(store, Entry("Mom.hdate")).payload;
   ASSERT_TRUE(wizard);
   wizard->Revisit(WizardPage::name);
   wizard->TakeName("Mother");
-  ASSERT_EQ(wizard->Finish().kind, WizardReply::Kind::askReplace);
-  const WizardReply reply = wizard->Finish(true);
-  EXPECT_EQ(reply.kind, WizardReply::Kind::refused);
+  ASSERT_EQ(wizard->Finish().kind, Reply::Kind::askReplace);
+  const Reply reply = wizard->Finish(true);
+  EXPECT_EQ(reply.kind, Reply::Kind::refused);
   EXPECT_NE(reply.message.find("Mother.hdate"), std::string::npos) << reply.message;
   EXPECT_EQ(wizard->Page(), WizardPage::confirm);
   store.LoadAll();
@@ -321,20 +318,19 @@ TEST_F(DateWizardTest, DateSurvivesAFailedRename) {
 TEST_F(DateWizardTest, EditComparesTheFileNotTheNameItHolds) {
   Save("Mom", Day(2023, 10, 20), "copied by hand");
   fs::rename(File("Mom"), File("Mom copy"));
-  std::string problem;
-  std::optional<DateWizard> wizard = DateWizard::ForEdit(store, Entry("Mom copy.hdate"), problem);
+  std::optional<DateWizard> wizard = DateWizard::ForEdit(store, Entry("Mom copy.hdate")).payload;
   ASSERT_TRUE(wizard);
   EXPECT_EQ(wizard->Values().name, "Mom");
-  EXPECT_EQ(wizard->Finish().kind, WizardReply::Kind::done);
+  EXPECT_EQ(wizard->Finish().kind, Reply::Kind::done);
   EXPECT_EQ(FolderContents(temp.Path()), std::set<std::string>{"Mom.hdate"});
   EXPECT_EQ(Names(), std::vector<std::string>{"Mom"});
 
   // A copy beside its original: saving the copy under the name would replace the original.
   fs::copy_file(File("Mom"), File("Mom 2"));
-  wizard = DateWizard::ForEdit(store, Entry("Mom 2.hdate"), problem);
+  wizard = DateWizard::ForEdit(store, Entry("Mom 2.hdate")).payload;
   ASSERT_TRUE(wizard);
-  EXPECT_EQ(wizard->Finish().kind, WizardReply::Kind::askReplace);
-  EXPECT_EQ(wizard->Finish(true).kind, WizardReply::Kind::done);
+  EXPECT_EQ(wizard->Finish().kind, Reply::Kind::askReplace);
+  EXPECT_EQ(wizard->Finish(true).kind, Reply::Kind::done);
   EXPECT_EQ(FolderContents(temp.Path()), std::set<std::string>{"Mom.hdate"});
 }
 
@@ -344,14 +340,14 @@ TEST_F(DateWizardTest, UnreadableFileCannotBeEditedButCanBeDeleted) {
   EXPECT_FALSE(entry.content);
   EXPECT_EQ(entry.ChooserLine(), "broken.hdate (cannot be read)");
 
-  std::string problem;
-  EXPECT_FALSE(DateWizard::ForEdit(store, entry, problem));
-  EXPECT_NE(problem.find("broken.hdate"), std::string::npos);
+  const auto opened = DateWizard::ForEdit(store, entry);
+  EXPECT_FALSE(opened.payload);
+  EXPECT_NE(opened.message.find("broken.hdate"), std::string::npos);
 
   DateWizard wizard = DateWizard::ForDelete(store, entry);
   EXPECT_EQ(wizard.Page(), WizardPage::remove);
   EXPECT_EQ(wizard.Summary(), "broken.hdate\ncannot be read as a date");
-  EXPECT_EQ(wizard.ConfirmDelete().kind, WizardReply::Kind::done);
+  EXPECT_EQ(wizard.ConfirmDelete().kind, Reply::Kind::done);
   EXPECT_TRUE(wizard.Stored());
   EXPECT_FALSE(fs::exists(File("broken")));
 }
@@ -367,8 +363,8 @@ TEST_F(DateWizardTest, DeleteCancelKeepsTheFileAndAFailedDeleteIsReported) {
 
   DateWizard wizard = DateWizard::ForDelete(store, Entry("Mom.hdate"));
   fs::remove(File("Mom"));  // gone meanwhile, for instance by orelin-cli
-  const WizardReply reply = wizard.ConfirmDelete();
-  EXPECT_EQ(reply.kind, WizardReply::Kind::refused);
+  const Reply reply = wizard.ConfirmDelete();
+  EXPECT_EQ(reply.kind, Reply::Kind::refused);
   EXPECT_NE(reply.message.find("Mom.hdate could not be deleted"), std::string::npos);
   EXPECT_EQ(wizard.Page(), WizardPage::remove);
 }

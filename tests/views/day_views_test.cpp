@@ -322,7 +322,7 @@ TEST_F(DayViewsTest, NotesWithoutAnythingToShow) {
                                              "If you would like to",    "add a note, click here",
                                              "or select 'Add Date' in", "the menu."};
   EXPECT_EQ(views.notes, expected);
-  EXPECT_EQ(views.notesIcon, kNoNotesIcon);
+  EXPECT_EQ(views.notesIcon, res::kNoNotesIcon);
 }
 
 TEST_F(DayViewsTest, NotesOfAHolidayAndOfPersonalDates) {
@@ -332,7 +332,7 @@ TEST_F(DayViewsTest, NotesOfAHolidayAndOfPersonalDates) {
                                          "add a note, click here", "or select 'Add Date' in",
                                          "the menu."};
   EXPECT_EQ(tuBishvat.notes, five);
-  EXPECT_EQ(tuBishvat.notesIcon, kNotesIcon);
+  EXPECT_EQ(tuBishvat.notesIcon, res::kNotesIcon);
 
   // 10 Heshvan in three years: long ago, last year, and this year's own.
   ASSERT_TRUE(dates.SaveDate(Day(1990, 10, 29), "Avi", "born in Haifa"));
@@ -355,7 +355,7 @@ TEST_F(DayViewsTest, NotesOfAHolidayAndOfPersonalDates) {
       "the menu.",
   };
   EXPECT_EQ(views.notes, expected);
-  EXPECT_EQ(views.notesIcon, kNotesIcon);
+  EXPECT_EQ(views.notesIcon, res::kNotesIcon);
   // Every row of a date leads to its coming years; the holiday's and the invitation's to none.
   const std::vector<std::string> files = {"Avi.hdate",
                                           "Avi.hdate",

@@ -61,16 +61,16 @@ class ExportCommandTest : public ::testing::Test {
 TEST_F(ExportCommandTest, TheProgressBarCountsTheDaysAndClosesAtTheEnd) {
   ExportDialogModel model(Day(2024, 11, 10, 20));
   model.SetEndDate(Day(2024, 11, 8, 6));  // swapped, and a later time on the first day
-  const ExportCommandResult result = RunExportCommand(model, source, dates, store, &progress);
-  ASSERT_TRUE(result.ok) << result.message;
+  const ExportReply result = RunExportCommand(model, source, dates, store, &progress);
+  ASSERT_TRUE(result.IsDone()) << result.message;
   EXPECT_EQ(progress.range, 2);
   EXPECT_EQ(progress.steps, 4);  // once on opening, then once for each of the three days
   EXPECT_EQ(progress.closed, 1);
   EXPECT_EQ(result.message, "2 items written, 0 already there unchanged, 0 removed.");
 
   model.removeExported = true;
-  const ExportCommandResult undone = RunExportCommand(model, source, dates, store, &progress);
-  EXPECT_TRUE(undone.ok);
+  const ExportReply undone = RunExportCommand(model, source, dates, store, &progress);
+  EXPECT_TRUE(undone.IsDone());
   EXPECT_EQ(undone.message, "2 items of Orelin removed.");
   EXPECT_EQ(progress.closed, 2);
 }
@@ -78,7 +78,7 @@ TEST_F(ExportCommandTest, TheProgressBarCountsTheDaysAndClosesAtTheEnd) {
 TEST_F(ExportCommandTest, TheMessagesSayWhenItemsYouChangedWereKept) {
   ExportDialogModel model(Day(2024, 11, 8));
   model.SetEndDate(Day(2024, 11, 8));
-  ASSERT_TRUE(RunExportCommand(model, source, dates, store).ok);
+  ASSERT_TRUE(RunExportCommand(model, source, dates, store).IsDone());
   std::string text = FileBytes(folder / "Orelin.ics");
   text.insert(text.find("SUMMARY:") + 8, "at grandma's - ");
   WriteBytes(folder / "Orelin.ics", text);
@@ -95,8 +95,8 @@ TEST_F(ExportCommandTest, TheMessagesSayWhenItemsYouChangedWereKept) {
 TEST_F(ExportCommandTest, AFailureComesBackAsItsMessageAndClosesTheProgress) {
   WriteBytes(folder / "Orelin.ics", "BEGIN:VCALENDAR\r\n");
   const ExportDialogModel model(Day(2024, 11, 8));
-  const ExportCommandResult result = RunExportCommand(model, source, dates, store, &progress);
-  EXPECT_FALSE(result.ok);
+  const ExportReply result = RunExportCommand(model, source, dates, store, &progress);
+  EXPECT_FALSE(result.IsDone());
   EXPECT_EQ(result.message, "The calendar file " + (folder / "Orelin.ics").string() +
                                 " cannot be read as a calendar, so Orelin left it as it is.");
   EXPECT_EQ(progress.closed, 1);
@@ -107,7 +107,7 @@ TEST_F(ExportCommandTest, AFailureComesBackAsItsMessageAndClosesTheProgress) {
 TEST_F(ExportCommandTest, AStopLeavesTheCalendarAsItWas) {
   ExportDialogModel model(Day(2024, 11, 1));
   model.SetEndDate(Day(2024, 11, 30));
-  ASSERT_TRUE(RunExportCommand(model, source, dates, store).ok);
+  ASSERT_TRUE(RunExportCommand(model, source, dates, store).IsDone());
   const std::string before = FileBytes(folder / "Orelin.ics");
   ASSERT_FALSE(before.empty());
 
@@ -128,9 +128,9 @@ TEST_F(ExportCommandTest, AStopLeavesTheCalendarAsItWas) {
     model.removeExported = c.remove;
     progress = RecordingProgress{};
     progress.stopAfter = c.stopAfter;
-    const ExportCommandResult result = RunExportCommand(model, source, dates, store, &progress);
-    EXPECT_FALSE(result.ok) << c.name;
-    EXPECT_TRUE(result.stopped) << c.name;
+    const ExportReply result = RunExportCommand(model, source, dates, store, &progress);
+    EXPECT_FALSE(result.IsDone()) << c.name;
+    EXPECT_EQ(result.kind, Reply::Kind::stopped) << c.name;
     EXPECT_EQ(result.message, kExportStoppedMessage) << c.name;
     EXPECT_EQ(progress.steps, c.stopAfter) << c.name << ": no step after the stop";
     EXPECT_EQ(progress.closed, 1) << c.name;

@@ -6,11 +6,17 @@
 
 #include "calendar/omer_count.h"
 #include "platform/notifier.h"
+#include "platform/texts.h"
 #include "settings/settings_records.h"
 #include "support/temp_folder.h"
+#include "views/city_dialogs.h"
+#include "views/coming_years.h"
 #include "views/date_picker.h"
+#include "views/date_wizard.h"
 #include "views/day_views.h"
+#include "views/export_dialog.h"
 #include "views/omer_calendar.h"
+#include "views/settings_dialogs.h"
 #include "views/year_report.h"
 
 namespace orelin {
@@ -180,7 +186,73 @@ TEST(HebrewDatePickerTest, MonthsAndDaysAreInHebrewLetters) {
   ASSERT_EQ(menu.size(), 13u);
   EXPECT_EQ(menu[5].name, "אדר א׳");
   EXPECT_EQ(menu[6].name, "אדר ב׳");
-  EXPECT_EQ(picker.GoToYear("abc"), "יש להקליד שנה עברית מ־3861 עד 7189.");
+  EXPECT_EQ(picker.GoToYear("abc").message, "יש להקליד שנה עברית מ־3861 עד 7189.");
+}
+
+// The replies of the dialogs' models refuse, ask and tell in Hebrew, and keep the field at fault.
+TEST(HebrewRepliesTest, RefusalsAndQuestionsAreHebrew) {
+  TempFolder folder;
+  RegistryStore store(folder / "registry.sqlite3");
+  PersonalDateStore dates(folder.Path());
+  const Language he = Language::hebrew;
+
+  MinhagSettingsModel minhag(store, ".", false, he);
+  const Reply badMinutes = minhag.Accept({{res::kCandleLightingBox, "12.5"}}, store);
+  EnterLocationModel location(store, Jerusalem(), Day(2025, 4, 13), ".", he);
+  const Reply badLatitude =
+      location.Accept({{res::kCityNameBox, "Safed"}, {res::kLatitudeBox, "צפון"}});
+  DateWizard wizard = DateWizard::ForAdd(dates, Day(2025, 4, 13), he);
+  EXPECT_EQ(wizard.Values().name, "הקלידו כאן את שם האירוע");
+  wizard.Next();
+  ASSERT_TRUE(wizard.TakeDate(Day(2025, 4, 13)).IsDone());
+  const Reply badName = wizard.TakeName("..");
+
+  struct Case {
+    const char* what;
+    Reply reply;
+    int focus;
+  };
+  const Case cases[] = {
+      {"a whole number of minutes", badMinutes, res::kCandleLightingBox},
+      {"a latitude that is no number", badLatitude, res::kLatitudeBox},
+      {"a name that cannot be a file's", badName, 0},
+      {"the city list's built-in cities",
+       SetCityModel(store, Day(2025, 4, 13), {}, {}, he).DeleteCity(1), 0},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(c.reply.kind, Reply::Kind::refused) << c.what;
+    EXPECT_FALSE(c.reply.Closes()) << c.what;
+    EXPECT_EQ(c.reply.focusControl, c.focus) << c.what;
+    EXPECT_EQ(LatinIn(c.reply.message), "") << c.what;
+    EXPECT_NE(c.reply.message.find("\xD7"), std::string::npos) << c.what;
+  }
+  // The typed text is quoted as it was typed.
+  EXPECT_NE(badLatitude.message.find("\"צפון\""), std::string::npos) << badLatitude.message;
+}
+
+// The export's words and the new date's name are kept as named texts, which the scan of Tr's
+// literals cannot see: each must have its Hebrew all the same.
+TEST(HebrewRepliesTest, TheNamedTextsHaveHebrew) {
+  for (const std::string_view text : {kExportErrorCaption, kReExportNote, kExportStoppedMessage,
+                                      kExportingText, kRemovingText, kStoppingText, kNewDateName}) {
+    EXPECT_EQ(LatinIn(Tr(Language::hebrew, text)), "") << text;
+  }
+  ExportDialogModel model(Day(2025, 4, 13));
+  model.options.language = Language::hebrew;
+  EXPECT_EQ(ExportProgressText(model, false), Tr(Language::hebrew, kExportingText));
+  EXPECT_EQ(ExportProgressText(model, true), Tr(Language::hebrew, kStoppingText));
+  for (const DateKind kind : {DateKind::birthday, DateKind::yahrzeit, DateKind::other})
+    EXPECT_EQ(LatinIn(Tr(Language::hebrew, DateKindName(kind))), "") << DateKindName(kind);
+}
+
+// A yahrzeit's coming years name the evening it begins, in Hebrew letters and words.
+TEST(HebrewRepliesTest, ComingYearsAreHebrew) {
+  const std::vector<std::string> lines = ComingYearLines(DateKind::yahrzeit, Day(2020, 3, 1), false,
+                                                         Day(2025, 1, 1), 1, {}, Language::hebrew);
+  ASSERT_EQ(lines.size(), 1u);
+  EXPECT_EQ(lines[0], "ה׳ אדר תשפ״ה: מהשקיעה של ג׳ 2025-03-04");
+  EXPECT_EQ(ComingYearsText("אבא", {}, Language::hebrew),
+            "השנים הבאות של אבא:\nאין בשנים שהלוח מכסה");
 }
 
 }  // namespace

@@ -88,7 +88,7 @@ TEST_F(OmerCalendarTest, TicksAreKeptPerYear) {
   omer.SetTicked(49, true);
   omer.SetTicked(50, true);  // no such row
   omer.SetTicked(-1, true);
-  EXPECT_EQ(omer.Save(), std::nullopt);
+  EXPECT_TRUE(omer.Save().IsDone());
 
   const auto stored = store.QueryValue(SectionKeyPath("Omer Status"), "Omer For Year 5785");
   ASSERT_TRUE(stored.has_value());
@@ -123,18 +123,18 @@ TEST_F(OmerCalendarTest, AFailedSaveIsToldAndTheTicksStay) {
   OmerCalendarModel omer(blocked, HebrewDate::FromParts(5785, 9, 1), DatesOnlyCalendar());
   omer.Fill();
   omer.SetTicked(3, true);
-  const std::optional<std::string> error = omer.Save();
-  ASSERT_TRUE(error.has_value());
-  EXPECT_NE(error->find("5785"), std::string::npos) << *error;
+  const Reply error = omer.Save();
+  ASSERT_FALSE(error.IsDone());
+  EXPECT_NE(error.message.find("5785"), std::string::npos) << error.message;
   EXPECT_TRUE(omer.Rows()[3].ticked);
 }
 
 TEST_F(OmerCalendarTest, AYearThatWasNotFilledSavesNothing) {
   OmerCalendarModel filled = Filled(5785);
   filled.SetTicked(2, true);
-  ASSERT_EQ(filled.Save(), std::nullopt);
+  ASSERT_TRUE(filled.Save().IsDone());
   OmerCalendarModel empty(store, HebrewDate::FromParts(5785, 1, 1), DatesOnlyCalendar());
-  EXPECT_EQ(empty.Save(), std::nullopt);
+  EXPECT_TRUE(empty.Save().IsDone());
   EXPECT_TRUE(Filled(5785).Rows()[2].ticked);
 }
 

@@ -52,7 +52,7 @@ TEST_F(SettingsDialogsTest, OptionsShowTheStoredValuesAndOkWritesThem) {
   model.SetFontSize(10);
   EXPECT_EQ(model.Options().fontSize, 40);
 
-  EXPECT_TRUE(model.Accept(store).closes);
+  EXPECT_TRUE(model.Accept(store).Closes());
   DisplayOptions saved;
   saved.Load(store);
   EXPECT_EQ(saved, model.Options());
@@ -84,7 +84,7 @@ TEST_F(SettingsDialogsTest, OptionsShowAndWriteTheLanguage) {
       EXPECT_EQ(model.IsLanguageChecked(radio.controlId), radio.controlId == c.shownChecked);
     if (c.chosen != 0) model.ChooseLanguage(c.chosen);
     EXPECT_EQ(LoadLanguageSetting(store), c.stored) << "written before OK";
-    ASSERT_TRUE(model.Accept(store).closes);
+    ASSERT_TRUE(model.Accept(store).Closes());
     EXPECT_EQ(LoadLanguageSetting(store), c.storedAfterOk);
   }
 }
@@ -101,8 +101,8 @@ TEST_F(SettingsDialogsTest, MinhagFieldsAreCheckedAgainstTheRangesOfTheRecord) {
   };
   for (const auto& [box, text, accepted] : cases) {
     MinhagSettingsModel model(store, ".");
-    const CloseReply reply = model.Accept(Shown(model, kMinhagEditBoxes, {{box, text}}), store);
-    EXPECT_EQ(reply.closes, accepted) << box << " " << text;
+    const Reply reply = model.Accept(Shown(model, kMinhagEditBoxes, {{box, text}}), store);
+    EXPECT_EQ(reply.Closes(), accepted) << box << " " << text;
     if (!accepted) {
       EXPECT_EQ(reply.focusControl, box) << text;
       EXPECT_FALSE(reply.message.empty());
@@ -113,21 +113,21 @@ TEST_F(SettingsDialogsTest, MinhagFieldsAreCheckedAgainstTheRangesOfTheRecord) {
 TEST_F(SettingsDialogsTest, ABadFieldSavesNothingAtAll) {
   MinhagSettingsModel model(store, ".");
   // ShemaBegin comes before CandleLighting; it must not be saved alone.
-  const CloseReply reply =
+  const Reply reply =
       model.Accept(Shown(model, kMinhagEditBoxes, {{1038, "30"}, {1032, "241"}}), store);
-  EXPECT_FALSE(reply.closes);
+  EXPECT_FALSE(reply.Closes());
   EXPECT_EQ(reply.focusControl, 1032);
   EXPECT_FALSE(std::filesystem::exists(store.File()));
   EXPECT_EQ(model.Settings().shemaBeginMinutes, 45.0);
 
-  EXPECT_TRUE(model.Accept(Shown(model, kMinhagEditBoxes, {{1038, "30"}}), store).closes);
+  EXPECT_TRUE(model.Accept(Shown(model, kMinhagEditBoxes, {{1038, "30"}}), store).Closes());
   EXPECT_EQ(Stored().shemaBeginMinutes, 30.0);
 }
 
 TEST_F(SettingsDialogsTest, TheLocaleDecimalSeparatorIsShownAndTaken) {
   MinhagSettingsModel model(store, ",");
   EXPECT_EQ(model.FieldText(1027), "9,5");
-  ASSERT_TRUE(model.Accept(Shown(model, kMinhagEditBoxes, {{1038, "40,5"}}), store).closes);
+  ASSERT_TRUE(model.Accept(Shown(model, kMinhagEditBoxes, {{1038, "40,5"}}), store).Closes());
   EXPECT_EQ(Stored().shemaBeginMinutes, 40.5);
   EXPECT_EQ(Stored().minhaBeginHebrewHours, 9.5);
 }
@@ -145,7 +145,7 @@ TEST_F(SettingsDialogsTest, RestoreDefaultsThenOkWritesAllSixteenDefaults) {
   EXPECT_EQ(model.FieldText(1032), "40");
   model.RestoreDefaults();
   EXPECT_EQ(model.FieldText(1032), "18");
-  ASSERT_TRUE(model.Accept(Shown(model, kMinhagEditBoxes), store).closes);
+  ASSERT_TRUE(model.Accept(Shown(model, kMinhagEditBoxes), store).Closes());
   EXPECT_EQ(Stored(), MinhagSettings{});
 }
 
@@ -166,19 +166,19 @@ TEST_F(SettingsDialogsTest, AdvancedSettingsCarryBackOnlyOnOk) {
   AdvancedSettingsModel advanced = model.Advanced();
   advanced.ClickRadio(1046);  // "Use civil dusk time"
   advanced.ClickRadio(1049);  // "From dawn to dusk divided by 12"
-  const CloseReply bad =
+  const Reply bad =
       advanced.Accept(Shown(advanced, kAdvancedEditBoxes, {{1050, "241"}, {1033, "30"}}));
-  EXPECT_FALSE(bad.closes);
+  EXPECT_FALSE(bad.Closes());
   EXPECT_EQ(bad.focusControl, 1050);
   EXPECT_EQ(advanced.Settings().duskBeginMinutes, 24);  // nothing taken from a refused set
-  ASSERT_TRUE(advanced.Accept(Shown(advanced, kAdvancedEditBoxes, {{1050, "90"}})).closes);
+  ASSERT_TRUE(advanced.Accept(Shown(advanced, kAdvancedEditBoxes, {{1050, "90"}})).Closes());
   model.TakeAdvanced(advanced);
   EXPECT_EQ(model.Settings().useCivilDusk, 1);
   EXPECT_EQ(model.Settings().hebrewHourFromDawn, 1);
   EXPECT_EQ(model.Settings().dawnBeginMinutes, 90);
   EXPECT_FALSE(std::filesystem::exists(store.File()));  // saved with the Minhagim dialog only
 
-  ASSERT_TRUE(model.Accept(Shown(model, kMinhagEditBoxes), store).closes);
+  ASSERT_TRUE(model.Accept(Shown(model, kMinhagEditBoxes), store).Closes());
   EXPECT_EQ(Stored().dawnBeginMinutes, 90);
   EXPECT_EQ(Stored().useCivilDusk, 1);
 }
@@ -200,9 +200,9 @@ TEST_F(SettingsDialogsTest, TheTickedTimesAndTheElevationAreSavedWithTheMinhagim
     advanced.TickZman(zman, true);
   advanced.TickZman(Zman::tzeit72, false);
   advanced.SetUseElevation(true);
-  ASSERT_TRUE(advanced.Accept(Shown(advanced, kAdvancedEditBoxes)).closes);
+  ASSERT_TRUE(advanced.Accept(Shown(advanced, kAdvancedEditBoxes)).Closes());
   model.TakeAdvanced(advanced);
-  ASSERT_TRUE(model.Accept(Shown(model, kMinhagEditBoxes), store).closes);
+  ASSERT_TRUE(model.Accept(Shown(model, kMinhagEditBoxes), store).Closes());
 
   const MinhagSettings stored = Stored();
   EXPECT_EQ(stored.useElevation, 1);
@@ -235,9 +235,9 @@ TEST_F(SettingsDialogsTest, OkWritesOnlyTheFieldsChangedInTheDialog) {
   ASSERT_TRUE(store.WriteDouble(MinhagSettings::kSection, "YomTovEnd", 72));
   ASSERT_TRUE(store.WriteInt(DisplayOptions::kSection, "Europe", 1));
 
-  ASSERT_TRUE(minhag.Accept(Shown(minhag, kMinhagEditBoxes, {{1027, "10"}}), store).closes);
+  ASSERT_TRUE(minhag.Accept(Shown(minhag, kMinhagEditBoxes, {{1027, "10"}}), store).Closes());
   options.SetFontSize(120);
-  ASSERT_TRUE(options.Accept(store).closes);
+  ASSERT_TRUE(options.Accept(store).Closes());
 
   const MinhagSettings stored = Stored();
   EXPECT_EQ(stored.minhaBeginHebrewHours, 10.0);
@@ -249,7 +249,7 @@ TEST_F(SettingsDialogsTest, OkWritesOnlyTheFieldsChangedInTheDialog) {
   EXPECT_EQ(shown.europe, 1);
   // Nothing changed, nothing written: the values stay as orelin-cli left them.
   ASSERT_TRUE(store.WriteInt(MinhagSettings::kSection, "CandleLighting", 30));
-  ASSERT_TRUE(minhag.Accept(Shown(minhag, kMinhagEditBoxes), store).closes);
+  ASSERT_TRUE(minhag.Accept(Shown(minhag, kMinhagEditBoxes), store).Closes());
   EXPECT_EQ(Stored().candleLightingMinutes, 30);
 }
 
@@ -258,13 +258,13 @@ TEST_F(SettingsDialogsTest, AStoreThatRefusesWritesIsReported) {
   const std::string before = FileBytes(store.File());
 
   MinhagSettingsModel minhag(store, ".");
-  const CloseReply minhagReply = minhag.Accept(Shown(minhag, kMinhagEditBoxes), store);
-  EXPECT_FALSE(minhagReply.closes);
+  const Reply minhagReply = minhag.Accept(Shown(minhag, kMinhagEditBoxes), store);
+  EXPECT_FALSE(minhagReply.Closes());
   EXPECT_TRUE(minhagReply.message.starts_with("Your settings could not be saved: "));
 
   OptionsModel options(store);
-  const CloseReply optionsReply = options.Accept(store);
-  EXPECT_FALSE(optionsReply.closes);
+  const Reply optionsReply = options.Accept(store);
+  EXPECT_FALSE(optionsReply.Closes());
   EXPECT_TRUE(optionsReply.message.starts_with("Your settings could not be saved: "));
   EXPECT_EQ(FileBytes(store.File()), before);
 }

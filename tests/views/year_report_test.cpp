@@ -151,7 +151,8 @@ TEST_F(YearReportTest, LayoutsOfTheThreeModes) {
        {10, 10, 20}},
   };
   for (const Case& c : cases) {
-    const ReportLayout& layout = ReportLayoutFor(c.hagimOnly, c.parashiotOnly);
+    const ReportLayout& layout =
+        ReportLayoutFor({.hagimOnly = c.hagimOnly, .parashiotOnly = c.parashiotOnly});
     EXPECT_EQ(layout.columns, c.columns);
     EXPECT_EQ(layout.headings[0], "Date          ");
     EXPECT_EQ(layout.headings[3], c.lastHeading);

@@ -1,0 +1,74 @@
+#pragma once
+
+#include <cstdio>
+#include <string>
+#include <utility>
+
+namespace orelin {
+
+// What a command of a screen model answers: whether it was carried out and what, if anything,
+// to tell the user. The models only answer; the window shows a reply in one way
+// (app/form_replies.h), the command line writes its message.
+struct Reply {
+  enum class Kind {
+    done,        // carried out; `message`, when not empty, is a notice to show
+    refused,     // not carried out (a bad field, a failed save): the screen stays as it was and
+                 // a dialog stays open; `message` says why
+    stopped,     // the user stopped it before it was finished; `message` says what was kept
+    askReplace,  // the command waits for an answer to `message`, asked with "Replace" and
+                 // "Cancel"; the model says how to give it
+  };
+  Kind kind = Kind::done;
+  std::string message;
+  int focusControl = 0;  // refused: the field at fault, which gets the focus; 0: none
+  std::string caption;   // the title of the message box; empty: the program's name
+
+  static Reply Done(std::string notice = {}) { return Of(Kind::done, std::move(notice)); }
+  static Reply Refused(std::string why, int focusControl = 0) {
+    Reply reply = Of(Kind::refused, std::move(why));
+    reply.focusControl = focusControl;
+    return reply;
+  }
+  static Reply AskReplace(std::string question) {
+    return Of(Kind::askReplace, std::move(question));
+  }
+  static Reply Of(Kind kind, std::string message) {
+    Reply reply;
+    reply.kind = kind;
+    reply.message = std::move(message);
+    return reply;
+  }
+
+  bool IsDone() const { return kind == Kind::done; }
+  // Whether a dialog that the command closes may close: unless it was refused.
+  bool Closes() const { return kind != Kind::refused; }
+};
+
+// A reply with what the command made besides (the summary of an export, a wizard opened).
+template <typename Payload>
+struct ReplyWith : Reply {
+  Payload payload;
+};
+
+namespace reply_detail {
+inline const char* Argument(const std::string& text) {
+  return text.c_str();
+}
+template <class T>
+T Argument(T value) {
+  return value;
+}
+}  // namespace reply_detail
+
+// A message from a printf-style format (in the user's language, from TrFormat), whatever its
+// length: a file's path makes it as long as the path. Texts may be given as std::string.
+template <class... Args>
+std::string Filled(const char* format, const Args&... args) {
+  const int size = std::snprintf(nullptr, 0, format, reply_detail::Argument(args)...);
+  if (size <= 0) return {};
+  std::string text(static_cast<std::size_t>(size), '\0');
+  std::snprintf(text.data(), text.size() + 1, format, reply_detail::Argument(args)...);
+  return text;
+}
+
+}  // namespace orelin
