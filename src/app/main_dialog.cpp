@@ -831,6 +831,9 @@ void MainDialog::ArrangeViews() {
     const int right = listArea_.width() * (column + 1) / columns;
     const QRect logical(listArea_.left() + left, listArea_.top(), right - left, listArea_.height());
     list->setGeometry(QStyle::visualRect(layoutDirection(), listArea_, logical));
+    // A column is narrower than the lines were written for: they wrap rather than hide their
+    // ends past the column's edge.
+    list->setWordWrap(columns > 1);
   }
 }
 
