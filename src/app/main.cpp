@@ -37,7 +37,8 @@ int main(int argc, char** argv) {
     while (orelin::RegistryStore(registryFile).IsBusy()) {
       const auto answer =
           QMessageBox::warning(nullptr, orelin::ResourceString(orelin::res::kStrAppName),
-                               QString::fromStdString(orelin::SettingsBusyMessage(registry)),
+                               QString::fromStdString(orelin::SettingsBusyMessage(
+                                   registry, orelin::AppliedWindowLanguage())),
                                QMessageBox::Retry | QMessageBox::Cancel, QMessageBox::Retry);
       if (answer != QMessageBox::Retry) return 1;
     }

@@ -6,7 +6,6 @@
 #include <QListWidget>
 #include <QLocale>
 #include <QMenuBar>
-#include <QMessageBox>
 #include <QStyle>
 #include <cmath>
 #include <memory>
@@ -36,6 +35,7 @@
 #include "export/server_account.h"
 #include "keyring/desktop_secret_store.h"
 #include "platform/notifier.h"
+#include "platform/texts.h"
 #include "settings/settings_records.h"
 #include "views/coming_years.h"
 #include "views/day_navigation.h"
@@ -757,11 +757,13 @@ std::string MainDialog::ComingYearsOf(const std::string& dateFile) const {
   if (!services_.personalDates || dateFile.empty()) return {};
   for (const PersonalDate& date : services_.personalDates->Dates()) {
     if (date.fileName != dateFile) continue;
+    const Language language = AppliedWindowLanguage();
     return ComingYearsText(
-        date.name, ComingYearLines(date.kind, date.date, date.afterSunset, CivilDateTime::Now(),
-                                   kNotesComingYears, [](CivilDateTime day) {
-                                     return LocaleShortDate(day).toStdString();
-                                   }));
+        date.name,
+        ComingYearLines(
+            date.kind, date.date, date.afterSunset, CivilDateTime::Now(), kNotesComingYears,
+            [](CivilDateTime day) { return LocaleShortDate(day).toStdString(); }, language),
+        language);
   }
   return {};
 }
@@ -774,9 +776,9 @@ void MainDialog::OnListClicked(DayView view, QListWidgetItem* item) {
   if (item) row = ClickedRow{item->data(Qt::UserRole).toInt(), !coming.empty()};
   switch (ClickOnList(view, row, Stores())) {
     case ListClick::showComingYears: {
-      QMessageBox box(QMessageBox::Information, QStringLiteral("Coming years"),
-                      QString::fromStdString(coming), QMessageBox::Ok, this);
-      box.exec();
+      Reply reply = Reply::Done(coming);
+      reply.caption = std::string(Tr(AppliedWindowLanguage(), "Coming years"));
+      ShowReply(this, reply);
       return;
     }
     case ListClick::addEvent:

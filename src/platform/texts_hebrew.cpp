@@ -447,6 +447,7 @@ constexpr std::array kHebrew = std::to_array<TextPair>({
     {"Stopping...", "עוצר..."},
     {"Orelin Error", "שגיאה באורלין"},
     {"The coming years:", "השנים הבאות:"},
+    {"Coming years", "השנים הבאות"},
     {"The coming years of %s:", "השנים הבאות של %s:"},
     {"none within the years the calendar covers", "אין בשנים שהלוח מכסה"},
     {"%s (cannot be read)", "%s (אינו קריא)"},

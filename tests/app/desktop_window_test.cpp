@@ -36,6 +36,7 @@
 #include "controls/textured_button.h"
 #include "places/cities.h"
 #include "platform/clock.h"
+#include "platform/notifier.h"
 #include "support/temp_folder.h"
 #include "views/day_navigation.h"
 
@@ -210,18 +211,13 @@ TEST_F(DesktopWindowTest, AClickOnAPersonalDateInTheNotesListsItsComingYears) {
   QListWidget* notes = window.List(DayView::notes);
   ASSERT_GE(notes->count(), 2);
   ASSERT_EQ(notes->item(1)->text(), "Avi");
-  QString title;
-  QString text;
-  OnEachModal([&](QWidget& modal) {
-    if (auto* box = qobject_cast<QMessageBox*>(&modal)) {
-      title = box->windowTitle();
-      text = box->text();
-      box->accept();
-    }
-    return false;
-  });
+  RecordingNotifier notifier;
+  const ScopedNotifier scoped(notifier);
   QTest::mouseClick(notes->viewport(), Qt::LeftButton, {},
                     notes->visualItemRect(notes->item(1)).center());
+  ASSERT_EQ(notifier.messages.size(), 1U);
+  const QString title = QString::fromStdString(notifier.messages[0].caption);
+  const QString text = QString::fromStdString(notifier.messages[0].text);
   EXPECT_EQ(title, "Coming years");
   // This year's is today's; 1 Tishri 5786 was 23 September 2025.
   EXPECT_TRUE(text.startsWith(QStringLiteral("The coming years of Avi:\nTishri 29, 5785: Th ")))
