@@ -32,8 +32,8 @@ class MainDialog : public OrientedDialog {
  public:
   // The result of a dialog that closed for the window to be built again in another language.
   static constexpr int kLanguageChanged = 2;
-  // The window at its default size: the original screen at the default scale. A landscape
-  // window twice as wide shows the views side by side.
+  // The window at its default size: the portrait template (240x320 layout units) at the default
+  // scale. A landscape window twice as wide shows the views side by side.
   static constexpr QSize kTemplateSize{240 * static_cast<int>(kDefaultScale),
                                        320 * static_cast<int>(kDefaultScale)};
 
