@@ -333,7 +333,7 @@ TEST_F(ExportPlanTest, APersonalDateRemindsAsItsHebrewDayBegins) {
 // The holidays are those of the customs' calendar: in Israel (bIsDiaspora 0) Pessah 5785 has
 // one first day, and 16 Nisan is no Yom Tov.
 TEST_F(ExportPlanTest, TheCustomsChooseTheCalendarOfTheHolidays) {
-  const auto subjects = [this](const std::vector<Appointment>& items) {
+  const auto subjects = [](const std::vector<Appointment>& items) {
     std::vector<std::string> all;
     for (const Appointment& item : items)
       all.push_back(item.subject);
