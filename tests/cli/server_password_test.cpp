@@ -164,7 +164,7 @@ class CliProcess {
  private:
   [[noreturn]] static void Exec(const std::vector<std::string>& args) {
     ::prctl(PR_SET_PDEATHSIG, SIGKILL);
-    std::vector<char*> argv{const_cast<char*>(ORELIN_CLI_PROGRAM)};
+    std::vector<char*> argv{const_cast<char*>(ORELIN_CLI)};
     for (const std::string& arg : args)
       argv.push_back(const_cast<char*>(arg.c_str()));
     argv.push_back(nullptr);
