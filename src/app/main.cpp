@@ -42,7 +42,9 @@ int main(int argc, char** argv) {
                                QMessageBox::Retry | QMessageBox::Cancel, QMessageBox::Retry);
       if (answer != QMessageBox::Retry) return 1;
     }
-    if (const std::string damage = orelin::DamagedCityMessage(registry); !damage.empty()) {
+    if (const std::string damage =
+            orelin::DamagedCityMessage(registry, orelin::AppliedWindowLanguage());
+        !damage.empty()) {
       orelin::Notify(damage, "Orelin");
     }
   }

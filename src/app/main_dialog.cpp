@@ -512,7 +512,7 @@ void MainDialog::ExportToCalendar() {
       server = CalendarServerDialogModel(registry, DefaultNetrcFile(), &secrets,
                                          AppliedWindowLanguage());
     }
-    store = std::make_unique<CalDavCalendarStore>(server.Account());
+    store = std::make_unique<CalDavCalendarStore>(server.Account(), AppliedWindowLanguage());
   }
   // Everything the worker needs is read here, on the event thread; while it runs, the window
   // is kept from the calendar and the personal dates (see RefreshViews).
@@ -520,7 +520,8 @@ void MainDialog::ExportToCalendar() {
   personalDates.EnsureLoaded();
   const ExportSource source = ExportSourceOf(*services_.registry);
   if (!store) {
-    store = std::make_unique<IcsCalendarStore>(personalDates.FolderPath() / kCalendarFileName);
+    store = std::make_unique<IcsCalendarStore>(personalDates.FolderPath() / kCalendarFileName,
+                                               AppliedWindowLanguage());
   }
   ExportProgressDialog progress(model, this);
   runningExport_ = &progress;

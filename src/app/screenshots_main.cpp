@@ -239,7 +239,8 @@ int main(int argc, char** argv) {
       std::optional<orelin::KeptPassword> Find(std::string_view, std::string_view) override {
         return std::nullopt;
       }
-      bool Store(std::string_view, std::string_view, std::string_view, std::string*) override {
+      bool Store(std::string_view, std::string_view, std::string_view, orelin::Language,
+                 std::string*) override {
         return false;
       }
     } secrets;

@@ -26,10 +26,10 @@ int RunCalDavCommandLine(Arguments& args, CliContext& context) {
   RegistryStore registry(context.registryFile);
   const std::optional<DavAccount> account = LogIn(options, registry, context);
   if (!account) return kExitFailure;
-  DavClient client(*account);
+  DavClient client(*account, language);
   const DavCalendarListing listing = ListCalendars(client);
   if (!listing.calendars) {
-    context.err << "orelin-cli: " << Escaped(Tr(language, listing.error)) << '\n';
+    context.err << "orelin-cli: " << Escaped(listing.error) << '\n';
     return kExitFailure;
   }
   for (const DavCalendar& calendar : *listing.calendars)

@@ -68,7 +68,7 @@ std::optional<std::int32_t> TakeZone(Arguments& args) {
 int ShowCurrentCity(Arguments& args, CliContext& context) {
   args.RequireNoneLeft();
   const RegistryStore store(context.registryFile);
-  const ChosenCity current = LoadChosenCity(store);
+  const ChosenCity current = LoadChosenCity(store, context.language);
   if (!current.damage.empty()) {
     context.err << "orelin-cli: " << Escaped(current.damage) << '\n';
   } else if (!current.storedCityFound) {
@@ -84,7 +84,7 @@ int ShowCurrentCity(Arguments& args, CliContext& context) {
 }  // namespace
 
 void ReportDamagedCurrentCity(const RegistryStore& registry, CliContext& context) {
-  const ChosenCity current = LoadChosenCity(registry);
+  const ChosenCity current = LoadChosenCity(registry, context.language);
   if (!current.damage.empty()) context.err << "orelin-cli: " << Escaped(current.damage) << '\n';
 }
 
@@ -157,9 +157,9 @@ int DeleteCity(Arguments& args, CliContext& context) {
   const auto listIndex = static_cast<std::uint32_t>(*index);
   if (!IsUserCityIndex(listIndex)) {
     throw UsageError(Filled(Tr(context.language,
-                               "city %s comes with %s and cannot be deleted; only the cities you "
-                               "added (list index %s on) can be"),
-                            {text, "Orelin", std::to_string(CityCount() + 1)}));
+                               "city %s comes with Orelin and cannot be deleted; only the cities "
+                               "you added (list index %s on) can be"),
+                            {text, std::to_string(CityCount() + 1)}));
   }
   if (!DeleteUserCity(store, listIndex)) {
     Complain(context, Tr(context.language, "the city cannot be deleted from %s"),

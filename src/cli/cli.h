@@ -16,8 +16,8 @@ namespace orelin::cli {
 
 // Writes the pages of `print` as a PDF file; false with the reason. The program hands one in
 // when it is built with printing, which needs Qt's painting: the calculation core has none.
-using PdfWriter =
-    std::function<bool(const PrintJob& job, const std::filesystem::path& file, std::string* error)>;
+using PdfWriter = std::function<bool(const PrintJob& job, const std::filesystem::path& file,
+                                     Language language, std::string* error)>;
 
 // Exit codes of orelin-cli.
 inline constexpr int kExitOk = 0;

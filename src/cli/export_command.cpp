@@ -89,11 +89,11 @@ int RunExportCommandLine(Arguments& args, CliContext& context) {
   if (server) {
     account = LogIn(*server, registry, context);
     if (!account) return kExitFailure;
-    store = std::make_unique<CalDavCalendarStore>(*account);
+    store = std::make_unique<CalDavCalendarStore>(*account, context.language);
   } else {
-    store =
-        std::make_unique<IcsCalendarStore>(icsOption ? std::filesystem::path(*icsOption)
-                                                     : context.documentsFolder / kCalendarFileName);
+    store = std::make_unique<IcsCalendarStore>(
+        icsOption ? std::filesystem::path(*icsOption) : context.documentsFolder / kCalendarFileName,
+        context.language);
   }
   const ExportReply result = RunExportCommand(
       model, ExportSourceOfCity(CurrentCityOf(registry)(), LoadZoneRules(registry), minhag),

@@ -127,9 +127,9 @@ int RunPrint(Arguments& args, CliContext& context) {
   }
 
   std::string error;
-  if (!context.writePdf(job, *file, &error)) {
+  if (!context.writePdf(job, *file, language, &error)) {
     Complain(context, Tr(language, "%s could not be written: %s"),
-             {Escaped(*file), Escaped(Tr(language, error))});
+             {Escaped(*file), Escaped(error)});
     return kExitFailure;
   }
   const std::size_t sheets = job.report ? 0 : job.months.size();

@@ -71,8 +71,8 @@ ServerOptions TakeServerOptions(Arguments& args, std::string url) {
     throw UsageError(Filled(Tr(language, "%s needs a file"), {"--netrc-file"}));
   }
   options.insecureHttp = args.TakeFlag("--insecure-http");
-  if (const auto refusal = UrlRefusal(url, options.insecureHttp)) {
-    throw UsageError(std::string(Tr(language, *refusal)));
+  if (const auto refusal = UrlRefusal(url, options.insecureHttp, language)) {
+    throw UsageError(*refusal);
   }
   options.url = std::move(url);
   return options;
@@ -92,10 +92,10 @@ std::optional<DavAccount> LogIn(const ServerOptions& options, const RegistryStor
   }
   const std::filesystem::path netrc =
       options.netrcFile ? std::filesystem::path(*options.netrcFile) : DefaultNetrcFile();
-  const NetrcLookup found = LookUpNetrc(netrc, host, account.user);
   const Language language = context.language;
+  const NetrcLookup found = LookUpNetrc(netrc, host, account.user, language);
   if (!found.refusal.empty()) {
-    context.err << "orelin-cli: " << Escaped(Tr(language, found.refusal)) << '\n';
+    context.err << "orelin-cli: " << Escaped(found.refusal) << '\n';
     return std::nullopt;
   }
   if (account.user.empty() && found.login) account.user = *found.login;

@@ -6,6 +6,7 @@
 
 #include "export/ics_calendar_store.h"
 #include "export/ics_items.h"
+#include "platform/texts.h"
 
 namespace orelin {
 namespace {
@@ -100,9 +101,9 @@ class Run {
     request.body = OrelinItemCalendar(event, stamp_, zoneText);
     const DavResponse response = client_.Send(request);
     if (response.status < 200 || response.status >= 300) {
-      return Fail(DavFailureText(
-          response, client_.Account(),
-          "the item \"" + item.subject + "\" of " + item.day.ShortDateText() + " (" + uid + ")"));
+      return Fail(DavFailureText(response, client_,
+                                 Filled(TrFormat(MessageLanguage(), "the item \"%s\" of %s (%s)"),
+                                        item.subject, item.day.ShortDateText(), uid)));
     }
     ++outcome_.written;
     return true;
@@ -115,7 +116,8 @@ class Run {
     const DavResponse response = client_.Send({"DELETE", item.url, headers, ""});
     // Already gone is as good as removed.
     if (response.status != 404 && (response.status < 200 || response.status >= 300)) {
-      return Fail(DavFailureText(response, client_.Account(), "the removal of " + item.url));
+      return Fail(DavFailureText(
+          response, client_, Filled(TrFormat(MessageLanguage(), "the removal of %s"), item.url)));
     }
     ++outcome_.removed;
     return true;
@@ -126,16 +128,19 @@ class Run {
     const bool changedSome = outcome_.written + outcome_.removed > 0;
     outcome_.error = why;
     if (changedSome || outcome_.unchanged > 0) {
-      outcome_.error += " Before that, " + std::to_string(outcome_.written) + " written, " +
-                        std::to_string(outcome_.unchanged) + " unchanged, " +
-                        std::to_string(outcome_.removed) +
-                        " removed. Run the same export again: it finishes the job, since the "
-                        "items already there unchanged are skipped.";
+      outcome_.error += Filled(TrFormat(MessageLanguage(),
+                                        " Before that, %d written, %d unchanged, %d "
+                                        "removed. Run the same export again: it "
+                                        "finishes the job, since the items already "
+                                        "there unchanged are skipped."),
+                               outcome_.written, outcome_.unchanged, outcome_.removed);
     } else {
-      outcome_.error += " Nothing was changed on the server.";
+      outcome_.error += Tr(MessageLanguage(), " Nothing was changed on the server.");
     }
     return false;
   }
+
+  Language MessageLanguage() const { return client_.MessageLanguage(); }
 
  private:
   DavClient& client_;
@@ -155,13 +160,16 @@ DavItemsRead ReadCalendarItems(DavClient& client) {
                    {"Depth: 1", "Content-Type: application/xml; charset=utf-8"},
                    std::string(kEventsQuery)});
   if (response.status != 207) {
-    read.error = DavFailureText(response, client.Account(), "calendar " + collection);
+    read.error = DavFailureText(
+        response, client, Filled(TrFormat(client.MessageLanguage(), "calendar %s"), collection));
     return read;
   }
   const auto resources = ParseMultistatus(response.body);
   if (!resources) {
-    read.error = "The calendar server answered the reading of " + collection +
-                 " with no CalDAV answer; is this the address of a calendar?";
+    read.error = Filled(TrFormat(client.MessageLanguage(),
+                                 "The calendar server answered the reading of %s with no %s "
+                                 "answer; is this the address of a calendar?"),
+                        collection, "CalDAV");
     return read;
   }
   std::vector<DavItem> items;
@@ -177,11 +185,14 @@ DavItemsRead ReadCalendarItems(DavClient& client) {
   return read;
 }
 
-CalDavCalendarStore::CalDavCalendarStore(DavAccount account, StampClock stampClock)
-    : client_([&account] {
-        account.url = CollectionUrl(account.url);
-        return std::move(account);
-      }()),
+CalDavCalendarStore::CalDavCalendarStore(DavAccount account, Language language,
+                                         StampClock stampClock)
+    : client_(
+          [&account] {
+            account.url = CollectionUrl(account.url);
+            return std::move(account);
+          }(),
+          language),
       stampClock_(std::move(stampClock)) {
   if (!stampClock_) stampClock_ = [] { return std::chrono::system_clock::now(); };
 }
@@ -195,7 +206,7 @@ StoreOutcome CalDavCalendarStore::ReplaceDays(CivilDateTime first, CivilDateTime
   for (int day = 0; day < items.Count(); ++day) {
     const std::optional<std::vector<Appointment>> dayItems = items.Of(day);
     if (!dayItems) {
-      run.Fail("The export was stopped.");
+      run.Fail(std::string(Tr(client_.MessageLanguage(), "The export was stopped.")));
       return run.Outcome();
     }
     std::set<std::string> seen;

@@ -40,7 +40,9 @@ class CalDavCalendarStore : public CalendarStore {
  public:
   using StampClock = std::function<std::chrono::system_clock::time_point()>;
 
-  explicit CalDavCalendarStore(DavAccount account, StampClock stampClock = {});
+  // Its failures are told in `language`.
+  explicit CalDavCalendarStore(DavAccount account, Language language = Language::english,
+                               StampClock stampClock = {});
 
   using CalendarStore::ReplaceDays;
   StoreOutcome ReplaceDays(CivilDateTime first, CivilDateTime last, const AppointmentDays& items,

@@ -9,6 +9,8 @@
 #include <memory>
 #include <mutex>
 
+#include "platform/texts.h"
+
 namespace orelin {
 namespace {
 
@@ -118,24 +120,32 @@ std::size_t OnHeader(char* data, std::size_t size, std::size_t count, void* user
   return size * count;
 }
 
-std::string NetworkFailure(CURLcode code, const std::string& host) {
+std::string NoAnswerInTime(const std::string& host, Language language) {
+  return Filled(TrFormat(language, "The calendar server %s did not answer in time."), host);
+}
+
+// libcurl's own words for the code stay as libcurl has them, as the C library's do.
+std::string NetworkFailure(CURLcode code, const std::string& host, Language language) {
   switch (code) {
     case CURLE_COULDNT_RESOLVE_HOST:
     case CURLE_COULDNT_RESOLVE_PROXY:
     case CURLE_COULDNT_CONNECT:
-      return "Could not reach the calendar server " + host + " (" + curl_easy_strerror(code) + ").";
+      return Filled(TrFormat(language, "Could not reach the calendar server %s (%s)."), host,
+                    curl_easy_strerror(code));
     case CURLE_PEER_FAILED_VERIFICATION:
     case CURLE_SSL_CACERT_BADFILE:
     case CURLE_SSL_CERTPROBLEM:
     case CURLE_SSL_CONNECT_ERROR:
     case CURLE_SSL_ISSUER_ERROR:
-      return "The certificate of the calendar server " + host +
-             " does not verify, so Orelin sent it nothing (" + curl_easy_strerror(code) + ").";
+      return Filled(TrFormat(language,
+                             "The certificate of the calendar server %s does not "
+                             "verify, so Orelin sent it nothing (%s)."),
+                    host, curl_easy_strerror(code));
     case CURLE_OPERATION_TIMEDOUT:
-      return "The calendar server " + host + " did not answer in time.";
+      return NoAnswerInTime(host, language);
     default:
-      return "The connection to the calendar server " + host + " failed (" +
-             curl_easy_strerror(code) + ").";
+      return Filled(TrFormat(language, "The connection to the calendar server %s failed (%s)."),
+                    host, curl_easy_strerror(code));
   }
 }
 
@@ -229,27 +239,32 @@ std::optional<std::string> UrlHost(std::string_view url) {
   return host;
 }
 
-std::optional<std::string> UrlRefusal(std::string_view url, bool insecureHttp) {
+std::optional<std::string> UrlRefusal(std::string_view url, bool insecureHttp, Language language) {
   const CurlUrl parsed = ParseUrl(url);
   const std::string scheme = parsed ? Lower(Part(parsed.get(), CURLUPART_SCHEME)) : "";
   if (!parsed || (scheme != "http" && scheme != "https") ||
       Part(parsed.get(), CURLUPART_HOST).empty()) {
-    return "The server address must be an http:// or https:// URL.";
+    return Filled(TrFormat(language, "The server address must be an %s or %s URL."), "http://",
+                  "https://");
   }
   if (!Part(parsed.get(), CURLUPART_PASSWORD).empty()) {
-    return "The server address holds a password; give the address without it, and the password "
-           "in the netrc file or when asked.";
+    return Filled(TrFormat(language,
+                           "The server address holds a password; give the address "
+                           "without it, and the password in the %s file or when asked."),
+                  "netrc");
   }
   if (scheme == "http" && !insecureHttp && !IsThisMachine(Part(parsed.get(), CURLUPART_HOST))) {
-    return "The server address " + Part(parsed.get(), CURLUPART_HOST) +
-           " uses plain http, which would send the password unprotected; use https://, or "
-           "--insecure-http if you really mean it.";
+    return Filled(TrFormat(language,
+                           "The server address %s uses plain %s, which would send the "
+                           "password unprotected; use %s, or %s if you really mean it."),
+                  Part(parsed.get(), CURLUPART_HOST), "http", "https://", "--insecure-http");
   }
   return std::nullopt;
 }
 
-DavClient::DavClient(DavAccount account)
+DavClient::DavClient(DavAccount account, Language language)
     : account_(std::move(account)),
+      language_(language),
       deadline_(std::chrono::steady_clock::now() + kAllRequestsTimeout) {
   InitialiseCurl();
 }
@@ -265,7 +280,7 @@ DavResponse DavClient::Send(const DavRequest& request) {
   DavResponse response;
   CurlUrl current = ParseUrl(request.url);
   const std::string host = current ? Part(current.get(), CURLUPART_HOST) : request.url;
-  if (const auto refusal = UrlRefusal(request.url, account_.insecureHttp)) {
+  if (const auto refusal = UrlRefusal(request.url, account_.insecureHttp, language_)) {
     response.failure = *refusal;
     return response;
   }
@@ -278,14 +293,15 @@ DavResponse DavClient::Send(const DavRequest& request) {
   list = curl_slist_append(list, "Expect:");
   headers.reset(list);
   if (!curl || !list) {
-    response.failure = "Could not start a connection to the calendar server " + host + ".";
+    response.failure = Filled(
+        TrFormat(language_, "Could not start a connection to the calendar server %s."), host);
     return response;
   }
   for (int redirect = 0; redirect <= kMaxRedirects; ++redirect) {
     const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
         deadline_ - std::chrono::steady_clock::now());
     if (left.count() <= 0) {
-      response.failure = "The calendar server " + host + " did not answer in time.";
+      response.failure = NoAnswerInTime(host, language_);
       return response;
     }
     Received received;
@@ -322,11 +338,12 @@ DavResponse DavClient::Send(const DavRequest& request) {
     ++sent_;
     const CURLcode code = curl_easy_perform(c);
     if (received.tooLarge) {
-      response.failure = "The calendar server " + host + " sent an answer too large to read.";
+      response.failure = Filled(
+          TrFormat(language_, "The calendar server %s sent an answer too large to read."), host);
       return response;
     }
     if (code != CURLE_OK) {
-      response.failure = NetworkFailure(code, host);
+      response.failure = NetworkFailure(code, host, language_);
       return response;
     }
     long status = 0;
@@ -335,8 +352,10 @@ DavResponse DavClient::Send(const DavRequest& request) {
     if (redirected && !received.location.empty()) {
       CurlUrl next = ParseUrl(received.location, current.get());
       if (!next || !SameServer(current.get(), next.get())) {
-        response.failure = "The calendar server " + host +
-                           " sent Orelin on to another host, which it does not follow.";
+        response.failure = Filled(TrFormat(language_,
+                                           "The calendar server %s sent Orelin on to "
+                                           "another host, which it does not follow."),
+                                  host);
         return response;
       }
       current = std::move(next);
@@ -347,7 +366,8 @@ DavResponse DavClient::Send(const DavRequest& request) {
     response.etag = std::move(received.etag);
     return response;
   }
-  response.failure = "The calendar server " + host + " redirected too many times.";
+  response.failure =
+      Filled(TrFormat(language_, "The calendar server %s redirected too many times."), host);
   return response;
 }
 
@@ -389,28 +409,46 @@ std::optional<std::vector<DavResource>> ParseMultistatus(std::string_view body) 
   return resources;
 }
 
-std::string DavFailureText(const DavResponse& response, const DavAccount& account,
+std::string DavFailureText(const DavResponse& response, const DavClient& client,
                            std::string_view what) {
   if (response.status == 0) return response.failure;
+  const DavAccount& account = client.Account();
+  const Language language = client.MessageLanguage();
   const std::string host = UrlHost(account.url).value_or(account.url);
   const std::string code = " (HTTP " + std::to_string(response.status) + ")";
+  const std::string whatText(what);
   switch (response.status) {
     case 401:
-      return "The calendar server " + host + " did not accept the user name \"" + account.user +
-             "\" with its password" + code + ".";
+      return Filled(TrFormat(language,
+                             "The calendar server %s did not accept the user name "
+                             "\"%s\" with its password%s."),
+                    host, account.user, code);
     case 404:
-      return "There is no " + std::string(what) + " on the server" + code + ".";
+      return Filled(TrFormat(language, "There is no %s on the server%s."), whatText, code);
     case 403:
-      return "The calendar server " + host + " refused " + std::string(what) + code + ".";
+      return Filled(TrFormat(language, "The calendar server %s refused %s%s."), host, whatText,
+                    code);
     case 412:
-      return "The calendar server " + host + " refused " + std::string(what) +
-             ": it was changed on the server meanwhile" + code + ".";
+      return Filled(TrFormat(language,
+                             "The calendar server %s refused %s: it was changed on the "
+                             "server meanwhile%s."),
+                    host, whatText, code);
     case 415:
-      return "The calendar server " + host + " refused " + std::string(what) +
-             " as a kind of data it does not take" + code + ".";
+      return Filled(TrFormat(language,
+                             "The calendar server %s refused %s as a kind of data it "
+                             "does not take%s."),
+                    host, whatText, code);
     default:
-      return "The calendar server " + host + " answered " + std::string(what) + " with an error" +
-             code + ".";
+      // A success without the answer asked for (a plain page where a listing was asked) is no
+      // error of the server's, but no calendar server's answer either.
+      if (response.status >= 200 && response.status < 300) {
+        return Filled(
+            TrFormat(language,
+                     "The calendar server %s answered %s, but not as a %s server does%s."),
+            host, whatText, "CalDAV", code);
+      }
+      return Filled(TrFormat(language, "The calendar server %s answered %s with an error%s."), host,
+                    whatText, code);
   }
 }
 
@@ -421,13 +459,17 @@ DavCalendarListing ListCalendars(DavClient& client) {
                         std::string_view properties) -> std::optional<std::vector<DavResource>> {
     const DavResponse response = Propfind(client, url, depth, properties);
     if (response.status != 207) {
-      listing.error = DavFailureText(response, client.Account(), "calendar home at " + url);
+      listing.error = DavFailureText(
+          response, client, Filled(TrFormat(client.MessageLanguage(), "calendar home at %s"), url));
       return std::nullopt;
     }
     auto resources = ParseMultistatus(response.body);
     if (!resources) {
-      listing.error = "The calendar server answered the listing of " + url +
-                      " with no WebDAV answer; is this the address of a CalDAV server?";
+      listing.error =
+          Filled(TrFormat(client.MessageLanguage(),
+                          "The calendar server answered the listing of %s with no %s answer; is "
+                          "this the address of a %s server?"),
+                 url, "WebDAV", "CalDAV");
     }
     return resources;
   };

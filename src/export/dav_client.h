@@ -7,6 +7,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/language.h"
+
 namespace orelin {
 
 // Where a calendar server is and who speaks to it. The password is held only here, for the
@@ -22,8 +24,8 @@ struct DavAccount {
 // The host of an http(s) URL, or nothing when the text is no such URL.
 std::optional<std::string> UrlHost(std::string_view url);
 // Why Orelin will not speak to the URL (not http(s), plain http to another machine without
-// insecureHttp, a password inside it), or nothing when it will.
-std::optional<std::string> UrlRefusal(std::string_view url, bool insecureHttp);
+// insecureHttp, a password inside it), in the language, or nothing when it will.
+std::optional<std::string> UrlRefusal(std::string_view url, bool insecureHttp, Language language);
 
 struct DavRequest {
   std::string method;
@@ -34,7 +36,7 @@ struct DavRequest {
 
 struct DavResponse {
   long status = 0;      // 0: no answer came (see failure)
-  std::string failure;  // why no answer came, in words for the user
+  std::string failure;  // why no answer came, in words for the user in the client's language
   std::string body;
   std::string etag;
 };
@@ -48,9 +50,11 @@ class DavClient {
   // The bound on everything one export or removal sends.
   static constexpr std::chrono::minutes kAllRequestsTimeout{60};
 
-  explicit DavClient(DavAccount account);
+  // The client's failures are told in `language`.
+  explicit DavClient(DavAccount account, Language language = Language::english);
 
   const DavAccount& Account() const { return account_; }
+  Language MessageLanguage() const { return language_; }
   // The URL an href of the server's means, resolved against the account's URL.
   std::string Resolve(std::string_view href) const;
   DavResponse Send(const DavRequest& request);
@@ -59,6 +63,7 @@ class DavClient {
 
  private:
   DavAccount account_;
+  Language language_;
   std::chrono::steady_clock::time_point deadline_;
   int sent_ = 0;
 };
@@ -84,8 +89,9 @@ std::optional<std::vector<DavResource>> ParseMultistatus(std::string_view body);
 inline constexpr std::string_view kDavNamespace = "DAV:";
 inline constexpr std::string_view kCalDavNamespace = "urn:ietf:params:xml:ns:caldav";
 
-// What a failed request tells the user, naming `what` ("the calendar https://...").
-std::string DavFailureText(const DavResponse& response, const DavAccount& account,
+// What a failed request of the client tells the user in its language, naming `what` (already in
+// that language: "calendar https://...").
+std::string DavFailureText(const DavResponse& response, const DavClient& client,
                            std::string_view what);
 
 // A calendar of the user's home, as a listing shows it.

@@ -23,6 +23,7 @@
 #include "export/ics_items.h"
 #include "places/zone_database.h"
 #include "platform/file_access.h"
+#include "platform/texts.h"
 
 namespace orelin {
 namespace {
@@ -654,17 +655,24 @@ StoreOutcome Failure(std::string error) {
   return outcome;
 }
 
-StoreOutcome Unreadable(const std::string& shown) {
-  return Failure("The calendar file " + shown +
-                 " cannot be read as a calendar, so Orelin left it as it is.");
+StoreOutcome Unreadable(const std::string& shown, Language language) {
+  return Failure(Filled(TrFormat(language,
+                                 "The calendar file %s cannot be read as a calendar, so "
+                                 "Orelin left it as it is."),
+                        shown));
 }
 
-StoreOutcome TooLarge(const std::string& shown, bool existing) {
+StoreOutcome TooLarge(const std::string& shown, bool existing, Language language) {
   const std::string limit = std::to_string(kMaxCalendarFileBytes >> 20) + " MB";
-  return Failure(existing ? "The calendar file " + shown + " is larger than " + limit +
-                                ", too large to be a calendar of yours, so Orelin left it as it is."
-                          : "The calendar file " + shown + " would grow past " + limit +
-                                "; nothing was written. Export fewer years at a time.");
+  return Failure(Filled(existing ? TrFormat(language,
+                                            "The calendar file %s is larger than %s, too "
+                                            "large to be a calendar of yours, so Orelin "
+                                            "left it as it is.")
+                                 : TrFormat(language,
+                                            "The calendar file %s would grow past %s; "
+                                            "nothing was written. Export fewer years at "
+                                            "a time."),
+                        shown, limit));
 }
 
 bool IsBlank(std::string_view text) {
@@ -676,7 +684,7 @@ using Change = std::function<StoreOutcome(std::string_view text, Composition& ou
 // Reads the file under its lock, lets `change` compose its new text, and writes that unless the
 // file changed in the meantime (then it starts again from the new content).
 StoreOutcome Apply(const std::filesystem::path& file, std::chrono::milliseconds lockWait,
-                   const Change& change) {
+                   Language language, const Change& change) {
   // Through a link to the file the file itself is replaced, not the link.
   std::error_code ignored;
   std::filesystem::path target = file;
@@ -684,9 +692,15 @@ StoreOutcome Apply(const std::filesystem::path& file, std::chrono::milliseconds 
     if (auto resolved = std::filesystem::canonical(file, ignored); !ignored) target = resolved;
   }
   const std::string shown = ShownPath(file);
+  // A failure of the system, told with the C library's words for it.
+  const auto cannot = [&](const char* format, int error) {
+    return Failure(Filled(format, shown, ErrorText(error)));
+  };
   const auto notRegular = [&] {
-    return Failure("The calendar file " + shown +
-                   " is not a regular file, so Orelin left it as it is.");
+    return Failure(
+        Filled(TrFormat(language,
+                        "The calendar file %s is not a regular file, so Orelin left it as it is."),
+               shown));
   };
   // A device, FIFO or folder is neither read nor replaced, and gets no lock file beside it.
   if (struct stat status{}; ::stat(target.c_str(), &status) == 0 && !S_ISREG(status.st_mode)) {
@@ -696,36 +710,39 @@ StoreOutcome Apply(const std::filesystem::path& file, std::chrono::milliseconds 
   RemoveStaleTemporaryFiles(folder, TemporaryPrefix(target));
   CalendarLock lock;
   if (const int error = lock.Take(target, lockWait); error == EWOULDBLOCK) {
-    return Failure("The calendar file " + shown +
-                   " is busy: another export or undo of Orelin is writing it. Nothing was "
-                   "written; try again when it has finished.");
+    return Failure(Filled(TrFormat(language,
+                                   "The calendar file %s is busy: another export or "
+                                   "undo of Orelin is writing it. Nothing was written; "
+                                   "try again when it has finished."),
+                          shown));
   } else if (error != 0) {
-    return Failure("Could not write the calendar file " + shown + ": " + ErrorText(error));
+    return cannot(TrFormat(language, "Could not write the calendar file %s: %s"), error);
   }
   for (int attempt = 0; attempt < kWriteAttempts; ++attempt) {
     const RegularFileRead before = ReadRegularFile(target, kMaxCalendarFileBytes);
     using Status = RegularFileRead::Status;
     if (before.status == Status::notRegular) return notRegular();
-    if (before.status == Status::tooLarge) return TooLarge(shown, true);
+    if (before.status == Status::tooLarge) return TooLarge(shown, true, language);
     if (before.status == Status::failed) {
-      return Failure("Could not open the calendar file " + shown + ": " + ErrorText(before.error));
+      return cannot(TrFormat(language, "Could not open the calendar file %s: %s"), before.error);
     }
     Composition composed;
     StoreOutcome outcome = change(before.bytes, composed);
     if (!outcome.ok || composed.Equals(before.bytes)) return outcome;
-    if (composed.size > kMaxCalendarFileBytes) return TooLarge(shown, false);
+    if (composed.size > kMaxCalendarFileBytes) return TooLarge(shown, false, language);
     // Another program (a calendar program takes no lock of ours) may have written the file while
     // we composed ours; then its content is read again.
     const std::optional<FileIdentity> now = IdentityOf(target);
     if (before.status == Status::missing ? now.has_value() : now != before.identity) continue;
     if (const std::error_code error = ReplaceAtomically(target, composed)) {
-      return Failure("Could not write the calendar file " + shown + ": " +
-                     ErrorText(error.value()));
+      return cannot(TrFormat(language, "Could not write the calendar file %s: %s"), error.value());
     }
     return outcome;
   }
-  return Failure("The calendar file " + shown +
-                 " kept changing while Orelin was writing it; nothing was written.");
+  return Failure(Filled(TrFormat(language,
+                                 "The calendar file %s kept changing while Orelin was "
+                                 "writing it; nothing was written."),
+                        shown));
 }
 
 }  // namespace
@@ -777,9 +794,12 @@ std::string AppointmentUid(const Appointment& appointment) {
   return text + std::string(kUidDomain);
 }
 
-IcsCalendarStore::IcsCalendarStore(std::filesystem::path file, StampClock stampClock,
-                                   std::chrono::milliseconds lockWait)
-    : file_(std::move(file)), stampClock_(std::move(stampClock)), lockWait_(lockWait) {
+IcsCalendarStore::IcsCalendarStore(std::filesystem::path file, Language language,
+                                   StampClock stampClock, std::chrono::milliseconds lockWait)
+    : file_(std::move(file)),
+      language_(language),
+      stampClock_(std::move(stampClock)),
+      lockWait_(lockWait) {
   if (!stampClock_) stampClock_ = [] { return std::chrono::system_clock::now(); };
 }
 
@@ -787,108 +807,114 @@ StoreOutcome IcsCalendarStore::ReplaceDays(CivilDateTime first, CivilDateTime la
                                            const AppointmentDays& items,
                                            const std::optional<std::string>& zoneName) {
   const std::string shown = ShownPath(file_);
-  return Apply(file_, lockWait_, [&](std::string_view text, Composition& out) -> StoreOutcome {
-    if (IsBlank(text)) text = kNewCalendar;
-    auto calendar = SplitCalendar(text);
-    if (!calendar) return Unreadable(shown);
-    // An unknown zone name leaves the times floating rather than naming a zone no file defines.
-    icaltimezone* zone = zoneName ? icaltimezone_get_builtin_timezone(zoneName->c_str()) : nullptr;
-    const std::string zoneText = zone ? *zoneName : std::string();
+  return Apply(
+      file_, lockWait_, language_, [&](std::string_view text, Composition& out) -> StoreOutcome {
+        if (IsBlank(text)) text = kNewCalendar;
+        auto calendar = SplitCalendar(text);
+        if (!calendar) return Unreadable(shown, language_);
+        // An unknown zone name leaves the times floating rather than naming a zone no file defines.
+        icaltimezone* zone =
+            zoneName ? icaltimezone_get_builtin_timezone(zoneName->c_str()) : nullptr;
+        const std::string zoneText = zone ? *zoneName : std::string();
 
-    // Orelin's items of the days, by UID; each new item is composed, compared and let go in
-    // turn, so that only those to be written are held.
-    std::vector<Piece>& pieces = calendar->pieces;
-    std::unordered_map<std::string_view, std::size_t> ours;
-    std::vector<bool> matched(pieces.size());
-    for (std::size_t i = 0; i < pieces.size(); ++i) {
-      const Piece& piece = pieces[i];
-      if (piece.role == Role::ourEvent && piece.day >= first && piece.day <= last) {
-        ours.emplace(piece.uid, i);
-      }
-    }
-    StoreOutcome outcome;
-    outcome.ok = true;
-    const std::string stamp = WithNewline(StampLine(stampClock_()), calendar->newline);
-    std::set<std::string> seen;
-    std::vector<std::string_view> added;  // in out.owned
-    bool addedUseZone = false;
-    int replaced = 0;
-    std::size_t size = text.size();
-    for (int day = 0; day < items.Count(); ++day) {
-      // A UID names its day, so the same item can come twice only within one day's batch.
-      seen.clear();
-      const std::optional<std::vector<Appointment>> dayItems = items.Of(day);
-      if (!dayItems) return Failure("The export was stopped; nothing was written.");
-      for (const Appointment& item : *dayItems) {
-        std::string uid = AppointmentUid(item);
-        if (!seen.insert(uid).second) continue;
-        const auto found = ours.find(uid);
-        // The user's version stays, and stands for the item Orelin would write.
-        if (found != ours.end() && pieces[found->second].changedByUser) continue;
-        std::string itemText = WithDigest(EventText(item, uid, zone, zoneText));
-        if (found != ours.end() && pieces[found->second].written == EventDigest(itemText)) {
-          matched[found->second] = true;
-          ++outcome.unchanged;
-          continue;
+        // Orelin's items of the days, by UID; each new item is composed, compared and let go in
+        // turn, so that only those to be written are held.
+        std::vector<Piece>& pieces = calendar->pieces;
+        std::unordered_map<std::string_view, std::size_t> ours;
+        std::vector<bool> matched(pieces.size());
+        for (std::size_t i = 0; i < pieces.size(); ++i) {
+          const Piece& piece = pieces[i];
+          if (piece.role == Role::ourEvent && piece.day >= first && piece.day <= last) {
+            ours.emplace(piece.uid, i);
+          }
         }
-        const std::string_view written =
-            out.owned.emplace_back(WithNewline(WithStamp(itemText, stamp), calendar->newline));
-        addedUseZone = addedUseZone || (zone && written.find(";TZID=") != std::string::npos);
-        size += written.size();
-        added.push_back(written);
-        ++outcome.written;
-        // The item found is not the user's and not the same, so it goes for this one.
-        replaced += found != ours.end() ? 1 : 0;
-        // Stops early rather than composing in memory a file that cannot be written.
-        if (size > kMaxCalendarFileBytes) return TooLarge(shown, false);
-      }
-    }
-    std::set<std::string> dropped;
-    for (std::size_t i = 0; i < pieces.size(); ++i) {
-      const Piece& piece = pieces[i];
-      if (piece.role != Role::ourEvent || piece.day < first || piece.day > last) continue;
-      if (piece.changedByUser) {
-        ++outcome.keptChanged;
-      } else if (!matched[i]) {
-        dropped.insert(piece.uid);
-      }
-    }
-    std::size_t index = 0;
-    std::erase_if(pieces, [&](const Piece& piece) {
-      const std::size_t i = index++;
-      return piece.role == Role::ourEvent && piece.day >= first && piece.day <= last &&
-             !piece.changedByUser && !matched[i];
-    });
-    outcome.removed = static_cast<int>(dropped.size()) - replaced;
-    SettleZones(*calendar, out.owned, zone, zoneText, addedUseZone);
-    Compose(*calendar, out, added);
-    return outcome;
-  });
+        StoreOutcome outcome;
+        outcome.ok = true;
+        const std::string stamp = WithNewline(StampLine(stampClock_()), calendar->newline);
+        std::set<std::string> seen;
+        std::vector<std::string_view> added;  // in out.owned
+        bool addedUseZone = false;
+        int replaced = 0;
+        std::size_t size = text.size();
+        for (int day = 0; day < items.Count(); ++day) {
+          // A UID names its day, so the same item can come twice only within one day's batch.
+          seen.clear();
+          const std::optional<std::vector<Appointment>> dayItems = items.Of(day);
+          if (!dayItems) {
+            return Failure(
+                std::string(Tr(language_, "The export was stopped; nothing was written.")));
+          }
+          for (const Appointment& item : *dayItems) {
+            std::string uid = AppointmentUid(item);
+            if (!seen.insert(uid).second) continue;
+            const auto found = ours.find(uid);
+            // The user's version stays, and stands for the item Orelin would write.
+            if (found != ours.end() && pieces[found->second].changedByUser) continue;
+            std::string itemText = WithDigest(EventText(item, uid, zone, zoneText));
+            if (found != ours.end() && pieces[found->second].written == EventDigest(itemText)) {
+              matched[found->second] = true;
+              ++outcome.unchanged;
+              continue;
+            }
+            const std::string_view written =
+                out.owned.emplace_back(WithNewline(WithStamp(itemText, stamp), calendar->newline));
+            addedUseZone = addedUseZone || (zone && written.find(";TZID=") != std::string::npos);
+            size += written.size();
+            added.push_back(written);
+            ++outcome.written;
+            // The item found is not the user's and not the same, so it goes for this one.
+            replaced += found != ours.end() ? 1 : 0;
+            // Stops early rather than composing in memory a file that cannot be written.
+            if (size > kMaxCalendarFileBytes) return TooLarge(shown, false, language_);
+          }
+        }
+        std::set<std::string> dropped;
+        for (std::size_t i = 0; i < pieces.size(); ++i) {
+          const Piece& piece = pieces[i];
+          if (piece.role != Role::ourEvent || piece.day < first || piece.day > last) continue;
+          if (piece.changedByUser) {
+            ++outcome.keptChanged;
+          } else if (!matched[i]) {
+            dropped.insert(piece.uid);
+          }
+        }
+        std::size_t index = 0;
+        std::erase_if(pieces, [&](const Piece& piece) {
+          const std::size_t i = index++;
+          return piece.role == Role::ourEvent && piece.day >= first && piece.day <= last &&
+                 !piece.changedByUser && !matched[i];
+        });
+        outcome.removed = static_cast<int>(dropped.size()) - replaced;
+        SettleZones(*calendar, out.owned, zone, zoneText, addedUseZone);
+        Compose(*calendar, out, added);
+        return outcome;
+      });
 }
 
 StoreOutcome IcsCalendarStore::RemoveAll(bool alsoChanged) {
   const std::string shown = ShownPath(file_);
-  return Apply(file_, lockWait_, [&](std::string_view text, Composition& out) -> StoreOutcome {
-    StoreOutcome outcome;
-    outcome.ok = true;
-    if (IsBlank(text)) {
-      out.Add(text);
-      return outcome;
-    }
-    auto calendar = SplitCalendar(text);
-    if (!calendar) return Unreadable(shown);
-    outcome.removed = static_cast<int>(std::erase_if(calendar->pieces, [&](const Piece& piece) {
-      if (piece.role != Role::ourEvent) return false;
-      if (piece.changedByUser && !alsoChanged) {
-        ++outcome.keptChanged;
-        return false;
-      }
-      return true;
-    }));
-    SettleZones(*calendar, out.owned, nullptr, "");
-    Compose(*calendar, out);
-    return outcome;
-  });
+  return Apply(
+      file_, lockWait_, language_, [&](std::string_view text, Composition& out) -> StoreOutcome {
+        StoreOutcome outcome;
+        outcome.ok = true;
+        if (IsBlank(text)) {
+          out.Add(text);
+          return outcome;
+        }
+        auto calendar = SplitCalendar(text);
+        if (!calendar) return Unreadable(shown, language_);
+        outcome.removed = static_cast<int>(std::erase_if(calendar->pieces, [&](const Piece& piece) {
+          if (piece.role != Role::ourEvent) return false;
+          if (piece.changedByUser && !alsoChanged) {
+            ++outcome.keptChanged;
+            return false;
+          }
+          return true;
+        }));
+        SettleZones(*calendar, out.owned, nullptr, "");
+        Compose(*calendar, out);
+        return outcome;
+      });
 }
 
 }  // namespace orelin

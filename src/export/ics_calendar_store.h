@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "export/calendar_store.h"
+#include "platform/language.h"
 
 namespace orelin {
 
@@ -40,9 +41,10 @@ class IcsCalendarStore : public CalendarStore {
  public:
   using StampClock = std::function<std::chrono::system_clock::time_point()>;
 
-  // The file need not exist; the first export creates it. The stamp clock dates new items; a
-  // change waits up to `lockWait` for another writer to finish.
-  explicit IcsCalendarStore(std::filesystem::path file, StampClock stampClock = {},
+  // The file need not exist; the first export creates it. Failures are told in `language`. The
+  // stamp clock dates new items; a change waits up to `lockWait` for another writer to finish.
+  explicit IcsCalendarStore(std::filesystem::path file, Language language = Language::english,
+                            StampClock stampClock = {},
                             std::chrono::milliseconds lockWait = kCalendarLockWait);
 
   const std::filesystem::path& File() const { return file_; }
@@ -54,6 +56,7 @@ class IcsCalendarStore : public CalendarStore {
 
  private:
   std::filesystem::path file_;
+  Language language_;
   StampClock stampClock_;
   std::chrono::milliseconds lockWait_;
 };

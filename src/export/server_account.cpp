@@ -9,6 +9,7 @@
 
 #include "platform/documents_folder.h"
 #include "platform/file_access.h"
+#include "platform/texts.h"
 #include "settings/registry_store.h"
 
 namespace orelin {
@@ -64,42 +65,42 @@ std::filesystem::path DefaultNetrcFile() {
 }
 
 NetrcLookup LookUpNetrc(const std::filesystem::path& file, std::string_view host,
-                        std::string_view user) {
+                        std::string_view user, Language language) {
   NetrcLookup lookup;
-  const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
-  if (fd < 0) {
-    if (errno != ENOENT) {
-      lookup.refusal = "Could not read the netrc file " + file.string() + ".";
-    }
+  const std::string shown = file.string();
+  const auto unreadable = [&] {
+    lookup.refusal = Filled(TrFormat(language, "Could not read the netrc file %s."), shown);
     return lookup;
-  }
+  };
+  const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
+  if (fd < 0) return errno != ENOENT ? unreadable() : lookup;
   struct stat status {};
   const bool stated = ::fstat(fd, &status) == 0;
   ::close(fd);
   if (!stated || !S_ISREG(status.st_mode)) {
-    lookup.refusal = "The netrc file " + file.string() +
-                     " is no regular file, so Orelin did not "
-                     "read it.";
+    lookup.refusal = Filled(
+        TrFormat(language, "The netrc file %s is no regular file, so Orelin did not read it."),
+        shown);
     return lookup;
   }
   if (status.st_uid != ::geteuid()) {
-    lookup.refusal = "The netrc file " + file.string() +
-                     " belongs to another user, so Orelin did not read a password from it.";
+    lookup.refusal = Filled(TrFormat(language,
+                                     "The netrc file %s belongs to another user, so "
+                                     "Orelin did not read a password from it."),
+                            shown);
     return lookup;
   }
   if ((status.st_mode & (S_IRWXG | S_IRWXO)) != 0) {
-    lookup.refusal = "The netrc file " + file.string() +
-                     " can be read or changed by others (mode " + ModeText(status.st_mode) +
-                     "), so Orelin did not read a password from it; make it yours alone with "
-                     "\"chmod 600 " +
-                     file.string() + "\".";
+    lookup.refusal =
+        Filled(TrFormat(language,
+                        "The netrc file %s can be read or changed by others (mode %s), "
+                        "so Orelin did not read a password from it; make it yours "
+                        "alone with \"%s\"."),
+               shown, ModeText(status.st_mode), "chmod 600 " + shown);
     return lookup;
   }
   const RegularFileRead read = ReadRegularFile(file, kMaxNetrcBytes);
-  if (read.status != RegularFileRead::Status::read) {
-    lookup.refusal = "Could not read the netrc file " + file.string() + ".";
-    return lookup;
-  }
+  if (read.status != RegularFileRead::Status::read) return unreadable();
   const std::vector<std::string> words = NetrcWords(read.bytes);
   // An entry runs from "machine HOST" or "default" to the next; the first that matches wins, and
   // the default entry only when no machine matches.
@@ -144,11 +145,11 @@ std::string NetrcWord(std::string_view word) {
 // `entry` first when one is given; false with `why` when it cannot. A file with nothing to take
 // out and nothing to add is left as it is, and a missing one is not made.
 bool RewriteNetrc(const std::filesystem::path& file, std::string_view host, std::string_view user,
-                  const std::string& entry, std::string* why) {
+                  const std::string& entry, Language language, std::string* why) {
   const RegularFileRead read = ReadRegularFile(file, kMaxNetrcBytes);
   if (read.status != RegularFileRead::Status::read &&
       read.status != RegularFileRead::Status::missing) {
-    *why = "the file cannot be read.";
+    *why = Tr(language, "the file cannot be read.");
     return false;
   }
   // Lines of other entries stay; an entry of this host and user written on one line, as Orelin
@@ -192,25 +193,31 @@ bool RewriteNetrc(const std::filesystem::path& file, std::string_view host, std:
 }  // namespace
 
 bool StoreInNetrc(const std::filesystem::path& file, std::string_view host, std::string_view user,
-                  std::string_view password, std::string* error) {
+                  std::string_view password, Language language, std::string* error) {
   std::string why;
   if (password.find_first_of("\r\n") != std::string_view::npos) {
-    why = "a password cannot hold a line break.";
+    why = Tr(language, "a password cannot hold a line break.");
   } else if (RewriteNetrc(file, host, user,
                           "machine " + NetrcWord(host) + " login " + NetrcWord(user) +
                               " password " + NetrcWord(password) + "\n",
-                          &why)) {
+                          language, &why)) {
     return true;
   }
-  if (error) *error = "Could not keep the password in " + file.string() + ": " + why;
+  if (error) {
+    *error =
+        Filled(TrFormat(language, "Could not keep the password in %s: %s"), file.string(), why);
+  }
   return false;
 }
 
 bool RemoveFromNetrc(const std::filesystem::path& file, std::string_view host,
-                     std::string_view user, std::string* error) {
+                     std::string_view user, Language language, std::string* error) {
   std::string why;
-  if (RewriteNetrc(file, host, user, "", &why)) return true;
-  if (error) *error = "Could not take the old password out of " + file.string() + ": " + why;
+  if (RewriteNetrc(file, host, user, "", language, &why)) return true;
+  if (error) {
+    *error = Filled(TrFormat(language, "Could not take the old password out of %s: %s"),
+                    file.string(), why);
+  }
   return false;
 }
 

@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/language.h"
+
 namespace orelin {
 
 class RegistryStore;
@@ -17,7 +19,7 @@ struct NetrcLookup {
   std::optional<std::string> login;     // the entry's login, when an entry was found
   std::optional<std::string> password;  // its password
   // Why the file was not read (it can be read by others, it cannot be opened), in words for the
-  // user; empty when it was read or is missing.
+  // user in the language of the lookup; empty when it was read or is missing.
   std::string refusal;
 };
 
@@ -25,19 +27,19 @@ struct NetrcLookup {
 // A file that anyone but its owner may read, or that is not the user's own, is refused: it would
 // give the password away. A missing file finds nothing.
 NetrcLookup LookUpNetrc(const std::filesystem::path& file, std::string_view host,
-                        std::string_view user);
+                        std::string_view user, Language language);
 
 // Adds the entry of `host` for `user` to a netrc file, or replaces the entries of that host and
 // user, keeping every other line as it is. The file is written anew readable only by its owner;
-// false with `error` filled (never naming the password) when it cannot be.
+// false with `error` filled in the language (never naming the password) when it cannot be.
 bool StoreInNetrc(const std::filesystem::path& file, std::string_view host, std::string_view user,
-                  std::string_view password, std::string* error);
+                  std::string_view password, Language language, std::string* error);
 
 // Takes the entries of `host` for `user` out of a netrc file, as StoreInNetrc writes them, keeping
 // every other line; a file without such an entry is left as it is. False with `error` filled when
 // the file cannot be rewritten.
 bool RemoveFromNetrc(const std::filesystem::path& file, std::string_view host,
-                     std::string_view user, std::string* error);
+                     std::string_view user, Language language, std::string* error);
 
 // A password kept for a calendar server, with the user name it belongs to.
 struct KeptPassword {
@@ -59,9 +61,10 @@ class SecretStore {
   // host, with its user. Nothing when none is kept or the store does not answer in time.
   virtual std::optional<KeptPassword> Find(std::string_view host, std::string_view user) = 0;
   // Keeps the password of `user` at `host`, replacing one kept before; false with `error` filled
-  // (never naming the password) when the store refused it or did not answer in time.
+  // in the language (never naming the password) when the store refused it or did not answer in
+  // time.
   virtual bool Store(std::string_view host, std::string_view user, std::string_view password,
-                     std::string* error) = 0;
+                     Language language, std::string* error) = 0;
 };
 
 // The calendar server the user exported to last: its URL and the user name, kept as settings.

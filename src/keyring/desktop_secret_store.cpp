@@ -8,6 +8,8 @@
 #include <mutex>
 #include <thread>
 
+#include "platform/texts.h"
+
 namespace orelin {
 namespace {
 
@@ -190,18 +192,22 @@ std::optional<KeptPassword> DesktopSecretStore::Find(std::string_view host, std:
 }
 
 bool DesktopSecretStore::Store(std::string_view host, std::string_view user,
-                               std::string_view password, std::string* error) {
-  const auto fail = [&](const std::string& why) {
-    if (error) *error = "The desktop's secret store did not keep the password: " + why;
+                               std::string_view password, Language language, std::string* error) {
+  const auto fail = [&](std::string_view why) {
+    if (error) {
+      *error =
+          Filled(TrFormat(language, "The desktop's secret store did not keep the password: %s"),
+                 std::string(why));
+    }
     return false;
   };
   if (password.find('\0') != std::string_view::npos) {
-    return fail("a password cannot hold a null character.");
+    return fail(Tr(language, "a password cannot hold a null character."));
   }
-  if (!Available()) return fail("no secret store runs in this session.");
+  if (!Available()) return fail(Tr(language, "no secret store runs in this session."));
   const Deadline deadline(workLimit_);
   const SessionConnection session(deadline.Cancellable());
-  if (!session.Open()) return fail("the session bus cannot be reached.");
+  if (!session.Open()) return fail(Tr(language, "the session bus cannot be reached."));
   const std::string hostText(host), userText(user), passwordText(password);
   GHashTable* attributes = ItemAttributes(hostText, userText);
   const std::string label = "Orelin calendar server " + userText + "@" + hostText;
@@ -212,8 +218,10 @@ bool DesktopSecretStore::Store(std::string_view host, std::string_view user,
   g_hash_table_unref(attributes);
   std::string why;
   if (!stored) {
-    why = deadline.Passed() ? "it did not answer in time."
-                            : std::string(failure ? failure->message : "it refused.");
+    // GLib's own words for a refusal stay as GLib has them, as the C library's do.
+    why = deadline.Passed() ? Tr(language, "it did not answer in time.")
+          : failure         ? failure->message
+                            : Tr(language, "it refused.");
   }
   g_clear_error(&failure);
   return stored || fail(why);

@@ -26,7 +26,7 @@ class DesktopSecretStore final : public SecretStore {
   bool Available() override;
   std::optional<KeptPassword> Find(std::string_view host, std::string_view user) override;
   bool Store(std::string_view host, std::string_view user, std::string_view password,
-             std::string* error) override;
+             Language language, std::string* error) override;
 
  private:
   std::chrono::milliseconds probeLimit_;

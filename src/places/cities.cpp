@@ -11,6 +11,7 @@
 #include "places/city_table.h"
 #include "places/time_zones.h"
 #include "places/zone_database.h"
+#include "platform/texts.h"
 #include "settings/settings_records.h"
 
 namespace orelin {
@@ -356,7 +357,8 @@ CurrentPlace PlaceOfCity(const CityRecord& city, CivilDateTime date, ZoneRules r
   return place;
 }
 
-CityZoneTexts ZoneTextsOfCity(const CityRecord& city, CivilDateTime date, ZoneRules rules) {
+CityZoneTexts ZoneTextsOfCity(const CityRecord& city, CivilDateTime date, ZoneRules rules,
+                              Language language) {
   const auto zone = FindTimeZone(city.zoneIndex);
   const auto clock =
       rules == ZoneRules::database ? ZoneClock::Find(CityZoneName(city)) : std::nullopt;
@@ -366,7 +368,7 @@ CityZoneTexts ZoneTextsOfCity(const CityRecord& city, CivilDateTime date, ZoneRu
     texts.caption = ZoneCaption(*zone, date);
     const auto transitions = TransitionsInYear(*zone, date.Year());
     if (!transitions) {
-      texts.changes.emplace_back("No DST period");
+      texts.changes.emplace_back(Tr(language, "No DST period"));
       return texts;
     }
     texts.changes.push_back(TransitionDateText(zone->standardName, transitions->standardStart));
@@ -382,11 +384,12 @@ CityZoneTexts ZoneTextsOfCity(const CityRecord& city, CivilDateTime date, ZoneRu
   for (const ZoneClock::Change& change : clock->ChangesInYear(date.Year())) {
     texts.changes.push_back(TransitionDateText(nameOf(change.offset), change.localTime));
   }
-  if (texts.changes.empty()) texts.changes.emplace_back("No DST period");
+  if (texts.changes.empty()) texts.changes.emplace_back(Tr(language, "No DST period"));
   return texts;
 }
 
-std::string UserCityDamage(const RegistrySnapshot& values, std::uint32_t number, ZoneRules rules) {
+std::string UserCityDamage(const RegistrySnapshot& values, std::uint32_t number, ZoneRules rules,
+                           Language language) {
   const std::string key = UserCityKey(number);
   const auto onGlobe = [&](std::string_view name, double limit) {
     double value = 0.0;
@@ -394,8 +397,11 @@ std::string UserCityDamage(const RegistrySnapshot& values, std::uint32_t number,
     return !QueryDouble(values, key, name, value) ||
            (std::isfinite(value) && value >= -limit && value <= limit);
   };
-  if (!onGlobe("Latitude", 90.0)) return "its latitude is not one of the globe";
-  if (!onGlobe("Longitude", 180.0)) return "its longitude is not one of the globe";
+  if (!onGlobe("Latitude", 90.0))
+    return std::string(Tr(language, "its latitude is not one of the globe"));
+  if (!onGlobe("Longitude", 180.0)) {
+    return std::string(Tr(language, "its longitude is not one of the globe"));
+  }
   const std::optional<CityRecord> city = ReadUserCity(values, number);
   if (!city) return {};
   if (!city->zoneName.empty()) {
@@ -406,17 +412,19 @@ std::string UserCityDamage(const RegistrySnapshot& values, std::uint32_t number,
                          return std::isalnum(static_cast<unsigned char>(c)) || c == '/' ||
                                 c == '_' || c == '-' || c == '+' || c == '.';
                        });
-    if (!plain || !ZoneClock::Find(name)) return "its time zone is no zone of the database";
+    if (!plain || !ZoneClock::Find(name)) {
+      return std::string(Tr(language, "its time zone is no zone of the database"));
+    }
   }
   const bool tableRules = rules == ZoneRules::builtInTable || city->zoneName.empty();
   if (tableRules && !FindTimeZone(city->zoneIndex) &&
       !(rules == ZoneRules::database && ZoneClock::Find(CityZoneName(*city)))) {
-    return "its time zone index is no zone of the table";
+    return std::string(Tr(language, "its time zone index is no zone of the table"));
   }
   return {};
 }
 
-ChosenCity LoadChosenCity(const RegistryStore& store) {
+ChosenCity LoadChosenCity(const RegistryStore& store, Language language) {
   // The stored index and every user city in one query.
   const RegistrySnapshot values = store.ReadTree(kCitiesKey);
   ChosenCity chosen;
@@ -427,7 +435,7 @@ ChosenCity LoadChosenCity(const RegistryStore& store) {
     if (!city) {
       const std::uint32_t number = chosen.storedIndex - kCityCount + 4999;
       city = ReadUserCity(values, number);
-      if (city) damage = UserCityDamage(values, number, LoadZoneRules(store));
+      if (city) damage = UserCityDamage(values, number, LoadZoneRules(store), language);
     }
     if (city && damage.empty()) {
       chosen.listIndex = chosen.storedIndex;
@@ -436,8 +444,8 @@ ChosenCity LoadChosenCity(const RegistryStore& store) {
     }
     chosen.storedCityFound = false;
     if (!damage.empty()) {
-      chosen.damage = "The city \"" + city->name + "\" is damaged (" + damage + "); " +
-                      std::string(DefaultCity().name) + " stands in.";
+      chosen.damage = Filled(TrFormat(language, "The city \"%s\" is damaged (%s); %s stands in."),
+                             city->name, damage, std::string(DefaultCity().name));
     }
   }
   // A real city rather than the bare defaults, so that the times keep a daylight saving rule.

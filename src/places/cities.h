@@ -8,6 +8,7 @@
 
 #include "astro/day_times.h"
 #include "calendar/civil_date_time.h"
+#include "platform/language.h"
 #include "settings/registry_store.h"
 
 namespace orelin {
@@ -153,18 +154,19 @@ CurrentPlace PlaceOfCity(const CityRecord& city, CivilDateTime date,
 // standard offset in force that day, the table zone's daylight or standard name by the
 // database's summer time (the database's abbreviation for a city without a table zone), and
 // the changes of the clock in the date's year ("Israel Daylight Time starts 3/28/2025"), or "No
-// DST period" for a zone that keeps one offset all year.
+// DST period" (in the language) for a zone that keeps one offset all year.
 struct CityZoneTexts {
   std::string caption;               // "GMT+2.0 Israel Daylight Time"
   std::vector<std::string> changes;  // one line per change of the clock, or "No DST period"
 };
-CityZoneTexts ZoneTextsOfCity(const CityRecord& city, CivilDateTime date, ZoneRules rules);
+CityZoneTexts ZoneTextsOfCity(const CityRecord& city, CivilDateTime date, ZoneRules rules,
+                              Language language);
 
 // The city whose day times are shown: the one of the stored list index, or the default city
 // when none is stored or the stored index names no city (a deleted user city, a damaged value).
 // The index and the user cities are read in one query.
-// A stored user city that cannot give day times (see CityDamage) stands aside the same way,
-// and `damage` says why, for the user to hear.
+// A stored user city that cannot give day times (see UserCityDamage) stands aside the same way,
+// and `damage` says why, for the user to hear in `language`.
 struct ChosenCity {
   std::uint32_t listIndex = kDefaultCityIndex;
   CityRecord city;
@@ -172,7 +174,7 @@ struct ChosenCity {
   bool storedCityFound = true;    // false when a stored index names no city, or a damaged one
   std::string damage = {};        // "The city "Home" is damaged (...); Palo Alto, CA stands in."
 };
-ChosenCity LoadChosenCity(const RegistryStore& store);
+ChosenCity LoadChosenCity(const RegistryStore& store, Language language = Language::english);
 
 struct CurrentCity {
   CurrentPlace place;
@@ -184,12 +186,13 @@ struct CurrentCity {
 // The chosen city (see LoadChosenCity) evaluated for the date under the stored "ZoneRules".
 CurrentCity LoadCurrentCity(const RegistryStore& store, CivilDateTime date);
 
-// Why a user city, as stored, cannot give day times: empty when it can. A latitude or longitude
-// that is not a number or off the globe, a zone name that is no zone of the time-zone database
-// (or could name a file outside it, as "../../etc/passwd" would), and a zone index the table
-// lacks where the table's rules would be used: each would give the times of another place or
+// Why a user city, as stored, cannot give day times, in the language: empty when it can. A latitude
+// or longitude that is not a number or off the globe, a zone name that is no zone of the time-zone
+// database (or could name a file outside it, as "../../etc/passwd" would), and a zone index the
+// table lacks where the table's rules would be used: each would give the times of another place or
 // another clock under the city's name.
-std::string UserCityDamage(const RegistrySnapshot& values, std::uint32_t number, ZoneRules rules);
+std::string UserCityDamage(const RegistrySnapshot& values, std::uint32_t number, ZoneRules rules,
+                           Language language);
 
 // "Software\Quenvale\Orelin\Cities\City_5000" for user city 5000.
 std::string UserCityKey(std::uint32_t number);

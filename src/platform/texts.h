@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstdio>
 #include <span>
+#include <string>
 #include <string_view>
 
 #include "platform/language.h"
@@ -26,5 +28,26 @@ std::string_view Tr(Language language, std::string_view english);
 // The same for a printf-style format. Every text of the tables is a whole literal, so the answer
 // ends with a null character as the format given does.
 const char* TrFormat(Language language, const char* english);
+
+namespace texts_detail {
+inline const char* Argument(const std::string& text) {
+  return text.c_str();
+}
+template <class T>
+T Argument(T value) {
+  return value;
+}
+}  // namespace texts_detail
+
+// A message from a printf-style format (in the user's language, from TrFormat), whatever its
+// length: a file's path makes it as long as the path. Texts may be given as std::string.
+template <class... Args>
+std::string Filled(const char* format, const Args&... args) {
+  const int size = std::snprintf(nullptr, 0, format, texts_detail::Argument(args)...);
+  if (size <= 0) return {};
+  std::string text(static_cast<std::size_t>(size), '\0');
+  std::snprintf(text.data(), text.size() + 1, format, texts_detail::Argument(args)...);
+  return text;
+}
 
 }  // namespace orelin

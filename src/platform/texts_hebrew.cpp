@@ -310,9 +310,9 @@ constexpr std::array kHebrew = std::to_array<TextPair>({
     {"Couldn't save city! (%s cannot be written)",
      "לא ניתן היה לשמור את העיר! (אי אפשר לכתוב את %s)"},
     {"the city was added", "העיר נוספה"},
-    {"city %s comes with %s and cannot be deleted; only the cities you added (list index %s on) "
-     "can be",
-     "העיר %s באה עם %s ואי אפשר למחוק אותה; אפשר למחוק רק ערים שהוספת (ממספר %s ברשימה "
+    {"city %s comes with Orelin and cannot be deleted; only the cities you added (list index %s "
+     "on) can be",
+     "העיר %s באה עם אורלין ואי אפשר למחוק אותה; אפשר למחוק רק ערים שהוספת (ממספר %s ברשימה "
      "והלאה)"},
     {"the city cannot be deleted from %s", "אי אפשר למחוק את העיר מ־%s"},
     {"unknown city action: '%s' (expected %s, %s or %s)",
@@ -453,6 +453,112 @@ constexpr std::array kHebrew = std::to_array<TextPair>({
     {"%s (cannot be read)", "%s (אינו קריא)"},
     {"Type the name of the event here", "הקלידו כאן את שם האירוע"},
     {" in %s", " בקובץ %s"},
+
+    // The calendar server.
+    {"Could not reach the calendar server %s (%s).", "לא ניתן היה להגיע לשרת לוח השנה %s (%s)."},
+    {"The certificate of the calendar server %s does not verify, so Orelin sent it nothing (%s).",
+     "לא ניתן לאמת את האישור של שרת לוח השנה %s, ולכן אורלין לא שלח אליו דבר (%s)."},
+    {"The calendar server %s did not answer in time.", "שרת לוח השנה %s לא ענה בזמן."},
+    {"The connection to the calendar server %s failed (%s).", "החיבור לשרת לוח השנה %s נכשל (%s)."},
+    {"The server address must be an %s or %s URL.", "כתובת השרת צריכה להתחיל ב־%s או ב־%s."},
+    {"The server address holds a password; give the address without it, and the password in the "
+     "%s file or when asked.",
+     "כתובת השרת מכילה סיסמה; יש לתת את הכתובת בלעדיה, ואת הסיסמה בקובץ %s או כשתתבקשו."},
+    {"The server address %s uses plain %s, which would send the password unprotected; use %s, or "
+     "%s if you really mean it.",
+     "כתובת השרת %s משתמשת ב־%s פשוט, שהיה שולח את הסיסמה ללא הגנה; יש להשתמש ב־%s, או ב־%s "
+     "אם זו באמת הכוונה."},
+    {"Could not start a connection to the calendar server %s.",
+     "לא ניתן היה לפתוח חיבור לשרת לוח השנה %s."},
+    {"The calendar server %s sent an answer too large to read.",
+     "שרת לוח השנה %s שלח תשובה גדולה מכדי לקרוא אותה."},
+    {"The calendar server %s sent Orelin on to another host, which it does not follow.",
+     "שרת לוח השנה %s הפנה את אורלין לשרת אחר, ואורלין אינו עובר אליו."},
+    {"The calendar server %s redirected too many times.",
+     "שרת לוח השנה %s הפנה הלאה יותר מדי פעמים."},
+    {"The calendar server %s did not accept the user name \"%s\" with its password%s.",
+     "שרת לוח השנה %s לא קיבל את שם המשתמש \"%s\" עם הסיסמה שלו%s."},
+    {"There is no %s on the server%s.", "אין %s בשרת%s."},
+    {"The calendar server %s refused %s%s.", "שרת לוח השנה %s דחה את %s%s."},
+    {"The calendar server %s refused %s: it was changed on the server meanwhile%s.",
+     "שרת לוח השנה %s דחה את %s: הוא שונה בשרת בינתיים%s."},
+    {"The calendar server %s refused %s as a kind of data it does not take%s.",
+     "שרת לוח השנה %s דחה את %s כסוג נתונים שאינו מקבל%s."},
+    {"The calendar server %s answered %s, but not as a %s server does%s.",
+     "שרת לוח השנה %s השיב על %s, אך לא כפי ששרת %s משיב%s."},
+    {"The calendar server %s answered %s with an error%s.", "שרת לוח השנה %s השיב על %s בשגיאה%s."},
+    {"calendar home at %s", "תיקיית לוחות השנה ב־%s"},
+    {"calendar %s", "לוח השנה %s"},
+    {"the item \"%s\" of %s (%s)", "הפריט \"%s\" של %s (%s)"},
+    {"the removal of %s", "ההסרה של %s"},
+    {"The calendar server answered the listing of %s with no %s answer; is this the address of a "
+     "%s server?",
+     "שרת לוח השנה השיב על רשימת %s בלי תשובת %s; האם זו כתובת של שרת %s?"},
+    {"The calendar server answered the reading of %s with no %s answer; is this the address of a "
+     "calendar?",
+     "שרת לוח השנה השיב על קריאת %s בלי תשובת %s; האם זו כתובת של לוח שנה?"},
+    {" Before that, %d written, %d unchanged, %d removed. Run the same export again: it finishes "
+     "the job, since the items already there unchanged are skipped.",
+     " לפני כן נכתבו %d, %d נשארו ללא שינוי והוסרו %d. יש להריץ שוב את אותו הייצוא: הוא ישלים "
+     "את העבודה, כי פריטים שכבר נמצאים שם ללא שינוי מדולגים."},
+    {" Nothing was changed on the server.", " דבר לא שונה בשרת."},
+    {"The export was stopped.", "הייצוא נעצר."},
+
+    // The password of the calendar server.
+    {"Could not read the netrc file %s.", "לא ניתן היה לקרוא את קובץ הסיסמאות %s."},
+    {"The netrc file %s is no regular file, so Orelin did not read it.",
+     "קובץ הסיסמאות %s אינו קובץ רגיל, ולכן אורלין לא קרא אותו."},
+    {"The netrc file %s belongs to another user, so Orelin did not read a password from it.",
+     "קובץ הסיסמאות %s שייך למשתמש אחר, ולכן אורלין לא קרא ממנו סיסמה."},
+    {"The netrc file %s can be read or changed by others (mode %s), so Orelin did not read a "
+     "password from it; make it yours alone with \"%s\".",
+     "קובץ הסיסמאות %s פתוח לקריאה או לשינוי בידי אחרים (הרשאות %s), ולכן אורלין לא קרא ממנו "
+     "סיסמה; הפקודה \"%s\" תשאיר אותו לכם בלבד."},
+    {"Could not keep the password in %s: %s", "לא ניתן היה לשמור את הסיסמה ב־%s: %s"},
+    {"Could not take the old password out of %s: %s",
+     "לא ניתן היה להוציא את הסיסמה הישנה מ־%s: %s"},
+    {"the file cannot be read.", "אי אפשר לקרוא את הקובץ."},
+    {"a password cannot hold a line break.", "סיסמה לא יכולה להכיל מעבר שורה."},
+    {"The desktop's secret store did not keep the password: %s",
+     "מאגר הסודות של שולחן העבודה לא שמר את הסיסמה: %s"},
+    {"a password cannot hold a null character.", "סיסמה לא יכולה להכיל תו אפס."},
+    {"no secret store runs in this session.", "אין מאגר סודות פעיל בהפעלה זו."},
+    {"the session bus cannot be reached.", "אין גישה לאפיק ההפעלה."},
+    {"it did not answer in time.", "הוא לא ענה בזמן."},
+    {"it refused.", "הוא סירב."},
+
+    // The calendar file.
+    {"The calendar file %s cannot be read as a calendar, so Orelin left it as it is.",
+     "אי אפשר לקרוא את קובץ לוח השנה %s כלוח שנה, ולכן אורלין השאיר אותו כפי שהוא."},
+    {"The calendar file %s is larger than %s, too large to be a calendar of yours, so Orelin "
+     "left it as it is.",
+     "קובץ לוח השנה %s גדול מ־%s, גדול מכדי להיות לוח שנה שלכם, ולכן אורלין השאיר אותו כפי "
+     "שהוא."},
+    {"The calendar file %s would grow past %s; nothing was written. Export fewer years at a time.",
+     "קובץ לוח השנה %s היה גדל מעבר ל־%s; דבר לא נכתב. יש לייצא פחות שנים בכל פעם."},
+    {"The calendar file %s is not a regular file, so Orelin left it as it is.",
+     "קובץ לוח השנה %s אינו קובץ רגיל, ולכן אורלין השאיר אותו כפי שהוא."},
+    {"The calendar file %s is busy: another export or undo of Orelin is writing it. Nothing was "
+     "written; try again when it has finished.",
+     "קובץ לוח השנה %s תפוס: ייצוא או ביטול אחר של אורלין כותב אותו. דבר לא נכתב; יש לנסות "
+     "שוב כשיסתיים."},
+    {"Could not write the calendar file %s: %s", "לא ניתן היה לכתוב את קובץ לוח השנה %s: %s"},
+    {"Could not open the calendar file %s: %s", "לא ניתן היה לפתוח את קובץ לוח השנה %s: %s"},
+    {"The calendar file %s kept changing while Orelin was writing it; nothing was written.",
+     "קובץ לוח השנה %s המשיך להשתנות בזמן שאורלין כתב אותו; דבר לא נכתב."},
+    {"The export was stopped; nothing was written.", "הייצוא נעצר; דבר לא נכתב."},
+
+    // A damaged city.
+    {"The city \"%s\" is damaged (%s); %s stands in.", "העיר \"%s\" פגומה (%s); %s באה במקומה."},
+    {"its latitude is not one of the globe", "קו הרוחב שלה אינו על פני כדור הארץ"},
+    {"its longitude is not one of the globe", "קו האורך שלה אינו על פני כדור הארץ"},
+    {"its time zone is no zone of the database", "אזור הזמן שלה אינו אזור של מסד הנתונים"},
+    {"its time zone index is no zone of the table", "מספר אזור הזמן שלה אינו אזור של הטבלה"},
+
+    // Printing.
+    {"nothing to print", "אין מה להדפיס"},
+    {"the pages could not be painted", "לא ניתן היה לצייר את הדפים"},
+    {"Hebrew year %s", "שנת %s"},
 });
 
 }  // namespace

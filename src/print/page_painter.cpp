@@ -13,6 +13,8 @@
 #include <memory>
 #include <vector>
 
+#include "platform/texts.h"
+
 namespace orelin {
 namespace {
 
@@ -340,12 +342,13 @@ bool PaintJob(const PrintJob& job, QPagedPaintDevice& device) {
   return painter.end();
 }
 
-bool WritePdf(const PrintJob& job, const std::filesystem::path& file, std::string* error) {
-  const auto fail = [&](const std::string& why) {
+bool WritePdf(const PrintJob& job, const std::filesystem::path& file, Language language,
+              std::string* error) {
+  const auto fail = [&](std::string_view why) {
     if (error) *error = why;
     return false;
   };
-  if (job.months.empty() && !job.report) return fail("nothing to print");
+  if (job.months.empty() && !job.report) return fail(Tr(language, "nothing to print"));
   // Fonts and painting need a GUI application; a command-line run has none and no display.
   // Qt's notes on the environment (no runtime folder, no display) are none of the command
   // line's user's business; its critical messages still go through. The application made
@@ -380,7 +383,7 @@ bool WritePdf(const PrintJob& job, const std::filesystem::path& file, std::strin
     PreparePageLayout(job, writer);
     if (!PaintJob(job, writer)) {
       output.cancelWriting();
-      return fail("the pages could not be painted");
+      return fail(Tr(language, "the pages could not be painted"));
     }
   }
   return output.commit() || fail(output.errorString().toStdString());

@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 
+#include "platform/language.h"
 #include "views/print_job.h"
 
 class QPagedPaintDevice;
@@ -54,7 +55,9 @@ bool PaintJob(const PrintJob& job, QPagedPaintDevice& device);
 
 // Writes the job as a PDF file, in one step: a file that cannot be finished is left as it was.
 // A program without a GUI application gets one on the offscreen platform for the time of the
-// call. False, with the reason, when the file cannot be written.
-bool WritePdf(const PrintJob& job, const std::filesystem::path& file, std::string* error);
+// call. False, with the reason in the language (Qt's own words for a file error as Qt has them),
+// when the file cannot be written.
+bool WritePdf(const PrintJob& job, const std::filesystem::path& file, Language language,
+              std::string* error);
 
 }  // namespace orelin

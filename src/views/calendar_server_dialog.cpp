@@ -14,7 +14,7 @@ CalendarServerDialogModel::CalendarServerDialogModel(const RegistryStore& regist
   user = setting.user;
   const auto host = UrlHost(url);
   if (!host) return;
-  if (const NetrcLookup found = LookUpNetrc(netrcFile_, *host, user); found.password) {
+  if (const NetrcLookup found = LookUpNetrc(netrcFile_, *host, user, language_); found.password) {
     password = *found.password;
   } else if (secrets_ && !user.empty()) {
     if (const auto kept = secrets_->Find(*host, user)) password = kept->password;
@@ -30,13 +30,13 @@ DavAccount CalendarServerDialogModel::Account() const {
 }
 
 DavCalendarListing CalendarServerDialogModel::Test() const {
-  if (const auto refusal = UrlRefusal(url, false)) return {std::nullopt, *refusal};
-  DavClient client(Account());
+  if (const auto refusal = UrlRefusal(url, false, language_)) return {std::nullopt, *refusal};
+  DavClient client(Account(), language_);
   return ListCalendars(client);
 }
 
 Reply CalendarServerDialogModel::Save(RegistryStore& registry) const {
-  if (const auto refusal = UrlRefusal(url, false)) return Reply::Refused(*refusal);
+  if (const auto refusal = UrlRefusal(url, false, language_)) return Reply::Refused(*refusal);
   if (user.empty()) {
     return Reply::Refused(
         std::string(Tr(language_, "Give the user name of your account on the server.")));
@@ -45,14 +45,15 @@ Reply CalendarServerDialogModel::Save(RegistryStore& registry) const {
   std::string error;
   std::string note;
   if (!password.empty()) {
-    if (KeepsInSecretStore() && secrets_->Store(host, user, password, &error)) {
-      if (!RemoveFromNetrc(netrcFile_, host, user, &error)) return Reply::Refused(error);
+    if (KeepsInSecretStore() && secrets_->Store(host, user, password, language_, &error)) {
+      if (!RemoveFromNetrc(netrcFile_, host, user, language_, &error)) return Reply::Refused(error);
     } else {
       if (!error.empty()) {
         note = Filled(TrFormat(language_, "%s It is kept in %s instead, readable only by you."),
                       error, netrcFile_.string());
       }
-      if (!StoreInNetrc(netrcFile_, host, user, password, &error)) return Reply::Refused(error);
+      if (!StoreInNetrc(netrcFile_, host, user, password, language_, &error))
+        return Reply::Refused(error);
     }
   }
   if (!SaveCalendarServerSetting(registry, {url, user})) {

@@ -161,7 +161,7 @@ std::vector<DetailLine> SetCityModel::CityDetails(const CityRecord& city) const 
       {Formatted(TrFormat(language_, "Latitude: %.2f"), city.latitude), {}},
       {Formatted(TrFormat(language_, "Longitude: %.2f"), city.longitude), {}},
   };
-  const CityZoneTexts zone = ZoneTextsOfCity(city, date_, rules_);
+  const CityZoneTexts zone = ZoneTextsOfCity(city, date_, rules_, language_);
   if (zone.caption.empty()) {
     // Such a city keeps universal time wherever it is shown (CityUtcOffsetHours).
     lines.push_back(
@@ -371,8 +371,8 @@ Reply EnterLocationModel::Accept(const FieldTexts& texts) {
   return Reply::Done();
 }
 
-std::string DamagedCityMessage(const RegistryStore& store) {
-  return WithVisibleControls(LoadChosenCity(store).damage);
+std::string DamagedCityMessage(const RegistryStore& store, Language language) {
+  return WithVisibleControls(LoadChosenCity(store, language).damage);
 }
 
 }  // namespace orelin

@@ -27,7 +27,7 @@ bool TreeOrder(std::string_view a, std::string_view b);
 
 // What the window tells at its start when the current city is damaged (see UserCityDamage) and
 // another stands in; empty when it is sound.
-std::string DamagedCityMessage(const RegistryStore& store);
+std::string DamagedCityMessage(const RegistryStore& store, Language language);
 
 // A line below a tree item, with lines of its own.
 struct DetailLine {

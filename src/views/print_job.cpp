@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "calendar/hebrew_numerals.h"
+#include "platform/texts.h"
+
 namespace orelin {
 namespace {
 
@@ -51,10 +54,14 @@ Paper DesktopPaper() {
 
 ReportDocument ReportDocumentOf(const YearReportModel& report) {
   ReportDocument document;
-  document.title = "Hebrew year " + std::to_string(report.Year());
-  const ReportLayout& layout = report.Layout();
+  const Language language = report.TextLanguage();
+  // The year as the report's dates write it: in Hebrew letters in Hebrew.
+  document.title = Filled(TrFormat(language, "Hebrew year %s"),
+                          language == Language::hebrew ? HebrewYearNumeralLong(report.Year())
+                                                       : std::to_string(report.Year()));
+  const std::array<std::string, kReportColumnCount> headings = report.Headings();
   for (std::size_t c = 0; c < kReportColumnCount; ++c)
-    document.headings[c] = std::string(Trimmed(layout.headings[c]));
+    document.headings[c] = std::string(Trimmed(headings[c]));
   document.rows.reserve(report.Rows().size());
   for (std::size_t row = 0; row < report.Rows().size(); ++row) {
     std::array<std::string, kReportColumnCount> texts = report.RowTexts(row);

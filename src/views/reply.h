@@ -1,8 +1,9 @@
 #pragma once
 
-#include <cstdio>
 #include <string>
 #include <utility>
+
+#include "platform/texts.h"
 
 namespace orelin {
 
@@ -49,26 +50,5 @@ template <typename Payload>
 struct ReplyWith : Reply {
   Payload payload;
 };
-
-namespace reply_detail {
-inline const char* Argument(const std::string& text) {
-  return text.c_str();
-}
-template <class T>
-T Argument(T value) {
-  return value;
-}
-}  // namespace reply_detail
-
-// A message from a printf-style format (in the user's language, from TrFormat), whatever its
-// length: a file's path makes it as long as the path. Texts may be given as std::string.
-template <class... Args>
-std::string Filled(const char* format, const Args&... args) {
-  const int size = std::snprintf(nullptr, 0, format, reply_detail::Argument(args)...);
-  if (size <= 0) return {};
-  std::string text(static_cast<std::size_t>(size), '\0');
-  std::snprintf(text.data(), text.size() + 1, format, reply_detail::Argument(args)...);
-  return text;
-}
 
 }  // namespace orelin

@@ -87,6 +87,8 @@ class YearReportModel {
 
   // The listed Hebrew year.
   int Year() const { return year_; }
+  // The language of the report's texts.
+  Language TextLanguage() const { return language_; }
   // The number of days of the listed year (353-385); 0 when the year cannot be worked out.
   int DayCount() const { return dayCount_; }
   bool IsBuilding() const { return building_; }

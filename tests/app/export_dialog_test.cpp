@@ -216,7 +216,7 @@ TEST_F(ExportToServerTest, WithoutASecretStoreTheWindowKeepsThePasswordInTheNetr
   EXPECT_NE(note.find("No secret store"), std::string::npos) << note;
   EXPECT_NE(note.find("/Orelin/netrc"), std::string::npos) << note;
   ExpectExported();
-  EXPECT_EQ(LookUpNetrc(netrc, "127.0.0.1", "alice").password,
+  EXPECT_EQ(LookUpNetrc(netrc, "127.0.0.1", "alice", Language::english).password,
             std::string(CalDavServer::kPassword));
 }
 

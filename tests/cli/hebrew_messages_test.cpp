@@ -62,7 +62,8 @@ bool HasHebrew(const std::string& text) {
 }
 
 // The command line as a program under --language he: its help, its errors (exit code 2, one
-// Hebrew line on standard error, nothing on standard output) and its times.
+// Hebrew line on standard error, nothing on standard output), the failures the libraries below
+// it tell, and its times.
 TEST(HebrewCommandLineTest, HelpErrorsAndTimesAsAProgram) {
   TempFolder folder;
   const std::string registry = (folder / "registry.sqlite3").string();
@@ -73,6 +74,8 @@ TEST(HebrewCommandLineTest, HelpErrorsAndTimesAsAProgram) {
     std::vector<std::string> outLines;  // lines standard output holds
     std::string err;                    // standard error, whole
   };
+  const std::string aFolder = (folder / "a folder").string();
+  std::filesystem::create_directory(aFolder);
   const std::vector<std::string> place = {"--lat",   "31.7683", "--lon",
                                           "35.2137", "--tz",    "Asia/Jerusalem"};
   const auto times = [&](std::vector<std::string> more) {
@@ -119,6 +122,17 @@ TEST(HebrewCommandLineTest, HelpErrorsAndTimesAsAProgram) {
        kExitUsage,
        {},
        "orelin-cli: --lat צריך להיות בין -90 ל־90, לא 91\n"},
+      {"a server address the command line refuses",
+       {"--language", "he", "caldav", "calendars", "ftp://dav.example.org/"},
+       kExitUsage,
+       {},
+       "orelin-cli: כתובת השרת צריכה להתחיל ב־http:// או ב־https://.\n"},
+      {"a calendar file the export cannot write, told by the calendar's library",
+       {"--language", "he", "export", "2024-11-01", "2024-11-02", "--ics", aFolder},
+       kExitFailure,
+       {},
+       "orelin-cli: קובץ לוח השנה " + aFolder +
+           " אינו קובץ רגיל, ולכן אורלין השאיר אותו כפי שהוא.\n"},
       {"the day times by their Hebrew labels, on the 24-hour clock",
        times({"--no-seconds"}),
        kExitOk,

@@ -73,7 +73,7 @@ class CalDavStoreTest : public ::testing::TestWithParam<CalDavServerKind> {
   CivilDateTime to = Day(2027, 2, 28);
   std::chrono::system_clock::time_point stamp =
       std::chrono::sys_days{std::chrono::year{2026} / 12 / 15} + 10h;
-  CalDavCalendarStore store{server.Account(), [this] { return stamp; }};
+  CalDavCalendarStore store{server.Account(), Language::english, [this] { return stamp; }};
 };
 
 TEST_P(CalDavStoreTest, AYearReadsBackAsTheFileHasItAndAgainSendsNothing) {
@@ -84,7 +84,7 @@ TEST_P(CalDavStoreTest, AYearReadsBackAsTheFileHasItAndAgainSendsNothing) {
 
   // The same export into a calendar file gives the same items.
   TempFolder folder;
-  IcsCalendarStore file(folder / "Orelin.ics", [this] { return stamp; });
+  IcsCalendarStore file(folder / "Orelin.ics", Language::english, [this] { return stamp; });
   ASSERT_TRUE(Export(file).store.ok);
   const std::string fileText = FileBytes(folder / "Orelin.ics");
 

@@ -118,7 +118,7 @@ class IcsStoreTest : public ::testing::Test {
   std::filesystem::path file = folder / "Orelin.ics";
   std::chrono::system_clock::time_point stamp =
       std::chrono::sys_days{std::chrono::year{2026} / 12 / 15} + 10h;
-  IcsCalendarStore store{file, [this] { return stamp; }};
+  IcsCalendarStore store{file, Language::english, [this] { return stamp; }};
 };
 
 TEST_F(IcsStoreTest, ExportThenUndoGivesBackTheUsersFileByteForByte) {
@@ -516,7 +516,7 @@ TEST_F(IcsStoreTest, AWriterWaitsForTheLockABoundedTime) {
   const int held = ::open((file.string() + ".lock").c_str(), O_RDWR | O_CREAT, 0600);
   ASSERT_GE(held, 0);
   ASSERT_EQ(::flock(held, LOCK_EX), 0);
-  IcsCalendarStore waiting(file, {}, std::chrono::milliseconds(200));
+  IcsCalendarStore waiting(file, Language::english, {}, std::chrono::milliseconds(200));
   const StoreOutcome busy =
       waiting.ReplaceDays(Day(2024, 11, 8), Day(2024, 11, 8), {}, std::nullopt);
   EXPECT_FALSE(busy.ok);
@@ -536,7 +536,7 @@ TEST_F(IcsStoreTest, WhatACalendarProgramWritesMeanwhileIsKept) {
                "BEGIN:VEVENT\r\nUID:added-meanwhile@example.com\r\nDTSTAMP:20240101T120000Z\r\n"
                "DTSTART;VALUE=DATE:20241110\r\nEND:VEVENT\r\n");
   int stamps = 0;
-  IcsCalendarStore racing(file, [&] {
+  IcsCalendarStore racing(file, Language::english, [&] {
     if (stamps++ == 0) WriteBytes(file, added);
     return stamp;
   });

@@ -40,7 +40,7 @@ TEST(NetrcTest, TheEntryOfTheHostAndUserGivesThePassword) {
       {"other.example.org", "dave", std::nullopt, std::nullopt},
   };
   for (const auto& c : cases) {
-    const NetrcLookup found = LookUpNetrc(file, c.host, c.user);
+    const NetrcLookup found = LookUpNetrc(file, c.host, c.user, Language::english);
     EXPECT_TRUE(found.refusal.empty()) << found.refusal;
     EXPECT_EQ(found.login, c.login) << c.host << " " << c.user;
     EXPECT_EQ(found.password, c.password) << c.host << " " << c.user;
@@ -53,15 +53,24 @@ TEST(NetrcTest, AFileOthersMayReadIsRefusedAndAMissingOneFindsNothing) {
   WriteBytes(file, kNetrc);
   for (const mode_t mode : {0644, 0640, 0604, 0620, 0602}) {
     ::chmod(file.c_str(), mode);
-    const NetrcLookup found = LookUpNetrc(file, "dav.example.org", "");
-    EXPECT_FALSE(found.password) << std::oct << mode;
-    EXPECT_NE(found.refusal.find("chmod 600"), std::string::npos) << found.refusal;
-    EXPECT_EQ(found.refusal.find("first"), std::string::npos) << found.refusal;
+    // In Hebrew too the message names the file and the command that mends it.
+    for (const Language language : {Language::english, Language::hebrew}) {
+      const NetrcLookup found = LookUpNetrc(file, "dav.example.org", "", language);
+      EXPECT_FALSE(found.password) << std::oct << mode;
+      EXPECT_NE(found.refusal.find("\"chmod 600 " + file.string() + "\""), std::string::npos)
+          << found.refusal;
+      EXPECT_EQ(found.refusal.find("first"), std::string::npos) << found.refusal;
+      EXPECT_EQ(found.refusal.find("The netrc file"),
+                language == Language::english ? 0 : std::string::npos)
+          << found.refusal;
+    }
   }
-  const NetrcLookup missing = LookUpNetrc(folder / "none", "dav.example.org", "");
+  const NetrcLookup missing =
+      LookUpNetrc(folder / "none", "dav.example.org", "", Language::english);
   EXPECT_TRUE(missing.refusal.empty());
   EXPECT_FALSE(missing.password);
-  const NetrcLookup folderItself = LookUpNetrc(folder.Path(), "dav.example.org", "");
+  const NetrcLookup folderItself =
+      LookUpNetrc(folder.Path(), "dav.example.org", "", Language::english);
   EXPECT_FALSE(folderItself.password);
   EXPECT_FALSE(folderItself.refusal.empty());
 }
@@ -71,25 +80,29 @@ TEST(NetrcTest, AFileOthersMayReadIsRefusedAndAMissingOneFindsNothing) {
 TEST(NetrcTest, TakingAnEntryOutLeavesTheRestAsItWas) {
   TempFolder folder;
   const std::filesystem::path file = folder / "netrc";
-  ASSERT_TRUE(StoreInNetrc(file, "other.example.org", "alice", "theirs", nullptr));
+  ASSERT_TRUE(
+      StoreInNetrc(file, "other.example.org", "alice", "theirs", Language::english, nullptr));
   const std::string theRest = FileBytes(file) + std::string(kNetrc);
-  ASSERT_TRUE(StoreInNetrc(file, "dav.example.org", "alice", "kept elsewhere now", nullptr));
+  ASSERT_TRUE(StoreInNetrc(file, "dav.example.org", "alice", "kept elsewhere now",
+                           Language::english, nullptr));
   WriteBytes(file, FileBytes(file) + std::string(kNetrc));
   ::chmod(file.c_str(), 0600);
 
-  ASSERT_TRUE(RemoveFromNetrc(file, "dav.example.org", "alice", nullptr));
+  ASSERT_TRUE(RemoveFromNetrc(file, "dav.example.org", "alice", Language::english, nullptr));
   EXPECT_EQ(FileBytes(file), theRest);
   struct stat status {};
   ASSERT_EQ(::stat(file.c_str(), &status), 0);
   EXPECT_EQ(status.st_mode & 0777, 0600u);
   // The entry written by hand over several lines is the user's own, and stays.
-  EXPECT_EQ(LookUpNetrc(file, "dav.example.org", "alice").password, "with space \" and quote");
+  EXPECT_EQ(LookUpNetrc(file, "dav.example.org", "alice", Language::english).password,
+            "with space \" and quote");
 
   // Nothing to take out: the file stays as it is, and a missing one is not made.
   const auto before = std::filesystem::last_write_time(file);
-  ASSERT_TRUE(RemoveFromNetrc(file, "dav.example.org", "alice", nullptr));
+  ASSERT_TRUE(RemoveFromNetrc(file, "dav.example.org", "alice", Language::english, nullptr));
   EXPECT_EQ(std::filesystem::last_write_time(file), before);
-  ASSERT_TRUE(RemoveFromNetrc(folder / "none", "dav.example.org", "alice", nullptr));
+  ASSERT_TRUE(
+      RemoveFromNetrc(folder / "none", "dav.example.org", "alice", Language::english, nullptr));
   EXPECT_FALSE(std::filesystem::exists(folder / "none"));
 }
 
@@ -110,7 +123,7 @@ TEST(DavUrlTest, APasswordGoesOnlyOverTlsOrToThisMachine) {
       {"", false, true},
   };
   for (const auto& c : cases) {
-    const auto refusal = UrlRefusal(c.url, c.insecureHttp);
+    const auto refusal = UrlRefusal(c.url, c.insecureHttp, Language::english);
     EXPECT_EQ(refusal.has_value(), c.refused) << c.url;
     if (refusal) {
       EXPECT_EQ(refusal->find("secret"), std::string::npos) << *refusal;
@@ -175,6 +188,37 @@ TEST(DavClientTest, ARedirectToAnotherHostIsNotFollowed) {
   EXPECT_FALSE(listing.calendars);
   EXPECT_NE(listing.error.find("another host"), std::string::npos) << listing.error;
   EXPECT_EQ(client.RequestsSent(), 1);
+}
+
+// What the user reads when a request fails, by the server's answer; a success that is not the
+// answer asked for (a web page where a listing was asked) is no "error" of the server's.
+TEST(DavFailureTextTest, SaysWhatTheServerAnswered) {
+  const DavAccount account{"https://dav.example.org/alice/", "alice", "secret", false};
+  const DavClient english(account);
+  const struct {
+    long status;
+    std::string_view expected;
+  } cases[] = {
+      {401,
+       "The calendar server dav.example.org did not accept the user name \"alice\" with its "
+       "password (HTTP 401)."},
+      {404, "There is no calendar X on the server (HTTP 404)."},
+      {412,
+       "The calendar server dav.example.org refused calendar X: it was changed on the server "
+       "meanwhile (HTTP 412)."},
+      {200,
+       "The calendar server dav.example.org answered calendar X, but not as a CalDAV server does "
+       "(HTTP 200)."},
+      {500, "The calendar server dav.example.org answered calendar X with an error (HTTP 500)."},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(DavFailureText({c.status, "", "", ""}, english, "calendar X"), c.expected);
+  // No answer at all: the client's own words stand.
+  EXPECT_EQ(DavFailureText({0, "Could not reach it.", "", ""}, english, "calendar X"),
+            "Could not reach it.");
+  const DavClient hebrew(account, Language::hebrew);
+  EXPECT_EQ(DavFailureText({404, "", "", ""}, hebrew, "לוח השנה X"),
+            "אין לוח השנה X בשרת (HTTP 404).");
 }
 
 }  // namespace

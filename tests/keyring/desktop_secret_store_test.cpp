@@ -38,7 +38,7 @@ TEST(DesktopSecretStoreTest, KeepsAPasswordPerServerAndUserAndFindsItAgainLater)
                                                {"dav.example.org", "bob", "bobs"},
                                                {"cloud.example.net", "carol", "carols"},
                                                {"dav.example.org", "alice", awkward.c_str()}}) {
-      EXPECT_TRUE(store.Store(host, user, password, &error)) << error;
+      EXPECT_TRUE(store.Store(host, user, password, Language::english, &error)) << error;
     }
   }
   // Another store, as another program would open it: the connection is made afresh.
@@ -112,7 +112,7 @@ TEST(DesktopSecretStoreTest, WithoutASecretStoreEveryCallSaysSoInsteadOfWaiting)
     ASSERT_TRUE(ComesBack([&] {
       available = store.Available();
       found = store.Find("dav.example.org", "alice");
-      stored = store.Store("dav.example.org", "alice", "s3cret", &error);
+      stored = store.Store("dav.example.org", "alice", "s3cret", Language::english, &error);
     })) << s.name;
     EXPECT_FALSE(available) << s.name;
     EXPECT_FALSE(found) << s.name;

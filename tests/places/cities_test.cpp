@@ -458,6 +458,11 @@ TEST_F(CurrentCityTest, ADamagedUserCityStandsAsideAndSaysWhy) {
     EXPECT_EQ(chosen.city, DefaultCity());
     EXPECT_EQ(chosen.damage,
               "The city \"Home\" is damaged (" + c.why + "); Palo Alto, CA stands in.");
+    // Told in Hebrew whole, the city's own name kept as the user gave it.
+    const std::string hebrew = LoadChosenCity(fresh, Language::hebrew).damage;
+    EXPECT_TRUE(hebrew.starts_with("העיר \"Home\" פגומה (")) << hebrew;
+    EXPECT_TRUE(hebrew.ends_with("); Palo Alto, CA באה במקומה.")) << hebrew;
+    EXPECT_EQ(hebrew.find(c.why), std::string::npos) << hebrew;
   }
 }
 
@@ -499,7 +504,7 @@ TEST(ZoneTextsOfCity, SayWhatTheRulesInUseSay) {
       {299, ZoneRules::builtInTable, {"", {}}},
   };
   for (const Case& c : cases) {
-    const CityZoneTexts texts = ZoneTextsOfCity(City(c.city), july, c.rules);
+    const CityZoneTexts texts = ZoneTextsOfCity(City(c.city), july, c.rules, Language::english);
     EXPECT_EQ(texts.caption, c.texts.caption) << c.city;
     EXPECT_EQ(texts.changes, c.texts.changes) << c.city;
   }

@@ -36,7 +36,7 @@ TEST_F(CalendarServerDialogTest, WithoutASecretStoreOkKeepsThePasswordInTheNetrc
   struct stat status {};
   ASSERT_EQ(::stat(netrc.c_str(), &status), 0);
   EXPECT_EQ(status.st_mode & 0777, 0600u);
-  EXPECT_EQ(LookUpNetrc(netrc, "mail.example.org", "").password, "other");
+  EXPECT_EQ(LookUpNetrc(netrc, "mail.example.org", "", Language::english).password, "other");
   const std::string settings = FileBytes(folder / "registry.sqlite3");
   EXPECT_EQ(settings.find("secret"), std::string::npos);
 
@@ -66,8 +66,8 @@ TEST_F(CalendarServerDialogTest, OkKeepsThePasswordInTheSecretStoreAndTakesTheNe
   EXPECT_EQ(reply.message, "");
 
   EXPECT_EQ(secrets.Find("dav.example.org", "alice")->password, "kept-by-the-desktop");
-  EXPECT_FALSE(LookUpNetrc(netrc, "dav.example.org", "alice").password);
-  EXPECT_EQ(LookUpNetrc(netrc, "mail.example.org", "").password, "other");
+  EXPECT_FALSE(LookUpNetrc(netrc, "dav.example.org", "alice", Language::english).password);
+  EXPECT_EQ(LookUpNetrc(netrc, "mail.example.org", "", Language::english).password, "other");
   EXPECT_EQ(FileBytes(folder / "registry.sqlite3").find("kept-by"), std::string::npos);
 
   const CalendarServerDialogModel again(registry, netrc, &secrets);
@@ -80,7 +80,8 @@ TEST_F(CalendarServerDialogTest, ASecretStoreThatRefusesLeavesThePasswordToTheNe
   struct RefusingStore final : SecretStore {
     bool Available() override { return true; }
     std::optional<KeptPassword> Find(std::string_view, std::string_view) override { return {}; }
-    bool Store(std::string_view, std::string_view, std::string_view, std::string* error) override {
+    bool Store(std::string_view, std::string_view, std::string_view, Language,
+               std::string* error) override {
       *error = "The desktop's secret store did not keep the password: the prompt was dismissed.";
       return false;
     }
@@ -93,7 +94,7 @@ TEST_F(CalendarServerDialogTest, ASecretStoreThatRefusesLeavesThePasswordToTheNe
   EXPECT_TRUE(reply.Closes());
   EXPECT_NE(reply.message.find("dismissed"), std::string::npos) << reply.message;
   EXPECT_NE(reply.message.find(netrc.string()), std::string::npos) << reply.message;
-  EXPECT_EQ(LookUpNetrc(netrc, "dav.example.org", "alice").password, "pw");
+  EXPECT_EQ(LookUpNetrc(netrc, "dav.example.org", "alice", Language::english).password, "pw");
 }
 
 TEST_F(CalendarServerDialogTest, OkRefusesWhatCannotBeUsed) {

@@ -62,5 +62,20 @@ TEST(ReportDocumentTest, TakesTheRowsInTheLayoutsOrderWithoutTheirPadding) {
   EXPECT_EQ(document.rows[0][2], "Vayera PinHas");
 }
 
+TEST(ReportDocumentTest, AHebrewReportIsTitledAndHeadedInHebrew) {
+  YearReportModel report(HebrewDate::FromParts(5785, kTishri, 1),
+                         HebrewCalendar(CalendarSchedule::diaspora), Language::hebrew);
+  report.Build();
+  const ReportDocument document = ReportDocumentOf(report);
+  EXPECT_EQ(document.title, "שנת ה׳תשפ״ה");
+  EXPECT_EQ(document.headings[0], "תאריך");
+  const std::array<std::string, kReportColumnCount> headings = report.Headings();
+  for (std::size_t c = 0; c < kReportColumnCount; ++c) {
+    EXPECT_EQ(document.headings[c].find_first_of("ABCDEFGHIJKLMNOPQRSTUVWXYZ"), std::string::npos)
+        << document.headings[c];
+    EXPECT_TRUE(headings[c].starts_with(document.headings[c])) << headings[c];
+  }
+}
+
 }  // namespace
 }  // namespace orelin
