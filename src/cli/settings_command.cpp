@@ -161,9 +161,11 @@ int ResetSettings(Arguments& args, CliContext& context) {
   args.RequireNoneLeft();
   RegistryStore store(context.registryFile);
   const bool done = store.InTransaction([&] {
-    // Back to no candle-lighting value of the user's own, so that a city's custom holds.
+    // Back to no candle-lighting value of the user's own, so that a city's custom holds, and
+    // no clock of the user's own, so that the language's holds.
     return DisplayOptions{}.Save(store) && MinhagSettings{}.Save(store) &&
-           MinhagSettings::ForgetCandleLighting(store) && SaveLanguageSetting(store, "");
+           MinhagSettings::ForgetCandleLighting(store) && DisplayOptions::ForgetClock(store) &&
+           SaveLanguageSetting(store, "");
   });
   if (!done) {
     Complain(context, Tr(context.language, "the settings cannot be stored in %s"),

@@ -19,6 +19,10 @@ bool DisplayOptions::SaveChanges(RegistryStore& store, const DisplayOptions& bef
   return WriteFields(store, kSection, kDisplayOptionFields, *this, &before);
 }
 
+bool DisplayOptions::ForgetClock(RegistryStore& store) {
+  return store.DeleteValue(SectionKeyPath(kSection), "Europe");
+}
+
 DisplayOptions ForLanguage(DisplayOptions options, const RegistryStore& store, Language language) {
   if (language == Language::hebrew &&
       !store.QueryValue(SectionKeyPath(DisplayOptions::kSection), "Europe")) {

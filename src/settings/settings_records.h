@@ -133,6 +133,8 @@ struct DisplayOptions {
   // Writes the values that differ from `before`; true when every one was written.
   bool SaveChanges(RegistryStore& store, const DisplayOptions& before) const;
   void RestoreDefaults() { *this = DisplayOptions{}; }
+  // Removes the stored clock form ("Europe"), so that the language's holds (see ForLanguage).
+  static bool ForgetClock(RegistryStore& store);
 
   friend bool operator==(const DisplayOptions&, const DisplayOptions&) = default;
 };

@@ -106,6 +106,8 @@ std::string SettingsNotSavedMessage(const RegistryStore& store, Language languag
 
 OptionsModel::OptionsModel(const RegistryStore& store, Language language) : messages_(language) {
   options_.Load(store);
+  // The boxes show the clock the views use: in Hebrew the 24-hour one unless 12 was chosen.
+  options_ = ForLanguage(options_, store, language);
   loaded_ = options_;
   language_ = LoadLanguageSetting(store);
   if (!LanguageOfCode(language_)) language_.clear();

@@ -110,6 +110,17 @@ TEST_F(SettingsCommandTest, ResetLeavesNoCandleLightingOfTheUsersOwn) {
   EXPECT_EQ(minhag.candleLightingMinutes, 18);
 }
 
+TEST_F(SettingsCommandTest, ResetLeavesNoClockOfTheUsersOwn) {
+  // So that Hebrew reads the 24-hour clock again, and English the 12-hour one.
+  ASSERT_EQ(Run({"settings", "set", "Europe", "0"}).code, kExitOk);
+  ASSERT_EQ(Run({"settings", "reset"}).code, kExitOk);
+  const RegistryStore store(registry);
+  DisplayOptions options;
+  options.Load(store);
+  EXPECT_EQ(ForLanguage(options, store, Language::hebrew).europe, 1);
+  EXPECT_EQ(ForLanguage(options, store, Language::english).europe, 0);
+}
+
 TEST_F(SettingsCommandTest, ACorruptDatabaseShowsDefaultsAndIsNeverWritten) {
   WriteRandomFile(registry, 4096);
   const std::string before = FileBytes(registry);

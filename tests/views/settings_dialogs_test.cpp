@@ -60,6 +60,25 @@ TEST_F(SettingsDialogsTest, OptionsShowTheStoredValuesAndOkWritesThem) {
   EXPECT_EQ(saved.zoneRules, 0);
 }
 
+// In Hebrew the views use the 24-hour clock unless 12 was chosen; the box shows that clock, so
+// that unticking it is how 12 is chosen, and OK without a change stores no clock at all.
+TEST_F(SettingsDialogsTest, TheClockBoxShowsTheClockOfTheLanguage) {
+  constexpr int hour24 = 1161;
+  EXPECT_FALSE(OptionsModel(store, Language::english).IsChecked(hour24));
+  OptionsModel untouched(store, Language::hebrew);
+  EXPECT_TRUE(untouched.IsChecked(hour24));
+  ASSERT_TRUE(untouched.Accept(store).Closes());
+  EXPECT_FALSE(store.QueryValue(SectionKeyPath(DisplayOptions::kSection), "Europe"));
+
+  OptionsModel twelve(store, Language::hebrew);
+  twelve.SetChecked(hour24, false);
+  ASSERT_TRUE(twelve.Accept(store).Closes());
+  DisplayOptions saved;
+  saved.Load(store);
+  EXPECT_EQ(ForLanguage(saved, store, Language::hebrew).europe, 0);
+  EXPECT_FALSE(OptionsModel(store, Language::hebrew).IsChecked(hour24));
+}
+
 // The language radios: what is stored shows checked, a choice is written by OK only, and a
 // stored text the program does not know shows as the desktop's and stays until one is chosen.
 TEST_F(SettingsDialogsTest, OptionsShowAndWriteTheLanguage) {
