@@ -45,7 +45,7 @@ std::string FormatClockTime(CivilDateTime time, TimeStyle style) {
   }
   text += ':';
   AppendMinutesAndSeconds(text, second, showSeconds);
-  if (!use24Hour) text += hour >= 12 ? 'p' : 'a';
+  if (!use24Hour) text += hour >= 12 ? style.afterNoon : style.beforeNoon;
   return text;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "calendar/civil_date_time.h"
 
@@ -10,6 +11,9 @@ namespace orelin {
 struct TimeStyle {
   bool showSeconds = true;
   bool use24Hour = false;
+  // What follows a time of the 12-hour form before noon and from noon on.
+  std::string_view beforeNoon = "a";
+  std::string_view afterNoon = "p";
 };
 
 // A time of day: "05:33:56" or "05:34" in the 24-hour form, "5:33:56a" or "5:34a" in the

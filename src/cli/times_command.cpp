@@ -214,7 +214,7 @@ std::string TimeText(std::optional<CivilDateTime> time, double utcOffsetHours,
            FormatClockTime(*time, {.showSeconds = true, .use24Hour = true}) +
            OffsetText(utcOffsetHours);
   }
-  return FormatClockTime(*time, options.style);
+  return FormatClockTime(*time, InLanguage(options.style, options.language));
 }
 
 // The place of a date, seen from the height of --elevation when it is given.

@@ -559,6 +559,10 @@ constexpr std::array kHebrew = std::to_array<TextPair>({
     {"nothing to print", "אין מה להדפיס"},
     {"the pages could not be painted", "לא ניתן היה לצייר את הדפים"},
     {"Hebrew year %s", "שנת %s"},
+
+    // The marks of the 12-hour clock: "6:38a", "6:38 לפנה״צ".
+    {"a", " לפנה״צ"},
+    {"p", " אחה״צ"},
 });
 
 }  // namespace

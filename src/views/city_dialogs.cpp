@@ -46,8 +46,15 @@ std::string Formatted(const char* format, double value) {
   return text;
 }
 
-std::string ClockText(CivilDateTime time) {
-  return FormatClockTime(time, {.showSeconds = false, .use24Hour = false});
+// English keeps the 12-hour form these lines always had; Hebrew reads the clock of its views.
+TimeStyle DetailClockStyle(const RegistryStore& store, Language language) {
+  TimeStyle style{.showSeconds = false, .use24Hour = false};
+  if (language == Language::hebrew) {
+    DisplayOptions options;
+    options.Load(store);
+    style.use24Hour = ForLanguage(options, store, language).europe != 0;
+  }
+  return InLanguage(style, language);
 }
 
 }  // namespace
@@ -107,7 +114,8 @@ SetCityModel::SetCityModel(RegistryStore& store, CivilDateTime date, const Minha
       minhag_(minhag),
       shortDate_(std::move(shortDate)),
       language_(language),
-      rules_(LoadZoneRules(store)) {
+      rules_(LoadZoneRules(store)),
+      clockStyle_(DetailClockStyle(store, language)) {
   ReloadCurrent();
 }
 
@@ -186,7 +194,7 @@ std::vector<DetailLine> SetCityModel::CityDetails(const CityRecord& city) const 
   const auto line = [&](std::string_view label, std::optional<CivilDateTime> time) {
     if (time) {
       return Filled(TrFormat(language_, "%s on %s is %s"), std::string(label), day,
-                    ClockText(*time));
+                    FormatClockTime(*time, clockStyle_));
     }
     return Filled(TrFormat(language_, "%s: none that day"),
                   Filled(TrFormat(language_, "%s on %s"), std::string(label), day));
@@ -204,7 +212,7 @@ std::vector<DetailLine> SetCityModel::CityDetails(const CityRecord& city) const 
   const auto sunset = SunsetOf(times);
   const auto at = [&](std::string_view label, std::optional<CivilDateTime> time) {
     const std::string text(label);
-    return time ? Filled(TrFormat(language_, "%s at %s"), text, ClockText(*time))
+    return time ? Filled(TrFormat(language_, "%s at %s"), text, FormatClockTime(*time, clockStyle_))
                 : Filled(TrFormat(language_, "%s: no time that day"), text);
   };
   if (IsYomTov(hebrew)) {

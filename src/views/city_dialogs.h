@@ -98,6 +98,7 @@ class SetCityModel {
   std::uint32_t currentIndex_ = 1;
   std::uint32_t selectedIndex_ = 1;
   ZoneRules rules_;
+  TimeStyle clockStyle_;  // of the day's times in the details
   CurrentPlace place_;
 };
 

@@ -147,7 +147,7 @@ DayTimes DayViewModel::TimesOn(const CurrentPlace& place, CivilDateTime date,
 }
 
 std::string DayViewModel::Clock(CivilDateTime time) const {
-  return FormatClockTime(time, timeStyle_);
+  return FormatClockTime(time, InLanguage(timeStyle_, language_));
 }
 
 std::optional<std::string> DayViewModel::Clock(std::optional<CivilDateTime> time) const {

@@ -221,7 +221,7 @@ class MonthComposer {
     return SunsetInCity(source_.city, date, source_.zoneRules, source_.minhag);
   }
 
-  std::string Clock(CivilDateTime time) const { return FormatClockTime(time, source_.timeStyle); }
+  std::string Clock(CivilDateTime time) const { return source_.ClockText(time); }
 
   const MonthSource& source_;
   const MonthWords& words_;
@@ -257,6 +257,10 @@ const MonthCell* MonthPage::CellAt(int row, int column) const {
   const int index = row * kMonthColumns + column - firstColumn;
   if (index < 0 || index >= static_cast<int>(cells.size())) return nullptr;
   return &cells[static_cast<std::size_t>(index)];
+}
+
+std::string MonthSource::ClockText(CivilDateTime time) const {
+  return FormatClockTime(time, InLanguage(timeStyle, language));
 }
 
 std::optional<MonthPage> ComposeMonth(int year, int month, const MonthSource& source) {

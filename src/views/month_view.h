@@ -71,6 +71,9 @@ struct MonthSource {
   Language language = Language::english;
   CivilDateTime today{0.0, CivilDateTime::Status::invalid};  // marked when in the month
   CivilDateTime shown{0.0, CivilDateTime::Status::invalid};  // marked when in the month
+
+  // A time of day in the style and language of the source.
+  std::string ClockText(CivilDateTime time) const;
 };
 
 // The page of civil month `month` (1-12) of `year`; a day the calendar does not cover keeps its

@@ -45,6 +45,12 @@ std::optional<CivilDateTime> SunsetInCity(const CityRecord& city, CivilDateTime 
   return SunsetOf(DayTimes(place, date, CustomsOf(minhag), MoonTimes::skipped));
 }
 
+TimeStyle InLanguage(TimeStyle style, Language language) {
+  style.beforeNoon = Tr(language, "a");
+  style.afterNoon = Tr(language, "p");
+  return style;
+}
+
 std::string CityCustomNote(const CandleCustoms& customs, Language language) {
   if (!customs.cityCustom) return {};
   return Format(TrFormat(language, " (city custom, %.0f min)"), customs.candleLightingMinutes);

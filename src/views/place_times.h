@@ -5,6 +5,7 @@
 
 #include "astro/candle_lighting.h"
 #include "astro/day_times.h"
+#include "astro/time_texts.h"
 #include "astro/zmanim.h"
 #include "places/cities.h"
 #include "platform/language.h"
@@ -29,6 +30,10 @@ SunriseHeight SunriseHeightOf(const MinhagSettings& minhag);
 // the sun does not set.
 std::optional<CivilDateTime> SunsetInCity(const CityRecord& city, CivilDateTime date,
                                           ZoneRules rules, const MinhagSettings& minhag);
+// The style with the marks of the 12-hour form in the language: "6:38a" in English, "6:38 לפנה״צ"
+// in Hebrew.
+TimeStyle InLanguage(TimeStyle style, Language language);
+
 // The English words of the candle-lighting rows that say a city's custom holds:
 // " (city custom, 40 min)"; empty when the settings' minutes hold.
 std::string CityCustomNote(const CandleCustoms& customs, Language language = Language::english);

@@ -68,7 +68,7 @@ std::optional<CivilDateTime> TrayModel::SunsetOn(CivilDateTime date) const {
 }
 
 std::string TrayModel::Clock(CivilDateTime time) const {
-  return FormatClockTime(time, source_.timeStyle);
+  return source_.ClockText(time);
 }
 
 TrayFace TrayModel::FaceOn(CivilDateTime now) const {

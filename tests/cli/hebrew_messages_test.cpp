@@ -147,7 +147,7 @@ TEST(HebrewCommandLineTest, HelpErrorsAndTimesAsAProgram) {
       {"--12h still chooses the 12-hour clock",
        times({"--12h"}),
        kExitOk,
-       {"הנץ החמה\t6:35:35a"},
+       {"הנץ החמה\t6:35:35 לפנה״צ", "שקיעה\t6:54:53 אחה״צ"},
        ""},
       {"--iso keeps the stable names scripts read",
        times({"--iso", "--zmanim"}),

@@ -112,6 +112,20 @@ TEST_F(CityDialogsTest, SearchIgnoresAccentsAndCase) {
   }
 }
 
+// English keeps the 12-hour form of these lines; Hebrew reads the clock of its views, the 24-hour
+// one unless 12 was chosen, with the Hebrew marks then.
+TEST_F(CityDialogsTest, TheDetailTimesTakeTheClockOfTheLanguage) {
+  ASSERT_TRUE(store.WriteInt("Options", "ZoneRules", 0));
+  const auto sunset = [&](Language language) {
+    SetCityModel model(store, Day(2024, 11, 8), MinhagSettings{}, {}, language);
+    return Texts(*model.SelectCity(191))[4];
+  };
+  EXPECT_TRUE(sunset(Language::english).ends_with("4:44p")) << sunset(Language::english);
+  EXPECT_TRUE(sunset(Language::hebrew).ends_with(" 16:44")) << sunset(Language::hebrew);
+  ASSERT_TRUE(store.WriteInt("Options", "Europe", 0));
+  EXPECT_TRUE(sunset(Language::hebrew).ends_with(" 4:44 אחה״צ")) << sunset(Language::hebrew);
+}
+
 TEST_F(CityDialogsTest, JerusalemDetailLines) {
   // The built-in zone table keeps Israel on standard time all year.
   ASSERT_TRUE(store.WriteInt("Options", "ZoneRules", 0));

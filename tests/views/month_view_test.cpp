@@ -508,7 +508,7 @@ TEST(MonthPageTest, HebrewPageWritesNamesAndNumbersInHebrewLetters) {
   EXPECT_EQ(omerOne.omer, "א׳ לעומר");
   EXPECT_EQ(omerOne.events, std::vector<std::string>{"פסח - יום ב׳"});
   EXPECT_EQ(CellOfDay(page, 26).portion, "שמיני");
-  EXPECT_EQ(CellOfDay(page, 26).holyDayEnd, "צאת השבת 8:01p");
+  EXPECT_EQ(CellOfDay(page, 26).holyDayEnd, "צאת השבת 8:01 אחה״צ");
   EXPECT_EQ(CellOfDay(page, 29).hebrewMonth, "אייר");
 }
 
