@@ -51,7 +51,7 @@ constexpr std::array kHebrewHelp = std::to_array<HelpText>({
 
 מדפיס שורה לכל יום לועזי מ־FROM עד TO (שניהם YYYY-MM-DD, לכל היותר 1,300,000 ימים),
 בעמודות מופרדות בטאב:
-  date  weekday(1-7, 1 = Sunday)  hebrew-day  hebrew-month(1-13)  hebrew-year
+  date  weekday(1-7, 1 = יום ראשון)  hebrew-day  hebrew-month(1-13)  hebrew-year
   rosh-hodesh(0/1)  holiday-title  readings  special-shabbat
 חודשים עבריים: 1 תשרי ... 6 אדר (אדר א׳), 7 אדר ב׳, 8 ניסן ... 13 אלול.
 הקריאות הן שמות קריאות התורה של היום; בעברית (--language he) מופרדות בפסיק ורווח,
