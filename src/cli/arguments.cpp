@@ -37,9 +37,9 @@ std::optional<CivilDateTime> ParseIsoDate(std::string_view text) {
 
 CivilDateTime RequireIsoDate(std::string_view text, Language language) {
   if (auto date = ParseIsoDate(text)) return *date;
-  throw UsageError(
-      Filled(Tr(language, "not a date: '%s' (expected %s, a day that exists, years 0100-9999)"),
-             {text, "YYYY-MM-DD"}));
+  throw UsageError(Filled(
+      TrFormat(language, "not a date: '%s' (expected %s, a day that exists, years 0100-9999)"),
+      text, "YYYY-MM-DD"));
 }
 
 std::optional<double> ParseNumber(std::string_view text) {
@@ -94,14 +94,14 @@ bool Arguments::TakeFlag(std::string_view name) {
 }
 
 void Arguments::RequireOnce(std::string_view name) const {
-  if (Has(name)) throw UsageError(Filled(Tr(language_, "%s is given twice"), {name}));
+  if (Has(name)) throw UsageError(Filled(TrFormat(language_, "%s is given twice"), name));
 }
 
 std::optional<std::string> Arguments::TakeOption(std::string_view name) {
   const auto found = std::find(words_.begin(), words_.end(), name);
   if (found == words_.end()) return std::nullopt;
   if (found + 1 == words_.end()) {
-    throw UsageError(Filled(Tr(language_, "%s needs a value"), {name}));
+    throw UsageError(Filled(TrFormat(language_, "%s needs a value"), name));
   }
   std::string value = *(found + 1);
   words_.erase(found, found + 2);
@@ -113,14 +113,14 @@ std::optional<double> Arguments::TakeNumberOption(std::string_view name) {
   const auto text = TakeOption(name);
   if (!text) return std::nullopt;
   if (auto value = ParseNumber(*text)) return value;
-  throw UsageError(Filled(Tr(language_, "%s: not a number: '%s'"), {name, *text}));
+  throw UsageError(Filled(TrFormat(language_, "%s: not a number: '%s'"), name, *text));
 }
 
 std::optional<long> Arguments::TakeIntegerOption(std::string_view name) {
   const auto text = TakeOption(name);
   if (!text) return std::nullopt;
   if (auto value = ParseInteger(*text)) return value;
-  throw UsageError(Filled(Tr(language_, "%s: not a whole number: '%s'"), {name, *text}));
+  throw UsageError(Filled(TrFormat(language_, "%s: not a whole number: '%s'"), name, *text));
 }
 
 std::optional<std::string> Arguments::TakePositional() {
@@ -142,28 +142,30 @@ std::optional<std::string> Arguments::TakePositional() {
 std::string Arguments::RequirePositional(std::string_view what) {
   if (auto word = TakePositional()) return *word;
   // The names of the usage line (DATE, NAME) stay as they are written there.
-  throw UsageError(Filled(Tr(language_, "missing %s"), {Tr(language_, what)}));
+  throw UsageError(Filled(TrFormat(language_, "missing %s"), Tr(language_, what)));
 }
 
 void Arguments::RequireNoneLeft() const {
   if (words_.empty() && !positionalOnly_.empty()) {
-    throw UsageError(Filled(Tr(language_, "unexpected argument: '%s'"), {positionalOnly_.front()}));
+    throw UsageError(
+        Filled(TrFormat(language_, "unexpected argument: '%s'"), positionalOnly_.front()));
   }
   if (words_.empty()) return;
   const std::string& first = words_.front();
   throw UsageError(Filled(first.size() > 1 && first[0] == '-'
-                              ? Tr(language_, "unknown option: '%s'")
-                              : Tr(language_, "unexpected argument: '%s'"),
-                          {first}));
+                              ? TrFormat(language_, "unknown option: '%s'")
+                              : TrFormat(language_, "unexpected argument: '%s'"),
+                          first));
 }
 
 std::optional<std::string> TakeZoneNameOption(Arguments& args) {
   auto name = args.TakeOption("--tz");
   if (name && !IsKnownZoneName(*name)) {
-    throw UsageError(Filled(Tr(args.language(),
-                               "%s: '%s' is not the zone of a place in the time-zone database "
-                               "(names look like %s or %s)"),
-                            {"--tz", Escaped(*name), "Asia/Jerusalem", "America/New_York"}));
+    throw UsageError(
+        Filled(TrFormat(args.language(),
+                        "%s: '%s' is not the zone of a place in the time-zone database "
+                        "(names look like %s or %s)"),
+               "--tz", Escaped(*name), "Asia/Jerusalem", "America/New_York"));
   }
   return name;
 }
@@ -171,9 +173,9 @@ std::optional<std::string> TakeZoneNameOption(Arguments& args) {
 std::optional<double> TakeElevationOption(Arguments& args) {
   const std::optional<double> metres = args.TakeNumberOption("--elevation");
   if (metres && !(*metres >= 0.0 && *metres <= kHighestElevationMetres)) {
-    throw UsageError(
-        Filled(Tr(args.language(), "%s must lie from 0 to %s metres: %s"),
-               {"--elevation", NumberText(kHighestElevationMetres), NumberText(*metres)}));
+    throw UsageError(Filled(TrFormat(args.language(), "%s must lie from 0 to %s metres: %s"),
+                            "--elevation", NumberText(kHighestElevationMetres),
+                            NumberText(*metres)));
   }
   return metres;
 }

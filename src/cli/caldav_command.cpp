@@ -15,9 +15,9 @@ namespace {
 int RunCalDavCommandLine(Arguments& args, CliContext& context) {
   const Language language = context.language;
   const std::optional<std::string> action = args.TakePositional();
-  if (!action) throw UsageError(Filled(Tr(language, "missing what to do (%s)"), {"calendars"}));
+  if (!action) throw UsageError(Filled(TrFormat(language, "missing what to do (%s)"), "calendars"));
   if (*action != "calendars") {
-    throw UsageError(Filled(Tr(language, "unknown caldav action \"%s\""), {*action}));
+    throw UsageError(Filled(TrFormat(language, "unknown caldav action \"%s\""), *action));
   }
   const std::string url = args.RequirePositional("the server's URL");
   const ServerOptions options = TakeServerOptions(args, url);

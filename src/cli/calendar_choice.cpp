@@ -9,8 +9,8 @@ MinhagSettings TakeCustoms(Arguments& args, const RegistryStore& registry) {
   const bool israel = args.TakeFlag("--israel");
   const bool diaspora = args.TakeFlag("--diaspora");
   if (israel && diaspora) {
-    throw UsageError(
-        Filled(Tr(args.language(), "%s and %s exclude each other"), {"--israel", "--diaspora"}));
+    throw UsageError(Filled(TrFormat(args.language(), "%s and %s exclude each other"), "--israel",
+                            "--diaspora"));
   }
   MinhagSettings minhag;
   minhag.Load(registry);

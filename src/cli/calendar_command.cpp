@@ -27,21 +27,21 @@ int RunCalendar(Arguments& args, CliContext& context) {
   const CivilDateTime to = RequireIsoDate(args.RequirePositional("TO date"), language);
   args.RequireNoneLeft();
   if (to < from) {
-    throw UsageError(Filled(Tr(language, "%s %s is after %s %s"),
-                            {"FROM", from.ShortDateText(), "TO", to.ShortDateText()}));
+    throw UsageError(Filled(TrFormat(language, "%s %s is after %s %s"), "FROM",
+                            from.ShortDateText(), "TO", to.ShortDateText()));
   }
   const long dayCount = (to - from).WholeDays() + 1L;
   if (dayCount > kMaxDays) {
-    throw UsageError(Filled(Tr(language, "the range has %s days; at most %s are allowed"),
-                            {std::to_string(dayCount), std::to_string(kMaxDays)}));
+    throw UsageError(Filled(TrFormat(language, "the range has %s days; at most %s are allowed"),
+                            std::to_string(dayCount), std::to_string(kMaxDays)));
   }
   // Past its last year the calendar can still work out a year here and there, but not the ones
   // between, so every day outside the covered ones is checked before anything is printed.
   for (long i = 0; i < dayCount; ++i) {
     const CivilDateTime date = from + TimeSpan(static_cast<double>(i));
     if (!IsCoveredDay(date) && !calendar.CivilToHebrew(date)) {
-      throw UsageError(Filled(Tr(language, "%s is outside the years the calendar covers"),
-                              {date.ShortDateText()}));
+      throw UsageError(Filled(TrFormat(language, "%s is outside the years the calendar covers"),
+                              date.ShortDateText()));
     }
   }
 

@@ -26,31 +26,30 @@ void PrintCity(std::ostream& out, std::uint32_t listIndex, std::string_view name
 std::string RequireText(Arguments& args, std::string_view option) {
   const Language language = args.language();
   const auto text = args.TakeOption(option);
-  if (!text) throw UsageError(Filled(Tr(language, "missing %s"), {option}));
+  if (!text) throw UsageError(Filled(TrFormat(language, "missing %s"), option));
   if (!IsWellFormedUtf8(*text)) {
-    throw UsageError(Filled(Tr(language, "%s is not valid %s text"), {option, "UTF-8"}));
+    throw UsageError(Filled(TrFormat(language, "%s is not valid %s text"), option, "UTF-8"));
   }
   const std::u16string units = Utf16FromUtf8(*text);
-  if (units.empty()) throw UsageError(Filled(Tr(language, "%s must not be empty"), {option}));
+  if (units.empty()) throw UsageError(Filled(TrFormat(language, "%s must not be empty"), option));
   if (units.size() > kMaxNameLength) {
-    throw UsageError(
-        Filled(Tr(language, "%s has %s characters; at most %s are allowed"),
-               {option, std::to_string(units.size()), std::to_string(kMaxNameLength)}));
+    throw UsageError(Filled(TrFormat(language, "%s has %s characters; at most %s are allowed"),
+                            option, std::to_string(units.size()), std::to_string(kMaxNameLength)));
   }
   const bool hasControl =
       std::any_of(units.begin(), units.end(), [](char16_t c) { return c < 0x20 || c == 0x7F; });
   if (hasControl) {
-    throw UsageError(Filled(Tr(language, "%s must not hold control characters"), {option}));
+    throw UsageError(Filled(TrFormat(language, "%s must not hold control characters"), option));
   }
   return *text;
 }
 
 double RequireDegrees(Arguments& args, std::string_view option, double limit) {
   const auto value = args.TakeNumberOption(option);
-  if (!value) throw UsageError(Filled(Tr(args.language(), "missing %s"), {option}));
+  if (!value) throw UsageError(Filled(TrFormat(args.language(), "missing %s"), option));
   if (*value < -limit || *value > limit) {
-    throw UsageError(Filled(Tr(args.language(), "%s must lie from %s to %s degrees: %s"),
-                            {option, NumberText(-limit), NumberText(limit), NumberText(*value)}));
+    throw UsageError(Filled(TrFormat(args.language(), "%s must lie from %s to %s degrees: %s"),
+                            option, NumberText(-limit), NumberText(limit), NumberText(*value)));
   }
   return *value;
 }
@@ -59,8 +58,9 @@ std::optional<std::int32_t> TakeZone(Arguments& args) {
   const auto zone = args.TakeIntegerOption("--zone");
   if (!zone) return std::nullopt;
   if (*zone <= 0 || *zone > INT32_MAX || !FindTimeZone(static_cast<std::int32_t>(*zone))) {
-    throw UsageError(Filled(Tr(args.language(), "%s: no time zone has index %s (%s lists them)"),
-                            {"--zone", std::to_string(*zone), "orelin-cli city --help"}));
+    throw UsageError(
+        Filled(TrFormat(args.language(), "%s: no time zone has index %s (%s lists them)"), "--zone",
+               std::to_string(*zone), "orelin-cli city --help"));
   }
   return static_cast<std::int32_t>(*zone);
 }
@@ -73,9 +73,9 @@ int ShowCurrentCity(Arguments& args, CliContext& context) {
     context.err << "orelin-cli: " << Escaped(current.damage) << '\n';
   } else if (!current.storedCityFound) {
     Complain(context,
-             Tr(context.language,
-                "the stored current city (list index %s) was not found; city %s stands in"),
-             {std::to_string(current.storedIndex), std::to_string(current.listIndex)});
+             TrFormat(context.language,
+                      "the stored current city (list index %s) was not found; city %s stands in"),
+             std::to_string(current.storedIndex), std::to_string(current.listIndex));
   }
   PrintCity(context.out, current.listIndex, current.city.name);
   return kExitOk;
@@ -99,12 +99,13 @@ int SetCurrentCity(Arguments& args, CliContext& context) {
                         ? GetCity(store, static_cast<std::uint32_t>(*index))
                         : std::nullopt;
   if (!city) {
-    throw UsageError(Filled(Tr(context.language, "no city has the list index '%s' (%s lists them)"),
-                            {text, "orelin-cli cities"}));
+    throw UsageError(
+        Filled(TrFormat(context.language, "no city has the list index '%s' (%s lists them)"), text,
+               "orelin-cli cities"));
   }
   if (!ChooseCurrentCity(store, static_cast<std::uint32_t>(*index), *city)) {
-    Complain(context, Tr(context.language, "the current city cannot be stored in %s"),
-             {Escaped(store.File().string())});
+    Complain(context, TrFormat(context.language, "the current city cannot be stored in %s"),
+             Escaped(store.File().string()));
     return kExitFailure;
   }
   return kExitOk;
@@ -119,7 +120,7 @@ int AddCity(Arguments& args, CliContext& context) {
   const std::optional<std::int32_t> zone = TakeZone(args);
   const std::optional<std::string> zoneName = TakeZoneNameOption(args);
   if (!zone && !zoneName) {
-    throw UsageError(Filled(Tr(context.language, "missing %s or %s"), {"--zone", "--tz"}));
+    throw UsageError(Filled(TrFormat(context.language, "missing %s or %s"), "--zone", "--tz"));
   }
   city.zoneName = zoneName.value_or("");
   city.zoneIndex = zone ? *zone : *TableZoneFor(city.zoneName, CivilDateTime::Now());
@@ -135,8 +136,8 @@ int AddCity(Arguments& args, CliContext& context) {
     return added && ChooseCurrentCity(store, listIndex, city);
   });
   if (!added) {
-    Complain(context, Tr(context.language, "Couldn't save city! (%s cannot be written)"),
-             {Escaped(store.File().string())});
+    Complain(context, TrFormat(context.language, "Couldn't save city! (%s cannot be written)"),
+             Escaped(store.File().string()));
     return kExitFailure;
   }
   context.stored = Tr(context.language, "the city was added");
@@ -151,19 +152,21 @@ int DeleteCity(Arguments& args, CliContext& context) {
   const auto index = ParseInteger(text);
   if (!index || *index < 1 || *index > UINT32_MAX ||
       !GetCity(store, static_cast<std::uint32_t>(*index))) {
-    throw UsageError(Filled(Tr(context.language, "no city has the list index '%s' (%s lists them)"),
-                            {text, "orelin-cli cities"}));
+    throw UsageError(
+        Filled(TrFormat(context.language, "no city has the list index '%s' (%s lists them)"), text,
+               "orelin-cli cities"));
   }
   const auto listIndex = static_cast<std::uint32_t>(*index);
   if (!IsUserCityIndex(listIndex)) {
-    throw UsageError(Filled(Tr(context.language,
-                               "city %s comes with Orelin and cannot be deleted; only the cities "
-                               "you added (list index %s on) can be"),
-                            {text, std::to_string(CityCount() + 1)}));
+    throw UsageError(
+        Filled(TrFormat(context.language,
+                        "city %s comes with Orelin and cannot be deleted; only the cities "
+                        "you added (list index %s on) can be"),
+               text, std::to_string(CityCount() + 1)));
   }
   if (!DeleteUserCity(store, listIndex)) {
-    Complain(context, Tr(context.language, "the city cannot be deleted from %s"),
-             {Escaped(store.File().string())});
+    Complain(context, TrFormat(context.language, "the city cannot be deleted from %s"),
+             Escaped(store.File().string()));
     return kExitFailure;
   }
   return kExitOk;
@@ -175,8 +178,9 @@ int RunCity(Arguments& args, CliContext& context) {
   if (*action == "set") return SetCurrentCity(args, context);
   if (*action == "add") return AddCity(args, context);
   if (*action == "delete") return DeleteCity(args, context);
-  throw UsageError(Filled(Tr(context.language, "unknown city action: '%s' (expected %s, %s or %s)"),
-                          {*action, "set", "add", "delete"}));
+  throw UsageError(
+      Filled(TrFormat(context.language, "unknown city action: '%s' (expected %s, %s or %s)"),
+             *action, "set", "add", "delete"));
 }
 
 std::string CityHelp(Language language) {

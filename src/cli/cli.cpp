@@ -70,7 +70,7 @@ int CheckedOutput(int code, std::ostream& out, std::ostream& err, const std::str
   const int reason = errno;
   err << "orelin-cli: " << Tr(language, "the output could not be written")
       << (reason != 0 ? std::string(": ") + std::strerror(reason) : std::string())
-      << (stored.empty() ? std::string() : Filled(Tr(language, "; %s all the same"), {stored}))
+      << (stored.empty() ? std::string() : Filled(TrFormat(language, "; %s all the same"), stored))
       << '\n';
   return code == kExitOk ? kExitFailure : code;
 }
@@ -140,23 +140,25 @@ int Dispatch(const std::vector<std::string>& args, std::ostream& out, std::ostre
         return kExitOk;
       }
       if (option == "--language") {
-        if (languageGiven) throw UsageError(Filled(Tr(language, "%s is given twice"), {option}));
+        if (languageGiven)
+          throw UsageError(Filled(TrFormat(language, "%s is given twice"), option));
         languageGiven = true;
         const std::string code = next + 1 < args.size() ? args[++next] : std::string();
         if (!LanguageOfCode(code)) {
-          throw UsageError(Filled(Tr(language, "%s takes %s (English) or %s (Hebrew), not '%s'"),
-                                  {option, "en", "he", code}));
+          throw UsageError(
+              Filled(TrFormat(language, "%s takes %s (English) or %s (Hebrew), not '%s'"), option,
+                     "en", "he", code));
         }
         continue;
       }
       if (option != "--registry" && option != "--documents") {
-        throw UsageError(Filled(Tr(language, "unknown option: '%s'"), {option}));
+        throw UsageError(Filled(TrFormat(language, "unknown option: '%s'"), option));
       }
       bool& given = option == "--registry" ? registryGiven : documentsGiven;
-      if (given) throw UsageError(Filled(Tr(language, "%s is given twice"), {option}));
+      if (given) throw UsageError(Filled(TrFormat(language, "%s is given twice"), option));
       given = true;
       if (next + 1 >= args.size() || args[next + 1].empty()) {
-        throw UsageError(Filled(Tr(language, "%s needs a value"), {option}));
+        throw UsageError(Filled(TrFormat(language, "%s needs a value"), option));
       }
       (option == "--registry" ? context.registryFile : context.documentsFolder) = args[++next];
     }
@@ -166,8 +168,8 @@ int Dispatch(const std::vector<std::string>& args, std::ostream& out, std::ostre
     }
     const Command* command = FindCommand(args[next]);
     if (!command) {
-      throw UsageError(Filled(Tr(language, "unknown command: '%s' (see %s)"),
-                              {args[next], "orelin-cli --help"}));
+      throw UsageError(Filled(TrFormat(language, "unknown command: '%s' (see %s)"), args[next],
+                              "orelin-cli --help"));
     }
     Arguments arguments({args.begin() + static_cast<std::ptrdiff_t>(next) + 1, args.end()},
                         language);
@@ -191,15 +193,11 @@ int Dispatch(const std::vector<std::string>& args, std::ostream& out, std::ostre
 
 std::string SettingsBusyLine(const std::filesystem::path& registryFile, Language language) {
   return "orelin-cli: " +
-         Filled(Tr(language,
-                   "the settings database is busy: another program holds %s locked; try again"),
-                {Escaped(registryFile.string())}) +
+         Filled(
+             TrFormat(language,
+                      "the settings database is busy: another program holds %s locked; try again"),
+             Escaped(registryFile.string())) +
          '\n';
-}
-
-void Complain(CliContext& context, std::string_view text,
-              std::initializer_list<std::string_view> words) {
-  context.err << "orelin-cli: " << Filled(text, words) << '\n';
 }
 
 std::string HelpOf(const Command& command, Language language) {

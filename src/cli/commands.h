@@ -1,14 +1,14 @@
 #pragma once
 
 #include <filesystem>
-#include <initializer_list>
-#include <iosfwd>
+#include <ostream>
 #include <string>
 #include <string_view>
 
 #include "cli/arguments.h"
 #include "cli/cli.h"
 #include "platform/language.h"
+#include "platform/texts.h"
 
 namespace orelin {
 class RegistryStore;
@@ -56,10 +56,12 @@ std::string HelpOf(const Command& command, Language language);
 // their own keys. An unknown key answers an empty text.
 std::string_view HebrewHelp(std::string_view key);
 
-// Tells, on standard error, why the command failed: "orelin-cli: " and the text, one in the
-// language (Tr), with its %s conversions filled in by the words.
-void Complain(CliContext& context, std::string_view text,
-              std::initializer_list<std::string_view> words = {});
+// Tells, on standard error, why the command failed: "orelin-cli: " and the format, one in the
+// language (TrFormat), filled in by the arguments.
+template <class... Args>
+void Complain(CliContext& context, const char* format, const Args&... args) {
+  context.err << "orelin-cli: " << Filled(format, args...) << '\n';
+}
 
 // Tells, on standard error, that the current city of the settings is damaged and which city
 // stands in for it; nothing when it is sound.

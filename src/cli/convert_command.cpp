@@ -27,8 +27,9 @@ int RunConvert(Arguments& args, CliContext& context) {
   args.RequireNoneLeft();
   const std::optional<HebrewDate> converted = calendar.CivilToHebrew(date);
   if (!converted) {
-    throw UsageError(Filled(Tr(context.language, "%s is outside the years the calendar covers"),
-                            {date.ShortDateText()}));
+    throw UsageError(
+        Filled(TrFormat(context.language, "%s is outside the years the calendar covers"),
+               date.ShortDateText()));
   }
   const HebrewDate& hebrew = *converted;
   context.out << hebrew.year << '\t' << unsigned{hebrew.month} << '\t' << unsigned{hebrew.day}

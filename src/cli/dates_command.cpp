@@ -31,17 +31,18 @@ void PrintDate(std::ostream& out, const PersonalDate& date) {
 
 void RequireUsableName(std::string_view name, Language language) {
   if (IsDateNameTooLong(name)) {
-    throw UsageError(Filled(
-        Tr(language, "name too long: %s bytes; as a file name with %s it may have at most %s"),
-        {std::to_string(name.size()), PersonalDateStore::kExtension,
-         std::to_string(kMaxFileNameBytes - PersonalDateStore::kExtension.size())}));
+    throw UsageError(
+        Filled(TrFormat(language,
+                        "name too long: %s bytes; as a file name with %s it may have at most %s"),
+               std::to_string(name.size()), PersonalDateStore::kExtension,
+               std::to_string(kMaxFileNameBytes - PersonalDateStore::kExtension.size())));
   }
   if (!IsAcceptableDateName(name)) {
-    throw UsageError(Filled(Tr(language,
-                               "cannot use '%s' as a name: it is also the file name, so "
-                               "it must not be empty, \".\" or \"..\", nor hold a "
-                               "slash, a backslash or a %s, and must be %s"),
-                            {name, "NUL", "UTF-8"}));
+    throw UsageError(Filled(TrFormat(language,
+                                     "cannot use '%s' as a name: it is also the file name, so "
+                                     "it must not be empty, \".\" or \"..\", nor hold a "
+                                     "slash, a backslash or a %s, and must be %s"),
+                            name, "NUL", "UTF-8"));
   }
 }
 
@@ -56,8 +57,8 @@ bool ReportUnreadableFolder(const PersonalDateStore& store, CliContext& context)
   const std::error_code error = store.FolderError();
   if (!error) return false;
   context.err << "orelin-cli: "
-              << Filled(Tr(context.language, "the folder %s cannot be read: %s"),
-                        {Quoted(store.FolderPath()), error.message()})
+              << Filled(TrFormat(context.language, "the folder %s cannot be read: %s"),
+                        Quoted(store.FolderPath()), error.message())
               << '\n';
   return true;
 }
@@ -75,8 +76,8 @@ std::optional<DateKind> TakeKind(Arguments& args) {
   if (!text) return std::nullopt;
   const std::optional<DateKind> kind = ParseDateKind(*text);
   if (!kind) {
-    throw UsageError(Filled(Tr(args.language(), "%s must be %s, %s or %s, not '%s'"),
-                            {"--kind", "birthday", "yahrzeit", "other", *text}));
+    throw UsageError(Filled(TrFormat(args.language(), "%s must be %s, %s or %s, not '%s'"),
+                            "--kind", "birthday", "yahrzeit", "other", *text));
   }
   return *kind;
 }
@@ -86,8 +87,8 @@ std::optional<bool> TakeSunsetMark(Arguments& args) {
   const bool after = args.TakeFlag("--after-sunset");
   const bool before = args.TakeFlag("--before-sunset");
   if (after && before) {
-    throw UsageError(Filled(Tr(args.language(), "%s and %s contradict each other"),
-                            {"--after-sunset", "--before-sunset"}));
+    throw UsageError(Filled(TrFormat(args.language(), "%s and %s contradict each other"),
+                            "--after-sunset", "--before-sunset"));
   }
   if (!after && !before) return std::nullopt;
   return after;
@@ -103,47 +104,47 @@ int AddDate(Arguments& args, PersonalDateStore& store, CliContext& context) {
   const std::string notes = args.TakePositional().value_or("");
   args.RequireNoneLeft();
   if (!IsWellFormedUtf8(notes)) {
-    throw UsageError(Filled(Tr(language, "%s is not valid %s text"), {"NOTES", "UTF-8"}));
+    throw UsageError(Filled(TrFormat(language, "%s is not valid %s text"), "NOTES", "UTF-8"));
   }
   // A replaced date's mark holds unless given anew; a new name starts before sunset.
   const bool afterSunset =
       givenMark.value_or(replace && store.HasFileOfName(name) && store.IsAfterSunset(name));
   if (!IsStorableDate(date, afterSunset)) {
-    throw UsageError(Filled(Tr(language, "%s is outside the years the calendar covers"),
-                            {date.ShortDateText()}));
+    throw UsageError(Filled(TrFormat(language, "%s is outside the years the calendar covers"),
+                            date.ShortDateText()));
   }
   // Another date's file is only replaced when asked, also one that cannot be read.
   if (!replace && store.HasFileOfName(name)) {
     Complain(context,
-             Tr(context.language, "a date named '%s' is already there (%s); %s replaces it"),
-             {Escaped(name), Quoted(*store.PathOfName(name)), "--replace"});
+             TrFormat(context.language, "a date named '%s' is already there (%s); %s replaces it"),
+             Escaped(name), Quoted(*store.PathOfName(name)), "--replace");
     return kExitFailure;
   }
   if (!store.SaveDate(date, name, notes)) {
     std::error_code error;
     if (!std::filesystem::is_directory(store.FolderPath(), error)) {
-      Complain(context, Tr(context.language, "there is no folder %s"),
-               {Quoted(store.FolderPath())});
+      Complain(context, TrFormat(context.language, "there is no folder %s"),
+               Quoted(store.FolderPath()));
     } else {
-      Complain(context, Tr(context.language, "could not write %s"),
-               {Quoted(*store.PathOfName(name))});
+      Complain(context, TrFormat(context.language, "could not write %s"),
+               Quoted(*store.PathOfName(name)));
     }
     return kExitFailure;
   }
   // Without --kind a date that replaces another keeps its kind.
   if (kind && !store.SetKind(name, *kind)) {
     Complain(context,
-             Tr(context.language, "the date was saved, but its kind cannot be stored in %s"),
-             {Escaped(context.registryFile.string())});
+             TrFormat(context.language, "the date was saved, but its kind cannot be stored in %s"),
+             Escaped(context.registryFile.string()));
     return kExitFailure;
   }
   // The mark of a replaced file is dropped with it when not kept; a new name may find a
   // stale mark left by a file deleted by hand, which is cleared too.
   if (store.IsAfterSunset(name) != afterSunset && !store.SetAfterSunset(name, afterSunset)) {
     Complain(context,
-             Tr(context.language,
-                "the date was saved, but its after-sunset mark cannot be stored in %s"),
-             {Escaped(context.registryFile.string())});
+             TrFormat(context.language,
+                      "the date was saved, but its after-sunset mark cannot be stored in %s"),
+             Escaped(context.registryFile.string()));
     return kExitFailure;
   }
   context.stored = Tr(language, "the date was saved");
@@ -187,8 +188,8 @@ int ShowDate(Arguments& args, PersonalDateStore& store, CliContext& context) {
   const Language language = context.language;
   const long years = args.TakeIntegerOption("--years").value_or(kDefaultYears);
   if (years < 1 || years > kMaxYears) {
-    throw UsageError(Filled(Tr(language, "%s must be from 1 to %s, not %s"),
-                            {"--years", std::to_string(kMaxYears), std::to_string(years)}));
+    throw UsageError(Filled(TrFormat(language, "%s must be from 1 to %s, not %s"), "--years",
+                            std::to_string(kMaxYears), std::to_string(years)));
   }
   const std::optional<std::string> fromText = args.TakeOption("--from");
   const bool json = args.TakeFlag("--json");
@@ -197,14 +198,14 @@ int ShowDate(Arguments& args, PersonalDateStore& store, CliContext& context) {
   const CivilDateTime from =
       fromText ? RequireIsoDate(*fromText, language) : CivilDateTime::Now().Date();
   if (!IsCoveredDay(from)) {
-    throw UsageError(Filled(Tr(language, "%s is outside the years the calendar covers"),
-                            {from.ShortDateText()}));
+    throw UsageError(Filled(TrFormat(language, "%s is outside the years the calendar covers"),
+                            from.ShortDateText()));
   }
   const PersonalDate* date = FindDate(store, word);
   if (!date) {
     if (ReportUnreadableFolder(store, context)) return kExitFailure;
-    Complain(context, Tr(context.language, "there is no date %s in %s"),
-             {Escaped(word), Quoted(store.FolderPath())});
+    Complain(context, TrFormat(context.language, "there is no date %s in %s"), Escaped(word),
+             Quoted(store.FolderPath()));
     return kExitFailure;
   }
   const bool yahrzeit = date->kind == DateKind::yahrzeit;
@@ -230,7 +231,8 @@ int ShowDate(Arguments& args, PersonalDateStore& store, CliContext& context) {
     } else {
       out << anniversary.day.ShortDateText() << '\t' << WeekdayOf(anniversary.day, language) << '\t'
           << hebrewText << '\t'
-          << (yahrzeit ? Filled(Tr(language, "from sunset %s"), {evening}) : std::string()) << '\n';
+          << (yahrzeit ? Filled(TrFormat(language, "from sunset %s"), evening) : std::string())
+          << '\n';
     }
   }
   if (json) out << "]\n";
@@ -254,12 +256,12 @@ int DeleteDate(Arguments& args, PersonalDateStore& store, CliContext& context) {
   if (!store.PathOfFileName(word)) RequireUsableName(word, context.language);
   const std::optional<std::filesystem::path> path = FileToDelete(store, word);
   if (!path) {
-    Complain(context, Tr(context.language, "there is no date file %s in %s"),
-             {Escaped(word) + ".hdate", Quoted(store.FolderPath())});
+    Complain(context, TrFormat(context.language, "there is no date file %s in %s"),
+             Escaped(word) + ".hdate", Quoted(store.FolderPath()));
     return kExitFailure;
   }
   if (!store.DeleteDateFile(*path)) {
-    Complain(context, Tr(context.language, "could not delete %s"), {Quoted(*path)});
+    Complain(context, TrFormat(context.language, "could not delete %s"), Quoted(*path));
     return kExitFailure;
   }
   return kExitOk;
@@ -277,8 +279,9 @@ int RunDates(Arguments& args, CliContext& context) {
   if (*action == "add") return AddDate(args, store, context);
   if (*action == "delete") return DeleteDate(args, store, context);
   if (*action == "show") return ShowDate(args, store, context);
-  throw UsageError(Filled(Tr(context.language, "unknown action: '%s' (expected %s, %s or %s)"),
-                          {"dates " + *action, "add", "delete", "show"}));
+  throw UsageError(
+      Filled(TrFormat(context.language, "unknown action: '%s' (expected %s, %s or %s)"),
+             "dates " + *action, "add", "delete", "show"));
 }
 
 }  // namespace

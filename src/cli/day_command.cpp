@@ -95,18 +95,18 @@ void PrintText(std::ostream& out, const DayViews& views, const std::vector<DayVi
 void ReportUnreadableDates(const PersonalDateStore& personalDates, CliContext& context) {
   if (const std::error_code error = personalDates.FolderError()) {
     context.err << "orelin-cli: "
-                << Filled(Tr(context.language,
-                             "the personal dates cannot be read: the folder \"%s\" cannot be "
-                             "read (%s)"),
-                          {Escaped(personalDates.FolderPath().string()), error.message()})
+                << Filled(TrFormat(context.language,
+                                   "the personal dates cannot be read: the folder \"%s\" cannot be "
+                                   "read (%s)"),
+                          Escaped(personalDates.FolderPath().string()), error.message())
                 << '\n';
   }
 }
 
 CivilDateTime RequireCoveredDay(CivilDateTime date, Language language) {
   if (!IsCoveredDay(date)) {
-    throw UsageError(Filled(Tr(language, "%s is outside the years the calendar covers"),
-                            {date.ShortDateText()}));
+    throw UsageError(Filled(TrFormat(language, "%s is outside the years the calendar covers"),
+                            date.ShortDateText()));
   }
   return date;
 }
@@ -126,16 +126,16 @@ int RunDay(Arguments& args, CliContext& context) {
     if (viewOption == "all" || viewOption == name.option) shown.push_back(name.view);
   }
   if (shown.empty()) {
-    throw UsageError(Filled(Tr(language, "%s must be %s, %s, %s, %s or %s, not '%s'"),
-                            {"--view", "main", "events", "times", "notes", "all", viewOption}));
+    throw UsageError(Filled(TrFormat(language, "%s must be %s, %s, %s, %s or %s, not '%s'"),
+                            "--view", "main", "events", "times", "notes", "all", viewOption));
   }
   const CivilDateTime from = RequireCoveredDay(
       dateText ? RequireIsoDate(*dateText, language) : CivilDateTime::Now().Date(), language);
   const CivilDateTime to =
       toText ? RequireCoveredDay(RequireIsoDate(*toText, language), language) : from;
   if (to < from) {
-    throw UsageError(Filled(Tr(language, "%s %s is after %s %s"),
-                            {"DATE", from.ShortDateText(), "--to", to.ShortDateText()}));
+    throw UsageError(Filled(TrFormat(language, "%s %s is after %s %s"), "DATE",
+                            from.ShortDateText(), "--to", to.ShortDateText()));
   }
 
   ReportDamagedCurrentCity(registry, context);

@@ -23,9 +23,9 @@ namespace {
 CivilDateTime RequireCoveredDate(std::string_view text, Language language) {
   const CivilDateTime date = RequireIsoDate(text, language);
   if (date < FirstCoveredDay() || date > LastCoveredDay()) {
-    throw UsageError(Filled(Tr(language, "%s is outside the days the calendar covers (%s to %s)"),
-                            {date.ShortDateText(), FirstCoveredDay().ShortDateText(),
-                             LastCoveredDay().ShortDateText()}));
+    throw UsageError(Filled(
+        TrFormat(language, "%s is outside the days the calendar covers (%s to %s)"),
+        date.ShortDateText(), FirstCoveredDay().ShortDateText(), LastCoveredDay().ShortDateText()));
   }
   return date;
 }
@@ -53,11 +53,12 @@ int RunExportCommandLine(Arguments& args, CliContext& context) {
   const bool all = undo && args.TakeFlag("--all");
   const std::optional<std::string> icsOption = args.TakeOption("--ics");
   if (icsOption && icsOption->empty()) {
-    throw UsageError(Filled(Tr(language, "%s needs a file name"), {"--ics"}));
+    throw UsageError(Filled(TrFormat(language, "%s needs a file name"), "--ics"));
   }
   const std::optional<std::string> caldavOption = args.TakeOption("--caldav");
   if (caldavOption && icsOption) {
-    throw UsageError(Filled(Tr(language, "%s and %s exclude each other"), {"--ics", "--caldav"}));
+    throw UsageError(
+        Filled(TrFormat(language, "%s and %s exclude each other"), "--ics", "--caldav"));
   }
   std::optional<ServerOptions> server;
   if (caldavOption) server = TakeServerOptions(args, *caldavOption);

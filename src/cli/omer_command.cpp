@@ -17,8 +17,9 @@ namespace {
 int RequireOmerRow(const std::string& text, Language language) {
   const std::optional<long> row = ParseInteger(text);
   if (!row || *row < 1 || *row > kOmerRowCount) {
-    throw UsageError(Filled(Tr(language, "not a row of the Omer calendar: '%s' (expected 1 to %s)"),
-                            {text, std::to_string(kOmerRowCount)}));
+    throw UsageError(
+        Filled(TrFormat(language, "not a row of the Omer calendar: '%s' (expected 1 to %s)"), text,
+               std::to_string(kOmerRowCount)));
   }
   return static_cast<int>(*row);
 }
@@ -32,7 +33,7 @@ int RunOmer(Arguments& args, CliContext& context) {
   const int year = RequireHebrewYear(args.RequirePositional("YEAR"), language);
   args.RequireNoneLeft();
   if (tick && untick) {
-    throw UsageError(Filled(Tr(language, "give %s or %s, not both"), {"--tick", "--untick"}));
+    throw UsageError(Filled(TrFormat(language, "give %s or %s, not both"), "--tick", "--untick"));
   }
   std::optional<int> row;
   if (tick) row = RequireOmerRow(*tick, language);

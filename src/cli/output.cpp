@@ -50,25 +50,6 @@ std::string Escaped(std::string_view text) {
   return escaped;
 }
 
-std::string Filled(std::string_view format, std::initializer_list<std::string_view> words) {
-  std::string text;
-  text.reserve(format.size());
-  const std::string_view* word = words.begin();
-  for (std::size_t i = 0; i < format.size(); ++i) {
-    if (format[i] != '%' || i + 1 == format.size()) {
-      text += format[i];
-    } else if (format[++i] == 's' && word != words.end()) {
-      text += *word++;
-    } else if (format[i] == '%') {
-      text += '%';
-    } else {
-      // Only %s is filled in: anything else is left as written, so a mistake shows.
-      text += format.substr(i - 1, 2);
-    }
-  }
-  return text;
-}
-
 std::string JsonString(std::string_view text) {
   std::string json = "\"";
   json.reserve(text.size() + 2);

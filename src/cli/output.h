@@ -1,6 +1,5 @@
 #pragma once
 
-#include <initializer_list>
 #include <string>
 #include <string_view>
 
@@ -18,10 +17,5 @@ std::string Escaped(std::string_view text);
 // The text as a JSON string with its quotes, escaped as RFC 8259 asks and the same controls as
 // Escaped written \uHHHH; a byte that is not well-formed UTF-8 becomes \ufffd.
 std::string JsonString(std::string_view text);
-
-// A text for people with its %s conversions filled in, in order, by the words; "%%" is a percent
-// sign. Unlike Format it has no length limit, since a message may quote a long argument whole;
-// the text is a translated one (Tr), whose conversions are those of its English text.
-std::string Filled(std::string_view format, std::initializer_list<std::string_view> words = {});
 
 }  // namespace orelin::cli

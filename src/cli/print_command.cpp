@@ -27,20 +27,22 @@ CivilMonth RequireMonth(std::string_view text, Language language) {
   const std::string quoted = "'" + std::string(text) + "'";
   if (text.size() != 7 || text[4] != '-' || !IsDigits(text.substr(0, 4)) ||
       !IsDigits(text.substr(5))) {
-    throw UsageError(Filled(Tr(language, "a month is written %s, not %s"), {"YYYY-MM", quoted}));
+    throw UsageError(
+        Filled(TrFormat(language, "a month is written %s, not %s"), "YYYY-MM", quoted));
   }
   const CivilMonth month{std::stoi(std::string(text.substr(0, 4))),
                          std::stoi(std::string(text.substr(5)))};
   if (month.month < 1 || month.month > 12) {
-    throw UsageError(Filled(Tr(language, "no such month: %s"), {quoted}));
+    throw UsageError(Filled(TrFormat(language, "no such month: %s"), quoted));
   }
   const CoveredDayRange covered = CoveredDays();
   const CivilDateTime first = CivilDateTime::FromParts(month.year, month.month, 1);
   const CivilMonth next = StepMonth(month, 1);
   const CivilDateTime after = CivilDateTime::FromParts(next.year, next.month, 1);
   if (!first.IsValid() || !after.IsValid() || after <= covered.first || first > covered.last) {
-    throw UsageError(Filled(Tr(language, "%s lies outside the days the calendar covers (%s to %s)"),
-                            {quoted, covered.first.ShortDateText(), covered.last.ShortDateText()}));
+    throw UsageError(
+        Filled(TrFormat(language, "%s lies outside the days the calendar covers (%s to %s)"),
+               quoted, covered.first.ShortDateText(), covered.last.ShortDateText()));
   }
   return month;
 }
@@ -54,8 +56,8 @@ Paper TakePaper(Arguments& args) {
   if (!name) return DesktopPaper();
   const std::optional<Paper> paper = PaperOfName(*name);
   if (!paper) {
-    throw UsageError(Filled(Tr(args.language(), "%s is %s or %s, not '%s'"),
-                            {"--paper", "a4", "letter", *name}));
+    throw UsageError(Filled(TrFormat(args.language(), "%s is %s or %s, not '%s'"), "--paper", "a4",
+                            "letter", *name));
   }
   return *paper;
 }
@@ -72,19 +74,21 @@ int RunPrint(Arguments& args, CliContext& context) {
   const MinhagSettings minhag = TakeCustoms(args, registry);
   const std::optional<std::string> from = args.TakePositional();
   args.RequireNoneLeft();
-  if (!file || file->empty()) throw UsageError(Filled(Tr(language, "missing %s"), {"--pdf FILE"}));
+  if (!file || file->empty())
+    throw UsageError(Filled(TrFormat(language, "missing %s"), "--pdf FILE"));
 
   PrintJob job;
   job.paper = paper;
   const auto requirePrinting = [&context] {
     if (context.writePdf) return true;
-    Complain(context, Tr(context.language, "this %s was built without printing"), {"orelin-cli"});
+    Complain(context, TrFormat(context.language, "this %s was built without printing"),
+             "orelin-cli");
     return false;
   };
   if (reportYear) {
     if (from || to) {
       throw UsageError(
-          Filled(Tr(language, "%s prints a Hebrew year: no month goes with it"), {"--report"}));
+          Filled(TrFormat(language, "%s prints a Hebrew year: no month goes with it"), "--report"));
     }
     const int year = RequireHebrewYear(*reportYear, language);
     if (!requirePrinting()) return kExitFailure;
@@ -96,21 +100,21 @@ int RunPrint(Arguments& args, CliContext& context) {
   } else {
     if (!from) {
       throw UsageError(
-          Filled(Tr(language, "missing the month %s (or %s)"), {"YYYY-MM", "--report YEAR"}));
+          Filled(TrFormat(language, "missing the month %s (or %s)"), "YYYY-MM", "--report YEAR"));
     }
     if (hagimOnly || parashiotOnly) {
-      throw UsageError(Filled(Tr(language, "%s and %s go with %s"),
-                              {"--hagim-only", "--parashiot-only", "--report"}));
+      throw UsageError(Filled(TrFormat(language, "%s and %s go with %s"), "--hagim-only",
+                              "--parashiot-only", "--report"));
     }
     const CivilMonth first = RequireMonth(*from, language);
     const CivilMonth last = to ? RequireMonth(*to, language) : first;
     const int count = MonthIndex(last) - MonthIndex(first) + 1;
     if (count < 1) {
-      throw UsageError(Filled(Tr(language, "%s %s comes before %s"), {"--to", *to, *from}));
+      throw UsageError(Filled(TrFormat(language, "%s %s comes before %s"), "--to", *to, *from));
     }
     if (count > kMostMonths) {
-      throw UsageError(Filled(Tr(language, "at most %s months at once, not %s"),
-                              {std::to_string(kMostMonths), std::to_string(count)}));
+      throw UsageError(Filled(TrFormat(language, "at most %s months at once, not %s"),
+                              std::to_string(kMostMonths), std::to_string(count)));
     }
     if (!requirePrinting()) return kExitFailure;
     ReportDamagedCurrentCity(registry, context);
@@ -128,16 +132,17 @@ int RunPrint(Arguments& args, CliContext& context) {
 
   std::string error;
   if (!context.writePdf(job, *file, language, &error)) {
-    Complain(context, Tr(language, "%s could not be written: %s"),
-             {Escaped(*file), Escaped(error)});
+    Complain(context, TrFormat(language, "%s could not be written: %s"), Escaped(*file),
+             Escaped(error));
     return kExitFailure;
   }
   const std::size_t sheets = job.report ? 0 : job.months.size();
   context.out << Escaped(*file);
   if (sheets) {
     context.out << ": "
-                << Filled(sheets == 1 ? Tr(language, "%s month") : Tr(language, "%s months"),
-                          {std::to_string(sheets)});
+                << Filled(sheets == 1 ? TrFormat(language, "%s month")
+                                      : TrFormat(language, "%s months"),
+                          std::to_string(sheets));
   }
   context.out << '\n';
   return kExitOk;

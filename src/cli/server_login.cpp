@@ -64,11 +64,11 @@ ServerOptions TakeServerOptions(Arguments& args, std::string url) {
   options.user = args.TakeOption("--user");
   const Language language = args.language();
   if (options.user && options.user->empty()) {
-    throw UsageError(Filled(Tr(language, "%s needs a name"), {"--user"}));
+    throw UsageError(Filled(TrFormat(language, "%s needs a name"), "--user"));
   }
   options.netrcFile = args.TakeOption("--netrc-file");
   if (options.netrcFile && options.netrcFile->empty()) {
-    throw UsageError(Filled(Tr(language, "%s needs a file"), {"--netrc-file"}));
+    throw UsageError(Filled(TrFormat(language, "%s needs a file"), "--netrc-file"));
   }
   options.insecureHttp = args.TakeFlag("--insecure-http");
   if (const auto refusal = UrlRefusal(url, options.insecureHttp, language)) {
@@ -111,24 +111,25 @@ std::optional<DavAccount> LogIn(const ServerOptions& options, const RegistryStor
     return account;
   }
   if (account.user.empty()) {
-    Complain(context, Tr(language, "no user name for the calendar server %s: give one with %s"),
-             {Escaped(host), "--user NAME"});
+    Complain(context,
+             TrFormat(language, "no user name for the calendar server %s: give one with %s"),
+             Escaped(host), "--user NAME");
     return std::nullopt;
   }
-  if (auto typed = AskWithoutEcho(
-          Filled(Tr(language, "Password for %s at %s: "), {Escaped(account.user), Escaped(host)}),
-          context.err)) {
+  if (auto typed = AskWithoutEcho(Filled(TrFormat(language, "Password for %s at %s: "),
+                                         Escaped(account.user), Escaped(host)),
+                                  context.err)) {
     account.password = std::move(*typed);
     return account;
   }
   Complain(context,
-           Tr(language,
-              "no password for %s at %s: put the line \"%s\" into %s (readable only by you), "
-              "keep it in the desktop's secret store through the window's \"%s\" dialog, or "
-              "run the command on a terminal to be asked"),
-           {Escaped(account.user), Escaped(host),
-            "machine " + Escaped(host) + " login " + Escaped(account.user) + " password ...",
-            Escaped(netrc.string()), Tr(language, "Calendar server")});
+           TrFormat(language,
+                    "no password for %s at %s: put the line \"%s\" into %s (readable only by you), "
+                    "keep it in the desktop's secret store through the window's \"%s\" dialog, or "
+                    "run the command on a terminal to be asked"),
+           Escaped(account.user), Escaped(host),
+           "machine " + Escaped(host) + " login " + Escaped(account.user) + " password ...",
+           Escaped(netrc.string()), Tr(language, "Calendar server"));
   return std::nullopt;
 }
 

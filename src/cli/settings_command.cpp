@@ -51,11 +51,11 @@ template <class Record>
 std::string AcceptedValues(const SettingField<Record>& field, Language language) {
   switch (field.kind) {
     case FieldKind::integer:
-      return Filled(Tr(language, "a whole number from %s to %s"),
-                    {NumberText(field.minimum), NumberText(field.maximum)});
+      return Filled(TrFormat(language, "a whole number from %s to %s"), NumberText(field.minimum),
+                    NumberText(field.maximum));
     case FieldKind::decimal:
-      return Filled(Tr(language, "a number from %s to %s"),
-                    {NumberText(field.minimum), NumberText(field.maximum)});
+      return Filled(TrFormat(language, "a number from %s to %s"), NumberText(field.minimum),
+                    NumberText(field.maximum));
     case FieldKind::flag:
       return std::string(Tr(language, "0 or 1"));
     case FieldKind::readOnly:
@@ -69,7 +69,7 @@ template <class Record>
 double RequireValue(const SettingField<Record>& field, const std::string& text, Language language) {
   if (field.kind == FieldKind::readOnly) {
     throw UsageError(
-        Filled(Tr(language, "%s is %s"), {field.name, AcceptedValues(field, language)}));
+        Filled(TrFormat(language, "%s is %s"), field.name, AcceptedValues(field, language)));
   }
   std::optional<double> value;
   if (field.kind == FieldKind::decimal) {
@@ -78,8 +78,8 @@ double RequireValue(const SettingField<Record>& field, const std::string& text, 
     value = static_cast<double>(*whole);
   }
   if (!value || !IsAcceptedValue(field, *value)) {
-    throw UsageError(Filled(Tr(language, "%s takes %s, not '%s'"),
-                            {field.name, AcceptedValues(field, language), text}));
+    throw UsageError(Filled(TrFormat(language, "%s takes %s, not '%s'"), field.name,
+                            AcceptedValues(field, language), text));
   }
   return *value;
 }
@@ -137,21 +137,21 @@ int SetSetting(Arguments& args, CliContext& context) {
   std::optional<bool> stored;
   if (strcasecmp(name.c_str(), std::string(kLanguageValue).c_str()) == 0) {
     if (!text.empty() && !LanguageOfCode(text)) {
-      throw UsageError(
-          Filled(Tr(context.language, "%s takes %s, %s or \"\" (follow the desktop), not '%s'"),
-                 {kLanguageValue, "en", "he", text}));
+      throw UsageError(Filled(
+          TrFormat(context.language, "%s takes %s, %s or \"\" (follow the desktop), not '%s'"),
+          kLanguageValue, "en", "he", text));
     }
     stored = SaveLanguageSetting(store, text);
   }
   if (!stored) stored = StoreField(store, kDisplayOptionFields, name, text, context.language);
   if (!stored) stored = StoreField(store, kMinhagFields, name, text, context.language);
   if (!stored) {
-    throw UsageError(Filled(Tr(context.language, "unknown setting: '%s' (%s lists them)"),
-                            {name, "orelin-cli settings"}));
+    throw UsageError(Filled(TrFormat(context.language, "unknown setting: '%s' (%s lists them)"),
+                            name, "orelin-cli settings"));
   }
   if (!*stored) {
-    Complain(context, Tr(context.language, "%s cannot be stored in %s"),
-             {Escaped(name), Escaped(store.File().string())});
+    Complain(context, TrFormat(context.language, "%s cannot be stored in %s"), Escaped(name),
+             Escaped(store.File().string()));
     return kExitFailure;
   }
   return kExitOk;
@@ -168,8 +168,8 @@ int ResetSettings(Arguments& args, CliContext& context) {
            SaveLanguageSetting(store, "");
   });
   if (!done) {
-    Complain(context, Tr(context.language, "the settings cannot be stored in %s"),
-             {Escaped(store.File().string())});
+    Complain(context, TrFormat(context.language, "the settings cannot be stored in %s"),
+             Escaped(store.File().string()));
     return kExitFailure;
   }
   return kExitOk;
@@ -180,8 +180,9 @@ int RunSettings(Arguments& args, CliContext& context) {
   if (!action) return ShowSettings(args, context);
   if (*action == "set") return SetSetting(args, context);
   if (*action == "reset") return ResetSettings(args, context);
-  throw UsageError(Filled(Tr(context.language, "unknown settings action: '%s' (expected %s or %s)"),
-                          {*action, "set", "reset"}));
+  throw UsageError(
+      Filled(TrFormat(context.language, "unknown settings action: '%s' (expected %s or %s)"),
+             *action, "set", "reset"));
 }
 
 template <class Record, std::size_t N>

@@ -79,10 +79,10 @@ std::string_view LineName(std::string_view name, std::string_view label,
 double RequireNumberIn(Arguments& args, std::string_view option, std::string_view unit, double low,
                        double high) {
   const std::optional<double> value = args.TakeNumberOption(option);
-  if (!value) throw UsageError(Filled(Tr(args.language(), "missing %s %s"), {option, unit}));
+  if (!value) throw UsageError(Filled(TrFormat(args.language(), "missing %s %s"), option, unit));
   if (*value < low || *value > high) {
-    throw UsageError(Filled(Tr(args.language(), "%s must lie between %s and %s, not %s"),
-                            {option, NumberText(low), NumberText(high), NumberText(*value)}));
+    throw UsageError(Filled(TrFormat(args.language(), "%s must lie between %s and %s, not %s"),
+                            option, NumberText(low), NumberText(high), NumberText(*value)));
   }
   return *value;
 }
@@ -96,8 +96,8 @@ PlaceSource TakeCoordinates(Arguments& args) {
   if (zoneName) {
     if (args.Has("--zone") || args.Has("--dst")) {
       throw UsageError(
-          Filled(Tr(args.language(), "%s excludes %s and %s: the zone's own rules say both"),
-                 {"--tz", "--zone", "--dst"}));
+          Filled(TrFormat(args.language(), "%s excludes %s and %s: the zone's own rules say both"),
+                 "--tz", "--zone", "--dst"));
     }
     const CityRecord spot{latitude, longitude, 0, "", "", *zoneName};
     return {"", *zoneName,
@@ -124,14 +124,14 @@ PlaceSource TakePlace(Arguments& args, const RegistryStore& registry, SunriseHei
       args.Has("--lat") || args.Has("--lon") || args.Has("--zone") || args.Has("--tz");
   if (hasCoordinates) {
     if (index) {
-      throw UsageError(Filled(Tr(args.language(), "%s and %s exclude each other"),
-                              {"--city", "--lat/--lon/--zone/--tz"}));
+      throw UsageError(Filled(TrFormat(args.language(), "%s and %s exclude each other"), "--city",
+                              "--lat/--lon/--zone/--tz"));
     }
     return TakeCoordinates(args);
   }
   if (args.TakeFlag("--dst")) {
-    throw UsageError(Filled(Tr(args.language(), "%s goes with %s, %s and %s"),
-                            {"--dst", "--lat", "--lon", "--zone"}));
+    throw UsageError(Filled(TrFormat(args.language(), "%s goes with %s, %s and %s"), "--dst",
+                            "--lat", "--lon", "--zone"));
   }
   const ZoneRules rules = LoadZoneRules(registry);
   if (index) {
@@ -139,8 +139,8 @@ PlaceSource TakePlace(Arguments& args, const RegistryStore& registry, SunriseHei
                           ? GetCity(registry, static_cast<std::uint32_t>(*index))
                           : std::nullopt;
     if (!city) {
-      throw UsageError(Filled(Tr(args.language(), "%s: no city has index %s (%s lists them)"),
-                              {"--city", std::to_string(*index), "orelin-cli cities"}));
+      throw UsageError(Filled(TrFormat(args.language(), "%s: no city has index %s (%s lists them)"),
+                              "--city", std::to_string(*index), "orelin-cli cities"));
     }
     return CityPlace(*city, rules, height);
   }
@@ -152,7 +152,7 @@ bool TakeEitherFlag(Arguments& args, std::string_view yes, std::string_view no, 
   const bool saidYes = args.TakeFlag(yes);
   const bool saidNo = args.TakeFlag(no);
   if (saidYes && saidNo) {
-    throw UsageError(Filled(Tr(args.language(), "%s and %s exclude each other"), {yes, no}));
+    throw UsageError(Filled(TrFormat(args.language(), "%s and %s exclude each other"), yes, no));
   }
   return saidYes || (!saidNo && otherwise);
 }
@@ -162,8 +162,9 @@ std::optional<int> TakeMinutes(Arguments& args, std::string_view option,
   const std::optional<long> minutes = args.TakeIntegerOption(option);
   if (!minutes) return otherwise;
   if (*minutes < 0 || *minutes > 240) {
-    throw UsageError(Filled(Tr(args.language(), "%s must lie between 0 and 240 minutes, not %s"),
-                            {option, std::to_string(*minutes)}));
+    throw UsageError(
+        Filled(TrFormat(args.language(), "%s must lie between 0 and 240 minutes, not %s"), option,
+               std::to_string(*minutes)));
   }
   return MinutesOrCivilTwilight(static_cast<int>(*minutes));
 }
@@ -312,8 +313,8 @@ int RunTimes(Arguments& args, CliContext& context) {
 
   const CivilDateTime to = RequireIsoDate(*toText, context.language);
   if (to < from) {
-    throw UsageError(Filled(Tr(context.language, "%s %s is after %s %s"),
-                            {"DATE", from.ShortDateText(), "--to", to.ShortDateText()}));
+    throw UsageError(Filled(TrFormat(context.language, "%s %s is after %s %s"), "DATE",
+                            from.ShortDateText(), "--to", to.ShortDateText()));
   }
   out << LineName("date", "Date", options);
   for (const Column& column : kColumns)

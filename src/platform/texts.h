@@ -4,6 +4,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <tuple>
 
 #include "platform/language.h"
 
@@ -30,6 +31,14 @@ std::string_view Tr(Language language, std::string_view english);
 const char* TrFormat(Language language, const char* english);
 
 namespace texts_detail {
+// A text view need not end with a null character, so %s is given a copy that does.
+inline std::string Held(std::string_view text) {
+  return std::string(text);
+}
+template <class T>
+T Held(T value) {
+  return value;
+}
 inline const char* Argument(const std::string& text) {
   return text.c_str();
 }
@@ -40,14 +49,20 @@ T Argument(T value) {
 }  // namespace texts_detail
 
 // A message from a printf-style format (in the user's language, from TrFormat), whatever its
-// length: a file's path makes it as long as the path. Texts may be given as std::string.
+// length: a file's path makes it as long as the path. Texts for %s may be given as std::string
+// or std::string_view.
 template <class... Args>
 std::string Filled(const char* format, const Args&... args) {
-  const int size = std::snprintf(nullptr, 0, format, texts_detail::Argument(args)...);
-  if (size <= 0) return {};
-  std::string text(static_cast<std::size_t>(size), '\0');
-  std::snprintf(text.data(), text.size() + 1, format, texts_detail::Argument(args)...);
-  return text;
+  const auto held = std::make_tuple(texts_detail::Held(args)...);
+  return std::apply(
+      [format](const auto&... values) {
+        const int size = std::snprintf(nullptr, 0, format, texts_detail::Argument(values)...);
+        if (size <= 0) return std::string();
+        std::string text(static_cast<std::size_t>(size), '\0');
+        std::snprintf(text.data(), text.size() + 1, format, texts_detail::Argument(values)...);
+        return text;
+      },
+      held);
 }
 
 }  // namespace orelin

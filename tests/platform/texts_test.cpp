@@ -74,6 +74,16 @@ TEST(HebrewTextsTest, LooksUpByTheEnglishText) {
   EXPECT_STREQ(TrFormat(Language::hebrew, "Minha: %s to %s"), "מנחה: %s עד %s");
 }
 
+// A message holds its arguments whole, however long, and a view of a text only up to its end.
+TEST(FilledTest, FillsEveryKindOfArgumentWhole) {
+  const std::string path(300, 'x');
+  const std::string_view sentence = "the file is busy, and more";
+  EXPECT_EQ(Filled("%s: %s (%d items, 100%%)", path, sentence.substr(0, 16), 3),
+            path + ": the file is busy (3 items, 100%)");
+  EXPECT_EQ(Filled(TrFormat(Language::hebrew, "Minha: %s to %s"), "13:10", std::string("17:40")),
+            "מנחה: 13:10 עד 17:40");
+}
+
 // The literal texts that a call of Tr, TrFormat, T or TF in a source file names, with C escapes
 // read; adjacent literals are one text.
 std::vector<std::string> TranslatedLiterals(const std::string& source) {
