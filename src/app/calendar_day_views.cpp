@@ -2,6 +2,7 @@
 
 #include "app/resource_ids.h"
 #include "app/resources.h"
+#include "app/window_language.h"
 #include "platform/notifier.h"
 #include "settings/settings_records.h"
 #include "views/visible_text.h"
@@ -84,7 +85,9 @@ AppServices CalendarServices(const std::filesystem::path& registryFile,
     dates.LoadAll();
     // Said once, at start: every later day would otherwise claim it has no notes in silence.
     if (const std::error_code error = dates.FolderError()) {
-      Notify(UnreadableDatesMessage(dates.FolderPath().string(), error.message()), "Orelin");
+      Notify(UnreadableDatesMessage(dates.FolderPath().string(), error.message(),
+                                    AppliedWindowLanguage()),
+             ResourceString(res::kStrAppName).toStdString());
     }
   };
   services.dayViews = views;

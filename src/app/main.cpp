@@ -45,7 +45,7 @@ int main(int argc, char** argv) {
     if (const std::string damage =
             orelin::DamagedCityMessage(registry, orelin::AppliedWindowLanguage());
         !damage.empty()) {
-      orelin::Notify(damage, "Orelin");
+      orelin::Notify(damage, orelin::ResourceString(orelin::res::kStrAppName).toStdString());
     }
   }
   return orelin::RunApplication(orelin::CalendarServices(registryFile, documents), documents,

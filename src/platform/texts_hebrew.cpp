@@ -559,6 +559,11 @@ constexpr std::array kHebrew = std::to_array<TextPair>({
     {"nothing to print", "אין מה להדפיס"},
     {"the pages could not be painted", "לא ניתן היה לצייר את הדפים"},
     {"Hebrew year %s", "שנת %s"},
+    {"Omer %s", "%s לעומר"},
+    {"Your personal dates cannot be read: the folder %s cannot be read (%s). The dates shown "
+     "may be incomplete, and new ones may not be saved.",
+     "אי אפשר לקרוא את התאריכים האישיים שלך: אי אפשר לקרוא את התיקייה %s (%s). ייתכן שהתאריכים "
+     "המוצגים חסרים, ושלא יהיה אפשר לשמור תאריכים חדשים."},
 
     // The marks of the 12-hour clock: "6:38a", "6:38 לפנה״צ".
     {"a", " לפנה״צ"},

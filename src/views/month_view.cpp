@@ -9,6 +9,7 @@
 #include "calendar/holiday_table.h"
 #include "calendar/special_shabbat.h"
 #include "calendar/torah_readings.h"
+#include "platform/texts.h"
 #include "views/number_text.h"
 #include "views/place_times.h"
 
@@ -90,8 +91,8 @@ int OmerDayOf(CivilDateTime date, const HebrewDate& day, const HebrewCalendar& c
 }
 
 std::string OmerText(int omerDay, Language language) {
-  if (language == Language::hebrew) return HebrewNumeral(omerDay) + " לעומר";
-  return "Omer " + std::to_string(omerDay);
+  return Filled(TrFormat(language, "Omer %s"),
+                language == Language::hebrew ? HebrewNumeral(omerDay) : std::to_string(omerDay));
 }
 
 // A holiday title without the Omer count the table joins to the days of the Omer ("Pessah -

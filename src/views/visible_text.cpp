@@ -1,5 +1,6 @@
 #include "views/visible_text.h"
 
+#include "platform/texts.h"
 #include "platform/utf.h"
 
 namespace orelin {
@@ -42,10 +43,13 @@ std::string WithVisibleControls(std::string_view text) {
   return visible;
 }
 
-std::string UnreadableDatesMessage(std::string_view folder, std::string_view reason) {
-  return "Your personal dates cannot be read: the folder " + std::string(folder) +
-         " cannot be read (" + std::string(reason) +
-         "). The dates shown may be incomplete, and new ones may not be saved.";
+std::string UnreadableDatesMessage(std::string_view folder, std::string_view reason,
+                                   Language language) {
+  return Filled(TrFormat(language,
+                         "Your personal dates cannot be read: the folder %s cannot be "
+                         "read (%s). The dates shown may be incomplete, and new ones "
+                         "may not be saved."),
+                folder, reason);
 }
 
 }  // namespace orelin

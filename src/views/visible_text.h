@@ -3,6 +3,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/language.h"
+
 namespace orelin {
 
 // Text from files (names and notes of personal dates) and the settings database (city names) as
@@ -12,7 +14,9 @@ namespace orelin {
 // U+FFFD, so that no row breaks, hides or turns round its text or the text after it.
 std::string WithVisibleControls(std::string_view text);
 
-// The message that says the personal dates cannot be read, with the folder and the reason.
-std::string UnreadableDatesMessage(std::string_view folder, std::string_view reason);
+// The message that says the personal dates cannot be read, with the folder and the reason, in
+// the language.
+std::string UnreadableDatesMessage(std::string_view folder, std::string_view reason,
+                                   Language language);
 
 }  // namespace orelin

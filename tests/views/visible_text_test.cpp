@@ -33,5 +33,17 @@ TEST(WithVisibleControls, ShowsControlCharactersAsTheirSymbols) {
     EXPECT_EQ(WithVisibleControls(c.text), c.shown) << c.shown;
 }
 
+// The folder and the system's reason arrive whole in either language.
+TEST(UnreadableDatesMessage, NamesTheFolderAndTheReasonInTheLanguage) {
+  EXPECT_EQ(UnreadableDatesMessage("/home/a/Orelin", "Permission denied", Language::english),
+            "Your personal dates cannot be read: the folder /home/a/Orelin cannot be read "
+            "(Permission denied). The dates shown may be incomplete, and new ones may not be "
+            "saved.");
+  const std::string hebrew =
+      UnreadableDatesMessage("/home/a/Orelin", "Permission denied", Language::hebrew);
+  EXPECT_TRUE(hebrew.starts_with("אי אפשר לקרוא את התאריכים האישיים")) << hebrew;
+  EXPECT_NE(hebrew.find("/home/a/Orelin (Permission denied)"), std::string::npos) << hebrew;
+}
+
 }  // namespace
 }  // namespace orelin
