@@ -416,7 +416,6 @@ std::string DavFailureText(const DavResponse& response, const DavClient& client,
   const Language language = client.MessageLanguage();
   const std::string host = UrlHost(account.url).value_or(account.url);
   const std::string code = " (HTTP " + std::to_string(response.status) + ")";
-  const std::string whatText(what);
   switch (response.status) {
     case 401:
       return Filled(TrFormat(language,
@@ -424,20 +423,19 @@ std::string DavFailureText(const DavResponse& response, const DavClient& client,
                              "\"%s\" with its password%s."),
                     host, account.user, code);
     case 404:
-      return Filled(TrFormat(language, "There is no %s on the server%s."), whatText, code);
+      return Filled(TrFormat(language, "There is no %s on the server%s."), what, code);
     case 403:
-      return Filled(TrFormat(language, "The calendar server %s refused %s%s."), host, whatText,
-                    code);
+      return Filled(TrFormat(language, "The calendar server %s refused %s%s."), host, what, code);
     case 412:
       return Filled(TrFormat(language,
                              "The calendar server %s refused %s: it was changed on the "
                              "server meanwhile%s."),
-                    host, whatText, code);
+                    host, what, code);
     case 415:
       return Filled(TrFormat(language,
                              "The calendar server %s refused %s as a kind of data it "
                              "does not take%s."),
-                    host, whatText, code);
+                    host, what, code);
     default:
       // A success without the answer asked for (a plain page where a listing was asked) is no
       // error of the server's, but no calendar server's answer either.
@@ -445,10 +443,10 @@ std::string DavFailureText(const DavResponse& response, const DavClient& client,
         return Filled(
             TrFormat(language,
                      "The calendar server %s answered %s, but not as a %s server does%s."),
-            host, whatText, "CalDAV", code);
+            host, what, "CalDAV", code);
       }
       return Filled(TrFormat(language, "The calendar server %s answered %s with an error%s."), host,
-                    whatText, code);
+                    what, code);
   }
 }
 

@@ -807,114 +807,110 @@ StoreOutcome IcsCalendarStore::ReplaceDays(CivilDateTime first, CivilDateTime la
                                            const AppointmentDays& items,
                                            const std::optional<std::string>& zoneName) {
   const std::string shown = ShownPath(file_);
-  return Apply(
-      file_, lockWait_, language_, [&](std::string_view text, Composition& out) -> StoreOutcome {
-        if (IsBlank(text)) text = kNewCalendar;
-        auto calendar = SplitCalendar(text);
-        if (!calendar) return Unreadable(shown, language_);
-        // An unknown zone name leaves the times floating rather than naming a zone no file defines.
-        icaltimezone* zone =
-            zoneName ? icaltimezone_get_builtin_timezone(zoneName->c_str()) : nullptr;
-        const std::string zoneText = zone ? *zoneName : std::string();
+  return Apply(file_, lockWait_, language_, [&](std::string_view text, Composition& out) {
+    if (IsBlank(text)) text = kNewCalendar;
+    auto calendar = SplitCalendar(text);
+    if (!calendar) return Unreadable(shown, language_);
+    // An unknown zone name leaves the times floating rather than naming a zone no file defines.
+    icaltimezone* zone = zoneName ? icaltimezone_get_builtin_timezone(zoneName->c_str()) : nullptr;
+    const std::string zoneText = zone ? *zoneName : std::string();
 
-        // Orelin's items of the days, by UID; each new item is composed, compared and let go in
-        // turn, so that only those to be written are held.
-        std::vector<Piece>& pieces = calendar->pieces;
-        std::unordered_map<std::string_view, std::size_t> ours;
-        std::vector<bool> matched(pieces.size());
-        for (std::size_t i = 0; i < pieces.size(); ++i) {
-          const Piece& piece = pieces[i];
-          if (piece.role == Role::ourEvent && piece.day >= first && piece.day <= last) {
-            ours.emplace(piece.uid, i);
-          }
+    // Orelin's items of the days, by UID; each new item is composed, compared and let go in
+    // turn, so that only those to be written are held.
+    std::vector<Piece>& pieces = calendar->pieces;
+    std::unordered_map<std::string_view, std::size_t> ours;
+    std::vector<bool> matched(pieces.size());
+    for (std::size_t i = 0; i < pieces.size(); ++i) {
+      const Piece& piece = pieces[i];
+      if (piece.role == Role::ourEvent && piece.day >= first && piece.day <= last) {
+        ours.emplace(piece.uid, i);
+      }
+    }
+    StoreOutcome outcome;
+    outcome.ok = true;
+    const std::string stamp = WithNewline(StampLine(stampClock_()), calendar->newline);
+    std::set<std::string> seen;
+    std::vector<std::string_view> added;  // in out.owned
+    bool addedUseZone = false;
+    int replaced = 0;
+    std::size_t size = text.size();
+    for (int day = 0; day < items.Count(); ++day) {
+      // A UID names its day, so the same item can come twice only within one day's batch.
+      seen.clear();
+      const std::optional<std::vector<Appointment>> dayItems = items.Of(day);
+      if (!dayItems) {
+        return Failure(std::string(Tr(language_, "The export was stopped; nothing was written.")));
+      }
+      for (const Appointment& item : *dayItems) {
+        std::string uid = AppointmentUid(item);
+        if (!seen.insert(uid).second) continue;
+        const auto found = ours.find(uid);
+        // The user's version stays, and stands for the item Orelin would write.
+        if (found != ours.end() && pieces[found->second].changedByUser) continue;
+        std::string itemText = WithDigest(EventText(item, uid, zone, zoneText));
+        if (found != ours.end() && pieces[found->second].written == EventDigest(itemText)) {
+          matched[found->second] = true;
+          ++outcome.unchanged;
+          continue;
         }
-        StoreOutcome outcome;
-        outcome.ok = true;
-        const std::string stamp = WithNewline(StampLine(stampClock_()), calendar->newline);
-        std::set<std::string> seen;
-        std::vector<std::string_view> added;  // in out.owned
-        bool addedUseZone = false;
-        int replaced = 0;
-        std::size_t size = text.size();
-        for (int day = 0; day < items.Count(); ++day) {
-          // A UID names its day, so the same item can come twice only within one day's batch.
-          seen.clear();
-          const std::optional<std::vector<Appointment>> dayItems = items.Of(day);
-          if (!dayItems) {
-            return Failure(
-                std::string(Tr(language_, "The export was stopped; nothing was written.")));
-          }
-          for (const Appointment& item : *dayItems) {
-            std::string uid = AppointmentUid(item);
-            if (!seen.insert(uid).second) continue;
-            const auto found = ours.find(uid);
-            // The user's version stays, and stands for the item Orelin would write.
-            if (found != ours.end() && pieces[found->second].changedByUser) continue;
-            std::string itemText = WithDigest(EventText(item, uid, zone, zoneText));
-            if (found != ours.end() && pieces[found->second].written == EventDigest(itemText)) {
-              matched[found->second] = true;
-              ++outcome.unchanged;
-              continue;
-            }
-            const std::string_view written =
-                out.owned.emplace_back(WithNewline(WithStamp(itemText, stamp), calendar->newline));
-            addedUseZone = addedUseZone || (zone && written.find(";TZID=") != std::string::npos);
-            size += written.size();
-            added.push_back(written);
-            ++outcome.written;
-            // The item found is not the user's and not the same, so it goes for this one.
-            replaced += found != ours.end() ? 1 : 0;
-            // Stops early rather than composing in memory a file that cannot be written.
-            if (size > kMaxCalendarFileBytes) return TooLarge(shown, false, language_);
-          }
-        }
-        std::set<std::string> dropped;
-        for (std::size_t i = 0; i < pieces.size(); ++i) {
-          const Piece& piece = pieces[i];
-          if (piece.role != Role::ourEvent || piece.day < first || piece.day > last) continue;
-          if (piece.changedByUser) {
-            ++outcome.keptChanged;
-          } else if (!matched[i]) {
-            dropped.insert(piece.uid);
-          }
-        }
-        std::size_t index = 0;
-        std::erase_if(pieces, [&](const Piece& piece) {
-          const std::size_t i = index++;
-          return piece.role == Role::ourEvent && piece.day >= first && piece.day <= last &&
-                 !piece.changedByUser && !matched[i];
-        });
-        outcome.removed = static_cast<int>(dropped.size()) - replaced;
-        SettleZones(*calendar, out.owned, zone, zoneText, addedUseZone);
-        Compose(*calendar, out, added);
-        return outcome;
-      });
+        const std::string_view written =
+            out.owned.emplace_back(WithNewline(WithStamp(itemText, stamp), calendar->newline));
+        addedUseZone = addedUseZone || (zone && written.find(";TZID=") != std::string::npos);
+        size += written.size();
+        added.push_back(written);
+        ++outcome.written;
+        // The item found is not the user's and not the same, so it goes for this one.
+        replaced += found != ours.end() ? 1 : 0;
+        // Stops early rather than composing in memory a file that cannot be written.
+        if (size > kMaxCalendarFileBytes) return TooLarge(shown, false, language_);
+      }
+    }
+    std::set<std::string> dropped;
+    for (std::size_t i = 0; i < pieces.size(); ++i) {
+      const Piece& piece = pieces[i];
+      if (piece.role != Role::ourEvent || piece.day < first || piece.day > last) continue;
+      if (piece.changedByUser) {
+        ++outcome.keptChanged;
+      } else if (!matched[i]) {
+        dropped.insert(piece.uid);
+      }
+    }
+    std::size_t index = 0;
+    std::erase_if(pieces, [&](const Piece& piece) {
+      const std::size_t i = index++;
+      return piece.role == Role::ourEvent && piece.day >= first && piece.day <= last &&
+             !piece.changedByUser && !matched[i];
+    });
+    outcome.removed = static_cast<int>(dropped.size()) - replaced;
+    SettleZones(*calendar, out.owned, zone, zoneText, addedUseZone);
+    Compose(*calendar, out, added);
+    return outcome;
+  });
 }
 
 StoreOutcome IcsCalendarStore::RemoveAll(bool alsoChanged) {
   const std::string shown = ShownPath(file_);
-  return Apply(
-      file_, lockWait_, language_, [&](std::string_view text, Composition& out) -> StoreOutcome {
-        StoreOutcome outcome;
-        outcome.ok = true;
-        if (IsBlank(text)) {
-          out.Add(text);
-          return outcome;
-        }
-        auto calendar = SplitCalendar(text);
-        if (!calendar) return Unreadable(shown, language_);
-        outcome.removed = static_cast<int>(std::erase_if(calendar->pieces, [&](const Piece& piece) {
-          if (piece.role != Role::ourEvent) return false;
-          if (piece.changedByUser && !alsoChanged) {
-            ++outcome.keptChanged;
-            return false;
-          }
-          return true;
-        }));
-        SettleZones(*calendar, out.owned, nullptr, "");
-        Compose(*calendar, out);
-        return outcome;
-      });
+  return Apply(file_, lockWait_, language_, [&](std::string_view text, Composition& out) {
+    StoreOutcome outcome;
+    outcome.ok = true;
+    if (IsBlank(text)) {
+      out.Add(text);
+      return outcome;
+    }
+    auto calendar = SplitCalendar(text);
+    if (!calendar) return Unreadable(shown, language_);
+    outcome.removed = static_cast<int>(std::erase_if(calendar->pieces, [&](const Piece& piece) {
+      if (piece.role != Role::ourEvent) return false;
+      if (piece.changedByUser && !alsoChanged) {
+        ++outcome.keptChanged;
+        return false;
+      }
+      return true;
+    }));
+    SettleZones(*calendar, out.owned, nullptr, "");
+    Compose(*calendar, out);
+    return outcome;
+  });
 }
 
 }  // namespace orelin
