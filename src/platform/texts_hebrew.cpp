@@ -557,6 +557,8 @@ constexpr std::array kHebrew = std::to_array<TextPair>({
     // Printing.
     {"nothing to print", "אין מה להדפיס"},
     {"the pages could not be painted", "לא ניתן היה לצייר את הדפים"},
+    {"it is not a regular file, so Orelin left it as it is",
+     "אינו קובץ רגיל, ולכן אורלין השאיר אותו כפי שהוא"},
     {"Hebrew year %s", "שנת %s"},
     {"Omer %s", "%s לעומר"},
     {"Your personal dates cannot be read: the folder %s cannot be read (%s). The dates shown "
