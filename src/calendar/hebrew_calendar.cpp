@@ -121,10 +121,10 @@ GaussMolad GaussMoladOf(int Y) {
   terms.cyclePlace = (12 * Y + 12) % 19;
   terms.julianLeapPlace = Y % 4;
   terms.gregorianLead = std::floor((std::floor(Y * 0.01) * 3.0 - 5.0) * 0.25);
-  terms.molad = ((kMoladStepPerCyclePlace * terms.cyclePlace +
-                  kJulianQuarterDay * terms.julianLeapPlace) -
-                 kMoladDriftPerYear * Y) +
-                terms.gregorianLead - kEpochBefore22March;
+  terms.molad =
+      ((kMoladStepPerCyclePlace * terms.cyclePlace + kJulianQuarterDay * terms.julianLeapPlace) -
+       kMoladDriftPerYear * Y) +
+      terms.gregorianLead - kEpochBefore22March;
   return terms;
 }
 

@@ -146,8 +146,8 @@ MoonDay MoonOfDay(CivilDateTime day) {
   if (!date) return found;
   const auto dayCount = static_cast<std::int64_t>(day.Date().Days());
   const auto [nextYear, nextMonth] = NextMonth(date->year, date->month);
-  for (const auto& [year, month] : {std::pair<int, int>{date->year, date->month},
-                                    std::pair<int, int>{nextYear, nextMonth}}) {
+  for (const auto& [year, month] :
+       {std::pair<int, int>{date->year, date->month}, std::pair<int, int>{nextYear, nextMonth}}) {
     const std::optional<MonthMoon> moon = MoonOfMonth(year, month);
     if (!moon) continue;
     if (moon->shabbatMevarchim && moon->shabbatMevarchim->Days() == day.Date().Days())

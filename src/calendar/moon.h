@@ -71,7 +71,7 @@ std::vector<MonthMoon> MoonOfYear(int hebrewYear);
 // the day of Yom Kippur Katan, the molad itself, and the day of Rosh Hodesh whose announcement
 // or fast it is.
 struct MoonDay {
-  std::optional<MonthMoon> mevarchim;      // this day is the Shabbat that announces the month
+  std::optional<MonthMoon> mevarchim;       // this day is the Shabbat that announces the month
   std::optional<MonthMoon> yomKippurKatan;  // this day is the Yom Kippur Katan before the month
   std::optional<MonthMoon> molad;           // the molad falls on this civil day (Jerusalem time)
 };

@@ -61,8 +61,8 @@ constexpr std::array<TachanunRule, 18> kNoTachanun = {{
     // them is a plain one.
     {"Erev Rosh Hashana", [](const DayFacts& d) { return In(d, kElul, 29, 29); }, false},
     {"Erev Yom Kippur", [](const DayFacts& d) { return In(d, kTishri, 9, 9); }, false},
-    {"from Yom Kippur to the end of Tishri", [](const DayFacts& d) { return In(d, kTishri, 10, 30); },
-     false},
+    {"from Yom Kippur to the end of Tishri",
+     [](const DayFacts& d) { return In(d, kTishri, 10, 30); }, false},
     {"Hanukkah", [](const DayFacts& d) { return d.hanukkahDay > 0; }, true},
     {"Tu BiShvat", [](const DayFacts& d) { return In(d, kShevat, 15, 15); }, true},
     {"Purim Katan", [](const DayFacts& d) { return d.leapYear && In(d, kAdar, 14, 15); }, true},
@@ -121,7 +121,8 @@ constexpr std::array<HallelRule, 8> kHallelDays = {{
      [](const DayFacts& d) { return In(d, kNisan, Diaspora(d) ? 17 : 16, Diaspora(d) ? 22 : 21); },
      Hallel::half},
     // Rosh Hashana is a day of judgement, not of Hallel.
-    {"Rosh Hodesh", [](const DayFacts& d) { return d.date.isRoshHodesh && d.date.month != kTishri; },
+    {"Rosh Hodesh",
+     [](const DayFacts& d) { return d.date.isRoshHodesh && d.date.month != kTishri; },
      Hallel::half},
 }};
 
@@ -219,8 +220,7 @@ std::optional<DayPrayers> PrayersOfDay(const HebrewCalendar& calendar, CivilDate
   prayers.yaalehVeYavo = IsFestivalOrRoshHodesh(*today);
   prayers.alHaNissim = IsAlHaNissimDay(*today);
   prayers.avinuMalkeinu = IsAvinuMalkeinuDay(*today);
-  prayers.praise =
-      IsWinterAtShaharit(*today) ? RainPraise::mashivHaRuach : RainPraise::moridHaTal;
+  prayers.praise = IsWinterAtShaharit(*today) ? RainPraise::mashivHaRuach : RainPraise::moridHaTal;
   prayers.praiseChangesAtMusaf = In(*today, kTishri, 22, 22) || In(*today, kNisan, 15, 15);
 
   if (calendar.Schedule() == CalendarSchedule::israel) {

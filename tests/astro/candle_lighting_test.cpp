@@ -131,9 +131,9 @@ TEST(CandleLightingTest, HanukkahCandlesOnFridayAndSaturdayNights) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.evening.ShortDateText());
     const DayTimes times(jerusalem, c.evening, kDawn72Dusk24);
-    const auto lit = HanukkahLightingTime(CandleLightingOn(c.evening, calendar),
-                                          c.evening.DayOfWeek() == kShabbat, times, customs,
-                                          c.custom);
+    const auto lit =
+        HanukkahLightingTime(CandleLightingOn(c.evening, calendar),
+                             c.evening.DayOfWeek() == kShabbat, times, customs, c.custom);
     ASSERT_TRUE(lit);
     EXPECT_NEAR((*lit - *SunsetOf(times)).Days() * 1440, c.minutesFromSunset, 1e-6);
   }

@@ -24,12 +24,9 @@ TEST(Molad, OfTishriAsAnnounced) {
     MoladAnnouncement announced;
   };
   const Case cases[] = {
-      {5660, "1899-09-05", {kTuesday, 7, 27, 14}},
-      {5700, "1939-09-13", {kWednesday, 22, 55, 5}},
-      {5761, "2000-09-28", {kThursday, 13, 17, 4}},
-      {5784, "2023-09-15", {kFriday, 5, 49, 0}},
-      {5785, "2024-10-03", {kThursday, 3, 21, 13}},
-      {5786, "2025-09-22", {kMonday, 12, 10, 7}},
+      {5660, "1899-09-05", {kTuesday, 7, 27, 14}},  {5700, "1939-09-13", {kWednesday, 22, 55, 5}},
+      {5761, "2000-09-28", {kThursday, 13, 17, 4}}, {5784, "2023-09-15", {kFriday, 5, 49, 0}},
+      {5785, "2024-10-03", {kThursday, 3, 21, 13}}, {5786, "2025-09-22", {kMonday, 12, 10, 7}},
   };
   for (const Case& c : cases) {
     const MoladTime molad = MoladOfMonth(c.year, kTishri).value();
@@ -146,8 +143,8 @@ TEST(MonthMoon, EveryMonthOfTwoCenturies) {
       // The molad falls within a day and a half of the first day of Rosh Hodesh... or up to
       // two days later than it when the postponements of Tishri push the month on.
       const MoladTime molad = moon.molad;
-      const double fromMolad = moon.roshHodesh.Days() + moon.roshHodeshDays - 1 -
-                               static_cast<double>(molad.day);
+      const double fromMolad =
+          moon.roshHodesh.Days() + moon.roshHodeshDays - 1 - static_cast<double>(molad.day);
       ASSERT_TRUE(fromMolad >= -2 && fromMolad <= 3) << where << ' ' << fromMolad;
     }
   }
@@ -173,7 +170,8 @@ TEST(BirkatHaChama, OnceInTwentyEightYearsOnAWednesday) {
     EXPECT_EQ(day.ShortDateText(), date);
     EXPECT_EQ(day.DayOfWeek(), kWednesday) << date;
   }
-  for (int year : {2008, 2010, 2036, 2038}) EXPECT_FALSE(BirkatHaChamaInYear(year)) << year;
+  for (int year : {2008, 2010, 2036, 2038})
+    EXPECT_FALSE(BirkatHaChamaInYear(year)) << year;
 }
 
 TEST(JulianCalendar, MeetsTheGregorianAtTheReform) {

@@ -31,37 +31,37 @@ TEST(Tachanun, EachRuleAtShaharitAndMinha) {
     std::string_view rule;  // the rule of the first answer that is not said
   };
   const Case cases[] = {
-      {Day(2025, 1, 13), true, true, ""},                   // 13 Tevet, a Monday
-      {Day(2025, 1, 17), true, false, "Shabbat"},           // Friday afternoon
-      {Day(2025, 1, 29), true, false, "Rosh Hodesh"},       // the eve of Rosh Hodesh Shevat
-      {Day(2025, 1, 30), false, false, "Rosh Hodesh"},      // 1 Shevat
-      {Day(2025, 2, 12), true, false, "Tu BiShvat"},        // 14 Shevat
-      {Day(2025, 2, 13), false, false, "Tu BiShvat"},       // 15 Shevat
-      {Day(2024, 2, 22), true, false, "Purim Katan"},       // 13 Adar I 5784
-      {Day(2024, 2, 23), false, false, "Purim Katan"},      // 14 Adar I
-      {Day(2025, 3, 13), true, false, "Purim"},             // Esther's fast, Purim's eve
+      {Day(2025, 1, 13), true, true, ""},                     // 13 Tevet, a Monday
+      {Day(2025, 1, 17), true, false, "Shabbat"},             // Friday afternoon
+      {Day(2025, 1, 29), true, false, "Rosh Hodesh"},         // the eve of Rosh Hodesh Shevat
+      {Day(2025, 1, 30), false, false, "Rosh Hodesh"},        // 1 Shevat
+      {Day(2025, 2, 12), true, false, "Tu BiShvat"},          // 14 Shevat
+      {Day(2025, 2, 13), false, false, "Tu BiShvat"},         // 15 Shevat
+      {Day(2024, 2, 22), true, false, "Purim Katan"},         // 13 Adar I 5784
+      {Day(2024, 2, 23), false, false, "Purim Katan"},        // 14 Adar I
+      {Day(2025, 3, 13), true, false, "Purim"},               // Esther's fast, Purim's eve
       {Day(2025, 4, 2), false, false, "the month of Nisan"},  // 4 Nisan
-      {Day(2025, 5, 1), false, false, "Yom HaAtzmaut"},     // 3 Iyar: moved from Shabbat
-      {Day(2025, 4, 30), true, false, "Yom HaAtzmaut"},     // Yom HaZikaron
-      {Day(2025, 5, 11), true, false, "Pessah Sheni"},      // 13 Iyar
-      {Day(2025, 5, 12), false, false, "Pessah Sheni"},     // 14 Iyar
-      {Day(2025, 5, 15), true, false, "Lag BaOmer"},        // 17 Iyar
-      {Day(2025, 5, 16), false, false, "Lag BaOmer"},       // 18 Iyar
-      {Day(2025, 5, 26), false, false, "Yom Yerushalayim"},  // 28 Iyar
+      {Day(2025, 5, 1), false, false, "Yom HaAtzmaut"},       // 3 Iyar: moved from Shabbat
+      {Day(2025, 4, 30), true, false, "Yom HaAtzmaut"},       // Yom HaZikaron
+      {Day(2025, 5, 11), true, false, "Pessah Sheni"},        // 13 Iyar
+      {Day(2025, 5, 12), false, false, "Pessah Sheni"},       // 14 Iyar
+      {Day(2025, 5, 15), true, false, "Lag BaOmer"},          // 17 Iyar
+      {Day(2025, 5, 16), false, false, "Lag BaOmer"},         // 18 Iyar
+      {Day(2025, 5, 26), false, false, "Yom Yerushalayim"},   // 28 Iyar
       {Day(2025, 6, 8), false, false, "from Rosh Hodesh Sivan to the 12th"},  // 12 Sivan
-      {Day(2025, 6, 9), true, true, ""},                    // 13 Sivan
-      {Day(2024, 8, 12), true, false, "Tisha BeAv"},        // 8 Av 5784
-      {Day(2024, 8, 13), false, false, "Tisha BeAv"},       // 9 Av
-      {Day(2024, 8, 18), true, false, "Tu BeAv"},           // 14 Av
-      {Day(2024, 8, 19), false, false, "Tu BeAv"},          // 15 Av
-      {Day(2025, 9, 21), true, true, ""},                   // 28 Elul: a plain afternoon
+      {Day(2025, 6, 9), true, true, ""},                                      // 13 Sivan
+      {Day(2024, 8, 12), true, false, "Tisha BeAv"},                          // 8 Av 5784
+      {Day(2024, 8, 13), false, false, "Tisha BeAv"},                         // 9 Av
+      {Day(2024, 8, 18), true, false, "Tu BeAv"},                             // 14 Av
+      {Day(2024, 8, 19), false, false, "Tu BeAv"},                            // 15 Av
+      {Day(2025, 9, 21), true, true, ""},                     // 28 Elul: a plain afternoon
       {Day(2025, 9, 22), false, false, "Erev Rosh Hashana"},  // and Rosh Hashana's eve
-      {Day(2025, 9, 30), true, true, ""},                   // 8 Tishri: a plain afternoon
-      {Day(2025, 10, 1), false, false, "Erev Yom Kippur"},  // 9 Tishri
+      {Day(2025, 9, 30), true, true, ""},                     // 8 Tishri: a plain afternoon
+      {Day(2025, 10, 1), false, false, "Erev Yom Kippur"},    // 9 Tishri
       {Day(2025, 10, 20), false, false, "from Yom Kippur to the end of Tishri"},  // 28 Tishri
-      {Day(2025, 10, 27), true, true, ""},                  // 5 Heshvan
-      {Day(2024, 12, 25), true, false, "Hanukkah"},         // 24 Kislev
-      {Day(2025, 1, 2), false, false, "Hanukkah"},          // 2 Tevet, the eighth day
+      {Day(2025, 10, 27), true, true, ""},                                        // 5 Heshvan
+      {Day(2024, 12, 25), true, false, "Hanukkah"},                               // 24 Kislev
+      {Day(2025, 1, 2), false, false, "Hanukkah"},  // 2 Tevet, the eighth day
   };
   for (CalendarSchedule schedule : {kIsrael, kDiaspora}) {
     for (const Case& c : cases) {
@@ -190,15 +190,12 @@ TEST(TalUMatar, FromItsEveningToErevPessah) {
     bool fromTonight;
   };
   const Case cases[] = {
-      {Day(2025, 10, 28), kIsrael, false, true},   // 6 Heshvan
-      {Day(2025, 10, 29), kIsrael, true, false},   // 7 Heshvan
-      {Day(2025, 10, 29), kDiaspora, false, false},
-      {Day(2025, 12, 4), kDiaspora, false, true},
-      {Day(2025, 12, 5), kDiaspora, true, false},
-      {Day(2026, 1, 20), kDiaspora, true, false},
+      {Day(2025, 10, 28), kIsrael, false, true},  // 6 Heshvan
+      {Day(2025, 10, 29), kIsrael, true, false},  // 7 Heshvan
+      {Day(2025, 10, 29), kDiaspora, false, false}, {Day(2025, 12, 4), kDiaspora, false, true},
+      {Day(2025, 12, 5), kDiaspora, true, false},   {Day(2026, 1, 20), kDiaspora, true, false},
       {Day(2025, 4, 12), kDiaspora, true, false},  // 14 Nisan
-      {Day(2025, 4, 13), kDiaspora, false, false},
-      {Day(2025, 4, 12), kIsrael, true, false},
+      {Day(2025, 4, 13), kDiaspora, false, false},  {Day(2025, 4, 12), kIsrael, true, false},
       {Day(2025, 4, 13), kIsrael, false, false},
   };
   for (const Case& c : cases) {
@@ -279,8 +276,7 @@ TEST(PrayersOfDay, EveryDayOfTwoCenturiesAgreesWithTheHolidayRows) {
                 ReferenceNoTachanun(today) || (ReferenceNoTachanun(tomorrow) && !plainEve))
           << where;
       ASSERT_EQ(prayers.hallel, ReferenceHallel(today)) << where;
-      ASSERT_EQ(prayers.alHaNissim,
-                TitleHas(today, "Chanuka") || HolidayTitle(today) == "Purim")
+      ASSERT_EQ(prayers.alHaNissim, TitleHas(today, "Chanuka") || HolidayTitle(today) == "Purim")
           << where;
       // Tal uMatar is asked for exactly from the day after its first evening to Erev Pessah.
       const DayPrayers yesterday = PrayersOfDay(calendar, day - TimeSpan(1.0)).value();
