@@ -262,7 +262,6 @@ constexpr std::array kHebrew = std::to_array<TextPair>({
     {"from sunset %s", "מהשקיעה של %s"},
     {"there is no date file %s in %s", "אין קובץ תאריך %s ב־%s"},
     {"could not delete %s", "לא ניתן היה למחוק את %s"},
-    {"unknown action: '%s' (expected %s, %s or %s)", "פעולה לא מוכרת: '%s' (נדרש %s, %s או %s)"},
     {"not a row of the Omer calendar: '%s' (expected 1 to %s)",
      "אינה שורה של לוח העומר: '%s' (נדרש 1 עד %s)"},
     {"give %s or %s, not both", "יש לתת %s או %s, לא את שניהם"},
@@ -458,7 +457,30 @@ constexpr std::array kHebrew = std::to_array<TextPair>({
     {"Could not reach the calendar server %s (%s).", "לא ניתן היה להגיע לשרת לוח השנה %s (%s)."},
     {"The certificate of the calendar server %s does not verify, so Orelin sent it nothing (%s).",
      "לא ניתן לאמת את האישור של שרת לוח השנה %s, ולכן אורלין לא שלח אליו דבר (%s)."},
-    {"The calendar server %s did not answer in time.", "שרת לוח השנה %s לא ענה בזמן."},
+    {"The calendar server %s did not finish within the %d minutes Orelin gives one export or "
+     "removal.",
+     "שרת לוח השנה %s לא סיים בתוך %d הדקות שאורלין נותן לייצוא או להסרה אחת."},
+    {"The calendar server %s did not take a connection within %d seconds.",
+     "שרת לוח השנה %s לא קיבל חיבור בתוך %d שניות."},
+    {"The calendar server %s sent its answer slower than %d bytes a second for %d seconds, so "
+     "Orelin stopped waiting for it.",
+     "שרת לוח השנה %s שלח את תשובתו לאט מ־%d בתים בשנייה במשך %d שניות, ולכן אורלין הפסיק "
+     "לחכות לה."},
+    {"The calendar server %s did not finish its answer within %d seconds.",
+     "שרת לוח השנה %s לא סיים את תשובתו בתוך %d שניות."},
+    {"The calendar server %s named %s in its answer, which is not on that server; Orelin sent "
+     "nothing there.",
+     "שרת לוח השנה %s ציין בתשובתו את %s, שאינו באותו שרת; אורלין לא שלח לשם דבר."},
+    {"Orelin could not read the calendar back after changing it: %s",
+     "אורלין לא הצליח לקרוא שוב את לוח השנה אחרי ששינה אותו: %s"},
+    {"The calendar server %s answered that it took %d items and removed %d, but its listing then "
+     "lacked %d of those it took and still had %d of those it removed.",
+     "שרת לוח השנה %s השיב שקיבל %d פריטים והסיר %d, אך ברשימה שלו חסרו אחר כך %d מאלה שקיבל "
+     "ועדיין היו %d מאלה שהסיר."},
+    {" On the server: %d written, %d unchanged, %d removed. The same export run again meets the "
+     "same while the server does not keep what it answers.",
+     " בשרת: %d נכתבו, %d ללא שינוי, %d הוסרו. אותו ייצוא שיורץ שוב ייתקל באותו דבר כל עוד השרת "
+     "אינו שומר את מה שהוא משיב."},
     {"The connection to the calendar server %s failed (%s).", "החיבור לשרת לוח השנה %s נכשל (%s)."},
     {"The server address must be an %s or %s URL.", "כתובת השרת צריכה להתחיל ב־%s או ב־%s."},
     {"The server address holds a password; give the address without it, and the password in the "
@@ -558,12 +580,67 @@ constexpr std::array kHebrew = std::to_array<TextPair>({
     // Printing.
     {"nothing to print", "אין מה להדפיס"},
     {"the pages could not be painted", "לא ניתן היה לצייר את הדפים"},
+    {"it is not a regular file, so Orelin left it as it is",
+     "אינו קובץ רגיל, ולכן אורלין השאיר אותו כפי שהוא"},
     {"Hebrew year %s", "שנת %s"},
     {"Omer %s", "%s לעומר"},
     {"Your personal dates cannot be read: the folder %s cannot be read (%s). The dates shown "
      "may be incomplete, and new ones may not be saved.",
      "אי אפשר לקרוא את התאריכים האישיים שלך: אי אפשר לקרוא את התיקייה %s (%s). ייתכן שהתאריכים "
      "המוצגים חסרים, ושלא יהיה אפשר לשמור תאריכים חדשים."},
+
+    // Personal dates in and out of a CSV file.
+    {"would add", "יתווסף"},
+    {"added", "נוסף"},
+    {"would replace", "יוחלף"},
+    {"replaced", "הוחלף"},
+    {"kept (the same)", "נשאר (זהה)"},
+    {"kept (a date of that name is there; %s replaces it)",
+     "נשאר (יש כבר תאריך בשם זה; %s מחליף אותו)"},
+    {"there is no such file", "אין קובץ כזה"},
+    {"it is not a regular file, or is too large", "אינו קובץ רגיל, או שהוא גדול מדי"},
+    {"the settings database refused it", "מסד ההגדרות סירב לשמור"},
+    {"%s needs the name of a file", "%s דורש שם של קובץ"},
+    {"could not write %s: %s", "לא ניתן היה לכתוב את %s: %s"},
+    {"%s date files cannot be read and are not in %s",
+     "אי אפשר לקרוא %s קובצי תאריכים, והם אינם ב-%s"},
+    {"wrote %s dates to %s", "נכתבו %s תאריכים אל %s"},
+    {"cannot read %s: %s", "אי אפשר לקרוא את %s: %s"},
+    {"%s, line %s: %s; nothing was imported (%s leaves out the rows that cannot be taken)",
+     "%s, שורה %s: %s; דבר לא יובא (%s משמיט את השורות שאי אפשר לקבל)"},
+    {"%s, line %s: %s; nothing was imported", "%s, שורה %s: %s; דבר לא יובא"},
+    {"%s, line %s skipped: %s", "%s, שורה %s הושמטה: %s"},
+    {"%s added, %s kept, %s replaced", "%s נוספו, %s נשארו, %s הוחלפו"},
+    {"%s to add, %s to keep, %s to replace; nothing was written (%s)",
+     "%s יתווספו, %s יישארו, %s יוחלפו; דבר לא נכתב (%s)"},
+    {"could not save '%s' (line %s): %s; %s", "לא ניתן היה לשמור את '%s' (שורה %s): %s; %s"},
+    {"unknown action: '%s' (expected %s, %s, %s, %s or %s)",
+     "פעולה לא מוכרת: '%s' (צפויה %s, %s, %s, %s או %s)"},
+    {"a quoted field is never closed (a quote is missing)",
+     "שדה במירכאות אינו נסגר (חסרות מירכאות)"},
+    {"a quoted field goes on after its closing quote", "שדה במירכאות נמשך אחרי המירכאות הסוגרות"},
+    {"the name is empty", "השם ריק"},
+    {"the row is not valid %s text", "השורה אינה טקסט %s תקין"},
+    {"the row has neither a date nor a Hebrew day, month and year",
+     "בשורה אין תאריך ואין יום, חודש ושנה עבריים"},
+    {"the file is empty: no header row", "הקובץ ריק: אין שורת כותרת"},
+    {"the name is too long: %s bytes, at most %s", "השם ארוך מדי: %s בתים, לכל היותר %s"},
+    {"cannot use '%s' as a name: it is also the file name, so it must not be \".\" or \"..\", "
+     "nor hold a slash, a backslash or a %s",
+     "אי אפשר להשתמש ב-'%s' כשם: הוא גם שם הקובץ, ולכן אסור שיהיה \".\" או \"..\", או "
+     "שיכיל לוכסן, לוכסן הפוך או %s"},
+    {"%s must be %s or %s, not '%s'", "%s חייב להיות %s או %s, לא '%s'"},
+    {"the kind must be %s, %s or %s, not '%s'", "הסוג חייב להיות %s, %s או %s, לא '%s'"},
+    {"the Hebrew day, month (1-13) and year must be whole numbers, not '%s', '%s' and '%s'",
+     "היום, החודש (1-13) והשנה העבריים חייבים להיות מספרים שלמים, לא '%s', '%s' ו-'%s'"},
+    {"the date must be %s, not '%s'", "התאריך חייב להיות %s, לא '%s'"},
+    {"there is no Hebrew date %s-%s-%s", "אין תאריך עברי %s-%s-%s"},
+    {"the date %s is the Hebrew day %s-%s-%s, not %s-%s-%s; leave one of them empty",
+     "התאריך %s הוא היום העברי %s-%s-%s, לא %s-%s-%s; יש להשאיר אחד מהם ריק"},
+    {"the header names %s twice", "הכותרת מציינת את %s פעמיים"},
+    {"the first row must name the columns: %s, and %s or %s, %s and %s (also %s, %s, %s)",
+     "השורה הראשונה חייבת לתת את שמות העמודות: %s, ו-%s או %s, %s ו-%s (וגם %s, %s, %s)"},
+    {"the name '%s' is on line %s already", "השם '%s' כבר מופיע בשורה %s"},
 
     // The marks of the 12-hour clock: "6:38a", "6:38 לפנה״צ".
     {"a", " לפנה״צ"},
