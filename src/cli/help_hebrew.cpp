@@ -39,7 +39,7 @@ constexpr std::array kHebrewHelp = std::to_array<HelpText>({
     {"report summary", "הדוח השנתי של שנה עברית: ימיה, חגיה ופרשותיה"},
     {"omer summary", "לוח ספירת העומר של שנה עברית, עם הלילות שסומנו"},
     {"times summary", "זריחה, שקיעה, עלות השחר, צאת הכוכבים, הירח והשעה הזמנית של מקום"},
-    {"dates summary", "הצגה, הוספה ומחיקה של התאריכים האישיים"},
+    {"dates summary", "הצגה, הוספה, מחיקה, ייצוא וייבוא של התאריכים האישיים"},
     {"cities summary", "כל ערי הרשימה, עם הקואורדינטות ואזור הזמן שלהן"},
     {"city summary", "הצגה או בחירה של העיר הנוכחית; הוספה או מחיקה של ערים משלך"},
     {"settings summary", "הצגה, שינוי או איפוס של אפשרויות התצוגה והגדרות המנהג"},
@@ -217,6 +217,8 @@ Europe שמורה כ־0.
                             [--after-sunset|--before-sunset] DATE NAME [NOTES]
        orelin-cli dates show [--years N] [--from DATE] [--json] NAME
        orelin-cli dates delete NAME
+       orelin-cli dates export --csv FILE
+       orelin-cli dates import [--dry-run] [--skip-bad] [--replace] --csv FILE
 
 התאריכים האישיים (ימי הולדת, ימי זיכרון, ...) נשמרים קובץ לכל תאריך, NAME.hdate,
 בתיקיית המסמכים (ראו --documents). כל אחד חוזר בכל שנה עברית ביומו ובחודשו העבריים.
@@ -254,9 +256,24 @@ dates show         מציג את יום השנה של NAME (או של הקובץ
                    "hebrewYear", "eveningBefore" (null פרט ליום זיכרון)}.
 dates delete       מוחק את הקובץ NAME.hdate, או את הקובץ ששמו NAME כפי שעמודת הקובץ
                    של הרשימה נותנת אותו, את סוגו ואת סימון השקיעה שלו.
+dates export       כותב את כל התאריכים אל FILE כקובץ CSV, לגיליון אלקטרוני: UTF-8 עם
+                   סימן סדר בתים, פסיקים, שורה לכל תאריך תחת הכותרת
+                     name,date,hebrew_day,hebrew_month,hebrew_year,after_sunset,kind,notes
+                   (after_sunset הוא yes או no; date הוא YYYY-MM-DD, עם HH:MM:SS כשהקובץ
+                   שומר שעה); שדות עם פסיקים, מירכאות או ירידות שורה נכתבים במירכאות.
+dates import       שומר את התאריכים של קובץ ה־CSV ‏FILE, כפי ש־export כותב אותו או
+                   שגיליון אלקטרוני שומר אותו (עם סימן סדר בתים או בלעדיו, פסיקים או
+                   נקודה־פסיק, העמודות בכל סדר לפי שמות הכותרת). שורה יכולה להשאיר את
+                   date ריק ולתת במקומו hebrew_day, ‏hebrew_month (1-13) ו־hebrew_year;
+                   כשניתנו שניהם, עליהם להסכים. השורה הראשונה שאי אפשר לקבל דוחה את
+                   הקובץ כולו (השורה והסיבה, קוד יציאה 1) אלא אם --skip-bad משמיט שורות
+                   כאלה. תאריך בשם שכבר קיים נשאר אלא אם ניתן --replace. מדפיס מה נעשה
+                   בכל שם (נוסף, נשאר, הוחלף) ואת הספירות; --dry-run
+                   רק אומר מה היה נעשה.
 
 דוגמאות: orelin-cli dates add --kind yahrzeit --after-sunset 2023-10-20 "Grandfather"
          orelin-cli dates show --years 20 Grandfather
+         orelin-cli dates import --dry-run --csv family.csv
 )HELP"},
 
     {"cities", R"HELP(שימוש: orelin-cli cities

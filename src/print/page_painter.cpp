@@ -1,5 +1,7 @@
 #include "print/page_painter.h"
 
+#include <sys/stat.h>
+
 #include <QCoreApplication>
 #include <QFont>
 #include <QGuiApplication>
@@ -342,6 +344,13 @@ bool PaintJob(const PrintJob& job, QPagedPaintDevice& device) {
   return painter.end();
 }
 
+std::optional<std::string> PdfFileRefusal(const std::filesystem::path& file, Language language) {
+  // stat follows links: a link to a regular file is written through, as the file it names.
+  struct stat status {};
+  if (::stat(file.c_str(), &status) != 0 || S_ISREG(status.st_mode)) return std::nullopt;
+  return std::string(Tr(language, "it is not a regular file, so Orelin left it as it is"));
+}
+
 bool WritePdf(const PrintJob& job, const std::filesystem::path& file, Language language,
               std::string* error) {
   const auto fail = [&](std::string_view why) {
@@ -349,6 +358,7 @@ bool WritePdf(const PrintJob& job, const std::filesystem::path& file, Language l
     return false;
   };
   if (job.months.empty() && !job.report) return fail(Tr(language, "nothing to print"));
+  if (const auto refusal = PdfFileRefusal(file, language)) return fail(*refusal);
   // Fonts and painting need a GUI application; a command-line run has none and no display.
   // Qt's notes on the environment (no runtime folder, no display) are none of the command
   // line's user's business; its critical messages still go through. The application made
