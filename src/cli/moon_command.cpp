@@ -18,9 +18,11 @@
 namespace orelin::cli {
 namespace {
 
-// YYYY-MM-DD HH:MM, on the 24-hour clock whatever the language: a column for scripts.
+// YYYY-MM-DD HH:MM (its seconds dropped), on the 24-hour clock whatever the language: a column
+// for scripts.
 std::string IsoMinute(CivilDateTime time) {
-  return Format("%s %02d:%02d", time.ShortDateText().c_str(), time.Hour(), time.Minute());
+  const CivilDateTime minute = LatestShown(time, Whole::minute);
+  return Format("%s %02d:%02d", minute.ShortDateText().c_str(), minute.Hour(), minute.Minute());
 }
 
 std::string DateOrDash(const std::optional<CivilDateTime>& day) {
@@ -55,7 +57,8 @@ int RunMoon(Arguments& args, CliContext& context) {
     context.out << MonthNameIn(context.language, moon.month, moon.year) << '\t'
                 << MoladText(moon, context.language) << '\t' << IsoMinute(local(moon.molad)) << '\t'
                 << roshHodesh << '\t' << DateOrDash(moon.shabbatMevarchim) << '\t'
-                << IsoMinute(local(window.from)) << '\t' << IsoMinute(local(window.until)) << '\t'
+                << IsoMinute(EarliestShown(local(window.from), Whole::minute)) << '\t'
+                << IsoMinute(LatestShown(local(window.until), Whole::minute)) << '\t'
                 << DateOrDash(moon.yomKippurKatan) << '\n';
   }
   return kExitOk;

@@ -1,6 +1,7 @@
 #include "views/moon_prayer_rows.h"
 
 #include <array>
+#include <cmath>
 
 #include "calendar/calendar_names.h"
 #include "platform/texts.h"
@@ -88,6 +89,24 @@ HanukkahLightingCustom HanukkahCustomOf(const MinhagSettings& minhag) {
                                       : HanukkahLightingCustom::nightfall;
 }
 
+namespace {
+double UnitDays(Whole unit) {
+  return unit == Whole::minute ? 1.0 / 1440.0 : 1.0 / 86400.0;
+}
+// Day counts near 45000 carry about 1e-11 days of rounding: a time on a whole unit stays there.
+constexpr double kRoundingUnits = 1e-6;
+}  // namespace
+
+CivilDateTime EarliestShown(CivilDateTime time, Whole unit) {
+  const double units = std::ceil(time.Days() / UnitDays(unit) - kRoundingUnits);
+  return CivilDateTime(units * UnitDays(unit));
+}
+
+CivilDateTime LatestShown(CivilDateTime time, Whole unit) {
+  const double units = std::floor(time.Days() / UnitDays(unit) + kRoundingUnits);
+  return CivilDateTime(units * UnitDays(unit));
+}
+
 CivilDateTime OnClockOf(CivilDateTime universal, const CurrentPlace& place) {
   const double offsetHours = place.ClockOffsetHoursAt(universal.Days() + kMjdOfDayZero);
   return universal + TimeSpan(offsetHours / 24.0);
@@ -146,13 +165,14 @@ std::vector<std::string> MoonAndPrayerRows(CivilDateTime day, const HebrewCalend
           Filled(TrFormat(language, "(%s here)"), ClockText(local(moon->molad), clock, language)));
     }
     const KiddushLevanaWindow window = KiddushLevanaOf(moon->molad, levana);
-    if (OnNightOf(local(window.from), day)) {
-      rows.push_back(Filled(TrFormat(language, "Kiddush Levana from %s"),
-                            FormatClockTime(local(window.from), clock.style)));
+    const Whole unit = clock.style.showSeconds ? Whole::second : Whole::minute;
+    if (const CivilDateTime from = EarliestShown(local(window.from), unit); OnNightOf(from, day)) {
+      rows.push_back(
+          Filled(TrFormat(language, "Kiddush Levana from %s"), FormatClockTime(from, clock.style)));
     }
-    if (OnNightOf(local(window.until), day)) {
+    if (const CivilDateTime until = LatestShown(local(window.until), unit); OnNightOf(until, day)) {
       rows.push_back(Filled(TrFormat(language, "Kiddush Levana until %s"),
-                            FormatClockTime(local(window.until), clock.style)));
+                            FormatClockTime(until, clock.style)));
     }
   }
   return rows;
