@@ -670,7 +670,6 @@ constexpr std::array kHebrew = std::to_array<TextPair>({
     {"Hanukkah: first candle tonight at %s", "חנוכה: הנר הראשון הערב ב-%s"},
     {"Hanukkah: light %d candles at %s", "חנוכה: מדליקים %d נרות ב-%s"},
     // The rules of the prayers, as the rows above name them.
-    {"Shabbat", "שבת"},
     {"Rosh Hashana", "ראש השנה"},
     {"Erev Rosh Hashana", "ערב ראש השנה"},
     {"Erev Yom Kippur", "ערב יום כיפור"},
