@@ -220,6 +220,23 @@ struct HebrewDateLocation {
 CivilDateTime PassoverInCivilYear(int civilYear);
 bool IsHebrewLeapYear(int hebrewYear);
 
+// The calendar's reckoning of time: an hour has 1080 parts (chalakim), a day 25920, and the mean
+// lunar month 29 days 12 hours 793 parts.
+inline constexpr std::int64_t kPartsPerHour = 1080;
+inline constexpr std::int64_t kPartsPerDay = 24 * kPartsPerHour;
+inline constexpr std::int64_t kPartsPerLunation = 29 * kPartsPerDay + 12 * kPartsPerHour + 793;
+
+// A moment in Jerusalem mean time, as the molad is announced: the civil day (as the day count of
+// CivilDateTime) and the parts since its midnight, [0, 25919].
+struct MoladTime {
+  std::int64_t day = 0;
+  std::int32_t parts = 0;
+  friend bool operator==(const MoladTime&, const MoladTime&) = default;
+};
+// The molad of Tishri of Hebrew year H as the calendar works it out on its way to 1 Tishri,
+// exact to the part; nothing when the civil year before it is no date.
+std::optional<MoladTime> MoladOfTishri(int hebrewYear);
+
 // The days CivilToHebrew can work out (00:00 of the first and of the last) and the Hebrew years
 // they lie in; the first year starts before the first day.
 struct CoveredDayRange {

@@ -457,7 +457,30 @@ constexpr std::array kHebrew = std::to_array<TextPair>({
     {"Could not reach the calendar server %s (%s).", "לא ניתן היה להגיע לשרת לוח השנה %s (%s)."},
     {"The certificate of the calendar server %s does not verify, so Orelin sent it nothing (%s).",
      "לא ניתן לאמת את האישור של שרת לוח השנה %s, ולכן אורלין לא שלח אליו דבר (%s)."},
-    {"The calendar server %s did not answer in time.", "שרת לוח השנה %s לא ענה בזמן."},
+    {"The calendar server %s did not finish within the %d minutes Orelin gives one export or "
+     "removal.",
+     "שרת לוח השנה %s לא סיים בתוך %d הדקות שאורלין נותן לייצוא או להסרה אחת."},
+    {"The calendar server %s did not take a connection within %d seconds.",
+     "שרת לוח השנה %s לא קיבל חיבור בתוך %d שניות."},
+    {"The calendar server %s sent its answer slower than %d bytes a second for %d seconds, so "
+     "Orelin stopped waiting for it.",
+     "שרת לוח השנה %s שלח את תשובתו לאט מ־%d בתים בשנייה במשך %d שניות, ולכן אורלין הפסיק "
+     "לחכות לה."},
+    {"The calendar server %s did not finish its answer within %d seconds.",
+     "שרת לוח השנה %s לא סיים את תשובתו בתוך %d שניות."},
+    {"The calendar server %s named %s in its answer, which is not on that server; Orelin sent "
+     "nothing there.",
+     "שרת לוח השנה %s ציין בתשובתו את %s, שאינו באותו שרת; אורלין לא שלח לשם דבר."},
+    {"Orelin could not read the calendar back after changing it: %s",
+     "אורלין לא הצליח לקרוא שוב את לוח השנה אחרי ששינה אותו: %s"},
+    {"The calendar server %s answered that it took %d items and removed %d, but its listing then "
+     "lacked %d of those it took and still had %d of those it removed.",
+     "שרת לוח השנה %s השיב שקיבל %d פריטים והסיר %d, אך ברשימה שלו חסרו אחר כך %d מאלה שקיבל "
+     "ועדיין היו %d מאלה שהסיר."},
+    {" On the server: %d written, %d unchanged, %d removed. The same export run again meets the "
+     "same while the server does not keep what it answers.",
+     " בשרת: %d נכתבו, %d ללא שינוי, %d הוסרו. אותו ייצוא שיורץ שוב ייתקל באותו דבר כל עוד השרת "
+     "אינו שומר את מה שהוא משיב."},
     {"The connection to the calendar server %s failed (%s).", "החיבור לשרת לוח השנה %s נכשל (%s)."},
     {"The server address must be an %s or %s URL.", "כתובת השרת צריכה להתחיל ב־%s או ב־%s."},
     {"The server address holds a password; give the address without it, and the password in the "

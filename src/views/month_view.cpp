@@ -167,7 +167,7 @@ class MonthComposer {
     cell.yomTov = IsYomTov(day);
     cell.fast = IsFast(day);
     // Rosh Hashana is not called Rosh Hodesh, though it begins a month.
-    cell.roshHodesh = day.isRoshHodesh && !(day.month == kTishri && day.day == 1);
+    cell.roshHodesh = IsRoshHodeshOfMonth(day);
 
     const std::string title =
         WithoutOmer(language == Language::hebrew ? HolidayTitleInHebrew(day) : HolidayTitle(day));

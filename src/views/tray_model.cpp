@@ -8,6 +8,7 @@
 #include "astro/time_texts.h"
 #include "calendar/calendar_names.h"
 #include "calendar/hebrew_numerals.h"
+#include "calendar/holiday_table.h"
 #include "platform/format.h"
 #include "platform/texts.h"
 #include "views/day_views.h"
@@ -87,9 +88,7 @@ TrayFace TrayModel::FaceOn(CivilDateTime now) const {
   face.tooltipLines.push_back(hebrew ? HebrewDateTextInHebrew(day) : HebrewDateText(day));
   if (const std::string_view holiday = HolidayTitleIn(language, day); !holiday.empty())
     face.tooltipLines.push_back(OneLine(holiday));
-  // Rosh Hashana is not called Rosh Hodesh, though it begins a month.
-  if (day.isRoshHodesh && !(day.month == kTishri && day.day == 1))
-    face.tooltipLines.emplace_back(Tr(language, "Rosh Hodesh"));
+  if (IsRoshHodeshOfMonth(day)) face.tooltipLines.emplace_back(Tr(language, "Rosh Hodesh"));
 
   const CandleCustoms customs = CandleCustomsOf(source_.minhag, source_.city);
   const auto at = [&](std::string_view label, std::optional<CivilDateTime> time) {

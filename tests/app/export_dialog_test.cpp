@@ -285,7 +285,7 @@ TEST_F(ExportProgressTest, EveryWayOfCancellingStopsTheWorkerAndWaitsForIt) {
   for (const auto& [name, cancel] : ways) {
     bool stillOpen = false;
     QString text;
-    QTimer::singleShot(0, [&, &cancel = cancel] {
+    QTimer::singleShot(0, [&, &cancel = cancel, name = name] {
       // The bar moves while the event loop runs: the worker has its own thread.
       ASSERT_TRUE(QTest::qWaitFor([&] { return progress.Bar()->value() > 0; }, 10000));
       const int seen = progress.Bar()->value();
