@@ -572,6 +572,10 @@ constexpr std::array kHebrew = std::to_array<TextPair>({
 
     // A damaged city.
     {"The city \"%s\" is damaged (%s); %s stands in.", "העיר \"%s\" פגומה (%s); %s באה במקומה."},
+    {"its latitude is missing or cut short", "קו הרוחב שלה חסר או קטוע"},
+    {"its longitude is missing or cut short", "קו האורך שלה חסר או קטוע"},
+    {"The city \"%s\" (list index %d) is damaged (%s); while it is, %s stands in for it.",
+     "העיר \"%s\" (מספר %d ברשימה) פגומה (%s); כל עוד היא כזו, %s באה במקומה."},
     {"its latitude is not one of the globe", "קו הרוחב שלה אינו על פני כדור הארץ"},
     {"its longitude is not one of the globe", "קו האורך שלה אינו על פני כדור הארץ"},
     {"its time zone is no zone of the database", "אזור הזמן שלה אינו אזור של מסד הנתונים"},
