@@ -569,7 +569,9 @@ TEST_F(ScreensTest, EventsGoOutToACsvFileAndComeBackFromItThroughTheMenu) {
         if (button->text() == "Import") button->click();
       }
     });
-    chooser.selectFile(QString::fromStdString(csv.string()));
+    // Typed, as a user would: a file chosen in the list depends on the folder being read.
+    chooser.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))
+        ->setText(QString::fromStdString(csv.string()));
     static_cast<QDialog&>(chooser).accept();
   });
   MenuAction(*dialog, "Import Events (CSV)...")->trigger();
