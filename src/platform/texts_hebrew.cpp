@@ -656,6 +656,10 @@ constexpr std::array kHebrew = std::to_array<TextPair>({
     {"the first row must name the columns: %s, and %s or %s, %s and %s (also %s, %s, %s)",
      "השורה הראשונה חייבת לתת את שמות העמודות: %s, ו-%s או %s, %s ו-%s (וגם %s, %s, %s)"},
     {"the name '%s' is on line %s already", "השם '%s' כבר מופיע בשורה %s"},
+    {"the dates before it were saved", "התאריכים שלפניו נשמרו"},
+    {"%s to add, %s to keep, %s to replace", "%s יתווספו, %s יישארו, %s יוחלפו"},
+    {"kept: '%s' (a date of that name is there)", "נשאר: '%s' (יש כבר תאריך בשם זה)"},
+    {"line %s is left out: %s", "שורה %s מושמטת: %s"},
 
     // The marks of the 12-hour clock: "6:38a", "6:38 לפנה״צ".
     {"a", " לפנה״צ"},
