@@ -6,9 +6,10 @@
 namespace orelin::cli {
 namespace {
 
-const std::array kCoreCommands = {
-    &kCalendarCommand, &kConvertCommand, &kDayCommand,    &kReportCommand, &kOmerCommand,
-    &kTimesCommand,    &kDatesCommand,   &kCitiesCommand, &kCityCommand,   &kSettingsCommand};
+const std::array kCoreCommands = {&kCalendarCommand, &kConvertCommand, &kDayCommand,
+                                  &kReportCommand,   &kOmerCommand,    &kMoonCommand,
+                                  &kTimesCommand,    &kDatesCommand,   &kCitiesCommand,
+                                  &kCityCommand,     &kSettingsCommand};
 
 }  // namespace
 
