@@ -1,5 +1,6 @@
 #include "app/month_dialog.h"
 
+#include <QHelpEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -8,6 +9,7 @@
 #include <QPrinter>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QToolTip>
 #include <algorithm>
 
 #include "app/printer_output.h"
@@ -54,6 +56,28 @@ void MonthGridWidget::mousePressEvent(QMouseEvent* event) {
   const MonthGeometry geometry = MonthGeometryOf(PageRect(), PixelsPerMm(), *page_);
   if (const auto square = geometry.SquareAt(event->position()))
     emit SquareClicked(square->first, square->second);
+}
+
+QString MonthGridWidget::ToolTipAt(QPointF point) const {
+  if (!page_) return {};
+  const MonthGeometry geometry = MonthGeometryOf(PageRect(), PixelsPerMm(), *page_);
+  const auto square = geometry.SquareAt(point);
+  if (!square) return {};
+  const MonthCell* cell = page_->CellAt(square->first, square->second);
+  return cell ? QString::fromStdString(cell->tooltip) : QString();
+}
+
+bool MonthGridWidget::event(QEvent* event) {
+  if (event->type() != QEvent::ToolTip) return QWidget::event(event);
+  const auto* help = static_cast<QHelpEvent*>(event);
+  const QString tip = ToolTipAt(help->pos());
+  if (tip.isEmpty()) {
+    QToolTip::hideText();
+    event->ignore();
+  } else {
+    QToolTip::showText(help->globalPos(), tip, this);
+  }
+  return true;
 }
 
 MonthDialog::MonthDialog(CivilDateTime shown, MonthSource source, QWidget* parent)

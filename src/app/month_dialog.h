@@ -24,6 +24,9 @@ class MonthGridWidget : public QWidget {
   // squares as the window grows.
   double PixelsPerMm() const;
   QRectF PageRect() const;
+  // The tooltip of the square under a point of the widget: the day's moon and prayers in full;
+  // empty where there is none.
+  QString ToolTipAt(QPointF point) const;
 
  signals:
   void SquareClicked(int row, int column);
@@ -31,6 +34,7 @@ class MonthGridWidget : public QWidget {
  protected:
   void paintEvent(QPaintEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
+  bool event(QEvent* event) override;
 
  private:
   const MonthPage* page_ = nullptr;

@@ -156,7 +156,10 @@ void PaintSquare(QPainter& painter, const QRectF& square, double mm, const Month
   const QRectF inner =
       square.adjusted(kPadding * mm, kPadding * mm * 0.5, -kPadding * mm, -kPadding * mm * 0.5);
   // The civil day leads; the Hebrew day and, where it changes, its month trail.
-  const QString day = QString::number(cell->civilDay);
+  // The moon of the molad or of Shabbat Mevarchim stands beside the day; the window's tooltip
+  // tells it in full.
+  QString day = QString::number(cell->civilDay);
+  if (!cell->moonMark.empty()) day += QStringLiteral(" ") + Text(cell->moonMark);
   painter.setFont(FontOf(6.0 * mm, true));
   painter.setPen(cell->shabbat || cell->yomTov ? kYomTovInk : kInk);
   const QRectF dayBox(inner.left(), inner.top(), inner.width(), kDayNumberHeight * mm);

@@ -287,6 +287,20 @@ TEST_F(ScreensTest, MonthViewKeepsTheShownDateOnAnEmptySquareOrClosing) {
   EXPECT_EQ(window.ShownDate().ShortDateText(), "2024-10-31");
 }
 
+TEST_F(ScreensTest, MonthViewSquaresTellTheDaysMoonAndPrayersInTheirTooltips) {
+  MonthSource source;
+  MonthDialog view(CivilDateTime::FromParts(2024, 11, 1), source);
+  view.resize(900, 700);
+  const MonthGridWidget* grid = view.Grid();
+  const MonthGeometry geometry =
+      MonthGeometryOf(grid->PageRect(), grid->PixelsPerMm(), view.Model().Page());
+  // 1 November 2024 is a Friday: Shabbat 30 November, Mevarchim of Kislev, is row 4, column 6.
+  EXPECT_TRUE(grid->ToolTipAt(geometry.Square(4, 6).center()).startsWith("Shabbat Mevarchim\n"));
+  // Tuesday 12 November, a plain day, has none; nor has a square outside the month.
+  EXPECT_TRUE(grid->ToolTipAt(geometry.Square(2, 2).center()).isEmpty());
+  EXPECT_TRUE(grid->ToolTipAt(geometry.Square(0, 0).center()).isEmpty());
+}
+
 TEST_F(ScreensTest, MonthViewPrintsTheShownMonthAndTheCountAfterItWithoutMarks) {
   MonthSource source;
   source.today = CivilDateTime::FromParts(2024, 10, 31);
