@@ -574,7 +574,7 @@ TEST(MonthPageTest, MoonMarksAndTooltipsOfTheDays) {
   const MonthCell& mevarchim = CellOfDay(page, 30);
   EXPECT_EQ(mevarchim.moonMark, "\u263E");
   EXPECT_EQ(mevarchim.tooltip,
-            "Shabbat Mevarchim\nRosh Hodesh Kislev will be on Yom Rishon and Yom Sheni\n"
+            "Shabbat Mevarchim\nRosh Hodesh Kislev will be on\nYom Rishon and Yom Sheni\n"
             "Molad Kislev: Yom Rishon, 4:49 and 15 chalakim");
   const MonthCell& yomKippurKatan = CellOfDay(page, 28);
   EXPECT_EQ(yomKippurKatan.moonMark, "");
