@@ -91,6 +91,8 @@ constexpr std::array kHebrew = std::to_array<TextPair>({
     {"Hebrew Hour %.0f is at %s", "שעה זמנית %.0f: %s"},
     {"none today", "אין היום"},
     {"no time today", "אין זמן היום"},
+    {"%s (after midnight)", "%s (אחרי חצות הלילה)"},
+    {"%s (before midnight)", "%s (לפני חצות הלילה)"},
 
     // The coming Shabbat.
     {"This Week's Shabbat (%2.2u/%2.2u/%u):", "השבת הקרובה (%2.2u/%2.2u/%u):"},
@@ -189,6 +191,7 @@ constexpr std::array kHebrew = std::to_array<TextPair>({
     {"the output could not be written", "לא ניתן היה לכתוב את הפלט"},
     {"; %s all the same", "; %s בכל זאת"},
     {"%s is given twice", "%s ניתן פעמיים"},
+    {"%s could not be started: %s", "לא ניתן היה להפעיל את %s: %s"},
     {"%s takes %s (English) or %s (Hebrew), not '%s'",
      "%s מקבל %s (אנגלית) או %s (עברית), לא '%s'"},
     {"unknown option: '%s'", "אפשרות לא מוכרת: '%s'"},
