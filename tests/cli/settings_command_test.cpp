@@ -8,13 +8,34 @@ namespace orelin::cli {
 namespace {
 
 const std::vector<std::string> kDefaultLines = {
-    "FontSize\t80",   "Animations\t1",      "SplashScreen\t1",   "FullScreen\t1",
-    "Europe\t0",      "Seconds\t1",         "ZoneRules\t1",      "SideBySide\t1",
-    "Language\t",     "CandleLighting\t18", "MinhaBegin\t9.5",   "MinhaEnd\t12",
-    "MusafBegin\t0",  "MusafEnd\t7",        "ShaharitBegin\t45", "ShaharitEnd\t4",
-    "ShemaBegin\t45", "ShemaEnd\t3",        "YomTovEnd\t45",     "bUseCivilDawn\t0",
-    "DawnBegin\t72",  "bUseCivilDusk\t0",   "DuskBegin\t24",     "bHebrewHourFromDawn\t0",
-    "bIsDiaspora\t1", "bUseElevation\t0",   "ZmanimShown\t0",
+    "FontSize\t80",
+    "Animations\t1",
+    "SplashScreen\t1",
+    "FullScreen\t1",
+    "Europe\t0",
+    "Seconds\t1",
+    "ZoneRules\t1",
+    "SideBySide\t1",
+    "Learning\t0",
+    "Language\t",
+    "CandleLighting\t18",
+    "MinhaBegin\t9.5",
+    "MinhaEnd\t12",
+    "MusafBegin\t0",
+    "MusafEnd\t7",
+    "ShaharitBegin\t45",
+    "ShaharitEnd\t4",
+    "ShemaBegin\t45",
+    "ShemaEnd\t3",
+    "YomTovEnd\t45",
+    "bUseCivilDawn\t0",
+    "DawnBegin\t72",
+    "bUseCivilDusk\t0",
+    "DuskBegin\t24",
+    "bHebrewHourFromDawn\t0",
+    "bIsDiaspora\t1",
+    "bUseElevation\t0",
+    "ZmanimShown\t0",
 };
 
 class SettingsCommandTest : public CliWithOwnFiles {
@@ -46,6 +67,7 @@ TEST_F(SettingsCommandTest, SetChangesOneValueWithinTheDialogsRanges) {
       {"DawnBegin", "90", "DawnBegin\t90"},
       {"bUseCivilDusk", "1", "bUseCivilDusk\t1"},
       {"duskbegin", "30", "DuskBegin\t30"},  // names as in the registry, any case
+      {"Learning", "255", "Learning\t255"},
   };
   for (const Case& c : accepted) {
     const CliResult result = Run({"settings", "set", c.name, c.value});
@@ -73,6 +95,7 @@ TEST_F(SettingsCommandTest, BadNamesAndValuesAreRefused) {
       {"settings", "set", "MinhaEnd", "inf"},
       {"settings", "set", "ShaharitBegin", "30"},
       {"settings", "set", "bIsDiaspora", "2"},
+      {"settings", "set", "Learning", "256"},
       {"settings", "set", "FullScreen", "0"},
       {"settings", "set", "Colour", "1"},
       {"settings", "set", "FontSize"},
