@@ -339,6 +339,21 @@ void HebrewYearTable::PinYear(int hebrewYear, CalendarSchedule schedule) {
   FindYear(hebrewYear, schedule);
 }
 
+int WeekdayInYear(const HebrewYearRecord& year, int dayIndex) {
+  // 1 Tishri is a whole day (00:00): its count needs no rounding.
+  return WeekdayOfDay(static_cast<std::int64_t>(year.firstDay.Days()) + dayIndex);
+}
+
+HebrewDate DateInYear(const HebrewYearRecord& year, int dayIndex) {
+  const HebrewDayRecord& day = year.days[static_cast<std::size_t>(dayIndex)];
+  return {.day = day.day,
+          .month = day.month,
+          .holidayRow = day.holidayRow,
+          .isRoshHodesh = day.isRoshHodesh,
+          .weekday = WeekdayInYear(year, dayIndex),
+          .year = year.year};
+}
+
 std::optional<HebrewDate> HebrewCalendar::CivilToHebrew(CivilDateTime date) const {
   HebrewYearTable& table = *table_;
   const int civilYear = date.Year();

@@ -113,6 +113,11 @@ struct HebrewYearRecord {
   std::uint64_t lastUse = 0;
 };
 
+// Day `dayIndex` (0 = 1 Tishri) of a built year record, as CivilToHebrew gives that day, and
+// its weekday (1-7).
+HebrewDate DateInYear(const HebrewYearRecord& year, int dayIndex);
+int WeekdayInYear(const HebrewYearRecord& year, int dayIndex);
+
 // A day of a year being built: where it lies in the year's days (0 = 1 Tishri), its month
 // (1-13), its day of the month (1-30) and its weekday (1-7).
 struct DayBeingBuilt {

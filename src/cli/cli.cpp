@@ -12,6 +12,7 @@
 #include "platform/texts.h"
 #include "settings/registry_store.h"
 #include "settings/settings_records.h"
+#include "views/settings_dialogs.h"
 
 namespace orelin::cli {
 namespace {
@@ -180,6 +181,15 @@ int Dispatch(const std::vector<std::string>& args, std::ostream& out, std::ostre
     if (command->readsSettings && RegistryStore(context.registryFile).IsBusy()) {
       err << SettingsBusyLine(context.registryFile, language);
       return kExitFailure;
+    }
+    // A damaged file would read as the defaults, which are no answer of the user's settings.
+    if (command->readsSettings) {
+      const RegistryStore registry(context.registryFile);
+      if (const auto damage = registry.Damage()) {
+        err << "orelin-cli: " << Escaped(SettingsDamageMessage(registry, *damage, language))
+            << '\n';
+        return kExitFailure;
+      }
     }
     return command->run(arguments, context);
   } catch (const UsageError& error) {

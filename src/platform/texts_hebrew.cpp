@@ -571,6 +571,16 @@ constexpr std::array kHebrew = std::to_array<TextPair>({
      "קובץ לוח השנה %s המשיך להשתנות בזמן שאורלין כתב אותו; דבר לא נכתב."},
     {"The export was stopped; nothing was written.", "הייצוא נעצר; דבר לא נכתב."},
 
+    // A damaged settings database.
+    {"The settings database %s is damaged (%s); Orelin left it as it is.",
+     "מסד ההגדרות %s פגום (%s); אורלין השאיר אותו כפי שהוא."},
+    {"%s is not a settings database (%s); Orelin left it as it is.",
+     "%s אינו מסד הגדרות (%s); אורלין השאיר אותו כפי שהוא."},
+    {"not a regular file", "אינו קובץ רגיל"},
+    {"another program's database", "מסד נתונים של תוכנה אחרת"},
+    {" This run shows the default settings and keeps none of their changes.",
+     " הפעלה זו מציגה את הגדרות ברירת המחדל ואינה שומרת אף שינוי שלהן."},
+
     // A damaged city.
     {"The city \"%s\" is damaged (%s); %s stands in.", "העיר \"%s\" פגומה (%s); %s באה במקומה."},
     {"its latitude is missing or cut short", "קו הרוחב שלה חסר או קטוע"},

@@ -9,6 +9,7 @@
 #include <QPagedPaintDevice>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QRegularExpression>
 #include <QSaveFile>
 #include <algorithm>
 #include <cmath>
@@ -112,14 +113,26 @@ void DrawFitted(QPainter& painter, const QRectF& rect, const std::vector<Line>& 
 constexpr int kLeading = Qt::AlignLeft;
 constexpr int kTrailing = Qt::AlignRight;
 
+}  // namespace
+
+QString JoinTimesToMarks(const QString& text) {
+  // A clock time, with or without its seconds, and the word after it (a Hebrew "אחה״צ").
+  static const QRegularExpression timeThenWord(QStringLiteral("(\\d:\\d\\d(?::\\d\\d)?) (?=\\S)"));
+  QString joined = text;
+  joined.replace(timeThenWord, QStringLiteral("\\1\u00A0"));
+  return joined;
+}
+
+namespace {
+
 std::vector<Line> SquareLines(const MonthCell& cell) {
   std::vector<Line> lines;
   for (const std::string& event : cell.events)
     lines.push_back({Text(event), cell.yomTov ? kYomTovInk : kInk, true});
   if (!cell.portion.empty()) lines.push_back({Text(cell.portion), kPortionInk, true});
   if (!cell.omer.empty()) lines.push_back({Text(cell.omer), kOmerInk, false, true});
-  if (!cell.candles.empty()) lines.push_back({Text(cell.candles)});
-  if (!cell.holyDayEnd.empty()) lines.push_back({Text(cell.holyDayEnd)});
+  if (!cell.candles.empty()) lines.push_back({JoinTimesToMarks(Text(cell.candles))});
+  if (!cell.holyDayEnd.empty()) lines.push_back({JoinTimesToMarks(Text(cell.holyDayEnd))});
   for (const std::string& name : cell.personal)
     lines.push_back({QStringLiteral("\u2022 ") + Text(name), kPersonalInk, false, true});
   return lines;

@@ -2,6 +2,7 @@
 
 #include <QPointF>
 #include <QRectF>
+#include <QString>
 #include <filesystem>
 #include <functional>
 #include <optional>
@@ -30,6 +31,10 @@ struct MonthGeometry {
   // The row and column of the square under a point; nothing outside the grid.
   std::optional<std::pair<int, int>> SquareAt(QPointF point) const;
 };
+
+// The text with each clock time bound to the word after it by a no-break space, so that a line
+// never wraps between a time and its mark.
+QString JoinTimesToMarks(const QString& text);
 
 // `pixelsPerMm` sizes the texts: the device's resolution on paper, a chosen scale on screen.
 MonthGeometry MonthGeometryOf(const QRectF& page, double pixelsPerMm, const MonthPage& month);

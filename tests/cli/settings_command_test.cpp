@@ -144,16 +144,16 @@ TEST_F(SettingsCommandTest, ResetLeavesNoClockOfTheUsersOwn) {
   EXPECT_EQ(ForLanguage(options, store, Language::english).europe, 0);
 }
 
-TEST_F(SettingsCommandTest, ACorruptDatabaseShowsDefaultsAndIsNeverWritten) {
+TEST_F(SettingsCommandTest, ACorruptDatabaseIsSaidSoAndIsNeverWritten) {
   WriteRandomFile(registry, 4096);
   const std::string before = FileBytes(registry);
-  const CliResult shown = Run({"settings"});
-  EXPECT_EQ(shown.code, kExitOk);
-  EXPECT_EQ(Lines(shown.out), kDefaultLines);
+  // The defaults are not shown as the user's settings.
   for (const auto& args : std::vector<std::vector<std::string>>{
-           {"settings", "set", "FontSize", "100"}, {"settings", "reset"}}) {
+           {"settings"}, {"settings", "set", "FontSize", "100"}, {"settings", "reset"}}) {
     const CliResult result = Run(args);
-    EXPECT_EQ(result.code, kExitFailure) << args[1];
+    EXPECT_EQ(result.code, kExitFailure) << args.back();
+    EXPECT_EQ(result.out, "") << args.back();
+    EXPECT_NE(result.err.find("is not a settings database"), std::string::npos) << result.err;
     EXPECT_EQ(Lines(result.err).size(), 1u) << result.err;
   }
   EXPECT_EQ(FileBytes(registry), before);
