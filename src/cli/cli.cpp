@@ -18,9 +18,9 @@ namespace orelin::cli {
 namespace {
 
 const std::array kCommands = {
-    &kCalendarCommand, &kConvertCommand, &kDayCommand,   &kLearningCommand, &kReportCommand,
-    &kOmerCommand,     &kTimesCommand,   &kDatesCommand, &kCitiesCommand,   &kCityCommand,
-    &kSettingsCommand, &kExportCommand,  &kPrintCommand, &kCalDavCommand};
+    &kCalendarCommand, &kConvertCommand,  &kDayCommand,    &kLearningCommand, &kReportCommand,
+    &kOmerCommand,     &kMoonCommand,     &kTimesCommand,  &kDatesCommand,    &kCitiesCommand,
+    &kCityCommand,     &kSettingsCommand, &kExportCommand, &kPrintCommand,    &kCalDavCommand};
 
 constexpr std::string_view kOverview =
     "Usage: orelin-cli [GLOBAL OPTIONS] COMMAND [ARGUMENTS]\n"

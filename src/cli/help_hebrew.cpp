@@ -39,6 +39,7 @@ constexpr std::array kHebrewHelp = std::to_array<HelpText>({
     {"learning summary", "הדף היומי, המשנה היומית, הרמב״ם, התהלים ועוד של היום"},
     {"report summary", "הדוח השנתי של שנה עברית: ימיה, חגיה ופרשותיה"},
     {"omer summary", "לוח ספירת העומר של שנה עברית, עם הלילות שסומנו"},
+    {"moon summary", "המולד, שבת מברכים, קידוש לבנה ויום כיפור קטן של כל חודש בשנה"},
     {"times summary", "זריחה, שקיעה, עלות השחר, צאת הכוכבים, הירח והשעה הזמנית של מקום"},
     {"dates summary", "הצגה, הוספה, מחיקה, ייצוא וייבוא של התאריכים האישיים"},
     {"cities summary", "כל ערי הרשימה, עם הקואורדינטות ואזור הזמן שלהן"},
@@ -91,7 +92,9 @@ special-shabbat נותן את שמה של שבת שיש לה שם משלה ("ש�
   השבת הקרובה (main)       הפרשה של השבת הקרובה, הדלקת הנרות וצאת השבת
   אירועים קרובים (events)  תשעת הימים הבאים שיש בהם חג, ראש חודש או תאריך אישי
   זמני היום (times)        העיר וכל זמני היום של התאריך
-  הערות (notes)            הערות החג והתאריכים האישיים של היום
+  הערות (notes)            הערות החג, מה שתפילות היום מוסיפות או משמיטות, הלבנה
+                           (מולד, שבת מברכים, קידוש לבנה, יום כיפור קטן) והתאריכים
+                           האישיים של היום
   לימוד יומי (learning)    מה שהלוחות שנבחרו באפשרויות (ההגדרה Learning) לומדים ביום,
                            שורה לכל לוח (ראו orelin-cli learning); אין כשלא נבחר לוח
 עם --view NAME מודפסות שורות התצוגה ההיא בלבד, בלי כותרת.
@@ -101,6 +104,11 @@ Europe שמורה כ־0.
 "events": [{"days", "text"}], "times": [..], "notes": [..],
 "learning": [{"schedule", "title", "text"}], "notesIcon"} (learning רק כשנבחר לוח)
 (עם --view, רק רשימת התצוגה ההיא); notesIcon הוא 180 כשיש ליום הערות, אחרת 191.
+בסופו "prayers": {"tachanunShaharit" ו־"tachanunMinha" ({"said", "rule", "eve"}: הכלל
+שמשמיט את התחנון, והאם הוא חל מחר), "hallel" (none, half או whole) ו־"hallelRule",
+ואחריהם true או false ל־"yaalehVeYavo", "alHaNissim", "avinuMalkeinu", "mashivHaRuach"
+(בשחרית; אחרת מוריד הטל), "praiseChangesAtMusaf", "talUMatar", "talUMatarFromTonight",
+"selichotTonight", "birkatHaChama", ו־"hanukkahCandlesTonight" (0-8)}.
 עם --to DATE2, כל יום מ־DATE עד DATE2 בתורו, כל אחד כנ״ל: בטקסט אחרי שורה
 "=== YYYY-MM-DD", ב־JSON אובייקט אחד בכל שורה.
 
@@ -146,6 +154,21 @@ Europe שמורה כ־0.
 באנגלית התאריך הוא month/day/year והחג של ראש חודש מקבל " (R.H.)".
 
 דוגמה: orelin-cli report 5785 --parashiot-only
+)HELP"},
+
+    {"moon", R"HELP(שימוש: orelin-cli moon YEAR [--israel | --diaspora]
+
+מדפיס את חודשי השנה העברית YEAR, שורה לכל חודש, בעמודות מופרדות בטאב:
+  החודש  המולד כפי שמכריזים עליו (שעון ירושלים הממוצע, עד החלק: 18 חלקים לדקה)
+  המולד בשעון העיר הנוכחית  ראש חודש (תאריך אחד או שניים)  שבת מברכים  קידוש לבנה
+  מ־ ועד (בשעון העיר)  יום כיפור קטן
+התאריכים YYYY-MM-DD והשעות YYYY-MM-DD HH:MM בשעון 24 השעות; "-" כשאין לחודש: את תשרי
+אין מברכים, ואין יום כיפור קטן לפני ראש חודש תשרי, חשון, טבת ואייר. הוא חל בערב ראש
+חודש, וביום חמישי כשהערב חל ביום שישי או בשבת. קידוש לבנה משלושה ימים אחרי המולד
+(bLevanaSevenDays: שבעה) עד חצי החודש הממוצע אחריו (bLevanaFifteenDays: חמישה עשר
+יום); ראו orelin-cli settings.
+
+דוגמה: orelin-cli moon 5785
 )HELP"},
 
     {"omer", R"HELP(שימוש: orelin-cli omer YEAR [--tick N | --untick N] [--israel | --diaspora]
@@ -373,6 +396,9 @@ orelin-cli learning --help (1 דף יומי, 2 ירושלמי יומי, 4 משנ
 הדקות; bHebrewHourFromDawn מחשב את השעה הזמנית מעלות השחר עד צאת הכוכבים.
 bIsDiaspora 1 שומר על לוח חוץ לארץ (יום טוב שני, פרשות חוץ לארץ); 0 על לוח ארץ
 ישראל. בחירת עיר (orelin-cli city set) מציבה אותו לפי ארץ העיר.
+bLevanaSevenDays 1 מקדש לבנה משבעה ימים אחרי המולד (0: משלושה);
+bLevanaFifteenDays 1 עד חמישה עשר יום אחריו (0: עד חצי החודש הממוצע).
+bHanukkahAtSunset 1 מדליק נרות חנוכה בשקיעה ביום חול (0: בצאת הכוכבים).
 
 דוגמה: orelin-cli settings set CandleLighting 40
 )HELP"},

@@ -62,6 +62,8 @@ enum class MainCommand : std::uint8_t {
   addEvent,
   editEvent,
   deleteEvent,
+  importEvents,
+  exportEvents,
   about,
   exit,
 };

@@ -4,9 +4,11 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QDateEdit>
+#include <QFileDialog>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
@@ -542,7 +544,7 @@ TEST_F(ScreensTest, DeleteEventChoosesAFileAndDeletesIt) {
       EXPECT_EQ(page.windowTitle(), "Delete A Date");
       page.ControlAs<QPushButton>(res::kNextButton)->click();
     });
-    chooser.accept();
+    static_cast<QDialog&>(chooser).accept();
   });
   MenuAction(*dialog, "Delete Event (Birthday, Yartzeit...)")->trigger();
   EXPECT_FALSE(std::filesystem::exists(folder / "Mom.hdate"));
@@ -565,6 +567,43 @@ TEST_F(ScreensTest, DatesSavedElsewhereShowWithoutARestart) {
   EXPECT_TRUE(QTest::qWaitFor([&] { return shows("Grandfather"); }, 5000));
   ASSERT_TRUE(elsewhere.DeleteDateFile(folder / "Grandfather.hdate"));
   EXPECT_TRUE(QTest::qWaitFor([&] { return !shows("Grandfather"); }, 5000));
+}
+
+TEST_F(ScreensTest, EventsGoOutToACsvFileAndComeBackFromItThroughTheMenu) {
+  services.personalDates = std::make_shared<PersonalDateStore>(folder.Path(), registry.get());
+  ASSERT_TRUE(services.personalDates->SaveDate(CivilDateTime::FromParts(2000, 1, 1), "Mom", "old"));
+  const auto dialog = Open();
+  // The file offered is dates.csv beside the dates.
+  const std::filesystem::path csv = folder / "dates.csv";
+  OnModal<QFileDialog>([](QFileDialog& chooser) { static_cast<QDialog&>(chooser).accept(); });
+  MenuAction(*dialog, "Export Events (CSV)...")->trigger();
+  ASSERT_EQ(notifier.messages.size(), 1u);
+  EXPECT_EQ(notifier.messages[0].text, "wrote 1 dates to " + csv.string());
+
+  WriteBytes(csv, "name,date\nMom,2023-10-20\nDad,2024-01-01\n");
+  QString asked;
+  OnModal<QFileDialog>([&](QFileDialog& chooser) {
+    OnModal<QMessageBox>([&asked](QMessageBox& box) {
+      asked = box.text();
+      box.checkBox()->setChecked(true);
+      asked += '\n' + box.text();
+      for (QAbstractButton* button : box.buttons()) {
+        if (button->text() == "Import") button->click();
+      }
+    });
+    // Typed, as a user would: a file chosen in the list depends on the folder being read.
+    chooser.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))
+        ->setText(QString::fromStdString(csv.string()));
+    static_cast<QDialog&>(chooser).accept();
+  });
+  MenuAction(*dialog, "Import Events (CSV)...")->trigger();
+  EXPECT_EQ(asked,
+            "1 to add, 1 to keep, 0 to replace\nkept: 'Mom' (a date of that name is there)\n"
+            "1 to add, 0 to keep, 1 to replace");
+  ASSERT_EQ(notifier.messages.size(), 2u);
+  EXPECT_EQ(notifier.messages[1].text, "1 added, 0 kept, 1 replaced");
+  ASSERT_EQ(services.personalDates->Dates().size(), 2u);
+  EXPECT_EQ(services.personalDates->Dates()[1].date, CivilDateTime::FromParts(2023, 10, 20));
 }
 
 }  // namespace

@@ -36,6 +36,9 @@ const std::vector<std::string> kDefaultLines = {
     "bIsDiaspora\t1",
     "bUseElevation\t0",
     "ZmanimShown\t0",
+    "bLevanaSevenDays\t0",
+    "bLevanaFifteenDays\t0",
+    "bHanukkahAtSunset\t0",
 };
 
 class SettingsCommandTest : public CliWithOwnFiles {
