@@ -189,6 +189,7 @@ constexpr std::array kHebrew = std::to_array<TextPair>({
     {"the output could not be written", "לא ניתן היה לכתוב את הפלט"},
     {"; %s all the same", "; %s בכל זאת"},
     {"%s is given twice", "%s ניתן פעמיים"},
+    {"%s could not be started: %s", "לא ניתן היה להפעיל את %s: %s"},
     {"%s takes %s (English) or %s (Hebrew), not '%s'",
      "%s מקבל %s (אנגלית) או %s (עברית), לא '%s'"},
     {"unknown option: '%s'", "אפשרות לא מוכרת: '%s'"},
