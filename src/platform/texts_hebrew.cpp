@@ -91,6 +91,8 @@ constexpr std::array kHebrew = std::to_array<TextPair>({
     {"Hebrew Hour %.0f is at %s", "שעה זמנית %.0f: %s"},
     {"none today", "אין היום"},
     {"no time today", "אין זמן היום"},
+    {"%s (after midnight)", "%s (אחרי חצות הלילה)"},
+    {"%s (before midnight)", "%s (לפני חצות הלילה)"},
 
     // The coming Shabbat.
     {"This Week's Shabbat (%2.2u/%2.2u/%u):", "השבת הקרובה (%2.2u/%2.2u/%u):"},
