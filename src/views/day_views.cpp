@@ -79,6 +79,12 @@ std::string_view HolidayTitleIn(Language language, const HebrewDate& day) {
   return language == Language::hebrew ? HolidayTitleInHebrew(day) : HolidayTitle(day);
 }
 
+std::string_view DayTitleIn(Language language, const HebrewDate& day) {
+  const std::string_view title = HolidayTitleIn(language, day);
+  if (title.empty() && IsErevHanukkah(day)) return Tr(language, "Erev Chanuka");
+  return title;
+}
+
 std::string ReadingsTextIn(Language language, const HebrewDate& day,
                            const HebrewCalendar& calendar) {
   if (language == Language::hebrew) return ReadingsTextInHebrew(day, calendar);
@@ -96,7 +102,7 @@ std::string_view SpecialShabbatTextIn(Language language, const HebrewDate& day,
 std::string HebrewDateCaption(const HebrewDate& day, Language language) {
   std::string caption =
       language == Language::hebrew ? HebrewDateTextInHebrew(day) : HebrewDateText(day);
-  if (const std::string_view title = HolidayTitleIn(language, day); !title.empty()) {
+  if (const std::string_view title = DayTitleIn(language, day); !title.empty()) {
     caption += '\n';
     caption += title;
   }
@@ -141,6 +147,7 @@ void DayViewModel::SetDisplayOptions(const DisplayOptions& options) {
   europe_ = options.europe != 0;
   timeStyle_ = {.showSeconds = options.seconds != 0, .use24Hour = europe_};
   zoneRules_ = options.zoneRules == 0 ? ZoneRules::builtInTable : ZoneRules::database;
+  learningShown_ = LearningSchedulesOfBits(static_cast<std::uint32_t>(options.learningShown));
 }
 
 DayTimes DayViewModel::TimesOn(const CurrentPlace& place, CivilDateTime date,
@@ -185,6 +192,7 @@ DayViews DayViewModel::RefreshViews(CivilDateTime shownDate) {
   views.events = ComposeEvents(shownDate);
   views.times = ComposeTimes(shownDate, day);
   views.main = ComposeMain(shownDate);
+  views.learning = LearningRows(shownDate, learningShown_, calendar_.Schedule(), language_);
   return views;
 }
 
