@@ -98,7 +98,7 @@ TEST(HebrewCommandLineTest, HelpErrorsAndTimesAsAProgram) {
       {"the day times by their Hebrew labels, on the 24-hour clock",
        times({"--no-seconds"}),
        kExitOk,
-       {"הנץ החמה\t06:36", "שקיעה\t18:55", "אורך היום\t12:19"},
+       {"הנץ החמה\t06:35", "שקיעה\t18:55", "אורך היום\t12:19"},
        ""},
       {"the times of the opinions by the labels of the window",
        times({"--zmanim", "--no-seconds"}),
@@ -109,12 +109,12 @@ TEST(HebrewCommandLineTest, HelpErrorsAndTimesAsAProgram) {
       {"--12h still chooses the 12-hour clock",
        times({"--12h"}),
        kExitOk,
-       {"הנץ החמה\t6:35:35 לפנה״צ", "שקיעה\t6:54:53 אחה״צ"},
+       {"הנץ החמה\t6:35:20 לפנה״צ", "שקיעה\t6:54:47 אחה״צ"},
        ""},
       {"--iso keeps the stable names scripts read",
        times({"--iso", "--zmanim"}),
        kExitOk,
-       {"sunrise\t2021-03-26T06:35:35+03:00", "chatzot\t2021-03-26T12:45:03+03:00"},
+       {"sunrise\t2021-03-26T06:35:20+03:00", "chatzot\t2021-03-26T12:45:03+03:00"},
        ""},
       {"a table's header",
        times({"--to", "2021-03-27", "--no-seconds"}),
@@ -174,7 +174,7 @@ TEST_F(CliWithOwnFiles, EveryHelpIsHebrewAndNamesEveryOption) {
     if (line.starts_with("  ") && line.size() > 15 && line[2] != '-' && line[2] != ' ')
       commands.insert(line.substr(2, line.find(' ', 2) - 2));
   }
-  ASSERT_EQ(commands.size(), 14u) << englishOverview;
+  ASSERT_EQ(commands.size(), 15u) << englishOverview;
   for (const std::string& command : commands) {
     SCOPED_TRACE(command);
     const CliResult english = Run({"--language", "en", command, "--help"});
