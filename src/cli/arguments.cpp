@@ -109,6 +109,19 @@ std::optional<std::string> Arguments::TakeOption(std::string_view name) {
   return value;
 }
 
+std::vector<std::string> Arguments::TakeRepeatedOption(std::string_view name) {
+  std::vector<std::string> values;
+  for (auto found = std::find(words_.begin(), words_.end(), name); found != words_.end();
+       found = std::find(words_.begin(), words_.end(), name)) {
+    if (found + 1 == words_.end()) {
+      throw UsageError(Filled(TrFormat(language_, "%s needs a value"), name));
+    }
+    values.push_back(*(found + 1));
+    words_.erase(found, found + 2);
+  }
+  return values;
+}
+
 std::optional<double> Arguments::TakeNumberOption(std::string_view name) {
   const auto text = TakeOption(name);
   if (!text) return std::nullopt;

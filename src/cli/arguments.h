@@ -43,6 +43,8 @@ class Arguments {
   bool TakeFlag(std::string_view name);
   // Removes an option with its value; nothing when absent, a UsageError when the value is missing.
   std::optional<std::string> TakeOption(std::string_view name);
+  // Removes every one of an option that may be given more than once, with its value, in order.
+  std::vector<std::string> TakeRepeatedOption(std::string_view name);
   std::optional<double> TakeNumberOption(std::string_view name);
   std::optional<long> TakeIntegerOption(std::string_view name);
   // Removes and answers the next positional word, if any.

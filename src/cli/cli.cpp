@@ -20,7 +20,7 @@ namespace {
 const std::array kCommands = {
     &kCalendarCommand, &kConvertCommand, &kDayCommand,    &kReportCommand, &kOmerCommand,
     &kTimesCommand,    &kDatesCommand,   &kCitiesCommand, &kCityCommand,   &kSettingsCommand,
-    &kExportCommand,   &kPrintCommand,   &kCalDavCommand};
+    &kExportCommand,   &kFeedCommand,    &kPrintCommand,  &kCalDavCommand};
 
 constexpr std::string_view kOverview =
     "Usage: orelin-cli [GLOBAL OPTIONS] COMMAND [ARGUMENTS]\n"
