@@ -580,7 +580,8 @@ void MainDialog::OpenMonthView() {
   if (services_.registry) source = MonthSourceOf(*services_.registry);
   source.personalDates = services_.personalDates.get();
   source.today = CivilDateTime::Now();
-  MonthDialog month(screen_.ShownDate(), std::move(source), this);
+  MonthDialog month(screen_.ShownDate(), std::move(source), this, services_.registry.get(),
+                    options_.fontSize);
   if (month.exec() == QDialog::Accepted && month.ChosenDay())
     screen_.SetShownDate(*month.ChosenDay());
   WriteBackAndRefresh();

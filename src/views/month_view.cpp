@@ -12,6 +12,7 @@
 #include "platform/texts.h"
 #include "views/number_text.h"
 #include "views/place_times.h"
+#include "views/visible_text.h"
 
 namespace orelin {
 namespace {
@@ -196,7 +197,7 @@ class MonthComposer {
     if (source_.personalDates) {
       std::size_t position = 0;
       while (const PersonalDate* personal = source_.personalDates->FindNextOnDay(day, position))
-        cell.personal.push_back(personal->name);
+        cell.personal.push_back(WithVisibleControls(personal->name));
     }
     return cell;
   }
@@ -212,7 +213,8 @@ class MonthComposer {
 
   std::string Place() const {
     const std::string zone = CityZoneName(source_.city);
-    std::string place = source_.city.name;
+    // Names from files and the settings: a U+202E in one would turn the page's footer round.
+    std::string place = WithVisibleControls(source_.city.name);
     if (!zone.empty()) place += " (" + zone + ")";
     return place;
   }

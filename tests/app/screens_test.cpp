@@ -13,6 +13,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QSlider>
 #include <QSpinBox>
 #include <QTest>
@@ -38,6 +39,7 @@
 #include "print/page_painter.h"
 #include "support/temp_folder.h"
 #include "views/day_navigation.h"
+#include "views/window_placement.h"
 
 namespace orelin {
 namespace {
@@ -254,9 +256,7 @@ TEST_F(ScreensTest, MonthViewOpensFromTheMenuAndItsKeyAndAClickedDayIsShown) {
       QTest::keyClick(&view, Qt::Key_Left);
       EXPECT_EQ(view.windowTitle(), "November 2024");
       // 1 November 2024 was a Friday: the first row's Friday square.
-      const MonthGridWidget* grid = view.Grid();
-      const MonthGeometry geometry =
-          MonthGeometryOf(grid->PageRect(), grid->PixelsPerMm(), view.Model().Page());
+      const MonthGeometry geometry = view.Grid()->Geometry();
       QTest::mouseClick(view.Grid(), Qt::LeftButton, {}, geometry.Square(0, 5).center().toPoint());
     });
     if (byKey) {
@@ -275,9 +275,7 @@ TEST_F(ScreensTest, MonthViewKeepsTheShownDateOnAnEmptySquareOrClosing) {
   const auto dialog = Open();
   MainDialog& window = *dialog;
   OnModal<MonthDialog>([&](MonthDialog& view) {
-    const MonthGridWidget* grid = view.Grid();
-    const MonthGeometry geometry =
-        MonthGeometryOf(grid->PageRect(), grid->PixelsPerMm(), view.Model().Page());
+    const MonthGeometry geometry = view.Grid()->Geometry();
     // 1 October 2024 was a Tuesday: Sunday's square of the first row is empty.
     QTest::mouseClick(view.Grid(), Qt::LeftButton, {}, geometry.Square(0, 0).center().toPoint());
     EXPECT_TRUE(view.isVisible());
@@ -285,6 +283,53 @@ TEST_F(ScreensTest, MonthViewKeepsTheShownDateOnAnEmptySquareOrClosing) {
   });
   window.RunCommand(res::kCmdMonth);
   EXPECT_EQ(window.ShownDate().ShortDateText(), "2024-10-31");
+}
+
+// Opened on a desktop's screen, the month's squares hold their texts at the list font: one size
+// for every weekday name, no square cut, the footer as readable. A small window shrinks the
+// texts no further than the least size and cuts what does not fit, the whole text in the
+// square's tooltip; the size the view closed at is where it opens next.
+TEST_F(ScreensTest, MonthViewOpensWhereItsSquaresHoldTheirTextAtTheListFont) {
+  MonthSource source = MonthSourceOf(*services.registry);
+  constexpr int kTenths = 80;
+  const double listFont =
+      OrientedDialog::ListFont(QStringLiteral("Tahoma"), kTenths, OrientedDialog::kDefaultScale)
+          .pixelSize();
+  // Pessah, with the Hol Hamoed days, the Omer and the candles in its squares.
+  MonthDialog view(CivilDateTime::FromParts(2025, 4, 18), source, nullptr, services.registry.get(),
+                   kTenths);
+  view.resize(view.OpeningSize(QSize(1280, 1024) * 0.92));
+  view.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
+  EXPECT_GE(view.width(), 900);
+  view.Grid()->grab();
+  const MonthLetteringUsed& used = view.Grid()->LetteringUsed();
+  EXPECT_DOUBLE_EQ(used.headings, listFont) << "every weekday's name at the list font";
+  EXPECT_GE(used.footer, 11.0);
+  EXPECT_GE(used.smallestText, 11.0);
+  EXPECT_TRUE(used.cutSquares.empty()) << used.cutSquares.size() << " squares cut";
+  const MonthGeometry geometry = view.Grid()->Geometry();
+  EXPECT_GE(geometry.columnWidth, 6 * listFont);
+
+  view.resize(480, 640);
+  view.Grid()->grab();
+  const MonthLetteringUsed& small = view.Grid()->LetteringUsed();
+  EXPECT_GE(small.smallestText, 11.0);
+  EXPECT_GE(small.headings, 11.0);
+  ASSERT_FALSE(small.cutSquares.empty());
+  const auto [row, column] = small.cutSquares.front();
+  const QString whole = view.Grid()->TextAt(view.Grid()->Geometry().Square(row, column).center());
+  EXPECT_EQ(whole, SquareText(*view.Model().Page().CellAt(row, column)));
+  EXPECT_FALSE(whole.isEmpty());
+
+  view.resize(1000, 700);
+  view.reject();
+  MonthDialog again(CivilDateTime::FromParts(2025, 4, 18), source, nullptr, services.registry.get(),
+                    kTenths);
+  EXPECT_EQ(again.size(), QSize(1000, 700).boundedTo(
+                              QGuiApplication::primaryScreen()->availableGeometry().size() * 0.92));
+  EXPECT_EQ(LoadMonthViewSize(*services.registry),
+            (std::pair<std::int32_t, std::int32_t>{1000, 700}));
 }
 
 TEST_F(ScreensTest, MonthViewPrintsTheShownMonthAndTheCountAfterItWithoutMarks) {
