@@ -91,6 +91,8 @@ constexpr std::array kHebrew = std::to_array<TextPair>({
     {"Hebrew Hour %.0f is at %s", "שעה זמנית %.0f: %s"},
     {"none today", "אין היום"},
     {"no time today", "אין זמן היום"},
+    {"%s (after midnight)", "%s (אחרי חצות הלילה)"},
+    {"%s (before midnight)", "%s (לפני חצות הלילה)"},
 
     // The coming Shabbat.
     {"This Week's Shabbat (%2.2u/%2.2u/%u):", "השבת הקרובה (%2.2u/%2.2u/%u):"},
@@ -678,7 +680,7 @@ constexpr std::array kHebrew = std::to_array<TextPair>({
 
     // The moon and the prayers of the day.
     {"No Tachanun (%s)", "אין תחנון (%s)"},
-    {"No Tachanun at Minha (%s tomorrow)", "אין תחנון במנחה (מחר %s)"},
+    {"No Tachanun at Minha (eve of %s)", "אין תחנון במנחה (ערב %s)"},
     {"Whole Hallel (%s)", "הלל שלם (%s)"},
     {"Half Hallel (%s)", "חצי הלל (%s)"},
     {"Ya'aleh VeYavo", "יעלה ויבוא"},
@@ -690,15 +692,15 @@ constexpr std::array kHebrew = std::to_array<TextPair>({
     {"Selichot begin tonight", "הלילה מתחילים סליחות"},
     {"Birkat HaChama today", "היום ברכת החמה"},
     {"Shabbat Mevarchim", "שבת מברכים"},
-    {"Molad %s: %s, %d:%02d and %d chalakim", "מולד %s: %s, %d:%02d ו-%d חלקים"},
-    {"Rosh Hodesh %s will be on %s", "ראש חודש %s יהיה ב%s"},
-    {"Rosh Hodesh %s will be on %s and %s", "ראש חודש %s יהיה ב%s וב%s"},
+    {"Molad %s: %s, %d:%02d and %d chalakim", "מולד %s: %s, %d:%02d ו־%d חלקים"},
+    {"Rosh Hodesh %s will be on\n%s", "ראש חודש %s יהיה\nב%s"},
+    {"Rosh Hodesh %s will be on\n%s and %s", "ראש חודש %s יהיה\nב%s וב%s"},
     {"Yom Kippur Katan (before Rosh Hodesh %s)", "יום כיפור קטן (לפני ראש חודש %s)"},
     {"(%s here)", "(%s כאן)"},
-    {"Kiddush Levana from %s", "קידוש לבנה מ-%s"},
+    {"Kiddush Levana from %s", "קידוש לבנה מ־%s"},
     {"Kiddush Levana until %s", "קידוש לבנה עד %s"},
-    {"Hanukkah: first candle tonight at %s", "חנוכה: הנר הראשון הערב ב-%s"},
-    {"Hanukkah: light %d candles at %s", "חנוכה: מדליקים %d נרות ב-%s"},
+    {"Hanukkah: first candle tonight at %s", "חנוכה: הנר הראשון הערב ב־%s"},
+    {"Hanukkah: light %d candles at %s", "חנוכה: מדליקים %d נרות ב־%s"},
     // The rules of the prayers, as the rows above name them.
     {"Rosh Hashana", "ראש השנה"},
     {"Erev Rosh Hashana", "ערב ראש השנה"},

@@ -115,6 +115,10 @@ class DayViewModel {
   std::string Clock(CivilDateTime time) const;
   // The text of a time that may not happen; nothing when it does not.
   std::optional<std::string> Clock(std::optional<CivilDateTime> time) const;
+  // The text of a time of a day's own, marked when it falls after the midnight that ends the
+  // day or before the one that begins it (a June sunset in Reykjavik).
+  std::string ClockOfDay(CivilDateTime time, CivilDateTime day) const;
+  std::optional<std::string> ClockOfDay(std::optional<CivilDateTime> time, CivilDateTime day) const;
 
   // The text of the language for an English text of the program.
   std::string_view T(std::string_view english) const;

@@ -10,6 +10,7 @@
 #include "calendar/special_shabbat.h"
 #include "calendar/torah_readings.h"
 #include "platform/texts.h"
+#include "views/moon_prayer_rows.h"
 #include "views/number_text.h"
 #include "views/place_times.h"
 #include "views/visible_text.h"
@@ -198,6 +199,16 @@ class MonthComposer {
       std::size_t position = 0;
       while (const PersonalDate* personal = source_.personalDates->FindNextOnDay(day, position))
         cell.personal.push_back(WithVisibleControls(personal->name));
+    }
+
+    cell.moonMark = MoonMarkOf(MoonOfDay(date));
+    const CurrentPlace place =
+        PlaceOfCity(source_.city, date, source_.zoneRules, SunriseHeightOf(source_.minhag));
+    for (const std::string& row :
+         MoonAndPrayerRows(date, calendar_, language,
+                           {.place = place, .style = InLanguage(source_.timeStyle, language)},
+                           LevanaCustomsOf(source_.minhag))) {
+      cell.tooltip += (cell.tooltip.empty() ? "" : "\n") + row;
     }
     return cell;
   }

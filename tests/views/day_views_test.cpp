@@ -419,7 +419,7 @@ TEST_F(DayViewsTest, DescriptionLinesBecomeRows) {
                                              "their lives for the",
                                              "creation and security",
                                              "of the Jewish state",
-                                             "No Tachanun at Minha (Yom HaAtzmaut tomorrow)",
+                                             "No Tachanun at Minha (eve of Yom HaAtzmaut)",
                                              "Kiddush Levana from 8:09:11p",
                                              "If you would like to",
                                              "add a note, click here",
