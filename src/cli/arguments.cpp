@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cmath>
 
+#include "calendar/hebrew_calendar.h"
 #include "cli/output.h"
 #include "places/cities.h"
 #include "places/zone_database.h"
@@ -169,6 +170,14 @@ void Arguments::RequireNoneLeft() const {
                               ? TrFormat(language_, "unknown option: '%s'")
                               : TrFormat(language_, "unexpected argument: '%s'"),
                           first));
+}
+
+CivilDateTime RequireCoveredDay(CivilDateTime date, Language language) {
+  if (!IsCoveredDay(date)) {
+    throw UsageError(Filled(TrFormat(language, "%s is outside the years the calendar covers"),
+                            date.ShortDateText()));
+  }
+  return date;
 }
 
 std::optional<std::string> TakeZoneNameOption(Arguments& args) {

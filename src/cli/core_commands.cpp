@@ -7,9 +7,9 @@ namespace orelin::cli {
 namespace {
 
 const std::array kCoreCommands = {&kCalendarCommand, &kConvertCommand, &kDayCommand,
-                                  &kReportCommand,   &kOmerCommand,    &kMoonCommand,
-                                  &kTimesCommand,    &kDatesCommand,   &kCitiesCommand,
-                                  &kCityCommand,     &kSettingsCommand};
+                                  &kLearningCommand, &kReportCommand,  &kOmerCommand,
+                                  &kMoonCommand,     &kTimesCommand,   &kDatesCommand,
+                                  &kCitiesCommand,   &kCityCommand,    &kSettingsCommand};
 
 }  // namespace
 

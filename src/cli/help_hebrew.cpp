@@ -36,6 +36,7 @@ constexpr std::array kHebrewHelp = std::to_array<HelpText>({
     {"calendar summary", "התאריך העברי של כל יום בטווח"},
     {"convert summary", "תאריך לועזי לתאריך עברי, או בחזרה עם --hebrew"},
     {"day summary", "מה שהמסך הראשי מציג לתאריך: כותרת, שבת, אירועים, זמנים, הערות"},
+    {"learning summary", "הדף היומי, המשנה היומית, הרמב״ם, התהלים ועוד של היום"},
     {"report summary", "הדוח השנתי של שנה עברית: ימיה, חגיה ופרשותיה"},
     {"omer summary", "לוח ספירת העומר של שנה עברית, עם הלילות שסומנו"},
     {"moon summary", "המולד, שבת מברכים, קידוש לבנה ויום כיפור קטן של כל חודש בשנה"},
@@ -83,8 +84,8 @@ special-shabbat נותן את שמה של שבת שיש לה שם משלה ("ש�
 )HELP"},
 
     {"day",
-     R"HELP(שימוש: orelin-cli day [DATE] [--to DATE2] [--view main|events|times|notes|all] [--json]
-                      [--israel | --diaspora]
+     R"HELP(שימוש: orelin-cli day [DATE] [--to DATE2] [--view main|events|times|notes|learning|all]
+                      [--json] [--israel | --diaspora]
 
 מדפיס את מה שהמסך הראשי מציג ל־DATE (YYYY-MM-DD; ברירת מחדל היום) בעיר הנוכחית, עם
 ההגדרות והתאריכים האישיים: כותרת התאריך העברי, ואחריה כל תצוגה תחת כותרת "== NAME",
@@ -95,11 +96,14 @@ special-shabbat נותן את שמה של שבת שיש לה שם משלה ("ש�
   הערות (notes)            הערות החג, מה שתפילות היום מוסיפות או משמיטות, הלבנה
                            (מולד, שבת מברכים, קידוש לבנה, יום כיפור קטן) והתאריכים
                            האישיים של היום
+  לימוד יומי (learning)    מה שהלוחות שנבחרו באפשרויות (ההגדרה Learning) לומדים ביום,
+                           שורה לכל לוח (ראו orelin-cli learning); אין כשלא נבחר לוח
 עם --view NAME מודפסות שורות התצוגה ההיא בלבד, בלי כותרת.
 בעברית (--language he) הכותרות והשורות בעברית, והשעות בתבנית 24 השעות אלא אם ההגדרה
 Europe שמורה כ־0.
 --json מדפיס במקום זאת אובייקט אחד: {"date", "caption", "main": [..],
-"events": [{"days", "text"}], "times": [..], "notes": [..], "notesIcon"}
+"events": [{"days", "text"}], "times": [..], "notes": [..],
+"learning": [{"schedule", "title", "text"}], "notesIcon"} (learning רק כשנבחר לוח)
 (עם --view, רק רשימת התצוגה ההיא); notesIcon הוא 180 כשיש ליום הערות, אחרת 191.
 בסופו "prayers": {"tachanunShaharit" ו־"tachanunMinha" ({"said", "rule", "eve"}: הכלל
 שמשמיט את התחנון, והאם הוא חל מחר), "hallel" (none, half או whole) ו־"hallelRule",
@@ -110,6 +114,28 @@ Europe שמורה כ־0.
 "=== YYYY-MM-DD", ב־JSON אובייקט אחד בכל שורה.
 
 דוגמה: orelin-cli day 2024-10-25 --view times
+)HELP"},
+
+    {"learning",
+     R"HELP(שימוש: orelin-cli learning [DATE] [--to DATE2] [--schedule NAME]... [--json]
+                           [--israel | --diaspora]
+
+מדפיס מה לומדים ב־DATE (YYYY-MM-DD; ברירת מחדל היום) בלוחות הלימוד היומי, שורה לכל לוח:
+התאריך, הלוח וחלק היום, כמו "2020-01-05  דף יומי: ברכות ב׳". עם --to DATE2, כל יום
+מ־DATE עד DATE2.
+--schedule NAME בוחר לוח; חזרו עליו, או תנו כמה שמות מופרדים בפסיקים, ליותר מאחד. בלעדיו:
+הלוחות שנבחרו באפשרויות (ההגדרה Learning), ואם לא נבחר אף אחד, כל הלוחות.
+לוח שאין בו לימוד ביום מסוים אינו מדפיס לו שורה: כל לוח לפני המחזור הראשון שלו, ירושלמי
+יומי ביום כיפור ובצום תשעה באב, פרקי אבות בכל יום שאינו שבת של הקיץ. פרקי אבות הולך לפי
+הלוח של ההגדרה bIsDiaspora; --israel או --diaspora בוחרים אחד להרצה זו.
+בעברית (--language he) שמות החיבורים באותיות עבריות והמספרים באותיות.
+--json מדפיס במקום זאת אובייקט אחד לכל יום:
+{"date", "learning": [{"schedule", "title", "text"}]}, ו־schedule הוא השם שלהלן.
+
+לוחות:
+)HELP"},
+    {"learning example", R"HELP(
+דוגמה: orelin-cli learning 2020-01-05 --schedule daf-yomi,mishna-yomit
 )HELP"},
 
     {"report",
@@ -361,6 +387,8 @@ FontSize בעשיריות נקודה; Europe כותב שעות בתבנית 24 �
 השעות אלא אם Europe שמור כ־0.
 ZoneRules 1 לוקח את השעות ממסד אזורי הזמן של המערכת; 0 מהטבלה המובנית של 72 אזורים
 (שעון הקיץ כפי שהמכשיר הכיסי שמר אותו).
+Learning בוחר את לוחות הלימוד היומי שהתצוגות והחודש מציגים: סיבית לכל לוח, בסדר של
+orelin-cli learning --help (1 דף יומי, 2 ירושלמי יומי, 4 משנה יומית ... 128 פרקי אבות).
 
 הגדרות מנהג:            ברירת מחדל
 )HELP"},

@@ -323,7 +323,8 @@ constexpr std::array kHebrew = std::to_array<TextPair>({
     {"the range has %s days; at most %s are allowed", "בטווח %s ימים; מותרים לכל היותר %s"},
     {"the personal dates cannot be read: the folder \"%s\" cannot be read (%s)",
      "אי אפשר לקרוא את התאריכים האישיים: אי אפשר לקרוא את התיקייה \"%s\" (%s)"},
-    {"%s must be %s, %s, %s, %s or %s, not '%s'", "%s צריך להיות %s, %s, %s, %s או %s, לא '%s'"},
+    {"%s must be %s, %s, %s, %s, %s or %s, not '%s'",
+     "%s צריך להיות %s, %s, %s, %s, %s או %s, לא '%s'"},
     {"a month is written %s, not %s", "חודש נכתב %s, לא %s"},
     {"no such month: %s", "אין חודש כזה: %s"},
     {"%s lies outside the days the calendar covers (%s to %s)",
@@ -727,6 +728,8 @@ constexpr std::array kHebrew = std::to_array<TextPair>({
     {"a", " לפנה״צ"},
     {"p", " אחה״צ"},
 
+    {"%s: no schedule is named '%s' (see %s)", "%s: אין לוח בשם '%s' (ראו %s)"},
+    {"Learning", "לימוד יומי"},
     // The day's learning: the schedules' titles, then the tractates, the books of the Prophets
     // and the Writings, and the laws of the Mishneh Torah, as the schedules name them.
     {"Daf Yomi", "דף יומי"},

@@ -141,6 +141,7 @@ void DayViewModel::SetDisplayOptions(const DisplayOptions& options) {
   europe_ = options.europe != 0;
   timeStyle_ = {.showSeconds = options.seconds != 0, .use24Hour = europe_};
   zoneRules_ = options.zoneRules == 0 ? ZoneRules::builtInTable : ZoneRules::database;
+  learningShown_ = LearningSchedulesOfBits(static_cast<std::uint32_t>(options.learningShown));
 }
 
 DayTimes DayViewModel::TimesOn(const CurrentPlace& place, CivilDateTime date,
@@ -185,6 +186,7 @@ DayViews DayViewModel::RefreshViews(CivilDateTime shownDate) {
   views.events = ComposeEvents(shownDate);
   views.times = ComposeTimes(shownDate, day);
   views.main = ComposeMain(shownDate);
+  views.learning = LearningRows(shownDate, learningShown_, calendar_.Schedule(), language_);
   return views;
 }
 

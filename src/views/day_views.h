@@ -16,6 +16,7 @@
 #include "settings/settings_records.h"
 #include "views/control_ids.h"
 #include "views/day_navigation.h"
+#include "views/learning_rows.h"
 
 namespace orelin {
 
@@ -43,6 +44,8 @@ struct DayViews {
   std::vector<std::string> notesDateFiles;
   // The picture of the notes view button: res::kNotesIcon when the day has notes.
   int notesIcon = res::kNoNotesIcon;
+  // What the schedules chosen in Options learn on the day; none when none are chosen.
+  std::vector<LearningRow> learning;
 };
 
 // The current city, read once for each composition.
@@ -132,6 +135,7 @@ class DayViewModel {
   bool europe_ = false;  // day-first dates
   TimeStyle timeStyle_;
   ZoneRules zoneRules_ = ZoneRules::database;
+  std::vector<LearningSchedule> learningShown_;
   CurrentPlace place_;
   HebrewCalendar calendar_{ScheduleOfDiasporaFlag(MinhagSettings{}.isDiaspora)};  // of minhag_
 };
