@@ -12,6 +12,7 @@ constexpr std::array kHebrew = std::to_array<TextPair>({
     {"Yom Tov && Rosh Hodesh", "יום טוב && ראש חודש"},
     {"Yom Tov", "יום טוב"},
     {"Rosh Hodesh", "ראש חודש"},
+    {"Erev Chanuka", "ערב חנוכה"},
 
     // The notes view.
     {"Sorry! No notes", "אין הערות"},

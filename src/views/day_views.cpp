@@ -79,6 +79,12 @@ std::string_view HolidayTitleIn(Language language, const HebrewDate& day) {
   return language == Language::hebrew ? HolidayTitleInHebrew(day) : HolidayTitle(day);
 }
 
+std::string_view DayTitleIn(Language language, const HebrewDate& day) {
+  const std::string_view title = HolidayTitleIn(language, day);
+  if (title.empty() && IsErevHanukkah(day)) return Tr(language, "Erev Chanuka");
+  return title;
+}
+
 std::string ReadingsTextIn(Language language, const HebrewDate& day,
                            const HebrewCalendar& calendar) {
   if (language == Language::hebrew) return ReadingsTextInHebrew(day, calendar);
@@ -96,7 +102,7 @@ std::string_view SpecialShabbatTextIn(Language language, const HebrewDate& day,
 std::string HebrewDateCaption(const HebrewDate& day, Language language) {
   std::string caption =
       language == Language::hebrew ? HebrewDateTextInHebrew(day) : HebrewDateText(day);
-  if (const std::string_view title = HolidayTitleIn(language, day); !title.empty()) {
+  if (const std::string_view title = DayTitleIn(language, day); !title.empty()) {
     caption += '\n';
     caption += title;
   }

@@ -86,7 +86,7 @@ TrayFace TrayModel::FaceOn(CivilDateTime now) const {
   const bool hebrew = language == Language::hebrew;
   face.iconText = hebrew ? HebrewNumeral(day.day) : std::to_string(day.day);
   face.tooltipLines.push_back(hebrew ? HebrewDateTextInHebrew(day) : HebrewDateText(day));
-  if (const std::string_view holiday = HolidayTitleIn(language, day); !holiday.empty())
+  if (const std::string_view holiday = DayTitleIn(language, day); !holiday.empty())
     face.tooltipLines.push_back(OneLine(holiday));
   if (IsRoshHodeshOfMonth(day)) face.tooltipLines.emplace_back(Tr(language, "Rosh Hodesh"));
 
