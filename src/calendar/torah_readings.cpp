@@ -288,10 +288,11 @@ bool FillReadings(HebrewYearRecord& year, HebrewYearRecord* nextYear) {
   return true;
 }
 
-std::string ReadingPairNameInHebrew(ReadingPair pair) {
+std::string ReadingPairName(Language language, ReadingPair pair) {
   if (pair.first >= kReadingCount) return {};
-  std::string name(ReadingNamesInHebrew[pair.first]);
-  if (pair.second < kReadingCount) name.append("-").append(ReadingNamesInHebrew[pair.second]);
+  std::string name(TrIn(language, "portion", ReadingNames[pair.first]));
+  if (pair.second < kReadingCount)
+    name.append("-").append(TrIn(language, "portion", ReadingNames[pair.second]));
   return name;
 }
 
@@ -335,19 +336,21 @@ bool IsJoinedPair(std::uint8_t first, std::uint8_t second) {
 }  // namespace
 
 bool ReadingsText(const HebrewDate& date, std::string& text, const HebrewCalendar& calendar) {
-  bool appended = false;
-  for (std::uint8_t reading : DayReadings(date, calendar)) {
-    if (reading >= kReadingCount) continue;
-    text += ReadingNames[reading];
-    text += ' ';
-    appended = true;
-  }
-  return appended;
+  return AppendReadings(Language::english, date, text, calendar);
 }
 
-std::string ReadingsTextInHebrew(const HebrewDate& date, const HebrewCalendar& calendar) {
+bool AppendReadings(Language language, const HebrewDate& date, std::string& text,
+                    const HebrewCalendar& calendar) {
   const Readings readings = DayReadings(date, calendar);
-  std::string text;
+  const std::size_t before = text.size();
+  if (FormOf(language).readingsForm == ReadingsForm::eachFollowedByBlank) {
+    for (std::uint8_t reading : readings) {
+      if (reading >= kReadingCount) continue;
+      text += TrIn(language, "portion", ReadingNames[reading]);
+      text += ' ';
+    }
+    return text.size() > before;
+  }
   for (std::size_t i = 0; i < readings.size(); ++i) {
     if (readings[i] >= kReadingCount) continue;
     ReadingPair pair{readings[i]};
@@ -355,9 +358,16 @@ std::string ReadingsTextInHebrew(const HebrewDate& date, const HebrewCalendar& c
     if (i + 1 < readings.size() && IsJoinedPair(readings[i], readings[i + 1])) {
       pair.second = readings[++i];
     }
-    if (!text.empty()) text += ", ";
-    text += ReadingPairNameInHebrew(pair);
+    if (text.size() > before) text += ", ";
+    text += ReadingPairName(language, pair);
   }
+  return text.size() > before;
+}
+
+std::string ReadingsText(Language language, const HebrewDate& date,
+                         const HebrewCalendar& calendar) {
+  std::string text;
+  AppendReadings(language, date, text, calendar);
   return text;
 }
 

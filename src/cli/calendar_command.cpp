@@ -23,8 +23,8 @@ int RunCalendar(Arguments& args, CliContext& context) {
   const HebrewCalendar calendar =
       CalendarOf(TakeCustoms(args, RegistryStore(context.registryFile)));
   const Language language = context.language;
-  const CivilDateTime from = RequireIsoDate(args.RequirePositional("FROM date"), language);
-  const CivilDateTime to = RequireIsoDate(args.RequirePositional("TO date"), language);
+  const CivilDateTime from = RequireIsoDate(args.RequirePositional(N_("FROM date")), language);
+  const CivilDateTime to = RequireIsoDate(args.RequirePositional(N_("TO date")), language);
   args.RequireNoneLeft();
   if (to < from) {
     throw UsageError(Filled(TrFormat(language, "%s %s is after %s %s"), "FROM",
@@ -55,18 +55,14 @@ int RunCalendar(Arguments& args, CliContext& context) {
     lines.append(digits, std::to_chars(digits, digits + sizeof digits, value).ptr);
   };
   std::string readings;
-  const bool inHebrew = context.language == Language::hebrew;
   for (long i = 0; i < dayCount; ++i) {
     const CivilDateTime date = from + TimeSpan(static_cast<double>(i));
     // Every day of the range was found convertible above.
     const HebrewDate hebrew = calendar.CivilToHebrew(date).value_or(kNoHebrewDate);
     readings.clear();
-    if (inHebrew) {
-      readings = ReadingsTextInHebrew(hebrew, calendar);
-    } else if (ReadingsText(hebrew, readings, calendar)) {
-      // Each name comes with a blank after it; the column separates them only.
+    // A list whose names each come with a blank after it: the column separates them only.
+    if (AppendReadings(context.language, hebrew, readings, calendar) && readings.ends_with(' '))
       readings.pop_back();
-    }
     lines += date.ShortDateText();
     lines += '\t';
     number(hebrew.weekday);
@@ -77,11 +73,11 @@ int RunCalendar(Arguments& args, CliContext& context) {
     lines += '\t';
     number(hebrew.year);
     lines += hebrew.isRoshHodesh ? "\t1\t" : "\t0\t";
-    lines += HolidayTitleIn(context.language, hebrew);
+    lines += HolidayTitle(context.language, hebrew);
     lines += '\t';
     lines += readings;
     lines += '\t';
-    lines += SpecialShabbatTextIn(context.language, hebrew, calendar);
+    lines += SpecialShabbatText(context.language, hebrew, calendar);
     lines += '\n';
     if (lines.size() >= kFlushBytes) {
       context.out.write(lines.data(), static_cast<std::streamsize>(lines.size()));
@@ -96,25 +92,25 @@ int RunCalendar(Arguments& args, CliContext& context) {
 
 const Command kCalendarCommand = {
     "calendar",
-    "the Hebrew date of every day of a range",
-    "Usage: orelin-cli calendar [--israel | --diaspora] FROM TO\n"
-    "\n"
-    "Prints one line per civil day from FROM to TO (both YYYY-MM-DD, at most 1,300,000 days),\n"
-    "tab-separated:\n"
-    "  date  weekday(1-7, 1 = Sunday)  hebrew-day  hebrew-month(1-13)  hebrew-year\n"
-    "  rosh-hodesh(0/1)  holiday-title  readings  special-shabbat\n"
-    "Hebrew months: 1 Tishri ... 6 Adar (Adar I), 7 VeAdar (Adar II), 8 Nisan ... 13 Elul.\n"
-    "The readings are the names of the day's Torah readings, separated by single blanks; in\n"
-    "Hebrew (--language he) by a comma and a blank, two portions read together joined by a\n"
-    "hyphen. The numeric columns are the same in every language.\n"
-    "special-shabbat names a Shabbat that has a name of its own (\"Shabbat Zachor\").\n"
-    "An empty column means none.\n"
-    "\n"
-    "Holidays and readings follow the calendar of the bIsDiaspora setting (see orelin-cli\n"
-    "settings): the Diaspora's, with second days of Yom Tov, or Israel's. --israel or\n"
-    "--diaspora chooses one for this run.\n"
-    "\n"
-    "Example: orelin-cli calendar 2000-09-29 2000-10-02\n",
+    N_("the Hebrew date of every day of a range"),
+    N_("Usage: orelin-cli calendar [--israel | --diaspora] FROM TO\n"
+       "\n"
+       "Prints one line per civil day from FROM to TO (both YYYY-MM-DD, at most 1,300,000 days),\n"
+       "tab-separated:\n"
+       "  date  weekday(1-7, 1 = Sunday)  hebrew-day  hebrew-month(1-13)  hebrew-year\n"
+       "  rosh-hodesh(0/1)  holiday-title  readings  special-shabbat\n"
+       "Hebrew months: 1 Tishri ... 6 Adar (Adar I), 7 VeAdar (Adar II), 8 Nisan ... 13 Elul.\n"
+       "The readings are the names of the day's Torah readings, separated by single blanks; in\n"
+       "Hebrew (--language he) by a comma and a blank, two portions read together joined by a\n"
+       "hyphen. The numeric columns are the same in every language.\n"
+       "special-shabbat names a Shabbat that has a name of its own (\"Shabbat Zachor\").\n"
+       "An empty column means none.\n"
+       "\n"
+       "Holidays and readings follow the calendar of the bIsDiaspora setting (see orelin-cli\n"
+       "settings): the Diaspora's, with second days of Yom Tov, or Israel's. --israel or\n"
+       "--diaspora chooses one for this run.\n"
+       "\n"
+       "Example: orelin-cli calendar 2000-09-29 2000-10-02\n"),
     RunCalendar,
 };
 

@@ -173,15 +173,12 @@ constexpr long kDefaultYears = 10;
 constexpr long kMaxYears = 200;
 
 std::string_view WeekdayOf(CivilDateTime day, Language language) {
-  const auto weekday = static_cast<std::size_t>(day.DayOfWeek() - 1);
-  return language == Language::english ? WeekdayNames[weekday] : WeekdayNamesInHebrew[weekday];
+  return WeekdayName(language, day.DayOfWeek());
 }
 
 // "Adar 6, 5787", or in Hebrew "ו׳ אדר תשפ״ז".
 std::string HebrewDateOf(const HebrewDate& hebrew, Language language) {
-  if (language != Language::english) return HebrewDateInHebrew(hebrew);
-  return std::string(HebrewMonthNames[hebrew.month - 1]) + ' ' + std::to_string(hebrew.day) + ", " +
-         std::to_string(hebrew.year);
+  return HebrewDateIn(language, hebrew);
 }
 
 int ShowDate(Arguments& args, PersonalDateStore& store, CliContext& context) {
@@ -288,54 +285,54 @@ int RunDates(Arguments& args, CliContext& context) {
 
 const Command kDatesCommand = {
     "dates",
-    "list, add, show and delete the personal dates",
-    "Usage: orelin-cli dates\n"
-    "       orelin-cli dates add [--replace] [--kind birthday|yahrzeit|other]\n"
-    "                            [--after-sunset|--before-sunset] DATE NAME [NOTES]\n"
-    "       orelin-cli dates show [--years N] [--from DATE] [--json] NAME\n"
-    "       orelin-cli dates delete NAME\n"
-    "\n"
-    "The personal dates (birthdays, yahrzeits, ...) are kept one per file, NAME.hdate, in the\n"
-    "documents folder (see --documents). Each recurs every Hebrew year on its Hebrew day and\n"
-    "month. Its kind, kept in the settings database (see --registry), decides the day in a\n"
-    "year without that day or month: a birthday or other date in Adar II is kept in Adar of\n"
-    "a common year, one in a common Adar in Adar II of a leap year, and 30 Heshvan, 30 Kislev\n"
-    "and 30 Adar I move to the next day; a yahrzeit keeps the last Adar for Adar II, Adar I\n"
-    "for a common Adar, 30 Shevat for 30 Adar I, and for 30 Heshvan or 30 Kislev the last day\n"
-    "of the month when the first anniversary had no 30th.\n"
-    "\n"
-    "A Hebrew day begins at sunset: a date marked \"after sunset\" (a death or birth in the\n"
-    "evening) has the Hebrew date of the next civil day. The mark is kept in the settings\n"
-    "database beside the kind; a date without it is before sunset.\n"
-    "\n"
-    "dates              lists them in the order of their file names, one line each,\n"
-    "                   tab-separated:\n"
-    "                     date  hebrew-day  hebrew-month(1-13)  hebrew-year  name  notes  kind\n"
-    "                     file  after-sunset (the word, or empty)\n"
-    "                   Line breaks, tabs and backslashes are written as \\n, \\t and \\\\,\n"
-    "                   other control characters as \\xHH. A folder that cannot be read is\n"
-    "                   an error (exit code 1), not an empty list.\n"
-    "dates add          saves the date DATE (YYYY-MM-DD) under NAME and prints its line.\n"
-    "                   NAME must not be empty, \".\" or \"..\", nor hold / or \\, and\n"
-    "                   NAME.hdate may have at most 255 bytes. A date of that name is only\n"
-    "                   replaced with --replace (else exit code 1). --kind is birthday,\n"
-    "                   yahrzeit or other (the default for a new name; a date that\n"
-    "                   replaces one keeps its kind). --after-sunset marks the date after\n"
-    "                   sunset; a date that replaces one keeps its mark unless\n"
-    "                   --after-sunset or --before-sunset is given.\n"
-    "dates show         lists the anniversary of NAME (or of the file named NAME) in each of\n"
-    "                   the coming Hebrew years by its kind, from DATE (default today) on,\n"
-    "                   N years (default 10, at most 200), one line each, tab-separated:\n"
-    "                     date  weekday  hebrew-date  evening\n"
-    "                   where evening, for a yahrzeit, is \"from sunset\" and the civil day\n"
-    "                   before, when it begins. --json prints one array of objects instead:\n"
-    "                   {\"date\", \"weekday\", \"hebrew\", \"hebrewDay\", \"hebrewMonth\",\n"
-    "                   \"hebrewYear\", \"eveningBefore\" (null but for a yahrzeit)}.\n"
-    "dates delete       deletes the file NAME.hdate, or the file named NAME as the list's\n"
-    "                   file column gives it, its kind and its after-sunset mark.\n"
-    "\n"
-    "Example: orelin-cli dates add --kind yahrzeit --after-sunset 2023-10-20 \"Grandfather\"\n"
-    "         orelin-cli dates show --years 20 Grandfather\n",
+    N_("list, add, show and delete the personal dates"),
+    N_("Usage: orelin-cli dates\n"
+       "       orelin-cli dates add [--replace] [--kind birthday|yahrzeit|other]\n"
+       "                            [--after-sunset|--before-sunset] DATE NAME [NOTES]\n"
+       "       orelin-cli dates show [--years N] [--from DATE] [--json] NAME\n"
+       "       orelin-cli dates delete NAME\n"
+       "\n"
+       "The personal dates (birthdays, yahrzeits, ...) are kept one per file, NAME.hdate, in the\n"
+       "documents folder (see --documents). Each recurs every Hebrew year on its Hebrew day and\n"
+       "month. Its kind, kept in the settings database (see --registry), decides the day in a\n"
+       "year without that day or month: a birthday or other date in Adar II is kept in Adar of\n"
+       "a common year, one in a common Adar in Adar II of a leap year, and 30 Heshvan, 30 Kislev\n"
+       "and 30 Adar I move to the next day; a yahrzeit keeps the last Adar for Adar II, Adar I\n"
+       "for a common Adar, 30 Shevat for 30 Adar I, and for 30 Heshvan or 30 Kislev the last day\n"
+       "of the month when the first anniversary had no 30th.\n"
+       "\n"
+       "A Hebrew day begins at sunset: a date marked \"after sunset\" (a death or birth in the\n"
+       "evening) has the Hebrew date of the next civil day. The mark is kept in the settings\n"
+       "database beside the kind; a date without it is before sunset.\n"
+       "\n"
+       "dates              lists them in the order of their file names, one line each,\n"
+       "                   tab-separated:\n"
+       "                     date  hebrew-day  hebrew-month(1-13)  hebrew-year  name  notes  kind\n"
+       "                     file  after-sunset (the word, or empty)\n"
+       "                   Line breaks, tabs and backslashes are written as \\n, \\t and \\\\,\n"
+       "                   other control characters as \\xHH. A folder that cannot be read is\n"
+       "                   an error (exit code 1), not an empty list.\n"
+       "dates add          saves the date DATE (YYYY-MM-DD) under NAME and prints its line.\n"
+       "                   NAME must not be empty, \".\" or \"..\", nor hold / or \\, and\n"
+       "                   NAME.hdate may have at most 255 bytes. A date of that name is only\n"
+       "                   replaced with --replace (else exit code 1). --kind is birthday,\n"
+       "                   yahrzeit or other (the default for a new name; a date that\n"
+       "                   replaces one keeps its kind). --after-sunset marks the date after\n"
+       "                   sunset; a date that replaces one keeps its mark unless\n"
+       "                   --after-sunset or --before-sunset is given.\n"
+       "dates show         lists the anniversary of NAME (or of the file named NAME) in each of\n"
+       "                   the coming Hebrew years by its kind, from DATE (default today) on,\n"
+       "                   N years (default 10, at most 200), one line each, tab-separated:\n"
+       "                     date  weekday  hebrew-date  evening\n"
+       "                   where evening, for a yahrzeit, is \"from sunset\" and the civil day\n"
+       "                   before, when it begins. --json prints one array of objects instead:\n"
+       "                   {\"date\", \"weekday\", \"hebrew\", \"hebrewDay\", \"hebrewMonth\",\n"
+       "                   \"hebrewYear\", \"eveningBefore\" (null but for a yahrzeit)}.\n"
+       "dates delete       deletes the file NAME.hdate, or the file named NAME as the list's\n"
+       "                   file column gives it, its kind and its after-sunset mark.\n"
+       "\n"
+       "Example: orelin-cli dates add --kind yahrzeit --after-sunset 2023-10-20 \"Grandfather\"\n"
+       "         orelin-cli dates show --years 20 Grandfather\n"),
     RunDates,
 };
 

@@ -18,7 +18,7 @@
 namespace orelin {
 namespace {
 
-constexpr std::string_view kShabbatSubject = "Shabbat ";
+constexpr std::string_view kShabbatSubject = N_("Shabbat ");
 const TimeSpan kOneDay(1.0);
 // All-day items keep the order of the day: the first at 08:00, personal dates half an hour apart.
 constexpr TimeSpan kMorning = TimeSpan::FromParts(0, 8, 0, 0);
@@ -91,8 +91,7 @@ std::optional<CivilDateTime> EveningSunset(const ExportTimes& source, CivilDateT
 std::string PersonalDateSubject(const PersonalDate& date, int hebrewYear, Language language) {
   const int yearsAgo = hebrewYear - int{date.hebrewYear};
   if (yearsAgo < 1) return date.name;
-  const std::string year = language == Language::hebrew ? HebrewYearNumeral(date.hebrewYear)
-                                                        : std::to_string(date.hebrewYear);
+  const std::string year = HebrewYearNumber(language, date.hebrewYear);
   char ago[128];
   if (yearsAgo == 1) {
     std::snprintf(ago, sizeof ago, TrFormat(language, " (last year, in %s)"), year.c_str());
@@ -135,22 +134,19 @@ std::optional<Appointment> ExportPlanner::DayBlock(CivilDateTime day, Appointmen
 }
 
 std::string ExportPlanner::ShabbatSubject(const HebrewDate& shabbat, Language language) const {
-  const bool hebrew = language == Language::hebrew;
   std::string subject(Tr(language, kShabbatSubject));
-  if (const std::string_view special = hebrew ? SpecialShabbatTextInHebrew(shabbat, calendar_)
-                                              : SpecialShabbatText(shabbat, calendar_);
+  if (const std::string_view special = SpecialShabbatText(language, shabbat, calendar_);
       !special.empty()) {
     return std::string(special);
   }
   if (IsYomTovOn(calendar_.Schedule(), shabbat.month, shabbat.day)) {
-    return subject + std::string(hebrew ? HolidayTitleInHebrew(shabbat) : HolidayTitle(shabbat));
+    return subject + std::string(HolidayTitle(language, shabbat));
   }
   // Its readings are Ki-Tissa with the festival's, no weekly portion.
   if (IsHolHaMoed(calendar_.Schedule(), shabbat.month, shabbat.day))
     return subject + std::string(Tr(language, "Hol Hamoed"));
-  if (hebrew) return subject + ReadingsTextInHebrew(shabbat, calendar_);
-  std::string readings;
-  if (ReadingsText(shabbat, readings, calendar_) && readings.ends_with(' ')) readings.pop_back();
+  std::string readings = ReadingsText(language, shabbat, calendar_);
+  if (readings.ends_with(' ')) readings.pop_back();
   return subject + readings;
 }
 
@@ -159,9 +155,7 @@ SubjectTexts ExportPlanner::ShabbatSubject(const HebrewDate& shabbat) const {
 }
 
 SubjectTexts ExportPlanner::HolidaySubject(const HebrewDate& day) const {
-  return {std::string(HolidayTitle(day)),
-          std::string(options_.language == Language::hebrew ? HolidayTitleInHebrew(day)
-                                                            : HolidayTitle(day))};
+  return {std::string(HolidayTitle(day)), std::string(HolidayTitle(options_.language, day))};
 }
 
 std::string ExportPlanner::FastDescription(const Evening& evening, CivilDateTime day) const {
@@ -292,9 +286,7 @@ std::vector<Appointment> ExportPlanner::PlanDay(CivilDateTime day) {
                                         : CandleLighting::none,
                         .todayIsHoly = IsHolyDay(hebrew, calendar_.Schedule())};
   if (options_.exportAllDays) {
-    const SubjectTexts subject{HebrewDateText(hebrew), options_.language == Language::hebrew
-                                                           ? HebrewDateTextInHebrew(hebrew)
-                                                           : HebrewDateText(hebrew)};
+    const SubjectTexts subject{HebrewDateText(hebrew), HebrewDateText(options_.language, hebrew)};
     out.push_back(AllDay(day, AppointmentKind::hebrewDate, subject, kMorning, false));
   }
   const Covered covered = options_.exportHolidays ? PlanHoliday(evening, day, out) : Covered{};

@@ -185,7 +185,7 @@ std::optional<std::pair<int, int>> MonthGeometry::SquareAt(QPointF point) const 
 
 MonthGeometry MonthGeometryOf(const QRectF& page, double mm, const MonthPage& month) {
   MonthGeometry geometry;
-  geometry.rightToLeft = month.language == Language::hebrew;
+  geometry.rightToLeft = FormOf(month.language).rightToLeft;
   geometry.title = QRectF(page.left(), page.top(), page.width(), kTitleHeight * mm);
   geometry.weekdays =
       QRectF(page.left(), geometry.title.bottom(), page.width(), kWeekdayHeight * mm);

@@ -55,10 +55,10 @@ Paper DesktopPaper() {
 ReportDocument ReportDocumentOf(const YearReportModel& report) {
   ReportDocument document;
   const Language language = report.TextLanguage();
-  // The year as the report's dates write it: in Hebrew letters in Hebrew.
+  // The year as the report's dates write it, in Hebrew letters with its thousands.
   document.title = Filled(TrFormat(language, "Hebrew year %s"),
-                          language == Language::hebrew ? HebrewYearNumeralLong(report.Year())
-                                                       : std::to_string(report.Year()));
+                          FormOf(language).hebrewNumerals ? HebrewYearNumeralLong(report.Year())
+                                                          : std::to_string(report.Year()));
   const std::array<std::string, kReportColumnCount> headings = report.Headings();
   for (std::size_t c = 0; c < kReportColumnCount; ++c)
     document.headings[c] = std::string(Trimmed(headings[c]));

@@ -8,6 +8,7 @@
 #include "astro/time_texts.h"
 #include "calendar/calendar_names.h"
 #include "calendar/hebrew_numerals.h"
+#include "calendar/holiday_table.h"
 #include "platform/format.h"
 #include "platform/texts.h"
 #include "views/day_views.h"
@@ -82,10 +83,9 @@ TrayFace TrayModel::FaceOn(CivilDateTime now) const {
   }
   const HebrewCalendar calendar(ScheduleOfDiasporaFlag(source_.minhag.isDiaspora));
   const HebrewDate day = calendar.CivilToHebrew(date).value_or(kNoHebrewDate);
-  const bool hebrew = language == Language::hebrew;
-  face.iconText = hebrew ? HebrewNumeral(day.day) : std::to_string(day.day);
-  face.tooltipLines.push_back(hebrew ? HebrewDateTextInHebrew(day) : HebrewDateText(day));
-  if (const std::string_view holiday = HolidayTitleIn(language, day); !holiday.empty())
+  face.iconText = HebrewDayNumber(language, day.day);
+  face.tooltipLines.push_back(HebrewDateText(language, day));
+  if (const std::string_view holiday = HolidayTitle(language, day); !holiday.empty())
     face.tooltipLines.push_back(OneLine(holiday));
   // Rosh Hashana is not called Rosh Hodesh, though it begins a month.
   if (day.isRoshHodesh && !(day.month == kTishri && day.day == 1))
@@ -120,7 +120,7 @@ std::vector<TrayMenuEntry> TrayModel::Menu() const {
       {TrayCommand::notesView, DayView::notes},
   };
   for (const auto& [command, view] : kViewCommands)
-    entries.push_back({command, std::string(Tr(language, NameOf(view).name))});
+    entries.push_back({command, std::string(TrIn(language, "view", NameOf(view).name))});
   entries.push_back({TrayCommand::monthView, std::string(Tr(language, "Month"))});
   entries.push_back({TrayCommand::reminders, std::string(Tr(language, "Reminders..."))});
   entries.push_back({TrayCommand::quit, std::string(Tr(language, "Quit"))});

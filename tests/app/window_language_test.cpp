@@ -86,7 +86,7 @@ TEST_F(WindowLanguageTest, EveryTextOfTheWindowHasAHebrewCounterpartWithoutVowel
   ASSERT_FALSE(texts.empty());
   for (const auto& [english, where] : texts) {
     if (!NeedsWindowTranslation(english)) continue;
-    const QString hebrew = HebrewWindowText(english.trimmed());
+    const QString hebrew = TranslatedWindowText(english.trimmed(), Language::hebrew);
     EXPECT_FALSE(hebrew.isEmpty())
         << where.toStdString() << ": \"" << english.toStdString() << "\" has no Hebrew counterpart";
     EXPECT_FALSE(std::any_of(hebrew.begin(), hebrew.end(), IsPointOrAccent))
@@ -156,7 +156,7 @@ TEST_F(WindowLanguageTest, TheLanguageIsTheSettingsOrTheDesktops) {
 TEST_F(WindowLanguageTest, TheWindowsFacesHaveEveryHebrewLetterItWrites) {
   QString letters;
   for (const auto& [english, where] : EveryResourceText())
-    letters += HebrewWindowText(english.trimmed());
+    letters += TranslatedWindowText(english.trimmed(), Language::hebrew);
   DialogTemplate monospaced;
   monospaced.fontFamily = QStringLiteral("Courier New");
   for (const QFont& font :

@@ -35,9 +35,10 @@ class HebrewKeptTest : public CliWithOwnFiles {
     text += "--- exit code " + std::to_string(result.code) + " ---\n";
     for (const auto& [path, name] : {std::pair{folder.Path().string(), "FOLDER"},
                                      std::pair{documents.Path().string(), "DOCUMENTS"}})
-      text = std::regex_replace(text, std::regex(std::regex_replace(
-                                          path, std::regex(R"([.^$|()\[\]{}*+?\\])"), R"(\$&)")),
-                                name);
+      text = std::regex_replace(
+          text,
+          std::regex(std::regex_replace(path, std::regex(R"([.^$|()\[\]{}*+?\\])"), R"(\$&)")),
+          name);
     return text;
   }
 
@@ -98,8 +99,7 @@ TEST_F(HebrewKeptTest, ExportedItems) {
   std::string items;
   std::istringstream file(FileBytes(documents / "Orelin.ics"));
   for (std::string line; std::getline(file, line);) {
-    if (line.starts_with("SUMMARY") || line.starts_with("DESCRIPTION") ||
-        line.starts_with(" "))
+    if (line.starts_with("SUMMARY") || line.starts_with("DESCRIPTION") || line.starts_with(" "))
       items += line + '\n';
   }
   Compare("export-items", items);
