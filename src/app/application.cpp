@@ -58,11 +58,7 @@ int MainPortraitTemplate(const AppOptions& options) {
 int RunApplication(const AppServices& services, const std::filesystem::path& documentsFolder,
                    SingleInstance* instance) {
   services.loadPersonalDates(documentsFolder);
-  const AppOptions options = services.readOptions();
-  if (options.splashScreen) {
-    SplashDialog splash;
-    splash.exec();
-  }
+  bool splashDue = services.readOptions().splashScreen;
   // A change of language builds the window anew, on the day and view it showed, where it was.
   std::optional<std::tuple<CivilDateTime, DayView, QRect>> shown;
   const std::unique_ptr<TrayIcon> tray = TrayIcon::CreateIfAvailable(services);
@@ -86,11 +82,22 @@ int RunApplication(const AppServices& services, const std::filesystem::path& doc
     // The window's own loop, not a modal one: the window stays a normal window, and the program
     // ends when it closes even while a message box of another part is open.
     QEventLoop loop;
-    QObject::connect(&window, &QDialog::finished, &loop, &QEventLoop::quit);
+    bool finished = false;
+    QObject::connect(&window, &QDialog::finished, &loop, [&finished, &loop] {
+      finished = true;
+      loop.quit();
+    });
     const bool quitOnLastClose = QApplication::quitOnLastWindowClosed();
     QApplication::setQuitOnLastWindowClosed(false);
     window.show();
-    loop.exec(QEventLoop::DialogExec);
+    if (splashDue) {
+      auto* splash = new SplashDialog(&window);
+      splash->setAttribute(Qt::WA_DeleteOnClose);
+      splash->ShowOver(window);
+      splashDue = false;
+    }
+    // Showing a splash window lets events through, and the window may have closed already.
+    if (!finished) loop.exec(QEventLoop::DialogExec);
     QApplication::setQuitOnLastWindowClosed(quitOnLastClose);
     SavePlacement(window, services.registry.get());
     if (window.result() != MainDialog::kLanguageChanged || !services.registry) return 0;

@@ -34,7 +34,11 @@ CalendarServerDialog::CalendarServerDialog(CalendarServerDialogModel& model,
                                                        {res::kServerUser, &model_.user},
                                                        {res::kServerPassword, &model_.password}};
   for (const auto& [id, value] : fields) {
-    if (QLineEdit* field = Field(id)) field->setText(QString::fromStdString(*value));
+    if (QLineEdit* field = Field(id)) {
+      field->setText(QString::fromStdString(*value));
+      // A long address shows its beginning, where the scheme and the host are.
+      field->setCursorPosition(0);
+    }
   }
   if (QLineEdit* password = Field(res::kServerPassword)) {
     password->setEchoMode(QLineEdit::Password);
@@ -53,7 +57,10 @@ CalendarServerDialog::CalendarServerDialog(CalendarServerDialogModel& model,
   if (QListWidget* list = Calendars()) {
     connect(list, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) {
       const QString url = item->data(Qt::UserRole).toString();
-      if (QLineEdit* field = Field(res::kServerUrl); field && !url.isEmpty()) field->setText(url);
+      if (QLineEdit* field = Field(res::kServerUrl); field && !url.isEmpty()) {
+        field->setText(url);
+        field->setCursorPosition(0);
+      }
     });
   }
   if (auto* button = ControlAs<QPushButton>(res::kServerOk)) {

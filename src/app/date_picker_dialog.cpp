@@ -2,6 +2,7 @@
 
 #include <QCheckBox>
 #include <QDateEdit>
+#include <QKeyEvent>
 #include <QLocale>
 #include <QMenu>
 
@@ -216,6 +217,16 @@ void DatePickerDialog::InitDialog() {
   DrawMonth(true);
   connect(&blinkTimer_, &QTimer::timeout, this, &DatePickerDialog::BlinkTick);
   blinkTimer_.start(500);
+}
+
+void DatePickerDialog::keyPressEvent(QKeyEvent* event) {
+  // Enter in the year field went to the typed year; it does not also close the dialog.
+  const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+  if (enter && YearField() && focusWidget() == YearField()) {
+    event->accept();
+    return;
+  }
+  OrientedDialog::keyPressEvent(event);
 }
 
 void DatePickerDialog::RunCommand(int command) {

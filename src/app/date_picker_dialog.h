@@ -49,6 +49,7 @@ class DatePickerDialog : public OrientedDialog {
 
  protected:
   QWidget* CreateControl(const TemplateItem& item) override;
+  void keyPressEvent(QKeyEvent* event) override;
 
  private:
   void InitDialog();

@@ -31,6 +31,10 @@ QString LocaleShortDate(CivilDateTime date) {
 QString DateFieldFormat() {
   QString format = QLocale().dateFormat(QLocale::LongFormat);
   format.replace(QString::fromUtf8("בMMMM"), QStringLiteral("MMMM"));
+  // Right to left, a date field lays its parts out from the last to the first, each separator
+  // as it stands: the comma after the weekday must stand before the space to stay beside it.
+  if (QLocale().textDirection() == Qt::RightToLeft)
+    format.replace(QStringLiteral(", "), QStringLiteral(" ,"));
   return format;
 }
 

@@ -69,6 +69,12 @@ ExportDialog::ExportDialog(ExportDialogModel& model, QWidget* parent)
       emit ServerRequested();
     });
   }
+  // The server's settings are for a server export; the file needs none.
+  if (auto* server = ControlAs<QRadioButton>(res::kExportToServer)) {
+    if (auto* button = ControlAs<QPushButton>(res::kExportServerButton)) {
+      connect(server, &QRadioButton::toggled, button, &QPushButton::setEnabled);
+    }
+  }
   ShowModel();
   resize(DefaultSize());
 }
@@ -118,6 +124,8 @@ void ExportDialog::ShowModel() {
           ControlAs<QRadioButton>(model_.toServer ? res::kExportToServer : res::kExportToFile)) {
     radio->setChecked(true);
   }
+  if (auto* button = ControlAs<QPushButton>(res::kExportServerButton))
+    button->setEnabled(model_.toServer);
 }
 
 void ExportDialog::TakeValues() {

@@ -213,6 +213,12 @@ MainDialog::MainDialog(const AppServices& services, int portraitTemplate, QWidge
   resize(kTemplateSize);
 }
 
+QWidget* MainDialog::FirstFocus() const {
+  // The list, where the day keys work, and not the date field, whose first part would show
+  // selected.
+  return List(screen_.SelectedView());
+}
+
 void MainDialog::SelectDayView(DayView view) {
   RunCommand(ViewOf(view).button);
 }
@@ -825,8 +831,15 @@ void MainDialog::ArrangeViews() {
     QListWidget* list = List(view.view);
     if (!list) continue;
     const auto place = std::find(shown.begin(), shown.end(), view.view);
+    const bool hadFocus = list->hasFocus() || focusWidget() == list;
     list->setVisible(place != shown.end());
-    if (place == shown.end()) continue;
+    if (place == shown.end()) {
+      // The focus goes with the view rather than on to the next control.
+      if (hadFocus) {
+        if (QListWidget* selected = List(screen_.SelectedView())) selected->setFocus();
+      }
+      continue;
+    }
     // Columns of equal width across the template's place of the lists, the first where a line
     // of text begins.
     const int column = static_cast<int>(place - shown.begin());

@@ -89,6 +89,7 @@ class MainDialog : public OrientedDialog {
  protected:
   QWidget* CreateControl(const TemplateItem& item) override;
   void OnLayoutApplied() override;
+  QWidget* FirstFocus() const override;
   void keyPressEvent(QKeyEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
 

@@ -10,6 +10,7 @@
 #include <QSpinBox>
 #include <algorithm>
 
+#include "app/printer_output.h"
 #include "app/resource_ids.h"
 #include "print/page_painter.h"
 
@@ -140,12 +141,12 @@ void MonthDialog::Print(bool preview) {
   if (preview) {
     QPrintPreviewDialog dialog(&printer, this);
     connect(&dialog, &QPrintPreviewDialog::paintRequested, this,
-            [&job](QPrinter* target) { PaintJob(job, *target); });
+            [&job](QPrinter* target) { PaintOnPrinter(job, *target); });
     dialog.exec();
     return;
   }
   QPrintDialog dialog(&printer, this);
-  if (dialog.exec() == QDialog::Accepted) PaintJob(job, printer);
+  if (dialog.exec() == QDialog::Accepted) PaintOnPrinter(job, printer);
 }
 
 void MonthDialog::keyPressEvent(QKeyEvent* event) {

@@ -375,8 +375,22 @@ void OrientedDialog::showEvent(QShowEvent* event) {
   // The keyboard works at once: a dialog opens with the focus on a control of its own (the
   // first in the tab order unless it chose one), even when a window shown while it was being
   // built (a progress window) took the focus meanwhile.
+  if (QWidget* first = FirstFocus(); first && !event->spontaneous()) {
+    first->setFocus(Qt::OtherFocusReason);
+    return;
+  }
   const QWidget* focus = focusWidget();
   if (!focus || !focus->isVisible() || !isAncestorOf(focus)) focusNextChild();
+}
+
+void OrientedDialog::setVisible(bool visible) {
+  const bool opening = visible && !isVisible();
+  QDialog::setVisible(visible);
+  // The dialog gives its first field the focus as Tab would, which selects the whole text and
+  // shows its end; a field opens at its beginning, as a long address must.
+  if (opening) {
+    if (auto* field = qobject_cast<QLineEdit*>(focusWidget())) field->home(false);
+  }
 }
 
 void OrientedDialog::changeEvent(QEvent* event) {

@@ -73,6 +73,8 @@ class OrientedDialog : public QDialog {
   virtual QWidget* CreateControl(const TemplateItem& item);
   // After every layout, for what depends on the scale (fonts of the dialog's own choosing).
   virtual void OnLayoutApplied() {}
+  // The control that has the focus when the dialog opens; null for the first in the tab order.
+  virtual QWidget* FirstFocus() const { return nullptr; }
 
   // A menu bar along the top of the window, as a desktop program has it; the dialog owns it.
   void SetMenuBar(QMenuBar* menuBar);
@@ -83,6 +85,11 @@ class OrientedDialog : public QDialog {
 
   void resizeEvent(QResizeEvent* event) override;
   void showEvent(QShowEvent* event) override;
+
+ public:
+  void setVisible(bool visible) override;
+
+ protected:
   void changeEvent(QEvent* event) override;
 
  private:

@@ -9,6 +9,7 @@
 #include <QTreeWidget>
 
 #include "app/dialog_controls.h"
+#include "app/printer_output.h"
 #include "app/progress_dialog.h"
 #include "app/resource_ids.h"
 #include "app/window_language.h"
@@ -154,7 +155,7 @@ void ReportDialog::Print() {
   printer.setDocName(QString::fromStdString(job.report->title));
   QPrintPreviewDialog preview(&printer, this);
   connect(&preview, &QPrintPreviewDialog::paintRequested, this,
-          [&job](QPrinter* target) { PaintJob(job, *target); });
+          [&job](QPrinter* target) { PaintOnPrinter(job, *target); });
   preview.exec();
 }
 

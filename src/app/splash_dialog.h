@@ -6,8 +6,8 @@
 
 namespace orelin {
 
-// The picture shown while the program starts; it closes itself after two seconds, and a tap
-// does not hurry it.
+// The picture shown while the program starts, over the window that is already there; it
+// closes itself after two seconds, or at the first click or key anywhere in the program.
 class SplashDialog : public OrientedDialog {
   Q_OBJECT
 
@@ -16,9 +16,14 @@ class SplashDialog : public OrientedDialog {
 
   explicit SplashDialog(QWidget* parent = nullptr);
 
+  // Shows the splash in the middle of `window`, which stays usable under it.
+  void ShowOver(const QWidget& window);
+
  protected:
   QWidget* CreateControl(const TemplateItem& item) override;
   void showEvent(QShowEvent* event) override;
+  void hideEvent(QHideEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   QTimer timer_;

@@ -61,4 +61,13 @@ std::optional<CivilDateTime> EveningStart(CandleLighting rule, bool todayIsHoly,
   return todayIsHoly ? HolyDayEnd(sunset, customs) : sunset;
 }
 
+std::optional<CivilDateTime> HanukkahLightingTime(CandleLighting rule, bool todayIsShabbat,
+                                                  const DayTimes& times,
+                                                  const CandleCustoms& customs,
+                                                  HanukkahLightingCustom custom) {
+  if (todayIsShabbat) return HolyDayEnd(SunsetOf(times), customs);
+  if (rule == CandleLighting::shabbatEve) return CandleLightingTime(rule, SunsetOf(times), customs);
+  return custom == HanukkahLightingCustom::nightfall ? times.Time(DayEvent::dusk) : SunsetOf(times);
+}
+
 }  // namespace orelin

@@ -72,4 +72,16 @@ std::optional<CivilDateTime> EveningStart(CandleLighting rule, bool todayIsHoly,
                                           std::optional<CivilDateTime> sunset,
                                           const CandleCustoms& customs);
 
+// When Hanukkah's candles are lit on an evening, where no Shabbat changes it: at nightfall (the
+// dusk of the day's times) or at sunset, as the user chose.
+enum class HanukkahLightingCustom : std::uint8_t { nightfall, sunset };
+
+// The time Hanukkah's candles are lit on an evening of Hanukkah, whose Shabbat and Yom Tov case
+// is `rule`: on Friday just before the Shabbat candles, so at their time; once Shabbat has ended
+// on its evening (`todayIsShabbat`); else at the custom's time. Nothing without the time it asks.
+std::optional<CivilDateTime> HanukkahLightingTime(CandleLighting rule, bool todayIsShabbat,
+                                                  const DayTimes& times,
+                                                  const CandleCustoms& customs,
+                                                  HanukkahLightingCustom custom);
+
 }  // namespace orelin

@@ -64,6 +64,7 @@ OccasionalZmanim OccasionalZmanimOn(const HebrewDate& today, const HebrewDate& t
   const bool fastToday = IsFast(today);
   kinds.dawnFast = fastToday && !IsEveningFast(today);
   kinds.eveningFastEnds = fastToday && IsEveningFast(today);
+  kinds.endsAsYomTov = kinds.eveningFastEnds && today.month == kTishri;
   kinds.eveningFastBegins = IsFast(tomorrow) && IsEveningFast(tomorrow);
   kinds.chametzEat = IsErevPesach(today);
   kinds.chametzBurn = (IsErevPesach(today) && today.weekday != kShabbat) ||
@@ -79,7 +80,8 @@ OccasionalZmanim OccasionalZmanimOn(CivilDateTime date, const HebrewCalendar& ca
   return OccasionalZmanimOn(*today, *tomorrow);
 }
 
-Zmanim ZmanimOn(const CurrentPlace& place, CivilDateTime date, const OccasionalZmanim& kinds) {
+Zmanim ZmanimOn(const CurrentPlace& place, CivilDateTime date, const OccasionalZmanim& kinds,
+                const CandleCustoms& customs) {
   const CivilDateTime day = date.Date();
   const double zone = place.utcOffsetHours;
   const double longitude = kRadiansPerDegree * place.longitude;
@@ -122,7 +124,12 @@ Zmanim ZmanimOn(const CurrentPlace& place, CivilDateTime date, const OccasionalZ
   put(Zman::tzeit8_5, tzeit.set);
   if (kinds.dawnFast) put(Zman::fastBegins, alot.rise);
   if (kinds.eveningFastBegins) put(Zman::fastBegins, horizon.set);
-  if (kinds.dawnFast || kinds.eveningFastEnds) put(Zman::fastEnds, geonim.set);
+  if (kinds.endsAsYomTov) {
+    if (horizon.set)
+      put(Zman::fastEnds, *horizon.set + MinutesSpan(customs.yomTovEndMinutes).Days() * 24.0);
+  } else if (kinds.dawnFast || kinds.eveningFastEnds) {
+    put(Zman::fastEnds, geonim.set);
+  }
 
   if (horizon.rise) put(Zman::alot72, *horizon.rise - kSeventyTwoMinutes);
   if (horizon.set) put(Zman::tzeit72, *horizon.set + kSeventyTwoMinutes);

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string_view>
 
+#include "astro/candle_lighting.h"
 #include "astro/day_times.h"
 #include "calendar/civil_date_time.h"
 #include "calendar/hebrew_calendar.h"
@@ -105,7 +106,8 @@ struct Zmanim {
 // - a fast from dawn (the Fast of Gedalia, of Tevet, of Esther, of Tammuz, of the first born, on
 //   the days the calendar keeps them): fast-begins at alot-16.1 and fast-ends at tzeit-7.083;
 // - the fasts from the evening before (Yom Kippur, Tisha BeAv): fast-begins at sunset on the
-//   eve, fast-ends at tzeit-7.083 on the day; each row on the civil date it falls on;
+//   eve, fast-ends at tzeit-7.083 on the day; each row on the civil date it falls on. Yom
+//   Kippur is a Yom Tov and ends as one, by the user's custom (HolyDayEnd);
 // - 14 Nisan: chametz-eat and chametz-burn; when 14 Nisan is Shabbat the hametz is burnt on
 //   Friday by custom, so the burning rows are Friday's (its own fifth seasonal hour) and
 //   Shabbat keeps only the eating rows.
@@ -113,6 +115,7 @@ struct OccasionalZmanim {
   bool dawnFast = false;
   bool eveningFastBegins = false;  // the fast of the next day begins this evening
   bool eveningFastEnds = false;
+  bool endsAsYomTov = false;  // the fast that ends is Yom Kippur
   bool chametzEat = false;
   bool chametzBurn = false;
 };
@@ -121,7 +124,9 @@ OccasionalZmanim OccasionalZmanimOn(const HebrewDate& today, const HebrewDate& t
 OccasionalZmanim OccasionalZmanimOn(CivilDateTime date, const HebrewCalendar& calendar);
 
 // The times of a date at a place (its elevation moves sunrise and sunset, and the times counted
-// from them, but not the times of the sun's depression), with the occasional ones of `kinds`.
-Zmanim ZmanimOn(const CurrentPlace& place, CivilDateTime date, const OccasionalZmanim& kinds = {});
+// from them, but not the times of the sun's depression), with the occasional ones of `kinds`;
+// Yom Kippur ends by the Yom Tov minutes of `customs`.
+Zmanim ZmanimOn(const CurrentPlace& place, CivilDateTime date, const OccasionalZmanim& kinds = {},
+                const CandleCustoms& customs = {});
 
 }  // namespace orelin

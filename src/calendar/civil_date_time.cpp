@@ -1,5 +1,6 @@
 #include "calendar/civil_date_time.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 
@@ -19,16 +20,26 @@ constexpr int DaysInMonth(int year, int month) {
   return month == 2 && IsGregorianLeapYear(year) ? 29 : kLengths[month - 1];
 }
 
-// Appends the number as printf's "%0*d" writes it: at least `width` characters, the sign first,
+constexpr std::int64_t kPowersOfTen[] = {1, 10, 100, 1000, 10000};
+
+// Writes the number as printf's "%0*d" writes it: at least `width` characters, the sign first,
 // then zeros before the digits.
-void AppendZeroPadded(std::string& text, int value, int width) {
-  char digits[16];
-  const auto magnitude = static_cast<unsigned>(value < 0 ? -static_cast<long long>(value) : value);
+char* WriteZeroPadded(char* out, std::int64_t value, int width) {
+  if (value >= 0 && value < kPowersOfTen[width]) {
+    // The common case, a number of the width: its digits from the last.
+    for (int i = width - 1; i >= 0; --i, value /= 10)
+      out[i] = static_cast<char>('0' + value % 10);
+    return out + width;
+  }
+  char digits[24];
+  const std::uint64_t magnitude =
+      value < 0 ? 0 - static_cast<std::uint64_t>(value) : static_cast<std::uint64_t>(value);
   char* const end = std::to_chars(digits, digits + sizeof digits, magnitude).ptr;
   const int length = static_cast<int>(end - digits) + (value < 0 ? 1 : 0);
-  if (value < 0) text += '-';
-  if (length < width) text.append(static_cast<std::size_t>(width - length), '0');
-  text.append(digits, end);
+  if (value < 0) *out++ = '-';
+  for (int i = length; i < width; ++i)
+    *out++ = '0';
+  return std::copy(digits, end, out);
 }
 
 }  // namespace
@@ -106,8 +117,12 @@ int CivilDateTime::Second() const {
 }
 
 int CivilDateTime::DayOfWeek() const {
+  return WeekdayOfDay(Round().date);
+}
+
+int WeekdayOfDay(std::int64_t day) {
   // Day 0 was a Saturday (7).
-  return static_cast<int>((Round().date % 7 + 13) % 7) + 1;
+  return static_cast<int>((day % 7 + 13) % 7) + 1;
 }
 
 CivilDateTime CivilDateTime::Date() const {
@@ -119,15 +134,18 @@ CivilDateTime CivilDateTime::Date() const {
 }
 
 std::string CivilDateTime::ShortDateText() const {
+  char text[kDateTextSize];
+  return std::string(text, WriteDateText(Round().date, text));
+}
+
+char* WriteDateText(std::int64_t day, char* out) {
   // Written digit by digit: long listings print it for every line.
-  const Parts parts = Split();
-  std::string text;
-  AppendZeroPadded(text, parts.year, 4);
-  text += '-';
-  AppendZeroPadded(text, parts.month, 2);
-  text += '-';
-  AppendZeroPadded(text, parts.day, 2);
-  return text;
+  const CivilDay civil = CivilFromDays(day + kCivilEpochFromUnix);
+  out = WriteZeroPadded(out, civil.year, 4);
+  *out++ = '-';
+  out = WriteZeroPadded(out, civil.month, 2);
+  *out++ = '-';
+  return WriteZeroPadded(out, civil.day, 2);
 }
 
 }  // namespace orelin

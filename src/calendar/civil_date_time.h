@@ -1,6 +1,7 @@
 #pragma once
 
 #include <compare>
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
@@ -140,5 +141,15 @@ constexpr CivilDay CivilFromDays(std::int64_t z) {
 // Day 0 of a CivilDateTime, 30 December 1899, counted from 1970-01-01.
 inline constexpr std::int64_t kCivilEpochFromUnix = DaysFromCivil(1899, 12, 30);
 static_assert(kCivilEpochFromUnix == -25569);
+
+// The weekday (1 = Sunday ... 7 = Saturday) of a whole count of days as CivilDateTime counts
+// them.
+int WeekdayOfDay(std::int64_t day);
+
+// Writes the date of a whole count of days as CivilDateTime counts them, as ShortDateText
+// writes it (YYYY-MM-DD), with no floating-point day to split, into room for kDateTextSize
+// characters; answers the end of the text.
+inline constexpr std::size_t kDateTextSize = 32;
+char* WriteDateText(std::int64_t day, char* out);
 
 }  // namespace orelin

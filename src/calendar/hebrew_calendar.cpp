@@ -105,6 +105,29 @@ static_assert(WithinPrintedDigits(kMoladDriftPerYear, 313.0 / 98496.0));
 static_assert(WithinPrintedDigits(kMoladDriftPerYear,
                                   (19 * 365.25 - 235 * (765433.0 / 25920.0)) / 19));
 
+// The terms of Gauss's formula (below) for civil year Y, up to the molad.
+struct GaussMolad {
+  int cyclePlace = 0;          // [0, 18]; the year of the 19-year cycle
+  int julianLeapPlace = 0;     // [0, 3]
+  double gregorianLead = 0.0;  // the days by which the Gregorian calendar runs ahead of the
+                               // Julian (13 in 1900-2099)
+  // The molad, moved back as above: its whole days are 22 fewer than the day of March of an
+  // unpostponed Passover, its fraction is the time of day counted from noon.
+  double molad = 0.0;
+};
+
+GaussMolad GaussMoladOf(int Y) {
+  GaussMolad terms;
+  terms.cyclePlace = (12 * Y + 12) % 19;
+  terms.julianLeapPlace = Y % 4;
+  terms.gregorianLead = std::floor((std::floor(Y * 0.01) * 3.0 - 5.0) * 0.25);
+  terms.molad =
+      ((kMoladStepPerCyclePlace * terms.cyclePlace + kJulianQuarterDay * terms.julianLeapPlace) -
+       kMoladDriftPerYear * Y) +
+      terms.gregorianLead - kEpochBefore22March;
+  return terms;
+}
+
 }  // namespace
 
 // Gauss's Passover formula (C. F. Gauss, "Berechnung des juedischen Osterfestes", 1802), in
@@ -115,16 +138,8 @@ static_assert(WithinPrintedDigits(kMoladDriftPerYear,
 // molad and the four postponements, written there with nothing shared, for every year the
 // calendar covers. The operations stay in this order: the last bits of the doubles decide days.
 CivilDateTime PassoverInCivilYear(int Y) {
-  const int cyclePlace = (12 * Y + 12) % 19;  // [0, 18]; the year of the 19-year cycle
-  const int julianLeapPlace = Y % 4;          // [0, 3]
-  // The days by which the Gregorian calendar runs ahead of the Julian (13 in 1900-2099).
-  const double gregorianLead = std::floor((std::floor(Y * 0.01) * 3.0 - 5.0) * 0.25);
-  // The molad, moved back as above: its whole days are 22 fewer than the day of March of an
-  // unpostponed Passover, its fraction is the time of day counted from noon.
-  const double molad =
-      ((kMoladStepPerCyclePlace * cyclePlace + kJulianQuarterDay * julianLeapPlace) -
-       kMoladDriftPerYear * Y) +
-      gregorianLead - kEpochBefore22March;
+  const GaussMolad terms = GaussMoladOf(Y);
+  const auto [cyclePlace, julianLeapPlace, gregorianLead, molad] = terms;
   const double moladDay = std::floor(molad);
   const double moladFraction = molad - moladDay;  // [0, 1)
   // The weekday of Passover before any postponement: 0 Shabbat, 1 Sunday ... 6 Friday; 1 Tishri
@@ -152,6 +167,23 @@ CivilDateTime PassoverInCivilYear(int Y) {
   }
   const int day = static_cast<int>(marchDay);
   return day > 31 ? CivilDateTime::FromParts(Y, 4, day - 31) : CivilDateTime::FromParts(Y, 3, day);
+}
+
+// The molad the formula works out, moved forward again by the 163 days: the whole days of
+// `molad` count from 22 March less 22 days, its fraction from noon of the day before.
+std::optional<MoladTime> MoladOfTishri(int hebrewYear) {
+  const int Y = hebrewYear - kCivilToHebrewYear - 1;
+  const CivilDateTime firstOfMarch = CivilDateTime::FromParts(Y, 3, 1);
+  if (!firstOfMarch.IsValid()) return std::nullopt;
+  const double molad = GaussMoladOf(Y).molad;
+  const double moladDay = std::floor(molad);
+  // Gauss's epoch is rounded to seven places, 5e-8 days, far inside half a part (1.9e-5 days):
+  // the nearest part is the molad's own.
+  const auto fromNoon = static_cast<std::int64_t>(std::llround((molad - moladDay) * kPartsPerDay));
+  const std::int64_t parts = kPartsPerDay / 2 + fromNoon;  // [12960, 38880]
+  const auto day = static_cast<std::int64_t>(firstOfMarch.Days()) +
+                   static_cast<std::int64_t>(moladDay) + 20 + 163 + parts / kPartsPerDay;
+  return MoladTime{.day = day, .parts = static_cast<std::int32_t>(parts % kPartsPerDay)};
 }
 
 bool IsHebrewLeapYear(int hebrewYear) {
@@ -305,6 +337,21 @@ void HebrewYearTable::PinYear(int hebrewYear, CalendarSchedule schedule) {
   // Every use has a number of its own, so the year used last outlives any one build after it;
   // no lead into the future is needed, as the clock's one minute was.
   FindYear(hebrewYear, schedule);
+}
+
+int WeekdayInYear(const HebrewYearRecord& year, int dayIndex) {
+  // 1 Tishri is a whole day (00:00): its count needs no rounding.
+  return WeekdayOfDay(static_cast<std::int64_t>(year.firstDay.Days()) + dayIndex);
+}
+
+HebrewDate DateInYear(const HebrewYearRecord& year, int dayIndex) {
+  const HebrewDayRecord& day = year.days[static_cast<std::size_t>(dayIndex)];
+  return {.day = day.day,
+          .month = day.month,
+          .holidayRow = day.holidayRow,
+          .isRoshHodesh = day.isRoshHodesh,
+          .weekday = WeekdayInYear(year, dayIndex),
+          .year = year.year};
 }
 
 std::optional<HebrewDate> HebrewCalendar::CivilToHebrew(CivilDateTime date) const {

@@ -113,6 +113,11 @@ struct HebrewYearRecord {
   std::uint64_t lastUse = 0;
 };
 
+// Day `dayIndex` (0 = 1 Tishri) of a built year record, as CivilToHebrew gives that day, and
+// its weekday (1-7).
+HebrewDate DateInYear(const HebrewYearRecord& year, int dayIndex);
+int WeekdayInYear(const HebrewYearRecord& year, int dayIndex);
+
 // A day of a year being built: where it lies in the year's days (0 = 1 Tishri), its month
 // (1-13), its day of the month (1-30) and its weekday (1-7).
 struct DayBeingBuilt {
@@ -219,6 +224,23 @@ struct HebrewDateLocation {
 // double precision); invalid when it is no date.
 CivilDateTime PassoverInCivilYear(int civilYear);
 bool IsHebrewLeapYear(int hebrewYear);
+
+// The calendar's reckoning of time: an hour has 1080 parts (chalakim), a day 25920, and the mean
+// lunar month 29 days 12 hours 793 parts.
+inline constexpr std::int64_t kPartsPerHour = 1080;
+inline constexpr std::int64_t kPartsPerDay = 24 * kPartsPerHour;
+inline constexpr std::int64_t kPartsPerLunation = 29 * kPartsPerDay + 12 * kPartsPerHour + 793;
+
+// A moment in Jerusalem mean time, as the molad is announced: the civil day (as the day count of
+// CivilDateTime) and the parts since its midnight, [0, 25919].
+struct MoladTime {
+  std::int64_t day = 0;
+  std::int32_t parts = 0;
+  friend bool operator==(const MoladTime&, const MoladTime&) = default;
+};
+// The molad of Tishri of Hebrew year H as the calendar works it out on its way to 1 Tishri,
+// exact to the part; nothing when the civil year before it is no date.
+std::optional<MoladTime> MoladOfTishri(int hebrewYear);
 
 // The days CivilToHebrew can work out (00:00 of the first and of the last) and the Hebrew years
 // they lie in; the first year starts before the first day.

@@ -617,6 +617,16 @@ bool IsListed(const HebrewDate& date) {
   return HasFlag(date, HolidayFlag::listed);
 }
 
+bool IsRoshHodeshOfMonth(const HebrewDate& date) {
+  return date.isRoshHodesh && !(date.month == kTishri && date.day == 1);
+}
+
+int MonthOfRoshHodesh(const HebrewDate& date) {
+  // Only a month followed by the next in the numbering has a 30th: Adar I by Adar II, Shevat
+  // by Adar, never Adar of a common year nor Elul.
+  return date.day == 30 ? date.month + 1 : date.month;
+}
+
 Readings HolidayReadings(std::int32_t row) {
   const HolidayEntry* entry = FindHolidayRow(row);
   return entry ? entry->readings : kNoReadings;

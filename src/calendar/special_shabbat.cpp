@@ -2,7 +2,6 @@
 
 #include <array>
 #include <optional>
-#include <string>
 
 #include "calendar/holiday_table.h"
 #include "calendar/torah_readings.h"
@@ -37,31 +36,48 @@ constexpr std::array<SpecialShabbat, kSpecialShabbatCount - 1> kSpecialShabbatot
 constexpr int kShabbatShira = kSpecialShabbatCount - 1;
 static_assert(SpecialShabbatNames[kShabbatShira] == "Shabbat Shira");
 
+// The row of kSpecialShabbatot that names the Shabbat at `dayIndex` of the year; -1 for none.
+int AnchoredSpecialShabbat(const HebrewYearRecord& year, int dayIndex) {
+  for (std::size_t row = 0; row < kSpecialShabbatot.size(); ++row) {
+    const SpecialShabbat& special = kSpecialShabbatot[row];
+    const int month = special.month == kAdar && year.isLeap ? kVeAdar : special.month;
+    int anchor = special.day - 1;
+    for (int m = 1; m < month; ++m)
+      anchor += year.monthLengths[m - 1];
+    const int days = anchor - dayIndex;
+    if (days >= special.fromDays && days <= special.toDays) return static_cast<int>(row);
+  }
+  return -1;
+}
+
+// Whether the first of a day's readings is Beshalla'h. It is also read on the seventh day of
+// Pessah; only its weekly Shabbat, no Yom Tov, is Shira.
+bool BeginsWithBeshallah(const Readings& readings) {
+  for (const std::uint8_t reading : readings) {
+    if (reading < kReadingCount) return reading == kBeshallah;
+  }
+  return false;
+}
+
 }  // namespace
 
 int SpecialShabbatIndex(const HebrewDate& date, const HebrewCalendar& calendar) {
   if (date.weekday != kShabbat) return -1;
   const std::optional<HebrewDateLocation> location = calendar.LocateHebrewDate(date);
   if (!location) return -1;
-  const bool isLeap = calendar.Table().Record(location->slot).isLeap;
-  const CivilDateTime shabbat =
-      calendar.Table().Record(location->slot).firstDay + TimeSpan(location->dayIndex);
-  for (std::size_t row = 0; row < kSpecialShabbatot.size(); ++row) {
-    const SpecialShabbat& special = kSpecialShabbatot[row];
-    HebrewDate anchor = date;
-    anchor.month = special.month == kAdar && isLeap ? kVeAdar : special.month;
-    anchor.day = static_cast<std::uint8_t>(special.day);
-    const std::optional<CivilDateTime> anchorDay = calendar.HebrewToCivil(anchor);
-    if (!anchorDay) continue;
-    const int days = (*anchorDay - shabbat).WholeDays();
-    if (days >= special.fromDays && days <= special.toDays) return static_cast<int>(row);
-  }
-  // Beshalla'h is also read on the seventh day of Pessah; only its weekly Shabbat is Shira.
-  std::string readings;
-  if (!IsYomTov(date) && ReadingsText(date, readings, calendar) &&
-      readings.starts_with(std::string(ReadingNames[kBeshallah]) + ' '))
-    return kShabbatShira;
-  return -1;
+  const int row =
+      AnchoredSpecialShabbat(calendar.Table().Record(location->slot), location->dayIndex);
+  if (row >= 0) return row;
+  return !IsYomTov(date) && BeginsWithBeshallah(ReadingsOfDay(date, calendar)) ? kShabbatShira : -1;
+}
+
+int SpecialShabbatIndexOfDay(const HebrewYearRecord& year, int dayIndex) {
+  const HebrewDate date = DateInYear(year, dayIndex);
+  if (date.weekday != kShabbat) return -1;
+  const int row = AnchoredSpecialShabbat(year, dayIndex);
+  if (row >= 0) return row;
+  const Readings& readings = year.days[static_cast<std::size_t>(dayIndex)].readings;
+  return !IsYomTov(date) && BeginsWithBeshallah(readings) ? kShabbatShira : -1;
 }
 
 std::string_view SpecialShabbatText(const HebrewDate& date, const HebrewCalendar& calendar) {

@@ -21,6 +21,9 @@ inline constexpr std::array<std::string_view, kSpecialShabbatCount> SpecialShabb
 
 // The index into the table of the day's named Shabbat; -1 for any other day.
 int SpecialShabbatIndex(const HebrewDate& date, const HebrewCalendar& calendar);
+// The same for a day of a year record whose readings are filled (YearWithReadings), with no
+// look-up in the table.
+int SpecialShabbatIndexOfDay(const HebrewYearRecord& year, int dayIndex);
 
 // The name of a Shabbat that has one of its own ("Shabbat Zachor"): the four of the Adar and
 // Nisan season (Shekalim, Zachor, Para, HaHodesh), HaGadol before Pessah, Shuva between Rosh

@@ -216,10 +216,6 @@ Readings ShabbatReadings(const ReadingScheduleRow& row, int& counter, const Hebr
   return readings;
 }
 
-int WeekdayOfDay(const HebrewYearRecord& year, int dayIndex) {
-  return (year.firstDay.DayOfWeek() - 1 + dayIndex) % kDaysInWeek + 1;
-}
-
 // Fills the readings from the year in `slot` on, unless they are there already (or `refill`
 // asks for them again). The year is held in the table; its successor is put there for the fill.
 void FillFromYear(HebrewYearTable& table, int slot, bool refill) {
@@ -269,7 +265,7 @@ bool FillReadings(HebrewYearRecord& year, HebrewYearRecord* nextYear) {
     HebrewDayRecord& day = year.days[i];
     if (const HolidayEntry* yomTov = YomTovOf(day)) {
       day.readings = yomTov->readings;
-    } else if (WeekdayOfDay(year, i) == kShabbat) {
+    } else if (WeekdayInYear(year, i) == kShabbat) {
       if (i >= kFirstDaysOfYear) day.readings = ShabbatReadings(*row, counter, day, year.schedule);
     } else if (day.isRoshHodesh) {
       day.readings[0] = kPinHas;
@@ -281,7 +277,7 @@ bool FillReadings(HebrewYearRecord& year, HebrewYearRecord* nextYear) {
     HebrewDayRecord& day = nextYear->days[i];
     if (const HolidayEntry* yomTov = YomTovOf(day)) {
       day.readings = yomTov->readings;
-    } else if (WeekdayOfDay(*nextYear, i) == kShabbat) {
+    } else if (WeekdayInYear(*nextYear, i) == kShabbat) {
       day.readings = ShabbatReadings(*row, counter, day, year.schedule);
     }
   }
@@ -298,29 +294,26 @@ std::string ReadingPairName(Language language, ReadingPair pair) {
 
 namespace {
 
-// The readings of a day, filled on first use; all kNoReading for a date that does not exist.
-Readings DayReadings(const HebrewDate& date, const HebrewCalendar& calendar) {
-  const std::optional<HebrewDateLocation> location = calendar.LocateHebrewDate(date);
-  if (!location) return kNoReadings;
+// Fills the readings of the day at `location`, a day of `hebrewYear`, unless they are there.
+void FillReadingsOfDay(const HebrewCalendar& calendar, int hebrewYear,
+                       const HebrewDateLocation& location) {
   HebrewYearTable& table = calendar.Table();
   // The years the fill works on stay in the table whatever else is used meanwhile.
-  const HebrewYearTable::Hold hold(table, date.year - 1, date.year + 1);
-  calendar.PinYear(date.year);
-  if (location->dayIndex >= kFirstDaysOfYear) {
-    FillFromYear(table, location->slot, false);
-  } else if (const int previous = table.EnsureYear(date.year - 1, calendar.Schedule());
+  const HebrewYearTable::Hold hold(table, hebrewYear - 1, hebrewYear + 1);
+  calendar.PinYear(hebrewYear);
+  if (location.dayIndex >= kFirstDaysOfYear) {
+    FillFromYear(table, location.slot, false);
+  } else if (const int previous = table.EnsureYear(hebrewYear - 1, calendar.Schedule());
              previous != HebrewYearTable::kNoSlot) {
-    calendar.PinYear(date.year - 1);
+    calendar.PinYear(hebrewYear - 1);
     // A record of this year built again after the year before was filled has lost what that
     // fill wrote into its first days; fill them once more.
-    FillFromYear(table, previous, !table.Record(location->slot).state.FirstDaysFilled());
+    FillFromYear(table, previous, !table.Record(location.slot).state.FirstDaysFilled());
   } else {
     // The first year of the calendar has no year before: its own fill gives its Yom Tov
     // readings.
-    FillFromYear(table, location->slot, false);
+    FillFromYear(table, location.slot, false);
   }
-
-  return table.Record(location->slot).days[location->dayIndex].readings;
 }
 
 // Whether some type of year reads the two portions together on one Shabbat.
@@ -335,13 +328,24 @@ bool IsJoinedPair(std::uint8_t first, std::uint8_t second) {
 
 }  // namespace
 
-bool ReadingsText(const HebrewDate& date, std::string& text, const HebrewCalendar& calendar) {
-  return AppendReadings(Language::english, date, text, calendar);
+Readings ReadingsOfDay(const HebrewDate& date, const HebrewCalendar& calendar) {
+  const std::optional<HebrewDateLocation> location = calendar.LocateHebrewDate(date);
+  if (!location) return kNoReadings;
+  FillReadingsOfDay(calendar, date.year, *location);
+  return calendar.Table().Record(location->slot).days[location->dayIndex].readings;
 }
 
-bool AppendReadings(Language language, const HebrewDate& date, std::string& text,
-                    const HebrewCalendar& calendar) {
-  const Readings readings = DayReadings(date, calendar);
+std::optional<HebrewYearRecord> YearWithReadings(int hebrewYear, const HebrewCalendar& calendar) {
+  const int slot = calendar.Table().EnsureYear(hebrewYear, calendar.Schedule());
+  if (slot == HebrewYearTable::kNoSlot) return std::nullopt;
+  // Its first days are written by the fill of the year before, the others by its own; the
+  // fills hold the year in the table, so the slot stays its own.
+  FillReadingsOfDay(calendar, hebrewYear, {slot, 0});
+  FillReadingsOfDay(calendar, hebrewYear, {slot, kFirstDaysOfYear});
+  return calendar.Table().Record(slot);
+}
+
+bool AppendReadings(Language language, const Readings& readings, std::string& text) {
   const std::size_t before = text.size();
   if (FormOf(language).readingsForm == ReadingsForm::eachFollowedByBlank) {
     for (std::uint8_t reading : readings) {
@@ -364,11 +368,28 @@ bool AppendReadings(Language language, const HebrewDate& date, std::string& text
   return text.size() > before;
 }
 
+bool AppendReadings(Language language, const HebrewDate& date, std::string& text,
+                    const HebrewCalendar& calendar) {
+  return AppendReadings(language, ReadingsOfDay(date, calendar), text);
+}
+
+bool ReadingsText(const Readings& readings, std::string& text) {
+  return AppendReadings(Language::english, readings, text);
+}
+
+bool ReadingsText(const HebrewDate& date, std::string& text, const HebrewCalendar& calendar) {
+  return ReadingsText(ReadingsOfDay(date, calendar), text);
+}
+
+std::string ReadingsText(Language language, const Readings& readings) {
+  std::string text;
+  AppendReadings(language, readings, text);
+  return text;
+}
+
 std::string ReadingsText(Language language, const HebrewDate& date,
                          const HebrewCalendar& calendar) {
-  std::string text;
-  AppendReadings(language, date, text, calendar);
-  return text;
+  return ReadingsText(language, ReadingsOfDay(date, calendar));
 }
 
 }  // namespace orelin

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -64,18 +65,29 @@ struct ReadingScheduleRow {
 inline constexpr int kScheduleRowCount = 14;
 extern const std::array<ReadingScheduleRow, kScheduleRowCount> ReadingSchedule;
 
+// The day's readings. Fills the readings of the day's year (and neighbours) on first use; all
+// kNoReading for a date that does not exist (after the calendar's message).
+Readings ReadingsOfDay(const HebrewDate& date, const HebrewCalendar& calendar);
+
+// The record of a Hebrew year with the readings of every one of its days filled, as a copy that
+// later uses of the table leave alone: a listing of many days reads it instead of asking for
+// each day. Nothing when the year cannot be worked out.
+std::optional<HebrewYearRecord> YearWithReadings(int hebrewYear, const HebrewCalendar& calendar);
+
 // Appends the names of the day's readings, each followed by one blank, and answers whether it
-// appended any. Fills the readings of the day's year (and neighbours) on first use; a date that
-// does not exist appends nothing (after the calendar's message).
+// appended any; a date that does not exist appends nothing.
 bool ReadingsText(const HebrewDate& date, std::string& text, const HebrewCalendar& calendar);
+bool ReadingsText(const Readings& readings, std::string& text);
 
 // The same readings in the language, in its form of lists (LanguageForm::readingsForm): in
 // English as above; else separated by a comma and a blank, two weekly portions read together
 // joined by a hyphen ("ויקהל-פקודי"). Empty when the day has none.
 std::string ReadingsText(Language language, const HebrewDate& date, const HebrewCalendar& calendar);
+std::string ReadingsText(Language language, const Readings& readings);
 // The same appended to `text`; whether it appended any.
 bool AppendReadings(Language language, const HebrewDate& date, std::string& text,
                     const HebrewCalendar& calendar);
+bool AppendReadings(Language language, const Readings& readings, std::string& text);
 
 // The steps of the fill, open for tests and benchmarks.
 

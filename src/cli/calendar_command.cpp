@@ -1,7 +1,8 @@
-#include <charconv>
+#include <cstdint>
 #include <ostream>
 #include <string>
 
+#include "calendar/day_listing.h"
 #include "calendar/hebrew_calendar.h"
 #include "calendar/holiday_table.h"
 #include "calendar/special_shabbat.h"
@@ -36,55 +37,58 @@ int RunCalendar(Arguments& args, CliContext& context) {
                             std::to_string(dayCount), std::to_string(kMaxDays)));
   }
   // Past its last year the calendar can still work out a year here and there, but not the ones
-  // between, so every day outside the covered ones is checked before anything is printed.
-  for (long i = 0; i < dayCount; ++i) {
-    const CivilDateTime date = from + TimeSpan(static_cast<double>(i));
-    if (!IsCoveredDay(date) && !calendar.CivilToHebrew(date)) {
-      throw UsageError(Filled(TrFormat(language, "%s is outside the years the calendar covers"),
-                              date.ShortDateText()));
+  // between, so every day outside the covered ones is checked before anything is printed. The
+  // covered days are one stretch: a range that begins and ends in it lies in it whole.
+  if (!IsCoveredDay(from) || !IsCoveredDay(to)) {
+    for (long i = 0; i < dayCount; ++i) {
+      const CivilDateTime date = from + TimeSpan(static_cast<double>(i));
+      if (!IsCoveredDay(date) && !calendar.CivilToHebrew(date)) {
+        throw UsageError(Filled(TrFormat(language, "%s is outside the years the calendar covers"),
+                                date.ShortDateText()));
+      }
     }
   }
 
-  // The lines are put together in a buffer and written in large pieces: formatting each field
-  // through the stream cost as much as working the days out.
-  constexpr std::size_t kFlushBytes = 1 << 16;
-  std::string lines;
-  lines.reserve(kFlushBytes + 1024);
-  const auto number = [&lines](auto value) {
-    char digits[16];
-    lines.append(digits, std::to_chars(digits, digits + sizeof digits, value).ptr);
-  };
-  std::string readings;
-  for (long i = 0; i < dayCount; ++i) {
-    const CivilDateTime date = from + TimeSpan(static_cast<double>(i));
-    // Every day of the range was found convertible above.
-    const HebrewDate hebrew = calendar.CivilToHebrew(date).value_or(kNoHebrewDate);
-    readings.clear();
-    // A list whose names each come with a blank after it: the column separates them only.
-    if (AppendReadings(context.language, hebrew, readings, calendar) && readings.ends_with(' '))
-      readings.pop_back();
-    lines += date.ShortDateText();
-    lines += '\t';
-    number(hebrew.weekday);
-    lines += '\t';
-    number(unsigned{hebrew.day});
-    lines += '\t';
-    number(unsigned{hebrew.month});
-    lines += '\t';
-    number(hebrew.year);
-    lines += hebrew.isRoshHodesh ? "\t1\t" : "\t0\t";
-    lines += HolidayTitle(context.language, hebrew);
-    lines += '\t';
-    lines += readings;
-    lines += '\t';
-    lines += SpecialShabbatText(context.language, hebrew, calendar);
-    lines += '\n';
-    if (lines.size() >= kFlushBytes) {
-      context.out.write(lines.data(), static_cast<std::streamsize>(lines.size()));
-      lines.clear();
-    }
-  }
-  context.out.write(lines.data(), static_cast<std::streamsize>(lines.size()));
+  // The lines are written in large blocks: formatting each field through the stream, or
+  // appending it to a string, cost as much as working the days out.
+  BlockWriter lines(context.out);
+  const bool namesEachFollowedByBlank =
+      FormOf(language).readingsForm == ReadingsForm::eachFollowedByBlank;
+  // Every day of the range was found convertible above.
+  ForEachListedDay(calendar, static_cast<std::int32_t>(from.Days()),
+                   static_cast<std::int32_t>(to.Days()), [&](const ListedDay& day) {
+                     const HebrewDate& hebrew = day.date;
+                     lines.Commit(WriteDateText(day.civilDay, lines.Room(kDateTextSize)));
+                     lines.Put('\t');
+                     lines.PutNumber(hebrew.weekday);
+                     lines.Put('\t');
+                     lines.PutNumber(unsigned{hebrew.day});
+                     lines.Put('\t');
+                     lines.PutNumber(unsigned{hebrew.month});
+                     lines.Put('\t');
+                     lines.PutNumber(hebrew.year);
+                     lines.Put(hebrew.isRoshHodesh ? "\t1\t" : "\t0\t");
+                     lines.Put(HolidayTitle(language, hebrew));
+                     lines.Put('\t');
+                     if (!namesEachFollowedByBlank) {
+                       lines.Put(ReadingsText(language, day.readings));
+                     } else {
+                       // The names of the readings, separated by single blanks.
+                       bool first = true;
+                       for (const std::uint8_t reading : day.readings) {
+                         if (reading >= kReadingCount) continue;
+                         if (!first) lines.Put(' ');
+                         lines.Put(TrIn(language, "portion", ReadingNames[reading]));
+                         first = false;
+                       }
+                     }
+                     lines.Put('\t');
+                     if (day.specialShabbat >= 0)
+                       lines.Put(TrIn(language, "Shabbat",
+                                      SpecialShabbatNames[std::size_t(day.specialShabbat)]));
+                     lines.Put('\n');
+                   });
+  lines.Flush();
   return kExitOk;
 }
 

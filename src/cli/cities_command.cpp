@@ -4,6 +4,7 @@
 #include "cli/commands.h"
 #include "cli/output.h"
 #include "places/cities.h"
+#include "platform/texts.h"
 
 namespace orelin::cli {
 namespace {
@@ -11,10 +12,19 @@ namespace {
 int RunCities(Arguments& args, CliContext& context) {
   args.RequireNoneLeft();
   const RegistryStore store(context.registryFile);
-  for (const auto& [listIndex, city] : ListCities(store)) {
+  for (const auto& [listIndex, city, damage] : ListCities(store, context.language)) {
     context.out << listIndex << '\t' << Escaped(city.name) << '\t' << Escaped(city.country) << '\t'
                 << NumberText(city.latitude) << '\t' << NumberText(city.longitude) << '\t'
                 << city.zoneIndex << '\t' << CityZoneName(city) << '\n';
+    if (!damage.empty()) {
+      context.err << "orelin-cli: "
+                  << Escaped(Filled(TrFormat(context.language,
+                                             "The city \"%s\" (list index %d) is damaged (%s); "
+                                             "while it is, %s stands in for it."),
+                                    city.name, static_cast<int>(listIndex), damage,
+                                    std::string(DefaultCity().name)))
+                  << '\n';
+    }
   }
   return kExitOk;
 }

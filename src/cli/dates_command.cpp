@@ -8,7 +8,9 @@
 #include "cli/commands.h"
 #include "cli/output.h"
 #include "personal/coming_anniversaries.h"
+#include "personal/date_csv.h"
 #include "personal/personal_date_store.h"
+#include "platform/file_access.h"
 #include "platform/texts.h"
 #include "platform/utf.h"
 
@@ -264,6 +266,125 @@ int DeleteDate(Arguments& args, PersonalDateStore& store, CliContext& context) {
   return kExitOk;
 }
 
+// A CSV file of dates may be large but not endless.
+constexpr std::size_t kMaxCsvBytes = 64 << 20;
+
+std::filesystem::path RequireCsvFile(Arguments& args) {
+  const std::optional<std::string> file = args.TakeOption("--csv");
+  if (!file || file->empty()) {
+    throw UsageError(Filled(TrFormat(args.language(), "%s needs the name of a file"), "--csv"));
+  }
+  return *file;
+}
+
+int ExportDates(Arguments& args, PersonalDateStore& store, CliContext& context) {
+  const std::filesystem::path file = RequireCsvFile(args);
+  args.RequireNoneLeft();
+  store.EnsureLoaded();
+  if (ReportUnreadableFolder(store, context)) return kExitFailure;
+  const std::string csv = DatesToCsv(store.Dates());
+  const std::string_view parts[] = {csv};
+  // Whole or not at all: a spreadsheet opening it meanwhile never sees half the dates.
+  if (const std::error_code error = ReplaceFileAtomically(file, ".orelin-csv-", parts)) {
+    Complain(context, TrFormat(context.language, "could not write %s: %s"), Quoted(file),
+             error.message());
+    return kExitFailure;
+  }
+  const std::size_t unread = store.DateFiles().size() - store.Dates().size();
+  if (unread > 0) {
+    Complain(context, TrFormat(context.language, "%s date files cannot be read and are not in %s"),
+             std::to_string(unread), Quoted(file));
+  }
+  context.out << Filled(TrFormat(context.language, "wrote %s dates to %s"),
+                        std::to_string(store.Dates().size()), Quoted(file))
+              << '\n';
+  return kExitOk;
+}
+
+std::string ActionText(const ImportStep& step, bool dryRun, Language language) {
+  switch (step.action) {
+    case ImportAction::add:
+      return std::string(dryRun ? Tr(language, "would add") : Tr(language, "added"));
+    case ImportAction::replace:
+      return std::string(dryRun ? Tr(language, "would replace") : Tr(language, "replaced"));
+    case ImportAction::keep:
+      if (step.same) return std::string(Tr(language, "kept (the same)"));
+      return Filled(TrFormat(language, "kept (a date of that name is there; %s replaces it)"),
+                    "--replace");
+  }
+  return {};
+}
+
+int ImportDates(Arguments& args, PersonalDateStore& store, CliContext& context) {
+  const bool dryRun = args.TakeFlag("--dry-run");
+  const bool skipBad = args.TakeFlag("--skip-bad");
+  const bool replace = args.TakeFlag("--replace");
+  const std::filesystem::path file = RequireCsvFile(args);
+  args.RequireNoneLeft();
+  const Language language = context.language;
+  const RegularFileRead read = ReadRegularFile(file, kMaxCsvBytes);
+  if (read.status != RegularFileRead::Status::read) {
+    const std::string why =
+        read.status == RegularFileRead::Status::failed
+            ? std::error_code(read.error, std::generic_category()).message()
+        : read.status == RegularFileRead::Status::missing
+            ? std::string(Tr(language, "there is no such file"))
+            : std::string(Tr(language, "it is not a regular file, or is too large"));
+    Complain(context, TrFormat(language, "cannot read %s: %s"), Quoted(file), why);
+    return kExitFailure;
+  }
+  const CsvDates csv = ReadDateCsv(read.bytes, language);
+  if (!csv.problems.empty() && (csv.fatal || !skipBad)) {
+    const CsvRowProblem& first = csv.problems.front();
+    const char* format = TrFormat(language,
+                                  "%s, line %s: %s; nothing was imported (%s leaves out the rows "
+                                  "that cannot be taken)");
+    if (csv.fatal) format = TrFormat(language, "%s, line %s: %s; nothing was imported");
+    Complain(context, format, Quoted(file), std::to_string(first.line), Escaped(first.reason),
+             "--skip-bad");
+    return kExitFailure;
+  }
+  for (const CsvRowProblem& problem : csv.problems) {
+    Complain(context, TrFormat(language, "%s, line %s skipped: %s"), Quoted(file),
+             std::to_string(problem.line), Escaped(problem.reason));
+  }
+  store.EnsureLoaded();
+  if (ReportUnreadableFolder(store, context)) return kExitFailure;
+  const std::vector<ImportStep> plan = PlanDateImport(csv.dates, store, replace);
+  std::error_code error;
+  const std::ptrdiff_t failed = dryRun ? -1 : ApplyDateImport(plan, store, &error);
+  std::size_t counts[3] = {};
+  for (std::size_t i = 0; i < plan.size(); ++i) {
+    if (failed >= 0 && i >= static_cast<std::size_t>(failed) &&
+        plan[i].action != ImportAction::keep) {
+      continue;
+    }
+    ++counts[static_cast<std::size_t>(plan[i].action)];
+    context.out << ActionText(plan[i], dryRun, language) << '\t' << Escaped(plan[i].date.name)
+                << '\n';
+  }
+  const char* summaryFormat = TrFormat(language, "%s added, %s kept, %s replaced");
+  if (dryRun) {
+    summaryFormat =
+        TrFormat(language, "%s to add, %s to keep, %s to replace; nothing was written (%s)");
+  }
+  const std::string summary =
+      Filled(summaryFormat, std::to_string(counts[0]), std::to_string(counts[1]),
+             std::to_string(counts[2]), "--dry-run");
+  if (!dryRun && counts[0] + counts[2] > 0) context.stored = summary;
+  if (failed >= 0) {
+    const CsvDate& date = plan[static_cast<std::size_t>(failed)].date;
+    Complain(
+        context, TrFormat(language, "could not save '%s' (line %s): %s; %s"), Escaped(date.name),
+        std::to_string(date.line),
+        error ? error.message() : std::string(Tr(language, "the settings database refused it")),
+        summary);
+    return kExitFailure;
+  }
+  context.out << summary << '\n';
+  return kExitOk;
+}
+
 int RunDates(Arguments& args, CliContext& context) {
   RegistryStore registry(context.registryFile);
   // No conversion here needs the list loaded: each action loads it once, when it needs it.
@@ -276,21 +397,25 @@ int RunDates(Arguments& args, CliContext& context) {
   if (*action == "add") return AddDate(args, store, context);
   if (*action == "delete") return DeleteDate(args, store, context);
   if (*action == "show") return ShowDate(args, store, context);
+  if (*action == "export") return ExportDates(args, store, context);
+  if (*action == "import") return ImportDates(args, store, context);
   throw UsageError(
-      Filled(TrFormat(context.language, "unknown action: '%s' (expected %s, %s or %s)"),
-             "dates " + *action, "add", "delete", "show"));
+      Filled(TrFormat(context.language, "unknown action: '%s' (expected %s, %s, %s, %s or %s)"),
+             "dates " + *action, "add", "delete", "show", "export", "import"));
 }
 
 }  // namespace
 
 const Command kDatesCommand = {
     "dates",
-    N_("list, add, show and delete the personal dates"),
+    N_("list, add, show, delete, export and import the personal dates"),
     N_("Usage: orelin-cli dates\n"
        "       orelin-cli dates add [--replace] [--kind birthday|yahrzeit|other]\n"
        "                            [--after-sunset|--before-sunset] DATE NAME [NOTES]\n"
        "       orelin-cli dates show [--years N] [--from DATE] [--json] NAME\n"
        "       orelin-cli dates delete NAME\n"
+       "       orelin-cli dates export --csv FILE\n"
+       "       orelin-cli dates import [--dry-run] [--skip-bad] [--replace] --csv FILE\n"
        "\n"
        "The personal dates (birthdays, yahrzeits, ...) are kept one per file, NAME.hdate, in the\n"
        "documents folder (see --documents). Each recurs every Hebrew year on its Hebrew day and\n"
@@ -330,9 +455,27 @@ const Command kDatesCommand = {
        "                   \"hebrewYear\", \"eveningBefore\" (null but for a yahrzeit)}.\n"
        "dates delete       deletes the file NAME.hdate, or the file named NAME as the list's\n"
        "                   file column gives it, its kind and its after-sunset mark.\n"
+       "dates export       writes every date to FILE as CSV, for a spreadsheet: UTF-8 with a\n"
+       "                   byte-order mark, commas, one row per date under the header\n"
+       "                     "
+       "name,date,hebrew_day,hebrew_month,hebrew_year,after_sunset,kind,notes\n"
+       "                   (after_sunset yes or no; date YYYY-MM-DD, with HH:MM:SS when the\n"
+       "                   file holds a time); fields with commas, quotes or line breaks are\n"
+       "                   quoted.\n"
+       "dates import       saves the dates of the CSV file FILE, as export writes it or a\n"
+       "                   spreadsheet saves it (byte-order mark or none, commas or\n"
+       "                   semicolons, columns in any order by the header's names). A row may\n"
+       "                   leave date empty and give hebrew_day, hebrew_month (1-13) and\n"
+       "                   hebrew_year instead; given both, they must agree. The first row\n"
+       "                   that cannot be taken refuses the whole file (its line and why,\n"
+       "                   exit code 1) unless --skip-bad leaves such rows out. A date of a\n"
+       "                   name already there is kept unless --replace. Prints what it did\n"
+       "                   with each name (added, kept, replaced) and the counts; --dry-run\n"
+       "                   only says what it would do.\n"
        "\n"
        "Example: orelin-cli dates add --kind yahrzeit --after-sunset 2023-10-20 \"Grandfather\"\n"
-       "         orelin-cli dates show --years 20 Grandfather\n"),
+       "         orelin-cli dates show --years 20 Grandfather\n"
+       "         orelin-cli dates import --dry-run --csv family.csv\n"),
     RunDates,
 };
 

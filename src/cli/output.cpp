@@ -1,6 +1,7 @@
 #include "cli/output.h"
 
 #include <cstdio>
+#include <ostream>
 
 #include "platform/utf.h"
 
@@ -77,6 +78,22 @@ std::string JsonString(std::string_view text) {
     }
   }
   return json + '"';
+}
+
+BlockWriter::BlockWriter(std::ostream& out)
+    : out_(out), block_(std::make_unique_for_overwrite<char[]>(kBlockSize)) {}
+
+void BlockWriter::Flush() {
+  out_.write(block_.get(), static_cast<std::streamsize>(used_));
+  used_ = 0;
+}
+
+void BlockWriter::FlushAndWrite(std::string_view& text) {
+  Flush();
+  if (text.size() > kBlockSize) {
+    out_.write(text.data(), static_cast<std::streamsize>(text.size()));
+    text = {};
+  }
 }
 
 }  // namespace orelin::cli

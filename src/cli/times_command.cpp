@@ -37,6 +37,7 @@ struct TimesOptions {
   TimeStyle style;
   bool iso = false;
   DayCustoms customs = kDawn72Dusk24;
+  CandleCustoms candleCustoms;      // the end of Yom Kippur
   std::optional<double> elevation;  // --elevation: the height of this run's sunrise and sunset
   bool zmanim = false;              // --zmanim: the times of the opinions too
   Language language = Language::english;
@@ -176,6 +177,7 @@ TimesOptions TakeTimesOptions(Arguments& args, const MinhagSettings& minhag) {
   // The language's clock unless asked otherwise.
   options.style.use24Hour = !FormOf(options.language).twelveHourClock;
   options.customs = CustomsOf(minhag);
+  options.candleCustoms = CandleCustomsOf(minhag);
   options.style.showSeconds =
       TakeEitherFlag(args, "--seconds", "--no-seconds", options.style.showSeconds);
   options.style.use24Hour = TakeEitherFlag(args, "--24h", "--12h", options.style.use24Hour);
@@ -248,8 +250,8 @@ struct ZmanValue {
 std::vector<ZmanValue> ZmanimValues(CivilDateTime date, const PlaceSource& place,
                                     const TimesOptions& options, const HebrewCalendar& calendar,
                                     bool everyColumn) {
-  const Zmanim zmanim =
-      ZmanimOn(PlaceOn(date, place, options), date, OccasionalZmanimOn(date, calendar));
+  const Zmanim zmanim = ZmanimOn(PlaceOn(date, place, options), date,
+                                 OccasionalZmanimOn(date, calendar), options.candleCustoms);
   std::vector<ZmanValue> values;
   for (const ZmanName& row : kZmanNames) {
     const auto time = zmanim.Time(row.zman);
@@ -374,7 +376,10 @@ const Command kTimesCommand = {
        "                      72 minutes after sunset\n"
        "  fast-begins fast-ends                 on a fast: alot-16.1 to tzeit-7.083; Yom Kippur\n"
        "                      and Tisha BeAv begin at sunset on the evening before (that date's\n"
-       "                      fast-begins) and end at tzeit-7.083 (the fast day's fast-ends)\n"
+       "                      fast-begins) and end on the fast day (its fast-ends): Tisha\n"
+       "                      BeAv at tzeit-7.083, Yom Kippur as Yom Tov ends, at sunset plus\n"
+       "                      the YomTovEnd minutes of the settings (45 for a place given by\n"
+       "                      its coordinates)\n"
        "  chametz-eat-gra chametz-eat-mga chametz-burn-gra chametz-burn-mga\n"
        "                      on Erev Pesach: 4 and 5 seasonal hours of each day; when Erev\n"
        "                      Pesach is Shabbat, hametz is burnt on Friday, whose lines they are\n"

@@ -1,5 +1,6 @@
 #include "export/caldav_calendar_store.h"
 
+#include <algorithm>
 #include <map>
 #include <set>
 #include <unordered_map>
@@ -18,6 +19,11 @@ constexpr std::string_view kEventsQuery =
     "<d:prop><d:getetag/><c:calendar-data/></d:prop>"
     "<c:filter><c:comp-filter name=\"VCALENDAR\"><c:comp-filter name=\"VEVENT\"/>"
     "</c:comp-filter></c:filter></c:calendar-query>";
+
+// Asks for the ETag of every resource of the collection: what it holds after a change.
+constexpr std::string_view kEtagsQuery =
+    "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n"
+    "<d:propfind xmlns:d=\"DAV:\"><d:prop><d:getetag/></d:prop></d:propfind>";
 
 // An item of Orelin's on the server.
 struct ServerItem {
@@ -51,12 +57,10 @@ std::string SegmentOf(std::string_view uid) {
 class Run {
  public:
   Run(DavClient& client, std::chrono::system_clock::time_point stamp)
-      : client_(client), stamp_(stamp) {
-    outcome_.ok = true;
-  }
+      : client_(client), stamp_(stamp) {}
 
-  // Orelin's items of the collection by UID; false (with the failure in the outcome) when it
-  // cannot be read.
+  // Orelin's items of the collection by UID; false (with the failure kept for the outcome) when
+  // it cannot be read.
   bool ReadOurs() {
     DavItemsRead read = ReadCalendarItems(client_);
     if (!read.items) return Fail(read.error);
@@ -70,7 +74,7 @@ class Run {
   }
 
   std::unordered_map<std::string, ServerItem>& Ours() { return ours_; }
-  StoreOutcome& Outcome() { return outcome_; }
+  void KeepChanged(int count) { outcome_.keptChanged += count; }
 
   // Writes the event unless the server has it as it is; false when the server refused.
   bool Write(const Appointment& item, const std::optional<std::string>& zoneName,
@@ -95,7 +99,10 @@ class Run {
       // Without an ETag from the server there is nothing to match; the item is written as it is.
       if (!existing.etag.empty()) request.headers.push_back("If-Match: " + existing.etag);
     } else {
-      request.url = client_.Resolve(SegmentOf(uid) + ".ics");
+      const std::string segment = SegmentOf(uid) + ".ics";
+      const std::optional<std::string> url = client_.Resolve(segment);
+      if (!url) return Fail(client_.OffServerText(segment));
+      request.url = *url;
       request.headers.push_back("If-None-Match: *");
     }
     request.body = OrelinItemCalendar(event, stamp_, zoneText);
@@ -105,7 +112,7 @@ class Run {
                                  Filled(TrFormat(MessageLanguage(), "the item \"%s\" of %s (%s)"),
                                         item.subject, item.day.ShortDateText(), uid)));
     }
-    ++outcome_.written;
+    written_.push_back(request.url);
     return true;
   }
 
@@ -114,54 +121,108 @@ class Run {
     std::vector<std::string> headers;
     if (!item.etag.empty()) headers.push_back("If-Match: " + item.etag);
     const DavResponse response = client_.Send({"DELETE", item.url, headers, ""});
-    // Already gone is as good as removed.
+    // Already gone may be as good as removed; the listing afterwards tells.
     if (response.status != 404 && (response.status < 200 || response.status >= 300)) {
       return Fail(DavFailureText(
           response, client_, Filled(TrFormat(MessageLanguage(), "the removal of %s"), item.url)));
     }
-    ++outcome_.removed;
+    removed_.push_back(item.url);
     return true;
   }
 
+  // Keeps the first failure, which ends the run.
   bool Fail(const std::string& why) {
-    outcome_.ok = false;
-    const bool changedSome = outcome_.written + outcome_.removed > 0;
-    outcome_.error = why;
-    if (changedSome || outcome_.unchanged > 0) {
-      outcome_.error += Filled(TrFormat(MessageLanguage(),
-                                        " Before that, %d written, %d unchanged, %d "
-                                        "removed. Run the same export again: it "
-                                        "finishes the job, since the items already "
-                                        "there unchanged are skipped."),
-                               outcome_.written, outcome_.unchanged, outcome_.removed);
-    } else {
-      outcome_.error += Tr(MessageLanguage(), " Nothing was changed on the server.");
-    }
+    if (!failure_) failure_ = why;
     return false;
+  }
+
+  // The outcome, counted on what the collection lists once the run is over: an item the server
+  // answered it took counts only when it is listed, one it removed only when it is not.
+  StoreOutcome Finish() {
+    if (!written_.empty() || !removed_.empty()) CountWhatIsListed();
+    outcome_.ok = !failure_;
+    if (failure_) outcome_.error = *failure_ + Closing();
+    return outcome_;
   }
 
   Language MessageLanguage() const { return client_.MessageLanguage(); }
 
  private:
+  void CountWhatIsListed() {
+    outcome_.written = static_cast<int>(written_.size());
+    outcome_.removed = static_cast<int>(removed_.size());
+    const DavItemsRead listed = ListCalendarItems(client_);
+    if (!listed.items) {
+      // The server's own word for what it did is then all there is; the next export reads it.
+      Fail(Filled(TrFormat(MessageLanguage(),
+                           "Orelin could not read the calendar back after "
+                           "changing it: %s"),
+                  listed.error));
+      return;
+    }
+    std::set<std::string> paths;
+    for (const DavItem& item : *listed.items) {
+      if (const auto path = UrlPath(item.url)) paths.insert(*path);
+    }
+    const auto isListed = [&paths](const std::string& url) {
+      const auto path = UrlPath(url);
+      return path && paths.contains(*path);
+    };
+    outcome_.written = static_cast<int>(std::count_if(written_.begin(), written_.end(), isListed));
+    outcome_.removed = static_cast<int>(std::count_if(
+        removed_.begin(), removed_.end(), [&](const std::string& url) { return !isListed(url); }));
+    const int lost = static_cast<int>(written_.size()) - outcome_.written;
+    const int stayed = static_cast<int>(removed_.size()) - outcome_.removed;
+    if (lost + stayed == 0) return;
+    notKept_ = true;
+    const std::string what = Filled(
+        TrFormat(MessageLanguage(),
+                 "The calendar server %s answered that it took %d items and removed %d, but its "
+                 "listing then lacked %d of those it took and still had %d of those it removed."),
+        UrlHost(client_.Account().url).value_or(client_.Account().url),
+        static_cast<int>(written_.size()), static_cast<int>(removed_.size()), lost, stayed);
+    failure_ = failure_ ? *failure_ + " " + what : what;
+  }
+
+  // What the message of a failed run ends with: what is on the server, and whether running the
+  // export again helps.
+  std::string Closing() const {
+    if (notKept_) {
+      return Filled(TrFormat(MessageLanguage(),
+                             " On the server: %d written, %d unchanged, %d removed. The same "
+                             "export run again meets the same while the server does not keep "
+                             "what it answers."),
+                    outcome_.written, outcome_.unchanged, outcome_.removed);
+    }
+    if (outcome_.written + outcome_.removed + outcome_.unchanged > 0) {
+      return Filled(TrFormat(MessageLanguage(),
+                             " Before that, %d written, %d unchanged, %d "
+                             "removed. Run the same export again: it "
+                             "finishes the job, since the items already "
+                             "there unchanged are skipped."),
+                    outcome_.written, outcome_.unchanged, outcome_.removed);
+    }
+    return std::string(Tr(MessageLanguage(), " Nothing was changed on the server."));
+  }
+
   DavClient& client_;
   std::chrono::system_clock::time_point stamp_;
   std::unordered_map<std::string, ServerItem> ours_;
+  std::vector<std::string> written_;  // the URLs the server answered it took
+  std::vector<std::string> removed_;  // the URLs it answered are gone
+  std::optional<std::string> failure_;
+  bool notKept_ = false;  // the listing showed otherwise than the server's answers
   StoreOutcome outcome_;
 };
 
-}  // namespace
-
-DavItemsRead ReadCalendarItems(DavClient& client) {
+// The resources of a multistatus answer to `request` with their ETags (and their text, with
+// `withData`); a resource named off the account's server fails the whole read.
+DavItemsRead ReadItems(DavClient& client, const DavRequest& request, bool withData) {
   DavItemsRead read;
-  const std::string collection = CollectionUrl(client.Account().url);
-  const DavResponse response =
-      client.Send({"REPORT",
-                   collection,
-                   {"Depth: 1", "Content-Type: application/xml; charset=utf-8"},
-                   std::string(kEventsQuery)});
+  const DavResponse response = client.Send(request);
   if (response.status != 207) {
     read.error = DavFailureText(
-        response, client, Filled(TrFormat(client.MessageLanguage(), "calendar %s"), collection));
+        response, client, Filled(TrFormat(client.MessageLanguage(), "calendar %s"), request.url));
     return read;
   }
   const auto resources = ParseMultistatus(response.body);
@@ -169,7 +230,7 @@ DavItemsRead ReadCalendarItems(DavClient& client) {
     read.error = Filled(TrFormat(client.MessageLanguage(),
                                  "The calendar server answered the reading of %s with no %s "
                                  "answer; is this the address of a calendar?"),
-                        collection, "CalDAV");
+                        request.url, "CalDAV");
     return read;
   }
   std::vector<DavItem> items;
@@ -178,11 +239,37 @@ DavItemsRead ReadCalendarItems(DavClient& client) {
   for (const DavResource& resource : *resources) {
     const auto etag = resource.properties.find(etagKey);
     const auto data = resource.properties.find(dataKey);
-    if (etag == resource.properties.end() || data == resource.properties.end()) continue;
-    items.push_back({client.Resolve(resource.href), etag->second.text, data->second.text});
+    if (etag == resource.properties.end() || (withData && data == resource.properties.end()))
+      continue;
+    const std::optional<std::string> url = client.Resolve(resource.href);
+    if (!url) {
+      read.error = client.OffServerText(resource.href);
+      return read;
+    }
+    items.push_back({*url, etag->second.text, withData ? data->second.text : std::string()});
   }
   read.items = std::move(items);
   return read;
+}
+
+}  // namespace
+
+DavItemsRead ReadCalendarItems(DavClient& client) {
+  return ReadItems(client,
+                   {"REPORT",
+                    CollectionUrl(client.Account().url),
+                    {"Depth: 1", "Content-Type: application/xml; charset=utf-8"},
+                    std::string(kEventsQuery)},
+                   true);
+}
+
+DavItemsRead ListCalendarItems(DavClient& client) {
+  return ReadItems(client,
+                   {"PROPFIND",
+                    CollectionUrl(client.Account().url),
+                    {"Depth: 1", "Content-Type: application/xml; charset=utf-8"},
+                    std::string(kEtagsQuery)},
+                   false);
 }
 
 CalDavCalendarStore::CalDavCalendarStore(DavAccount account, Language language,
@@ -201,18 +288,18 @@ StoreOutcome CalDavCalendarStore::ReplaceDays(CivilDateTime first, CivilDateTime
                                               const AppointmentDays& items,
                                               const std::optional<std::string>& zoneName) {
   Run run(client_, stampClock_());
-  if (!run.ReadOurs()) return run.Outcome();
+  if (!run.ReadOurs()) return run.Finish();
   const std::optional<std::string> zoneText = zoneName ? OrelinZoneText(*zoneName) : std::nullopt;
   for (int day = 0; day < items.Count(); ++day) {
     const std::optional<std::vector<Appointment>> dayItems = items.Of(day);
     if (!dayItems) {
       run.Fail(std::string(Tr(client_.MessageLanguage(), "The export was stopped.")));
-      return run.Outcome();
+      return run.Finish();
     }
     std::set<std::string> seen;
     for (const Appointment& item : *dayItems) {
       if (!seen.insert(AppointmentUid(item)).second) continue;
-      if (!run.Write(item, zoneName, zoneText)) return run.Outcome();
+      if (!run.Write(item, zoneName, zoneText)) return run.Finish();
     }
   }
   // Orelin's items of the days that the export no longer has; in the order of their days, so
@@ -227,28 +314,28 @@ StoreOutcome CalDavCalendarStore::ReplaceDays(CivilDateTime first, CivilDateTime
       gone.emplace(uid, &item);
     }
   }
-  run.Outcome().keptChanged = kept;
+  run.KeepChanged(kept);
   for (const auto& [uid, item] : gone) {
-    if (!run.Remove(*item)) return run.Outcome();
+    if (!run.Remove(*item)) break;
   }
-  return run.Outcome();
+  return run.Finish();
 }
 
 StoreOutcome CalDavCalendarStore::RemoveAll(bool alsoChanged) {
   Run run(client_, stampClock_());
-  if (!run.ReadOurs()) return run.Outcome();
+  if (!run.ReadOurs()) return run.Finish();
   std::map<std::string, const ServerItem*> ours;
   for (const auto& [uid, item] : run.Ours()) {
     if (item.found.changedByUser && !alsoChanged) {
-      ++run.Outcome().keptChanged;
+      run.KeepChanged(1);
     } else {
       ours.emplace(uid, &item);
     }
   }
   for (const auto& [uid, item] : ours) {
-    if (!run.Remove(*item)) return run.Outcome();
+    if (!run.Remove(*item)) break;
   }
-  return run.Outcome();
+  return run.Finish();
 }
 
 }  // namespace orelin

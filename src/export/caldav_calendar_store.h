@@ -25,6 +25,8 @@ struct DavItemsRead {
 
 // Every event resource of the collection at the client's URL, with its ETag and text.
 DavItemsRead ReadCalendarItems(DavClient& client);
+// Every resource of the collection with its ETag, without its text: what it holds.
+DavItemsRead ListCalendarItems(DavClient& client);
 
 // The calendar as a CalDAV collection (RFC 4791) on a server: each item of Orelin's one
 // resource UID.ics holding its VEVENT (and the VTIMEZONE it needs), with the category and UID
@@ -35,7 +37,9 @@ DavItemsRead ReadCalendarItems(DavClient& client);
 //
 // Unlike the file, a server is changed item by item: a failure part-way leaves what was sent
 // before it, and the outcome counts it; the same change run again finishes the job, since
-// the items already sent are then unchanged.
+// the items already sent are then unchanged. What is counted is what the collection lists once
+// the change is over (one more PROPFIND), not what the server answered: a server that answers
+// that it took an item and then does not have it makes the change fail, and says so.
 class CalDavCalendarStore : public CalendarStore {
  public:
   using StampClock = std::function<std::chrono::system_clock::time_point()>;

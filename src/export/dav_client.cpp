@@ -120,8 +120,40 @@ std::size_t OnHeader(char* data, std::size_t size, std::size_t count, void* user
   return size * count;
 }
 
-std::string NoAnswerInTime(const std::string& host, Language language) {
-  return Filled(TrFormat(language, "The calendar server %s did not answer in time."), host);
+std::string NoAnswerInTime(const std::string& host, const DavLimits& limits, Language language) {
+  return Filled(TrFormat(language,
+                         "The calendar server %s did not finish within the %d minutes Orelin "
+                         "gives one export or removal."),
+                host, static_cast<int>(limits.allRequests.count()));
+}
+
+// Which of the limits a request that timed out met: the connection, the speed of the answer,
+// the bound on the request or that on all of them (`bound`, the one the request was given).
+std::string TimedOut(CURL* curl, const std::string& host, const DavLimits& limits,
+                     std::chrono::milliseconds bound, Language language) {
+  curl_off_t connected = 0;
+  curl_off_t total = 0;
+  curl_easy_getinfo(curl, CURLINFO_CONNECT_TIME_T, &connected);
+  curl_easy_getinfo(curl, CURLINFO_TOTAL_TIME_T, &total);
+  if (connected == 0) {
+    return Filled(TrFormat(language,
+                           "The calendar server %s did not take a connection within %d "
+                           "seconds."),
+                  host, static_cast<int>(limits.connect.count()));
+  }
+  // The speed limit ends a request before its bound; a little before, as the clocks differ.
+  const auto elapsed = std::chrono::microseconds(total);
+  if (elapsed < bound - std::chrono::milliseconds(500)) {
+    return Filled(TrFormat(language,
+                           "The calendar server %s sent its answer slower than %d bytes a "
+                           "second for %d seconds, so Orelin stopped waiting for it."),
+                  host, static_cast<int>(limits.lowSpeedBytes),
+                  static_cast<int>(limits.lowSpeedWindow.count()));
+  }
+  if (bound < limits.request) return NoAnswerInTime(host, limits, language);
+  return Filled(
+      TrFormat(language, "The calendar server %s did not finish its answer within %d seconds."),
+      host, static_cast<int>(limits.request.count()));
 }
 
 // libcurl's own words for the code stay as libcurl has them, as the C library's do.
@@ -141,8 +173,6 @@ std::string NetworkFailure(CURLcode code, const std::string& host, Language lang
                              "The certificate of the calendar server %s does not "
                              "verify, so Orelin sent it nothing (%s)."),
                     host, curl_easy_strerror(code));
-    case CURLE_OPERATION_TIMEDOUT:
-      return NoAnswerInTime(host, language);
     default:
       return Filled(TrFormat(language, "The connection to the calendar server %s failed (%s)."),
                     host, curl_easy_strerror(code));
@@ -239,6 +269,17 @@ std::optional<std::string> UrlHost(std::string_view url) {
   return host;
 }
 
+std::optional<std::string> UrlPath(std::string_view url) {
+  const CurlUrl parsed = ParseUrl(url);
+  if (!parsed) return std::nullopt;
+  char* value = nullptr;
+  if (curl_url_get(parsed.get(), CURLUPART_PATH, &value, CURLU_URLDECODE) != CURLUE_OK || !value)
+    return std::nullopt;
+  std::string path = value;
+  curl_free(value);
+  return path;
+}
+
 std::optional<std::string> UrlRefusal(std::string_view url, bool insecureHttp, Language language) {
   const CurlUrl parsed = ParseUrl(url);
   const std::string scheme = parsed ? Lower(Part(parsed.get(), CURLUPART_SCHEME)) : "";
@@ -262,18 +303,27 @@ std::optional<std::string> UrlRefusal(std::string_view url, bool insecureHttp, L
   return std::nullopt;
 }
 
-DavClient::DavClient(DavAccount account, Language language)
+DavClient::DavClient(DavAccount account, Language language, DavLimits limits)
     : account_(std::move(account)),
       language_(language),
-      deadline_(std::chrono::steady_clock::now() + kAllRequestsTimeout) {
+      limits_(limits),
+      deadline_(std::chrono::steady_clock::now() + limits.allRequests) {
   InitialiseCurl();
 }
 
-std::string DavClient::Resolve(std::string_view href) const {
+std::optional<std::string> DavClient::Resolve(std::string_view href) const {
   const CurlUrl base = ParseUrl(account_.url);
-  if (!base) return std::string(href);
+  if (!base) return std::nullopt;
   const CurlUrl resolved = ParseUrl(href, base.get());
-  return resolved ? Whole(resolved.get()) : std::string(href);
+  if (!resolved || !SameServer(base.get(), resolved.get())) return std::nullopt;
+  return Whole(resolved.get());
+}
+
+std::string DavClient::OffServerText(std::string_view href) const {
+  return Filled(TrFormat(language_,
+                         "The calendar server %s named %s in its answer, which is not on that "
+                         "server; Orelin sent nothing there."),
+                UrlHost(account_.url).value_or(account_.url), href);
 }
 
 DavResponse DavClient::Send(const DavRequest& request) {
@@ -282,6 +332,12 @@ DavResponse DavClient::Send(const DavRequest& request) {
   const std::string host = current ? Part(current.get(), CURLUPART_HOST) : request.url;
   if (const auto refusal = UrlRefusal(request.url, account_.insecureHttp, language_)) {
     response.failure = *refusal;
+    return response;
+  }
+  // Whatever an answer named, the password goes only to the account's server.
+  if (const CurlUrl base = ParseUrl(account_.url);
+      !base || !SameServer(base.get(), current.get())) {
+    response.failure = OffServerText(request.url);
     return response;
   }
   const std::unique_ptr<CURL, CurlFree> curl(curl_easy_init());
@@ -301,9 +357,11 @@ DavResponse DavClient::Send(const DavRequest& request) {
     const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
         deadline_ - std::chrono::steady_clock::now());
     if (left.count() <= 0) {
-      response.failure = NoAnswerInTime(host, language_);
+      response.failure = NoAnswerInTime(host, limits_, language_);
       return response;
     }
+    const std::chrono::milliseconds bound =
+        std::min<std::chrono::milliseconds>(left, limits_.request);
     Received received;
     CURL* c = curl.get();
     curl_easy_reset(c);
@@ -316,10 +374,10 @@ DavResponse DavClient::Send(const DavRequest& request) {
     curl_easy_setopt(c, CURLOPT_SSL_VERIFYHOST, 2L);
     curl_easy_setopt(c, CURLOPT_NOSIGNAL, 1L);
     curl_easy_setopt(c, CURLOPT_CONNECTTIMEOUT_MS,
-                     static_cast<long>(std::chrono::milliseconds(kConnectTimeout).count()));
-    curl_easy_setopt(
-        c, CURLOPT_TIMEOUT_MS,
-        static_cast<long>(std::min<std::chrono::milliseconds>(left, kRequestTimeout).count()));
+                     static_cast<long>(std::chrono::milliseconds(limits_.connect).count()));
+    curl_easy_setopt(c, CURLOPT_TIMEOUT_MS, static_cast<long>(bound.count()));
+    curl_easy_setopt(c, CURLOPT_LOW_SPEED_LIMIT, limits_.lowSpeedBytes);
+    curl_easy_setopt(c, CURLOPT_LOW_SPEED_TIME, static_cast<long>(limits_.lowSpeedWindow.count()));
     curl_easy_setopt(c, CURLOPT_USERAGENT, "Orelin");
     if (!account_.user.empty() || !account_.password.empty()) {
       curl_easy_setopt(c, CURLOPT_HTTPAUTH, CURLAUTH_BASIC);
@@ -340,6 +398,10 @@ DavResponse DavClient::Send(const DavRequest& request) {
     if (received.tooLarge) {
       response.failure = Filled(
           TrFormat(language_, "The calendar server %s sent an answer too large to read."), host);
+      return response;
+    }
+    if (code == CURLE_OPERATION_TIMEDOUT) {
+      response.failure = TimedOut(c, host, limits_, bound, language_);
       return response;
     }
     if (code != CURLE_OK) {
@@ -481,7 +543,12 @@ DavCalendarListing ListCalendars(DavClient& client) {
     for (const DavResource& resource : *resources) {
       const DavProperty* property = Property(resource, ns, name);
       if (property && !property->hrefs.empty()) {
-        next = client.Resolve(property->hrefs.front());
+        const std::optional<std::string> resolved = client.Resolve(property->hrefs.front());
+        if (!resolved) {
+          listing.error = client.OffServerText(property->hrefs.front());
+          return false;
+        }
+        next = *resolved;
         break;
       }
     }
@@ -503,8 +570,13 @@ DavCalendarListing ListCalendars(DavClient& client) {
                      type->children.end()) {
       continue;
     }
+    const std::optional<std::string> url = client.Resolve(resource.href);
+    if (!url) {
+      listing.error = client.OffServerText(resource.href);
+      return listing;
+    }
     DavCalendar calendar;
-    calendar.url = client.Resolve(resource.href);
+    calendar.url = *url;
     const DavProperty* name = Property(resource, kDavNamespace, "displayname");
     calendar.name =
         name && !Trimmed(name->text).empty() ? Trimmed(name->text) : LastPathPart(calendar.url);

@@ -41,22 +41,34 @@ struct DavResponse {
   std::string etag;
 };
 
+// How long a request may wait for the server. A server that sends its answer slower than
+// `lowSpeedBytes` a second over `lowSpeedWindow` is given up, however long the bound on the
+// request: a byte at a time is no answer.
+struct DavLimits {
+  std::chrono::seconds connect{10};
+  long lowSpeedBytes = 100;
+  std::chrono::seconds lowSpeedWindow{15};
+  std::chrono::seconds request{120};
+  // The bound on everything one export or removal sends.
+  std::chrono::minutes allRequests{60};
+};
+
 // Requests to one server over libcurl: TLS certificates verified, redirects followed only to
-// the same host, a connect timeout of 10 s and a bound on each request and on all of them.
+// the same server, and only URLs of the account's server asked (an address a server's answer
+// names elsewhere is refused, so that the password goes nowhere else); the limits above.
 class DavClient {
  public:
-  static constexpr std::chrono::seconds kConnectTimeout{10};
-  static constexpr std::chrono::seconds kRequestTimeout{120};
-  // The bound on everything one export or removal sends.
-  static constexpr std::chrono::minutes kAllRequestsTimeout{60};
-
   // The client's failures are told in `language`.
-  explicit DavClient(DavAccount account, Language language = Language::english);
+  explicit DavClient(DavAccount account, Language language = Language::english,
+                     DavLimits limits = {});
 
   const DavAccount& Account() const { return account_; }
   Language MessageLanguage() const { return language_; }
-  // The URL an href of the server's means, resolved against the account's URL.
-  std::string Resolve(std::string_view href) const;
+  // The URL an href of the server's means, resolved against the account's URL; nothing when it
+  // leads off the account's server (another scheme, host or port), where nothing is sent.
+  std::optional<std::string> Resolve(std::string_view href) const;
+  // What the user reads when an answer of the server named `href`, which Resolve refused.
+  std::string OffServerText(std::string_view href) const;
   DavResponse Send(const DavRequest& request);
   // How many requests reached the network, redirects included.
   int RequestsSent() const { return sent_; }
@@ -64,9 +76,14 @@ class DavClient {
  private:
   DavAccount account_;
   Language language_;
+  DavLimits limits_;
   std::chrono::steady_clock::time_point deadline_;
   int sent_ = 0;
 };
+
+// The path of an http(s) URL with its percent-escapes decoded, by which two spellings of one
+// resource compare equal; nothing when the text is no such URL.
+std::optional<std::string> UrlPath(std::string_view url);
 
 // One property of a multistatus answer: its text, the hrefs inside it, and the names of the
 // elements inside it as "{namespace}name".

@@ -125,9 +125,13 @@ std::optional<Appointment> ExportPlanner::EveningBlock(CivilDateTime day, Candle
   return Timed(day, kind, subject, *lit, midnight, reminder);
 }
 
-std::optional<Appointment> ExportPlanner::DayBlock(CivilDateTime day, AppointmentKind kind,
+std::optional<Appointment> ExportPlanner::DayBlock(const Evening& evening, CivilDateTime day,
+                                                   AppointmentKind kind,
                                                    const SubjectTexts& subject) const {
-  const auto end = HolyDayEnd(EveningSunset(times_, day), customs_);
+  // A holy day followed by another does not end that evening: its block reaches the next one's
+  // candle lighting, where that day's own block begins.
+  const auto end =
+      EveningStart(evening.candles, evening.todayIsHoly, EveningSunset(times_, day), customs_);
   if (!end) return std::nullopt;
   // Measured from this day's midnight, so an end after the next midnight stays a long block.
   return Timed(day, kind, subject, day, *end, false);
@@ -135,23 +139,36 @@ std::optional<Appointment> ExportPlanner::DayBlock(CivilDateTime day, Appointmen
 
 std::string ExportPlanner::ShabbatSubject(const HebrewDate& shabbat, Language language) const {
   std::string subject(Tr(language, kShabbatSubject));
+  if (IsYomTovOn(calendar_.Schedule(), shabbat.month, shabbat.day)) {
+    subject += HolidayTitle(language, shabbat);
+  } else if (IsHolHaMoed(calendar_.Schedule(), shabbat.month, shabbat.day)) {
+    // Its readings are Ki-Tissa with the festival's, no weekly portion.
+    subject += Tr(language, "Hol Hamoed");
+  } else {
+    std::string readings = ReadingsText(language, shabbat, calendar_);
+    if (readings.ends_with(' ')) readings.pop_back();
+    subject += readings;
+  }
+  // A Shabbat with a name of its own keeps its portion before it: "Shabbat Tetzave - Shabbat
+  // Zachor".
   if (const std::string_view special = SpecialShabbatText(language, shabbat, calendar_);
       !special.empty()) {
-    return std::string(special);
+    subject.append(" - ").append(special);
   }
-  if (IsYomTovOn(calendar_.Schedule(), shabbat.month, shabbat.day)) {
-    return subject + std::string(HolidayTitle(language, shabbat));
-  }
-  // Its readings are Ki-Tissa with the festival's, no weekly portion.
-  if (IsHolHaMoed(calendar_.Schedule(), shabbat.month, shabbat.day))
-    return subject + std::string(Tr(language, "Hol Hamoed"));
-  std::string readings = ReadingsText(language, shabbat, calendar_);
-  if (readings.ends_with(' ')) readings.pop_back();
-  return subject + readings;
+  return subject;
 }
 
 SubjectTexts ExportPlanner::ShabbatSubject(const HebrewDate& shabbat) const {
   return {ShabbatSubject(shabbat, Language::english), ShabbatSubject(shabbat, options_.language)};
+}
+
+SubjectTexts ExportPlanner::RoshHodeshSubject(const HebrewDate& day) const {
+  const int month = MonthOfRoshHodesh(day);
+  const auto subject = [&](Language language) {
+    return std::string(Tr(language, "Rosh Hodesh")) + ' ' +
+           std::string(HebrewMonthName(language, month, day.year));
+  };
+  return {subject(Language::english), subject(options_.language)};
 }
 
 SubjectTexts ExportPlanner::HolidaySubject(const HebrewDate& day) const {
@@ -167,7 +184,7 @@ std::string ExportPlanner::FastDescription(const Evening& evening, CivilDateTime
     return time ? FormatClockTime(*time, {.showSeconds = false, .use24Hour = true})
                 : std::string(Tr(language, "no time that day"));
   };
-  const Zmanim today = ZmanimOn(times_.placeOn(day), day, kinds);
+  const Zmanim today = ZmanimOn(times_.placeOn(day), day, kinds, customs_);
   std::optional<CivilDateTime> begins = today.Time(Zman::fastBegins);
   const char* when = TrFormat(language, "Fast begins at %s, ends at %s.");
   if (kinds.eveningFastEnds) {
@@ -192,7 +209,7 @@ ExportPlanner::Covered ExportPlanner::PlanHoliday(const Evening& evening, CivilD
   const bool full = options_.fullLengthYomTov;
   // Without a sunset the holiday keeps its day as an all-day item instead of an invented time.
   if (yomTov) {
-    if (auto block = full ? DayBlock(day, AppointmentKind::yomTov, title) : std::nullopt) {
+    if (auto block = full ? DayBlock(evening, day, AppointmentKind::yomTov, title) : std::nullopt) {
       out.push_back(std::move(*block));
       covered.day = true;
     } else {
@@ -227,6 +244,10 @@ ExportPlanner::Covered ExportPlanner::PlanHoliday(const Evening& evening, CivilD
     out.push_back(AllDay(day, AppointmentKind::holiday, title, kMorning, false));
     out.back().description = fast;
   }
+  // Rosh Hodesh is an item of its own, also where the day has a title (the Omer, Hanukkah).
+  if (IsRoshHodeshOfMonth(hebrew))
+    out.push_back(
+        AllDay(day, AppointmentKind::holiday, RoshHodeshSubject(hebrew), kMorning, false));
   return covered;
 }
 
@@ -238,7 +259,7 @@ void ExportPlanner::PlanShabbat(const Evening& evening, CivilDateTime day, Cover
                          ShabbatSubject(evening.tomorrow),
                          options_.setReminder && !evening.todayIsHoly);
   } else if (evening.today.weekday == kShabbat && !covered.day) {
-    block = DayBlock(day, AppointmentKind::shabbatDay, ShabbatSubject(evening.today));
+    block = DayBlock(evening, day, AppointmentKind::shabbatDay, ShabbatSubject(evening.today));
   }
   if (block) out.push_back(std::move(*block));
 }

@@ -137,12 +137,16 @@ class ExportPlanner {
   std::optional<Appointment> EveningBlock(CivilDateTime day, CandleLighting candles,
                                           AppointmentKind kind, const SubjectTexts& subject,
                                           bool reminder) const;
-  // Midnight to the end of Yom Tov or Shabbat; nothing without a sunset.
-  std::optional<Appointment> DayBlock(CivilDateTime day, AppointmentKind kind,
-                                      const SubjectTexts& subject) const;
-  // The name of a Shabbat as its items give it ("Shabbat Nitsavim", "Shabbat Zachor").
+  // Midnight to the end of Yom Tov or Shabbat, or to the candles of the holy day that follows;
+  // nothing without a sunset.
+  std::optional<Appointment> DayBlock(const Evening& evening, CivilDateTime day,
+                                      AppointmentKind kind, const SubjectTexts& subject) const;
+  // The name of a Shabbat as its items give it ("Shabbat Nitsavim", "Shabbat Tetzave - Shabbat
+  // Zachor").
   std::string ShabbatSubject(const HebrewDate& shabbat, Language language) const;
   SubjectTexts ShabbatSubject(const HebrewDate& shabbat) const;
+  // The month a day of Rosh Hodesh begins, as a subject ("Rosh Hodesh Iyar").
+  SubjectTexts RoshHodeshSubject(const HebrewDate& day) const;
   // A holiday's title as a subject.
   SubjectTexts HolidaySubject(const HebrewDate& day) const;
 

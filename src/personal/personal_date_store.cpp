@@ -298,6 +298,41 @@ bool PersonalDateStore::SaveDate(CivilDateTime date, const std::string& name,
   return true;
 }
 
+std::ptrdiff_t PersonalDateStore::SaveDates(std::span<const DateToSave> dates,
+                                            std::error_code* error) {
+  if (error) error->clear();
+  std::ptrdiff_t failed = -1;
+  for (std::size_t i = 0; i < dates.size() && failed < 0; ++i) {
+    const DateToSave& date = dates[i];
+    const std::optional<fs::path> path = PathOfName(date.name);
+    const bool needsRegistry = date.kind != DateKind::other || date.afterSunset;
+    if (!path || !IsStorableDate(date.date, date.afterSunset) || (needsRegistry && !kinds_)) {
+      failed = static_cast<std::ptrdiff_t>(i);
+      break;
+    }
+    if (const std::error_code failure =
+            ReplaceFile(*path, EncodeHdate({date.date, date.name, date.notes}))) {
+      if (error) *error = failure;
+      failed = static_cast<std::ptrdiff_t>(i);
+      break;
+    }
+    // A replaced file's kind and mark go with it; "other" and before sunset are kept as none.
+    const std::string fileName = path->filename().string();
+    const bool kindStored =
+        date.kind == DateKind::other
+            ? ForgetKindOfFile(fileName)
+            : kinds_->WriteInt(kKindSection, fileName, static_cast<std::int32_t>(date.kind),
+                               NameMatch::exact);
+    const bool markStored =
+        date.afterSunset ? kinds_->WriteInt(kAfterSunsetSection, fileName, 1, NameMatch::exact)
+                         : ForgetMarkOfFile(fileName);
+    if (!kindStored || !markStored) failed = static_cast<std::ptrdiff_t>(i);
+  }
+  RemoveStaleTemporaryFiles(folderPath_, kTemporaryPrefix);
+  LoadAll();
+  return failed;
+}
+
 bool PersonalDateStore::HasFileOfName(std::string_view name) const {
   const std::optional<fs::path> path = PathOfName(name);
   std::error_code error;

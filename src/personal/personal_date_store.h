@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <system_error>
@@ -53,6 +54,15 @@ bool IsAcceptableDateName(std::string_view name);
 // it stands for, after sunset that of the next civil day, too).
 bool IsStorableDate(CivilDateTime date, bool afterSunset = false);
 
+// A date to save with its kind and mark (PersonalDateStore::SaveDates).
+struct DateToSave {
+  CivilDateTime date;
+  std::string name;
+  std::string notes;
+  DateKind kind = DateKind::other;
+  bool afterSunset = false;
+};
+
 // The personal dates: one .hdate file per date in a folder (the user's documents folder), read
 // into a list in file-name order. The list is loaded on first need and reloaded after every save
 // and delete.
@@ -97,6 +107,11 @@ class PersonalDateStore {
   // written (it stays clear for a name or date that cannot be kept).
   bool SaveDate(CivilDateTime date, const std::string& name, const std::string& notes,
                 std::error_code* error = nullptr);
+
+  // Saves each date as SaveDate does, with its kind and after-sunset mark, and reloads the list
+  // once at the end rather than after each. Stops at the first date that cannot be saved and
+  // answers its index, `error` saying why where the system said; -1 when every date was saved.
+  std::ptrdiff_t SaveDates(std::span<const DateToSave> dates, std::error_code* error = nullptr);
 
   // Deletes that file (never a folder) and its kind, and reloads the list; answers whether a file
   // was deleted, and `error`, when given, why not.

@@ -173,14 +173,17 @@ std::vector<std::uint32_t> UserCityNumbers(const RegistryStore& store) {
   return numbers;
 }
 
-std::vector<ListedCity> ListCities(const RegistryStore& store) {
+std::vector<ListedCity> ListCities(const RegistryStore& store, Language language) {
   std::vector<ListedCity> cities;
   for (std::uint32_t index = 1; index <= kCityCount; ++index)
     cities.push_back({index, *GetCity(store, index)});
   // Every user city that can be read: one whose key went missing hides none after it.
+  const RegistrySnapshot values = store.ReadTree(kCitiesKey);
+  const ZoneRules rules = LoadZoneRules(store);
   for (const std::uint32_t number : UserCityNumbers(store)) {
-    if (auto city = ReadUserCity(store, number)) {
-      cities.push_back({UserCityListIndex(number), std::move(*city)});
+    if (auto city = ReadUserCity(values, number)) {
+      cities.push_back({UserCityListIndex(number), std::move(*city),
+                        UserCityDamage(values, number, rules, language)});
     }
   }
   return cities;
@@ -391,12 +394,21 @@ CityZoneTexts ZoneTextsOfCity(const CityRecord& city, CivilDateTime date, ZoneRu
 std::string UserCityDamage(const RegistrySnapshot& values, std::uint32_t number, ZoneRules rules,
                            Language language) {
   const std::string key = UserCityKey(number);
+  // A coordinate that is missing, or shorter than a number, would read as the field's default,
+  // 0, which puts the city in the Gulf of Guinea.
+  const auto whole = [&](std::string_view name) {
+    const auto stored = values.QueryValue(key, name);
+    return stored && stored->size() == sizeof(double);
+  };
   const auto onGlobe = [&](std::string_view name, double limit) {
     double value = 0.0;
-    // A value that cannot be read at all keeps the record's default, as ReadUserCity has it.
-    return !QueryDouble(values, key, name, value) ||
-           (std::isfinite(value) && value >= -limit && value <= limit);
+    return QueryDouble(values, key, name, value) && std::isfinite(value) && value >= -limit &&
+           value <= limit;
   };
+  if (!whole("Latitude")) return std::string(Tr(language, "its latitude is missing or cut short"));
+  if (!whole("Longitude")) {
+    return std::string(Tr(language, "its longitude is missing or cut short"));
+  }
   if (!onGlobe("Latitude", 90.0))
     return std::string(Tr(language, "its latitude is not one of the globe"));
   if (!onGlobe("Longitude", 180.0)) {

@@ -69,12 +69,14 @@ std::optional<CityRecord> GetCity(const RegistryStore& store, std::uint32_t list
 struct ListedCity {
   std::uint32_t listIndex;
   CityRecord city;
+  std::string damage = {};  // why a user city cannot give day times (UserCityDamage), or empty
 };
 
 // Every city in list order, as the lists show them: the built-in rows, then every user city
 // that can be read, by number (a user city whose key is missing or unreadable is left out
-// without hiding the ones after it).
-std::vector<ListedCity> ListCities(const RegistryStore& store);
+// without hiding the ones after it), with its damage told in the language.
+std::vector<ListedCity> ListCities(const RegistryStore& store,
+                                   Language language = Language::english);
 
 // User city number n (5000, 5001, ...) from its key "City_%4.4u"; nothing when the key is
 // missing or its "TZ Index" cannot be read. Another value that cannot be read, and a latitude or
@@ -187,10 +189,10 @@ struct CurrentCity {
 CurrentCity LoadCurrentCity(const RegistryStore& store, CivilDateTime date);
 
 // Why a user city, as stored, cannot give day times, in the language: empty when it can. A latitude
-// or longitude that is not a number or off the globe, a zone name that is no zone of the time-zone
-// database (or could name a file outside it, as "../../etc/passwd" would), and a zone index the
-// table lacks where the table's rules would be used: each would give the times of another place or
-// another clock under the city's name.
+// or longitude that is missing, shorter than a number, not a number or off the globe, a zone name
+// that is no zone of the time-zone database (or could name a file outside it, as "../../etc/passwd"
+// would), and a zone index the table lacks where the table's rules would be used: each would give
+// the times of another place or another clock under the city's name.
 std::string UserCityDamage(const RegistrySnapshot& values, std::uint32_t number, ZoneRules rules,
                            Language language);
 

@@ -1,5 +1,7 @@
 #include "print/page_painter.h"
 
+#include <sys/stat.h>
+
 #include <QCoreApplication>
 #include <QFont>
 #include <QGuiApplication>
@@ -7,6 +9,7 @@
 #include <QPagedPaintDevice>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QRegularExpression>
 #include <QSaveFile>
 #include <algorithm>
 #include <cmath>
@@ -110,14 +113,26 @@ void DrawFitted(QPainter& painter, const QRectF& rect, const std::vector<Line>& 
 constexpr int kLeading = Qt::AlignLeft;
 constexpr int kTrailing = Qt::AlignRight;
 
+}  // namespace
+
+QString JoinTimesToMarks(const QString& text) {
+  // A clock time, with or without its seconds, and the word after it (a Hebrew "אחה״צ").
+  static const QRegularExpression timeThenWord(QStringLiteral("(\\d:\\d\\d(?::\\d\\d)?) (?=\\S)"));
+  QString joined = text;
+  joined.replace(timeThenWord, QStringLiteral("\\1\u00A0"));
+  return joined;
+}
+
+namespace {
+
 std::vector<Line> SquareLines(const MonthCell& cell) {
   std::vector<Line> lines;
   for (const std::string& event : cell.events)
     lines.push_back({Text(event), cell.yomTov ? kYomTovInk : kInk, true});
   if (!cell.portion.empty()) lines.push_back({Text(cell.portion), kPortionInk, true});
   if (!cell.omer.empty()) lines.push_back({Text(cell.omer), kOmerInk, false, true});
-  if (!cell.candles.empty()) lines.push_back({Text(cell.candles)});
-  if (!cell.holyDayEnd.empty()) lines.push_back({Text(cell.holyDayEnd)});
+  if (!cell.candles.empty()) lines.push_back({JoinTimesToMarks(Text(cell.candles))});
+  if (!cell.holyDayEnd.empty()) lines.push_back({JoinTimesToMarks(Text(cell.holyDayEnd))});
   for (const std::string& name : cell.personal)
     lines.push_back({QStringLiteral("\u2022 ") + Text(name), kPersonalInk, false, true});
   return lines;
@@ -342,6 +357,13 @@ bool PaintJob(const PrintJob& job, QPagedPaintDevice& device) {
   return painter.end();
 }
 
+std::optional<std::string> PdfFileRefusal(const std::filesystem::path& file, Language language) {
+  // stat follows links: a link to a regular file is written through, as the file it names.
+  struct stat status {};
+  if (::stat(file.c_str(), &status) != 0 || S_ISREG(status.st_mode)) return std::nullopt;
+  return std::string(Tr(language, "it is not a regular file, so Orelin left it as it is"));
+}
+
 bool WritePdf(const PrintJob& job, const std::filesystem::path& file, Language language,
               std::string* error) {
   const auto fail = [&](std::string_view why) {
@@ -349,6 +371,7 @@ bool WritePdf(const PrintJob& job, const std::filesystem::path& file, Language l
     return false;
   };
   if (job.months.empty() && !job.report) return fail(Tr(language, "nothing to print"));
+  if (const auto refusal = PdfFileRefusal(file, language)) return fail(*refusal);
   // Fonts and painting need a GUI application; a command-line run has none and no display.
   // Qt's notes on the environment (no runtime folder, no display) are none of the command
   // line's user's business; its critical messages still go through. The application made

@@ -2,6 +2,7 @@
 
 #include <QPointF>
 #include <QRectF>
+#include <QString>
 #include <filesystem>
 #include <functional>
 #include <optional>
@@ -31,6 +32,10 @@ struct MonthGeometry {
   std::optional<std::pair<int, int>> SquareAt(QPointF point) const;
 };
 
+// The text with each clock time bound to the word after it by a no-break space, so that a line
+// never wraps between a time and its mark.
+QString JoinTimesToMarks(const QString& text);
+
 // `pixelsPerMm` sizes the texts: the device's resolution on paper, a chosen scale on screen.
 MonthGeometry MonthGeometryOf(const QRectF& page, double pixelsPerMm, const MonthPage& month);
 
@@ -53,10 +58,15 @@ void PreparePageLayout(const PrintJob& job, QPagedPaintDevice& device);
 // layout. False when the device cannot be painted on or the job is empty.
 bool PaintJob(const PrintJob& job, QPagedPaintDevice& device);
 
+// Why no PDF may be written at `file`, in the language: something is there that is neither a
+// regular file nor a link to one (a device, a FIFO, a folder), which a PDF would replace.
+// Nothing when it may.
+std::optional<std::string> PdfFileRefusal(const std::filesystem::path& file, Language language);
+
 // Writes the job as a PDF file, in one step: a file that cannot be finished is left as it was.
 // A program without a GUI application gets one on the offscreen platform for the time of the
 // call. False, with the reason in the language (Qt's own words for a file error as Qt has them),
-// when the file cannot be written.
+// when the file cannot be written or PdfFileRefusal refuses it.
 bool WritePdf(const PrintJob& job, const std::filesystem::path& file, Language language,
               std::string* error);
 

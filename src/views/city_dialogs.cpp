@@ -216,13 +216,14 @@ std::vector<DetailLine> SetCityModel::CityDetails(const CityRecord& city) const 
     return time ? Filled(TrFormat(language_, "%s at %s"), text, FormatClockTime(*time, clockStyle_))
                 : Filled(TrFormat(language_, "%s: no time that day"), text);
   };
-  if (IsYomTov(hebrew)) {
+  const CandleLighting candles = CandleLightingOn(date_, calendar);
+  // A holy day followed by another does not end; the next one's candles follow.
+  if (candles == CandleLighting::none && IsYomTov(hebrew)) {
     lines.push_back({at(Tr(language_, "Yom Tov ends"), HolyDayEnd(sunset, customs)), {}});
-  } else if (hebrew.weekday == kShabbat) {
+  } else if (candles == CandleLighting::none && hebrew.weekday == kShabbat) {
     lines.push_back({at(Tr(language_, "Shabbat ends"), HolyDayEnd(sunset, customs)), {}});
   }
-  if (const CandleLighting candles = CandleLightingOn(date_, calendar);
-      candles != CandleLighting::none) {
+  if (candles != CandleLighting::none) {
     const std::string label =
         std::string(Tr(language_, "Candle Lighting")) +
         (LitAfterNightfall(candles) ? std::string() : CityCustomNote(customs, language_));

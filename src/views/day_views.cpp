@@ -208,16 +208,16 @@ std::vector<EventRow> DayViewModel::ComposeEvents(CivilDateTime shownDate) {
       text += date->name;
     }
     const std::string_view title = HolidayTitle(language_, found.day);
-    if (found.day.isRoshHodesh && title.empty()) {
+    if (!text.empty() && !title.empty()) text += ", ";
+    text += title;
+    // Rosh Hodesh keeps its name beside a title of the day ("Omer 16", "Hanukkah - day 6").
+    if (IsRoshHodeshOfMonth(found.day)) {
       if (!text.empty()) text += ", ";
       text += T("Rosh Hodesh");
       if (found.day.day == 1) {
         text += ' ';
         text += HebrewMonthName(language_, found.day.month, found.day.year);
       }
-    } else {
-      if (!text.empty() && !title.empty()) text += ", ";
-      text += title;
     }
 
     const double days = found.span.Days();
@@ -252,6 +252,7 @@ std::vector<std::string> DayViewModel::ComposeTimes(CivilDateTime shownDate,
   const bool isShabbat = day.weekday == kShabbat;
   const CandleCustoms candleCustoms = CandleCustomsOf(minhag_, city_);
   const auto sunset = SunsetOf(times);
+  const CandleLighting candles = CandleLightingOn(shownDate, calendar_);
 
   std::vector<std::string> rows;
   rows.push_back(place_.cityName);
@@ -269,7 +270,9 @@ std::vector<std::string> DayViewModel::ComposeTimes(CivilDateTime shownDate,
     rows.push_back(Row(T("Shaharit"), std::nullopt, T(kNoTime)));
   }
   if (isYomTov || day.isRoshHodesh || isShabbat) {
-    if (isYomTov || isShabbat) {
+    // A holy day followed by another does not end: the next one's candles are lit from a
+    // flame kept burning.
+    if ((isYomTov || isShabbat) && candles == CandleLighting::none) {
       const std::string label(T(isYomTov ? "Yom Tov ends" : "Shabbat ends"));
       const auto end = Clock(HolyDayEnd(sunset, candleCustoms));
       rows.push_back(end ? Format(TF("%s at %s"), label.c_str(), end->c_str())
@@ -281,8 +284,7 @@ std::vector<std::string> DayViewModel::ComposeTimes(CivilDateTime shownDate,
   rows.push_back(hours ? Format(TF("Minha: %s to %s"), hour(minhag_.minhaBeginHebrewHours).c_str(),
                                 hour(minhag_.minhaEndHebrewHours).c_str())
                        : Row(T("Minha"), std::nullopt, T(kNoTime)));
-  if (const CandleLighting candles = CandleLightingOn(shownDate, calendar_);
-      candles != CandleLighting::none) {
+  if (candles != CandleLighting::none) {
     const auto lit = Clock(CandleLightingTime(candles, sunset, candleCustoms));
     // Lit after nightfall, the candles follow the end of the day, not the city's minutes.
     const std::string label =
@@ -322,7 +324,8 @@ std::vector<std::string> DayViewModel::ComposeTimes(CivilDateTime shownDate,
 void DayViewModel::AddZmanimRows(CivilDateTime shownDate, std::vector<std::string>& rows) const {
   const std::uint32_t shown = static_cast<std::uint32_t>(minhag_.zmanimShown);
   if (shown == 0) return;
-  const Zmanim zmanim = ZmanimOn(place_, shownDate, OccasionalZmanimOn(shownDate, calendar_));
+  const Zmanim zmanim = ZmanimOn(place_, shownDate, OccasionalZmanimOn(shownDate, calendar_),
+                                 CandleCustomsOf(minhag_, city_));
   for (const ZmanName& row : kZmanNames) {
     if (!IsZmanShown(minhag_, row.zman)) continue;
     const auto time = Clock(zmanim.Time(row.zman));

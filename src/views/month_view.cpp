@@ -158,7 +158,7 @@ class MonthComposer {
     cell.yomTov = IsYomTov(day);
     cell.fast = IsFast(day);
     // Rosh Hashana is not called Rosh Hodesh, though it begins a month.
-    cell.roshHodesh = day.isRoshHodesh && !(day.month == kTishri && day.day == 1);
+    cell.roshHodesh = IsRoshHodeshOfMonth(day);
 
     cell.omerDay = OmerDayOf(date, day, calendar_);
     if (cell.omerDay) cell.omer = OmerText(cell.omerDay, language);

@@ -87,9 +87,7 @@ TrayFace TrayModel::FaceOn(CivilDateTime now) const {
   face.tooltipLines.push_back(HebrewDateText(language, day));
   if (const std::string_view holiday = HolidayTitle(language, day); !holiday.empty())
     face.tooltipLines.push_back(OneLine(holiday));
-  // Rosh Hashana is not called Rosh Hodesh, though it begins a month.
-  if (day.isRoshHodesh && !(day.month == kTishri && day.day == 1))
-    face.tooltipLines.emplace_back(Tr(language, "Rosh Hodesh"));
+  if (IsRoshHodeshOfMonth(day)) face.tooltipLines.emplace_back(Tr(language, "Rosh Hodesh"));
 
   const CandleCustoms customs = CandleCustomsOf(source_.minhag, source_.city);
   const auto at = [&](std::string_view label, std::optional<CivilDateTime> time) {

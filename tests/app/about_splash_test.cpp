@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QTest>
 
 #include "app/about_dialog.h"
@@ -87,12 +88,43 @@ TEST(SplashDialogTest, ShowsItsPictureInOneLayoutAndClosesAfterTwoSeconds) {
   ASSERT_TRUE(button);
   EXPECT_EQ(button->NormalBitmap(), res::kSplashBitmap);
   splash.show();
-  QTest::mouseClick(button, Qt::LeftButton);
-  EXPECT_TRUE(splash.isVisible()) << "a tap does not close it";
   splash.resize(700, 400);
   EXPECT_EQ(splash.AppliedTemplate(), res::kSplash);
   EXPECT_TRUE(QTest::qWaitFor([&splash] { return !splash.isVisible(); }, 4000));
   EXPECT_EQ(splash.result(), 1);
+}
+
+// The splash stands over a window that is already usable; the first click or key closes it,
+// wherever it goes, and a key that closes it reaches nothing else.
+TEST(SplashDialogTest, AClickOrAKeyAnywhereClosesItEarly) {
+  enum class Input { clickOnSplash, clickOnWindow, keyToWindow };
+  for (Input input : {Input::clickOnSplash, Input::clickOnWindow, Input::keyToWindow}) {
+    QWidget window;
+    window.resize(400, 300);
+    auto* field = new QLineEdit(&window);
+    window.show();
+    field->setFocus();
+    SplashDialog splash(&window);
+    splash.ShowOver(window);
+    ASSERT_TRUE(splash.isVisible());
+    EXPECT_FALSE(splash.isModal());
+    EXPECT_EQ(splash.frameGeometry().center(), window.frameGeometry().center());
+    switch (input) {
+      case Input::clickOnSplash:
+        QTest::mouseClick(splash.Control(res::kWholeDialogButton), Qt::LeftButton);
+        break;
+      case Input::clickOnWindow:
+        QTest::mouseClick(field, Qt::LeftButton);
+        break;
+      case Input::keyToWindow:
+        QTest::keyClick(field, Qt::Key_A);
+        break;
+    }
+    EXPECT_FALSE(splash.isVisible()) << static_cast<int>(input);
+    EXPECT_EQ(field->text(), "") << "the key only closed the splash";
+    QTest::keyClick(field, Qt::Key_B);
+    EXPECT_EQ(field->text(), "b") << "once it is closed, keys reach the window";
+  }
 }
 
 }  // namespace

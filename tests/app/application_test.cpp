@@ -89,25 +89,24 @@ TEST(ApplicationTest, StartsWithTheSplashWhenTheOptionsAskForIt) {
       options.fullScreen = false;
       return options;
     };
+    // The window shows at once; the splash, when asked for, stands over it for its time.
     std::vector<std::string> opened;
     int mainTemplate = 0;
-    // The splash closes itself. Closing it from here could come while it is still being shown
-    // (a splash window lets events through then), before its loop runs, and the loop would then
-    // wait for ever.
-    QTimer splashWatch;
-    QObject::connect(&splashWatch, &QTimer::timeout, [&] {
-      if (opened.empty() && qobject_cast<SplashDialog*>(QApplication::activeModalWidget()))
-        opened.push_back("splash");
-    });
-    splashWatch.start(10);
     WhenMainWindowShows([&](MainDialog& main) {
       opened.push_back("main");
       mainTemplate = main.AppliedTemplate();
+      for (QWidget* window : QApplication::topLevelWidgets()) {
+        auto* splash = qobject_cast<SplashDialog*>(window);
+        if (!splash || !splash->isVisible()) continue;
+        opened.push_back("splash");
+        EXPECT_EQ(splash->parentWidget(), &main);
+        EXPECT_FALSE(splash->isModal());
+      }
       main.accept();
     });
     EXPECT_EQ(RunApplication(services, DocumentsFolder()), 0);
     const std::vector<std::string> expected = splashScreen
-                                                  ? std::vector<std::string>{"splash", "main"}
+                                                  ? std::vector<std::string>{"main", "splash"}
                                                   : std::vector<std::string>{"main"};
     EXPECT_EQ(opened, expected);
     EXPECT_EQ(mainTemplate, res::kMainPortrait);

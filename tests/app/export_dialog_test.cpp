@@ -104,6 +104,40 @@ TEST_F(ExportDialogTest, TheDateFieldsKeepToTheCoveredDays) {
   EXPECT_EQ(start->maximumDate(), ToQDate(LastCoveredDay()));
 }
 
+// "Server..." sets up a server export; while the calendar file is chosen it has nothing to do.
+TEST_F(ExportDialogTest, TheServerButtonServesOnlyAServerExport) {
+  auto* server = dialog.ControlAs<QPushButton>(res::kExportServerButton);
+  EXPECT_TRUE(dialog.ControlAs<QRadioButton>(res::kExportToFile)->isChecked());
+  EXPECT_FALSE(server->isEnabled());
+  dialog.ControlAs<QRadioButton>(res::kExportToServer)->setChecked(true);
+  EXPECT_TRUE(server->isEnabled());
+  dialog.ControlAs<QRadioButton>(res::kExportToFile)->setChecked(true);
+  EXPECT_FALSE(server->isEnabled());
+  model.toServer = true;
+  ExportDialog toServer(model);
+  EXPECT_TRUE(toServer.ControlAs<QPushButton>(res::kExportServerButton)->isEnabled());
+}
+
+// A long address opens at its beginning, where the scheme and the host are, and so does one
+// taken from the list of calendars.
+TEST(CalendarServerDialogWindowTest, TheAddressShowsItsBeginning) {
+  TempFolder folder;
+  RegistryStore registry(folder / "registry.sqlite3");
+  CalendarServerDialogModel model(registry, folder / "netrc", nullptr);
+  model.url = "https://dav.example.org/alice/calendars/personal/with/a/long/path/to/it/";
+  CalendarServerDialog dialog(model, registry);
+  dialog.show();
+  dialog.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+  QLineEdit* url = dialog.Field(res::kServerUrl);
+  EXPECT_EQ(url->cursorPosition(), 0);
+  EXPECT_FALSE(url->hasSelectedText());
+  auto* item = new QListWidgetItem("personal", dialog.Calendars());
+  item->setData(Qt::UserRole, QString::fromStdString(model.url + "and/further/"));
+  emit dialog.Calendars()->itemClicked(item);
+  EXPECT_EQ(url->cursorPosition(), 0);
+}
+
 // The window's "Export to Calendar" writes Orelin.ics into the documents folder and says what
 // it did; a file that is no calendar is reported under "Orelin Error" and left alone.
 // The main window over a settings database and documents folder of its own, in Jerusalem.
@@ -285,7 +319,7 @@ TEST_F(ExportProgressTest, EveryWayOfCancellingStopsTheWorkerAndWaitsForIt) {
   for (const auto& [name, cancel] : ways) {
     bool stillOpen = false;
     QString text;
-    QTimer::singleShot(0, [&, &cancel = cancel] {
+    QTimer::singleShot(0, [&, &cancel = cancel, name = name] {
       // The bar moves while the event loop runs: the worker has its own thread.
       ASSERT_TRUE(QTest::qWaitFor([&] { return progress.Bar()->value() > 0; }, 10000));
       const int seen = progress.Bar()->value();

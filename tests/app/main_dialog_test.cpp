@@ -5,6 +5,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QDateEdit>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QMenuBar>
 #include <QTest>
@@ -286,6 +287,33 @@ TEST_F(MainDialogTest, SelectingAViewShowsItsListAndItsButtonSelected) {
 
 // In Hebrew the window runs right to left: every control stands at the mirror image of its
 // English place, so "forward" is on the left, and the day arrows point the way they lead.
+// The window opens with the keys on its list, the date field showing no part selected; the
+// focus stays on the list a view shows.
+TEST_F(MainDialogTest, OpensWithTheFocusOnTheListAndNothingOfTheDateSelected) {
+  const auto dialog = Open(res::kMainPortrait);
+  dialog->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(dialog.get()));
+  EXPECT_EQ(dialog->focusWidget(), dialog->List(DayView::main));
+  auto* field = dialog->DatePicker()->findChild<QLineEdit*>();
+  ASSERT_TRUE(field);
+  EXPECT_FALSE(field->hasSelectedText());
+  dialog->SelectDayView(DayView::times);
+  EXPECT_EQ(dialog->focusWidget(), dialog->List(DayView::times));
+}
+
+// Right to left the field lays out the date's parts from the last; its comma stays beside the
+// weekday, as a Hebrew reader reads "יום שישי, 18 אפריל 2025".
+TEST_F(MainDialogTest, TheHebrewDateFieldReadsInItsOrder) {
+  const ScopedWindowLanguage hebrew(Language::hebrew);
+  clock.Set(LocalTimePoint(local_days{2025y / April / 18} + 9h));
+  const auto dialog = Open(res::kMainPortrait);
+  auto* field = dialog->DatePicker()->findChild<QLineEdit*>();
+  ASSERT_TRUE(field);
+  EXPECT_EQ(field->text(), QString::fromUtf8("2025 אפריל 18 ,יום שישי"));
+  for (QChar c : field->text())
+    EXPECT_NE(c.category(), QChar::Other_Format) << "no direction mark";
+}
+
 TEST_F(MainDialogTest, InHebrewTheWindowRunsRightToLeftWithItsArrowsMirrored) {
   std::map<int, QRect> englishPlaces;
   int englishWidth = 0;

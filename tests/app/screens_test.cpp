@@ -163,6 +163,28 @@ TEST_F(ScreensTest, DatePickerOpensFromTheCaptionTheButtonAndTheMenu) {
   EXPECT_EQ(dialog->ShownDate(), before);
 }
 
+// The year's field is typed and taken with Enter; beside it only its two arrows, one over the
+// other, share the field's height.
+TEST_F(ScreensTest, DatePickerYearHasOnlyItsTwoArrowsBesideIt) {
+  DatePickerDialog picker(CivilDateTime::FromParts(2024, 10, 31), DatesOnlyCalendar());
+  picker.show();
+  for (QSize size : {QSize(480, 640), QSize(640, 480)}) {
+    picker.resize(size);
+    EXPECT_FALSE(picker.Control(res::kPickerGoToYear)->isVisible());
+    const QRect up = picker.Control(res::kPickerNextYear)->geometry();
+    const QRect down = picker.Control(res::kPickerPreviousYear)->geometry();
+    const QRect field = picker.YearField()->geometry();
+    EXPECT_EQ(up.bottom() + 1, down.top()) << size.width();
+    EXPECT_EQ(up.top(), field.top()) << size.width();
+    EXPECT_NEAR(down.bottom(), field.bottom(), 2) << size.width();
+  }
+  picker.YearField()->setFocus();
+  picker.YearField()->setText("5790");
+  QTest::keyClick(picker.YearField(), Qt::Key_Return);
+  EXPECT_EQ(picker.Model().Year(), 5790);
+  EXPECT_TRUE(picker.isVisible());
+}
+
 TEST_F(ScreensTest, DatePickerTypedYearOutsideTheCalendarIsRefusedWithAMessage) {
   DatePickerDialog picker(CivilDateTime::FromParts(2024, 10, 31), DatesOnlyCalendar());
   picker.show();

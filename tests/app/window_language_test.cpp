@@ -21,6 +21,7 @@
 #include "app/resources.h"
 #include "app/settings_dialogs.h"
 #include "controls/image_resources.h"
+#include "support/kept_hebrew.h"
 #include "support/temp_folder.h"
 
 namespace orelin {
@@ -91,6 +92,19 @@ TEST_F(WindowLanguageTest, EveryTextOfTheWindowHasAHebrewCounterpartWithoutVowel
         << where.toStdString() << ": \"" << english.toStdString() << "\" has no Hebrew counterpart";
     EXPECT_FALSE(std::any_of(hebrew.begin(), hebrew.end(), IsPointOrAccent))
         << hebrew.toStdString();
+  }
+}
+
+// Every Hebrew text of the window reads word for word as its table had it before the texts
+// moved to the catalogs.
+TEST_F(WindowLanguageTest, EveryHebrewTextOfTheWindowIsKept) {
+  const auto rows = KeptHebrewRows("window.tsv");
+  ASSERT_GT(rows.size(), 150u);
+  for (const auto& row : rows) {
+    ASSERT_EQ(row.size(), 2u);
+    EXPECT_EQ(TranslatedWindowText(QString::fromStdString(row[0]), Language::hebrew).toStdString(),
+              row[1])
+        << row[0];
   }
 }
 

@@ -111,5 +111,33 @@ TEST(CandleLightingTest, TheHebrewDayBeginsAtCandlesAtTheEndOfAHolyDayOrAtSunset
   EXPECT_EQ(minutes(EveningStart(C::none, false, std::nullopt, customs)), 9999);
 }
 
+// Hanukkah 5786 (14-21 December 2025) in Jerusalem: its Friday lights before the Shabbat
+// candles, its Saturday night once Shabbat has ended, its weekdays at dusk or at sunset.
+TEST(CandleLightingTest, HanukkahCandlesOnFridayAndSaturdayNights) {
+  const HebrewCalendar calendar(kIsrael);
+  const CandleCustoms customs{.candleLightingMinutes = 40, .yomTovEndMinutes = 45};
+  const CurrentPlace jerusalem{.latitude = 31.7683, .longitude = 35.2137, .utcOffsetHours = 2.0};
+  struct Case {
+    CivilDateTime evening;
+    HanukkahLightingCustom custom;
+    double minutesFromSunset;
+  };
+  const Case cases[] = {
+      {Day(2025, 12, 15), HanukkahLightingCustom::nightfall, 24},  // a Monday: dusk
+      {Day(2025, 12, 15), HanukkahLightingCustom::sunset, 0},
+      {Day(2025, 12, 19), HanukkahLightingCustom::nightfall, -40},  // Friday: before Shabbat's
+      {Day(2025, 12, 20), HanukkahLightingCustom::sunset, 45},      // Saturday night
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.evening.ShortDateText());
+    const DayTimes times(jerusalem, c.evening, kDawn72Dusk24);
+    const auto lit =
+        HanukkahLightingTime(CandleLightingOn(c.evening, calendar),
+                             c.evening.DayOfWeek() == kShabbat, times, customs, c.custom);
+    ASSERT_TRUE(lit);
+    EXPECT_NEAR((*lit - *SunsetOf(times)).Days() * 1440, c.minutesFromSunset, 1e-6);
+  }
+}
+
 }  // namespace
 }  // namespace orelin

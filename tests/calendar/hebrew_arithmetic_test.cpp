@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "calendar/hebrew_calendar.h"
+#include "calendar/moon.h"
 
 namespace orelin {
 namespace {
@@ -77,6 +78,32 @@ TEST(HebrewArithmetic, EveryYearStartsAndEndsAsTheRulesSay) {
     ASSERT_EQ(calendar.YearLength(first).value(), NewYear(year + 1) - NewYear(year)) << year;
     // From 15 Nisan to the next 1 Tishri there are always 163 days.
     ASSERT_EQ(calendar.PassoverOfYear(first).value().Days(), NewYear(year + 1) - 163) << year;
+  }
+}
+
+// The molad of the month that begins after `monthsElapsed` months from the epoch, as a civil day
+// and parts since its midnight: BaHaRaD (Monday 5 hours 204 parts, counted from 18:00 of
+// Sunday) plus one mean month of 29 days 13753 parts for each month. ElapsedDays counts its
+// parts six hours later still, for molad zaken; here they are taken back, with the six hours of
+// the Hebrew day's evening.
+std::pair<std::int64_t, std::int64_t> Molad(std::int64_t monthsElapsed) {
+  const std::int64_t parts =
+      (kHebrewEpoch + 29 * monthsElapsed) * 25920 + 12084 + 13753 * monthsElapsed - 12 * 1080;
+  const std::int64_t day = parts >= 0 ? parts / 25920 : -((-parts + 25919) / 25920);
+  return {day, parts - day * 25920};
+}
+
+TEST(HebrewArithmetic, EveryMoladIsTheOneTheRulesCount) {
+  for (int civilYear = kFirstCivilYear; civilYear <= kLastCivilYear; ++civilYear) {
+    const int year = civilYear + 3760;
+    std::int64_t months = (235 * static_cast<std::int64_t>(year) - 234) / 19;
+    for (int month = kTishri; month <= kElul; ++month) {
+      if (month == kVeAdar && !IsLeap(year)) continue;
+      const MoladTime molad = MoladOfMonth(year, month).value();
+      const auto [day, parts] = Molad(months++);
+      ASSERT_EQ(molad.day, day) << year << '/' << month;
+      ASSERT_EQ(molad.parts, parts) << year << '/' << month;
+    }
   }
 }
 

@@ -6,6 +6,8 @@
 #include <cmath>
 #include <fstream>
 #include <limits>
+#include <optional>
+#include <span>
 
 #include "cli/cli_test_support.h"
 #include "cli/output.h"
@@ -206,6 +208,53 @@ TEST_F(StoredValuesTest, ADamagedCurrentCityIsToldAndPaloAltoStandsIn) {
   const CliResult city = Run({"city"});
   EXPECT_EQ(city.err, "");
   EXPECT_EQ(city.out, std::to_string(*sound) + "\tHome\n");
+}
+
+// A coordinate row deleted, emptied or cut short (one byte read into a double gives 3.2e-322)
+// would read as 0 and put the city in the Gulf of Guinea: the city is damaged, and says why.
+TEST_F(StoredValuesTest, ACityWithAMissingOrShortCoordinateIsDamagedNotAtZeroZero) {
+  const CliResult palo = Run({"times", "2024-07-01"});
+  struct Case {
+    const char* name;
+    std::optional<std::string> bytes;  // nothing: the row is deleted
+    const char* why;
+  };
+  const Case cases[] = {
+      {"Latitude", std::nullopt, "its latitude is missing or cut short"},
+      {"Longitude", std::nullopt, "its longitude is missing or cut short"},
+      {"Latitude", "", "its latitude is missing or cut short"},
+      {"Latitude", "\x40", "its latitude is missing or cut short"},
+      {"Longitude", std::string("\0\0\0\0\0\x80\x41", 7), "its longitude is missing or cut short"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.name) + " " + (c.bytes ? std::to_string(c.bytes->size()) : "none"));
+    TempFolder own;
+    const std::string file = (own / "r.sqlite3").string();
+    RegistryStore damaged(file);
+    const auto index =
+        AddUserCity(damaged, {31.78, 35.22, 135, "Home", "Israel", "Asia/Jerusalem"});
+    ASSERT_TRUE(index);
+    ASSERT_TRUE(SaveLastCityIndex(damaged, *index));
+    const std::string key = UserCityKey(*index - CityCount() + 4999);
+    if (c.bytes) {
+      ASSERT_TRUE(damaged.SetValue(key, c.name, std::as_bytes(std::span(*c.bytes))));
+    } else {
+      ASSERT_TRUE(damaged.DeleteValue(key, c.name));
+    }
+    const auto run = [&](std::vector<std::string> args) {
+      args.insert(args.begin(), {"--registry", file, "--documents", documents.Path().string()});
+      return RunCommand(args);
+    };
+    const CliResult city = run({"city"});
+    EXPECT_EQ(city.out, "1\tPalo Alto, CA\n");
+    EXPECT_EQ(city.err, std::string("orelin-cli: The city \"Home\" is damaged (") + c.why +
+                            "); Palo Alto, CA stands in.\n");
+    EXPECT_EQ(run({"times", "2024-07-01"}).out, palo.out);
+    const CliResult cities = run({"cities"});
+    EXPECT_EQ(cities.err, "orelin-cli: The city \"Home\" (list index " + std::to_string(*index) +
+                              ") is damaged (" + c.why +
+                              "); while it is, Palo Alto, CA stands in for it.\n");
+  }
 }
 
 // A database that another program holds locked past the busy timeout is an error, never the

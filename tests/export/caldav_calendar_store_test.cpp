@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <set>
+#include <sstream>
 
 #include "export/export_run.h"
 #include "export/ics_calendar_store.h"
@@ -150,7 +152,8 @@ TEST_P(CalDavStoreTest, AChangedSettingRewritesOnlyTheItemsItChanges) {
   EXPECT_GE(rewritten, 8);  // every Friday at least
   EXPECT_EQ(outcome.written, rewritten);
   EXPECT_EQ(outcome.unchanged + outcome.written, static_cast<int>(before.size()));
-  EXPECT_EQ(again.RequestsSent(), 1 + rewritten);
+  // The reading, the items, and the listing that counts them.
+  EXPECT_EQ(again.RequestsSent(), 2 + rewritten);
 }
 
 TEST_P(CalDavStoreTest, UndoRemovesOrelinsItemsAndLeavesTheUsersByteForByte) {
@@ -299,6 +302,153 @@ TEST_P(CalDavStoreTest, ACancelledExportSaysWhatWasSentAndHowToFinish) {
 INSTANTIATE_TEST_SUITE_P(Servers, CalDavStoreTest,
                          ::testing::Values(CalDavServerKind::radicale, CalDavServerKind::xandikos),
                          [](const auto& info) { return ServerName(info.param); });
+
+// A server of the tests' own (tests/export/fake_caldav.py) that misbehaves as it is told: it
+// names another host in its answers, keeps only some of what it answers it took, or drips.
+class HostileServerTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(server.Start({ORELIN_PYTHON, ORELIN_FAKE_CALDAV, std::to_string(port),
+                              std::to_string(otherPort), folder.Path().string(), "400"},
+                             (folder / "server.log").string()));
+    ASSERT_TRUE(server.AwaitListening(port, 20s)) << FileBytes(folder / "server.log");
+  }
+  void Behave(std::string_view mode) { WriteBytes(folder / "mode", mode); }
+  DavAccount Account() const {
+    return {"http://127.0.0.1:" + std::to_string(port) + "/cal/", "alice", "s3cret", false};
+  }
+  StoreOutcome Export(CalDavCalendarStore& store) {
+    const ExportRequest request{
+        Day(2027, 1, 1), Day(2027, 2, 28), {}, Jerusalem().times, "Asia/Jerusalem"};
+    return RunExport(request, dates, store, {}).store;
+  }
+  int StoredItems() {
+    DavClient client(Account());
+    const DavItemsRead read = ReadCalendarItems(client);
+    EXPECT_TRUE(read.items) << read.error;
+    return read.items ? static_cast<int>(read.items->size()) : -1;
+  }
+  // The requests that reached a port of the server, as its log has them.
+  std::vector<std::string> RequestsTo(int to) const {
+    std::vector<std::string> lines;
+    std::istringstream log(FileBytes(folder / "log"));
+    for (std::string line; std::getline(log, line);) {
+      if (line.starts_with(std::to_string(to) + " ")) lines.push_back(line);
+    }
+    return lines;
+  }
+
+  TempFolder folder;
+  TempFolder documents;
+  PersonalDateStore dates{documents.Path()};
+  int port = FreeLocalPort();
+  int otherPort = FreeLocalPort();
+  ChildProgram server;
+};
+
+// Every address of an answer (an item of the listing, the user's principal) that is not on the
+// account's server is refused, and nothing is sent there: neither the removals nor the password.
+TEST_F(HostileServerTest, AnAnswerNamingAnotherHostGetsNothingSentThere) {
+  CalDavCalendarStore store(Account());
+  const StoreOutcome first = Export(store);
+  ASSERT_TRUE(first.ok) << first.error;
+  ASSERT_GT(first.written, 10);
+
+  Behave("elsewhere");
+  const std::string named = "http://localhost:" + std::to_string(otherPort) + "/cal/";
+  CalDavCalendarStore removing(Account());
+  const StoreOutcome removed = removing.RemoveAll(true);
+  CalDavCalendarStore exporting(Account());
+  const StoreOutcome exported = Export(exporting);
+  DavClient lister({"http://127.0.0.1:" + std::to_string(port) + "/", "alice", "s3cret", false});
+  const DavCalendarListing listing = ListCalendars(lister);
+  for (const std::string& error : {removed.error, exported.error}) {
+    EXPECT_NE(error.find("named " + named), std::string::npos) << error;
+    EXPECT_NE(error.find("Orelin sent nothing there"), std::string::npos) << error;
+    EXPECT_NE(error.find("Nothing was changed on the server"), std::string::npos) << error;
+  }
+  EXPECT_EQ(listing.error,
+            "The calendar server 127.0.0.1 named http://localhost:" + std::to_string(otherPort) +
+                "/principal/ in its answer, which is not on that server; Orelin "
+                "sent nothing there.");
+  EXPECT_FALSE(removed.ok);
+  EXPECT_EQ(removed.removed, 0);
+  EXPECT_FALSE(exported.ok);
+  EXPECT_FALSE(listing.calendars);
+  EXPECT_EQ(removing.RequestsSent() + exporting.RequestsSent() + lister.RequestsSent(), 3);
+  EXPECT_EQ(RequestsTo(otherPort), std::vector<std::string>{});
+
+  Behave("honest");
+  EXPECT_EQ(StoredItems(), first.written);
+}
+
+// What the server answered it did is counted only where its listing shows it; where it does
+// not, running the export again does not help, and the message says what the server did.
+TEST_F(HostileServerTest, WritesAndRemovalsCountOnlyWhatTheListingShows) {
+  Behave("forgetful");  // keeps every other item it answers 201 for
+  CalDavCalendarStore store(Account());
+  const StoreOutcome written = Export(store);
+  const int stored = StoredItems();
+  EXPECT_FALSE(written.ok);
+  EXPECT_EQ(written.written, stored);
+  const std::vector<std::string> requests = RequestsTo(port);
+  const int sent = static_cast<int>(std::count_if(requests.begin(), requests.end(), [](auto& line) {
+    return line.find(" PUT ") != std::string::npos;
+  }));
+  EXPECT_EQ(stored, (sent + 1) / 2);
+  EXPECT_NE(written.error.find("answered that it took " + std::to_string(sent) +
+                               " items and removed 0, but its listing then lacked " +
+                               std::to_string(sent - stored)),
+            std::string::npos)
+      << written.error;
+  EXPECT_NE(written.error.find("On the server: " + std::to_string(stored) + " written"),
+            std::string::npos)
+      << written.error;
+  EXPECT_EQ(written.error.find("Run the same export again"), std::string::npos) << written.error;
+
+  // Every other removal is answered 404 and the item kept: not gone, though "already gone".
+  CalDavCalendarStore removing(Account());
+  const StoreOutcome removed = removing.RemoveAll(true);
+  const int left = StoredItems();
+  EXPECT_FALSE(removed.ok);
+  EXPECT_EQ(left, stored / 2);
+  EXPECT_EQ(removed.removed, stored - left);
+  EXPECT_NE(removed.error.find("still had " + std::to_string(left)), std::string::npos)
+      << removed.error;
+
+  // A server that keeps what it takes gives a run that counts as it did.
+  Behave("honest");
+  CalDavCalendarStore again(Account());
+  const StoreOutcome finished = Export(again);
+  ASSERT_TRUE(finished.ok) << finished.error;
+  EXPECT_EQ(finished.written + finished.unchanged, StoredItems());
+}
+
+// A server that drips its answer, or sends one that never ends, is given up at the limit it met,
+// which the message names.
+TEST_F(HostileServerTest, ASlowOrEndlessAnswerEndsAtTheLimitItMeets) {
+  const struct {
+    std::string_view mode;
+    std::chrono::seconds request;
+    std::string message;
+  } cases[] = {
+      {"drip", 60s, "sent its answer slower than 100 bytes a second for 2 seconds"},
+      {"endless", 3s, "did not finish its answer within 3 seconds"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.mode);
+    Behave(c.mode);
+    DavLimits limits;
+    limits.lowSpeedWindow = 2s;
+    limits.request = c.request;
+    DavClient client(Account(), Language::english, limits);
+    const DavItemsRead read = ReadCalendarItems(client);
+    EXPECT_FALSE(read.items);
+    EXPECT_NE(read.error.find("The calendar server 127.0.0.1 " + c.message), std::string::npos)
+        << read.error;
+    EXPECT_EQ(client.RequestsSent(), 1);
+  }
+}
 
 }  // namespace
 }  // namespace orelin

@@ -10,6 +10,7 @@
 #include "calendar/calendar_names.h"
 #include "export/ics_calendar_store.h"
 #include "support/temp_folder.h"
+#include "views/day_views.h"
 #include "views/export_dialog.h"
 #include "views/place_times.h"
 
@@ -152,13 +153,68 @@ TEST_F(ExportPlanTest, AFastCarriesItsBeginningAndEndInItsDescription) {
       {"Tisha BeAv, from the evening before", av,
        "Fast begins the evening before at " + clock(Zman::fastBegins, av - kOneDay) + ", ends at " +
            clock(Zman::tzeit7_083, av) + "."},
-      {"Yom Kippur on Shabbat", kippur,
+      {"Yom Kippur on Shabbat, which ends as Yom Tov", kippur,
        "Fast begins the evening before at " + clock(Zman::fastBegins, kippur - kOneDay) +
-           ", ends at " + clock(Zman::tzeit7_083, kippur) + "."},
+           ", ends at " +
+           FormatClockTime(SunsetOf(kJerusalem, kippur) + MinutesSpan(45),
+                           {.showSeconds = false, .use24Hour = true}) +
+           "."},
       {"Purim, no fast", Day(2024, 3, 24), ""},
   };
   for (const Case& c : cases)
     EXPECT_EQ(fastItem(c.day).description, c.description) << c.what;
+}
+
+// Yom Kippur ends once, as Yom Tov ends by the user's minutes: in the day view, the export's
+// block and description and the fast's end of the opinions alike.
+TEST_F(ExportPlanTest, YomKippurEndsAtOneTimeEverywhere) {
+  const CityRecord newYork{40.71, -74.01, 35, "New York", "USA", "America/New_York"};
+  struct Case {
+    const char* what;
+    CityRecord city;
+    CivilDateTime kippur;
+    int yomTovEndMinutes;
+  };
+  const Case cases[] = {
+      {"New York, 5786", newYork, Day(2025, 10, 2), 45},
+      {"New York, 72 minutes", newYork, Day(2025, 10, 2), 72},
+      {"Jerusalem, 5785, on Shabbat", kJerusalem, Day(2024, 10, 12), 45},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    minhag.yomTovEndMinutes = c.yomTovEndMinutes;
+    const ExportSource source = ExportSourceOfCity(c.city, ZoneRules::database, minhag);
+    const CivilDateTime end =
+        *SunsetOf(source.times.dayTimes(c.kippur)) + MinutesSpan(c.yomTovEndMinutes);
+    // The opinions' end of the fast.
+    const HebrewCalendar calendar(CalendarSchedule::diaspora);
+    const Zmanim zmanim = ZmanimOn(source.times.placeOn(c.kippur), c.kippur,
+                                   OccasionalZmanimOn(c.kippur, calendar), CandleCustomsOf(minhag));
+    ASSERT_TRUE(zmanim.Time(Zman::fastEnds));
+    const auto minute = [](CivilDateTime time) {
+      return FormatClockTime(time, {.showSeconds = false, .use24Hour = true});
+    };
+    EXPECT_EQ(minute(*zmanim.Time(Zman::fastEnds)), minute(end));
+    // The export's block and its description.
+    ExportPlanner planner(source.times, {}, dates);
+    const auto items = planner.PlanDay(c.kippur);
+    const auto yomTov = std::find_if(items.begin(), items.end(), [](const Appointment& item) {
+      return item.kind == AppointmentKind::yomTov;
+    });
+    ASSERT_NE(yomTov, items.end());
+    ExpectSameSecond(yomTov->end, end);
+    EXPECT_TRUE(yomTov->description.ends_with(
+        ", ends at " + FormatClockTime(end, {.showSeconds = false, .use24Hour = true}) + "."))
+        << yomTov->description;
+    // The day view.
+    DayViewModel view([&] { return c.city; }, dates);
+    view.SetMinhag(minhag);
+    const std::vector<std::string> rows = view.RefreshViews(c.kippur).times;
+    EXPECT_NE(std::find(rows.begin(), rows.end(),
+                        "Yom Tov ends at " +
+                            FormatClockTime(end, {.showSeconds = true, .use24Hour = false})),
+              rows.end());
+  }
 }
 
 // Erev Pesach 5782 fell on a Friday and its first day on Shabbat.
@@ -219,7 +275,7 @@ TEST_F(ExportPlanTest, CandlesFollowTheNextDayNotAMovedHolidayRow) {
 
   const auto eve = Plan(friday);
   ASSERT_EQ(Kinds(eve), std::vector<K>{K::shabbatEve});
-  EXPECT_EQ(eve[0].subject, "Shabbat HaGadol");
+  EXPECT_EQ(eve[0].subject, "Shabbat Tsav - Shabbat HaGadol");
   ExpectSameSecond(eve[0].start, SunsetOf(kJerusalem, friday) - MinutesSpan(18));
 
   // Shabbat is busy until it ends, and the Seder night begins there.
@@ -229,7 +285,7 @@ TEST_F(ExportPlanTest, CandlesFollowTheNextDayNotAMovedHolidayRow) {
   const CivilDateTime end = SunsetOf(kJerusalem, shabbat) + MinutesSpan(45);
   ExpectSameSecond(day[0].start, end);
   ExpectSameSecond(day[0].end, shabbat + kOneDay);
-  EXPECT_EQ(day[1].subject, "Shabbat HaGadol");
+  EXPECT_EQ(day[1].subject, "Shabbat Tsav - Shabbat HaGadol");
   ExpectSameSecond(day[1].end, end);
 }
 
@@ -293,8 +349,13 @@ TEST_F(ExportPlanTest, ShabbatItemsNameTheirPortion) {
   const Case cases[] = {
       {Day(2025, 9, 20), "Shabbat Nitsavim"},
       {Day(2024, 9, 28), "Shabbat Nitsavim VayeleH"},
-      {Day(2024, 10, 5), "Shabbat Shuva"},
       {Day(2025, 10, 11), "Shabbat Hol Hamoed"},
+      // A Shabbat with a name of its own keeps its portion before the name.
+      {Day(2024, 10, 5), "Shabbat Haazinu - Shabbat Shuva"},
+      {Day(2025, 3, 8), "Shabbat Tetsave - Shabbat Zachor"},
+      {Day(2025, 3, 22), "Shabbat VayaHel - Shabbat Para"},
+      {Day(2025, 4, 12), "Shabbat Tsav - Shabbat HaGadol"},
+      {Day(2025, 8, 2), "Shabbat Devarim - Shabbat Hazon"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.subject);
@@ -355,12 +416,93 @@ TEST_F(ExportPlanTest, TheCustomsChooseTheCalendarOfTheHolidays) {
 }
 
 TEST_F(ExportPlanTest, OtherHolidaysArePlainAllDayItems) {
-  const auto items = Plan(Day(2024, 12, 31));  // Chanuka, Rosh Hodesh, a Tuesday
+  const auto items = Plan(Day(2025, 2, 13));  // Tu BiShvat, a Thursday
   ASSERT_EQ(items.size(), 1u);
   EXPECT_EQ(items[0].kind, AppointmentKind::holiday);
-  EXPECT_EQ(items[0].subject, "Chanuka - day 6");
+  EXPECT_EQ(items[0].subject, "Tu Bishvat");
   EXPECT_TRUE(items[0].allDay);
-  EXPECT_EQ(items[0].start, Day(2024, 12, 31, 8));
+  EXPECT_EQ(items[0].start, Day(2025, 2, 13, 8));
+}
+
+// Rosh Hodesh is an all-day item of its own in every month, beside the title its day may have,
+// and names the month it begins on both its days.
+TEST_F(ExportPlanTest, RoshHodeshIsAnItemOfItsOwnInEveryMonth) {
+  struct Case {
+    const char* what;
+    CivilDateTime day;
+    std::vector<std::string> subjects;  // of the day's holiday items, in their order
+  };
+  const Case cases[] = {
+      {"30 Tishri, a Friday", Day(2024, 11, 1), {"Rosh Hodesh Heshvan"}},
+      {"1 Heshvan, a Shabbat", Day(2024, 11, 2), {"Rosh Hodesh Heshvan"}},
+      {"30 Kislev, in Chanuka", Day(2024, 12, 31), {"Chanuka - day 6", "Rosh Hodesh Tevet"}},
+      {"30 Nisan, in the Omer", Day(2025, 4, 28), {"Omer 15", "Rosh Hodesh Iyar"}},
+      {"1 Iyar, in the Omer", Day(2025, 4, 29), {"Omer 16", "Rosh Hodesh Iyar"}},
+      {"1 Sivan, in the Omer", Day(2025, 5, 28), {"Omer 45", "Rosh Hodesh Sivan"}},
+      {"30 Shevat of a leap year", Day(2024, 2, 9), {"Rosh Hodesh Adar"}},
+      {"30 Adar I", Day(2024, 3, 10), {"Rosh Hodesh VeAdar"}},
+      {"1 Adar II", Day(2024, 3, 11), {"Rosh Hodesh VeAdar"}},
+      {"Rosh Hashana is not called so", Day(2024, 10, 3), {"Rosh Hashana - day 1"}},
+  };
+  for (const Case& c : cases) {
+    std::vector<std::string> subjects;
+    for (const Appointment& item : Plan(c.day)) {
+      if (item.kind == AppointmentKind::holiday || item.kind == AppointmentKind::yomTov) {
+        subjects.push_back(item.subject);
+        if (item.subject.starts_with("Rosh Hodesh")) {
+          EXPECT_TRUE(item.allDay) << c.what;
+        }
+      }
+    }
+    EXPECT_EQ(subjects, c.subjects) << c.what;
+  }
+  // Without the holidays, no Rosh Hodesh.
+  ExportOptions options;
+  options.exportHolidays = false;
+  EXPECT_TRUE(Plan(Day(2025, 4, 29), options).empty());
+}
+
+// A holy day followed by another does not end that evening: its block reaches the next one's
+// candle lighting, where that day's block begins, with neither a gap nor an overlap.
+TEST_F(ExportPlanTest, AHolyDayFollowedByAnotherHandsOverAtItsCandles) {
+  using K = AppointmentKind;
+  struct Case {
+    const char* what;
+    CivilDateTime day;
+    int diaspora;
+    K first, second;  // the day's block and the evening's that follows it
+    double candlesAfterSunset;
+  };
+  const Case cases[] = {
+      {"Shavuot on a Friday in Israel", Day(2027, 6, 11), 0, K::yomTov, K::shabbatEve, -18},
+      {"Pessah day 2 on a Friday", Day(2027, 4, 23), 1, K::yomTov, K::shabbatEve, -18},
+      {"Shabbat before the Seder", Day(2025, 4, 12), 1, K::shabbatDay, K::holidayEve, 45},
+      {"Rosh Hashana day 1", Day(2024, 10, 3), 1, K::yomTov, K::holidayEve, 45},
+      {"Rosh Hashana day 2 on a Friday", Day(2024, 10, 4), 1, K::yomTov, K::shabbatEve, -18},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    minhag.isDiaspora = c.diaspora;
+    const auto items = Plan(c.day);
+    const auto of = [&](K kind) {
+      return std::find_if(items.begin(), items.end(),
+                          [&](const Appointment& item) { return item.kind == kind; });
+    };
+    const auto day = of(c.first);
+    const auto evening = of(c.second);
+    ASSERT_NE(day, items.end());
+    ASSERT_NE(evening, items.end());
+    ExpectSameSecond(day->start, c.day);
+    ExpectSameSecond(evening->start,
+                     SunsetOf(kJerusalem, c.day) + MinutesSpan(c.candlesAfterSunset));
+    ExpectSameSecond(day->end, evening->start);
+    ExpectSameSecond(evening->end, c.day + kOneDay);
+  }
+  // The day that ends keeps its end: the last day of Pessah in Israel, on a Tuesday.
+  minhag.isDiaspora = 0;
+  const auto last = Plan(Day(2027, 4, 28));
+  ASSERT_EQ(Kinds(last), std::vector<K>{K::yomTov});
+  ExpectSameSecond(last[0].end, SunsetOf(kJerusalem, Day(2027, 4, 28)) + MinutesSpan(45));
 }
 
 TEST_F(ExportPlanTest, PersonalDatesTellHowLongAgoTheyFell) {
@@ -544,7 +686,8 @@ TEST_F(ExportPlanTest, HebrewSubjectsKeepTheEnglishItemsUids) {
       {Day(2024, 10, 3), AppointmentKind::yomTov, "ראש השנה - יום א׳"},
       {Day(2024, 10, 3), AppointmentKind::hebrewDate, "יום חמישי, א׳ תשרי תשפ״ה"},
       {Day(2025, 5, 2), AppointmentKind::shabbatEve, "שבת תזריע-מצורע"},
-      {Day(2025, 3, 8), AppointmentKind::shabbatDay, "שבת זכור"},
+      {Day(2025, 3, 8), AppointmentKind::shabbatDay, "שבת תצוה - שבת זכור"},
+      {Day(2024, 11, 2), AppointmentKind::holiday, "ראש חודש חשון"},
       {Day(2024, 11, 11), AppointmentKind::personal, "Avi (לפני 34 שנים, בשנת תשנ״א)"},
   };
   for (const Case& c : cases) {

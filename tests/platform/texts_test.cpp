@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "support/catalog_file.h"
 #include "support/temp_folder.h"
 
 namespace orelin {
@@ -44,60 +45,7 @@ std::vector<std::string> Conversions(std::string_view text) {
   return found;
 }
 
-// The texts of a catalog or template: each entry's context (empty for none), its English text
-// and its translation (the first plural form for a text with plurals), escapes read.
-struct CatalogEntry {
-  std::string context;
-  std::string english;
-  std::string translated;
-};
-
-std::string Unquoted(std::string_view quoted) {
-  std::string text;
-  for (std::size_t i = 1; i + 1 < quoted.size(); ++i) {
-    if (quoted[i] == '\\' && i + 2 < quoted.size()) {
-      const char next = quoted[++i];
-      text += next == 'n' ? '\n' : next == 't' ? '\t' : next;
-    } else {
-      text += quoted[i];
-    }
-  }
-  return text;
-}
-
-std::vector<CatalogEntry> ReadCatalog(const std::filesystem::path& file) {
-  std::vector<CatalogEntry> entries;
-  std::ifstream in(file);
-  CatalogEntry entry;
-  std::string* last = nullptr;
-  const auto flush = [&] {
-    if (!entry.english.empty()) entries.push_back(entry);
-    entry = {};
-    last = nullptr;
-  };
-  for (std::string line; std::getline(in, line);) {
-    if (line.empty()) {
-      flush();
-    } else if (line.starts_with("msgctxt ")) {
-      last = &(entry.context = Unquoted(line.substr(8)));
-    } else if (line.starts_with("msgid ")) {
-      last = &(entry.english = Unquoted(line.substr(6)));
-    } else if (line.starts_with("msgid_plural ")) {
-      last = nullptr;
-    } else if (line.starts_with("msgstr ") || line.starts_with("msgstr[0] ")) {
-      last = &(entry.translated = Unquoted(line.substr(line.find(' ') + 1)));
-    } else if (line.starts_with("msgstr[")) {
-      last = nullptr;
-    } else if (line.starts_with("\"") && last != nullptr) {
-      *last += Unquoted(line);
-    }
-  }
-  flush();
-  return entries;
-}
-
-const std::filesystem::path kTemplate =
-    std::filesystem::path(ORELIN_SOURCE_DIR) / ".." / "po" / "orelin.pot";
+const std::filesystem::path kTemplate = TemplateFile();
 
 // Every text of the template reads in Hebrew with the same printf conversions, in the same
 // order, and is no English left as it was (a language named in its own letters aside).

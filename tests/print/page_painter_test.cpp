@@ -32,6 +32,20 @@ MonthPage CrowdedMonth(Language language) {
   return month;
 }
 
+// A time keeps its mark on its line: the space between them is one that never breaks.
+TEST(MonthPainterTest, ATimeAndItsMarkStayTogether) {
+  const std::pair<QString, QString> cases[] = {
+      {QString::fromUtf8("הדלקת נרות 18:30:10 אחה״צ"),
+       QString::fromUtf8("הדלקת נרות 18:30:10\u00A0אחה״צ")},
+      {QString::fromUtf8("צאת החג 7:56 אחה״צ ואילך"),
+       QString::fromUtf8("צאת החג 7:56\u00A0אחה״צ ואילך")},
+      {"Candles after 7:56p", "Candles after 7:56p"},
+      {"Day 12 of 40", "Day 12 of 40"},
+      {"Ends 7:56 ", "Ends 7:56 "}};
+  for (const auto& [text, joined] : cases)
+    EXPECT_EQ(JoinTimesToMarks(text), joined) << text.toStdString();
+}
+
 // Whether every pixel of the rectangle is white.
 bool IsBlank(const QImage& image, const QRect& rect) {
   for (int y = rect.top(); y <= rect.bottom(); ++y) {

@@ -1,6 +1,8 @@
 // orelin-cli print, run as the program it is: the PDF it writes is read back with poppler's
 // pdfinfo and pdftotext.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
 
 #include <QProcess>
 #include <QRegularExpression>
@@ -182,6 +184,44 @@ TEST_F(PrintCommandTest, RefusesWhatItCannotPrintAndLeavesNoFile) {
     EXPECT_NE(run.err.find(c.message), std::string::npos) << run.err;
     EXPECT_FALSE(std::filesystem::exists(pdf));
   }
+}
+
+// A PDF replaces its file whole; what is there must be a regular file (or a link to one). A
+// device, a FIFO or a folder, or a link to one of them, is left as it was, since a rename over
+// it would replace the device itself (as root, /dev/null).
+TEST_F(PrintCommandTest, WritesOnlyOverARegularFileOrALinkToOne) {
+  const std::filesystem::path fifo = folder / "fifo";
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  std::filesystem::create_directory(folder / "folder");
+  std::filesystem::create_symlink(fifo, folder / "to-fifo");
+  std::vector<std::filesystem::path> refused = {fifo, folder / "to-fifo", folder / "folder"};
+  // A device of its own, the null device's numbers, where this user may make one.
+  const std::filesystem::path device = folder / "null";
+  if (::mknod(device.c_str(), S_IFCHR | 0600, ::makedev(1, 3)) == 0) {
+    std::filesystem::create_symlink(device, folder / "to-device");
+    refused.insert(refused.end(), {device, folder / "to-device"});
+  }
+  for (const std::filesystem::path& target : refused) {
+    SCOPED_TRACE(target.string());
+    struct stat before {};
+    ASSERT_EQ(::lstat(target.c_str(), &before), 0);
+    const Finished run = Print({"2025-04", "--pdf", Q(target)});
+    EXPECT_EQ(run.code, 1);
+    EXPECT_NE(run.err.find(target.string() + " could not be written: it is not a regular file, "
+                                             "so Orelin left it as it is"),
+              std::string::npos)
+        << run.err;
+    struct stat after {};
+    ASSERT_EQ(::lstat(target.c_str(), &after), 0);
+    EXPECT_EQ(after.st_mode, before.st_mode);
+    EXPECT_EQ(after.st_ino, before.st_ino);
+  }
+  // A link to a regular file stays a link, and the file it names gets the PDF.
+  WriteBytes(folder / "old.pdf", "old");
+  std::filesystem::create_symlink(folder / "old.pdf", folder / "to-file");
+  EXPECT_EQ(Print({"2025-04", "--pdf", Q(folder / "to-file")}).code, 0);
+  EXPECT_TRUE(std::filesystem::is_symlink(folder / "to-file"));
+  EXPECT_TRUE(FileBytes(folder / "old.pdf").starts_with("%PDF"));
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "astro/time_texts.h"
 #include "places/time_zones.h"
 #include "support/temp_folder.h"
+#include "views/place_times.h"
 
 namespace orelin {
 namespace {
@@ -153,27 +154,42 @@ TEST_F(CityDialogsTest, JerusalemDetailLines) {
 
 TEST_F(CityDialogsTest, CandleLightingFollowsTheOneRule) {
   ASSERT_TRUE(store.WriteInt("Options", "ZoneRules", 0));
-  const auto candles = [&](CivilDateTime date) {
+  const auto texts = [&](CivilDateTime date) {
     SetCityModel model = Open(date);
-    const std::vector<std::string> texts = Texts(*model.SelectCity(191));
-    const auto found = std::find_if(texts.begin(), texts.end(), [](const std::string& text) {
-      return text.starts_with("Candle Lighting");
-    });
-    return found == texts.end() ? std::string() : *found;
+    return Texts(*model.SelectCity(191));
   };
-  const auto ends = [&](CivilDateTime date) {
-    SetCityModel model = Open(date);
-    return Texts(*model.SelectCity(191))[7].substr(std::string("Yom Tov ends at ").size());
+  const CityRecord jerusalem = *GetCity(store, 191);
+  const auto at = [&](CivilDateTime date, double minutesAfterSunset) {
+    const auto sunset = SunsetInCity(jerusalem, date, ZoneRules::builtInTable, MinhagSettings{});
+    return FormatClockTime(*sunset + MinutesSpan(minutesAfterSunset),
+                           {.showSeconds = false, .use24Hour = false});
   };
   // The moved Fast of the First-born of 5785 lights nothing; the Seder night after Shabbat and
-  // the second evening of Rosh Hashana light when the day before ends.
-  EXPECT_EQ(candles(Day(2025, 4, 10)), "");
-  EXPECT_EQ(candles(Day(2024, 10, 3)), "Candle Lighting at " + ends(Day(2024, 10, 3)));
-  SetCityModel shabbat = Open(Day(2025, 4, 12));
-  const std::vector<std::string> texts = Texts(*shabbat.SelectCity(191));
-  ASSERT_EQ(texts.size(), 9u);
-  EXPECT_EQ(texts[8],
-            "Candle Lighting at " + texts[7].substr(std::string("Shabbat ends at ").size()));
+  // the second evening of Rosh Hashana light when the day before would end, and a holy day
+  // followed by another shows no end; a Friday of Yom Tov lights before sunset.
+  struct Case {
+    const char* what;
+    CivilDateTime date;
+    std::string last;  // the start of the last line of the details
+  };
+  const Case cases[] = {
+      {"the moved fast", Day(2025, 4, 10), "Moon set on 2025-04-10 is "},
+      {"Rosh Hashana, day 1", Day(2024, 10, 3), "Candle Lighting at " + at(Day(2024, 10, 3), 45)},
+      {"Rosh Hashana on Friday", Day(2024, 10, 4),
+       "Candle Lighting at " + at(Day(2024, 10, 4), -18)},
+      {"Shabbat before the Seder", Day(2025, 4, 12),
+       "Candle Lighting at " + at(Day(2025, 4, 12), 45)},
+      {"a Shabbat that ends", Day(2024, 11, 9), "Shabbat ends at " + at(Day(2024, 11, 9), 45)},
+  };
+  for (const Case& c : cases) {
+    const std::vector<std::string> lines = texts(c.date);
+    EXPECT_TRUE(lines.back().starts_with(c.last)) << c.what << ": " << lines.back();
+    // Candle lighting or the end, where there is one, is the only line after the moon's.
+    ASSERT_GE(lines.size(), 2u);
+    EXPECT_TRUE(lines.back().starts_with("Moon set") ||
+                lines[lines.size() - 2].starts_with("Moon set"))
+        << c.what;
+  }
 }
 
 TEST_F(CityDialogsTest, ADayWithoutSunsetShowsNoInventedTime) {

@@ -94,10 +94,23 @@ TEST_F(DayViewsTest, TimesRowsFollowTheKindOfDay) {
        Day(2024, 11, 9),
        {"Parasha LeH LeHa ", "Shabbat ends at", "Musaf: before"},
        {"Light Candles", "Yom Tov ends"}},
+      // A holy day followed by another does not end: the next one's candles follow.
       {"a Friday that is Yom Tov",
        Day(2024, 10, 4),
-       {"Yom Tov ends at", "Musaf: before", "Light Candles at"},
-       {"Shabbat ends"}},
+       {"Musaf: before", "Light Candles at"},
+       {"Yom Tov ends", "Shabbat ends"}},
+      {"a Shabbat followed by Yom Tov",
+       Day(2025, 4, 12),
+       {"Light Candles at"},
+       {"Shabbat ends", "Yom Tov ends"}},
+      {"a first day of Yom Tov followed by the second",
+       Day(2025, 4, 13),
+       {"Musaf: before", "Light Candles at"},
+       {"Yom Tov ends", "Shabbat ends"}},
+      {"the last day of Yom Tov",
+       Day(2025, 4, 20),
+       {"Yom Tov ends at"},
+       {"Light Candles", "Shabbat ends"}},
       {"a plain Rosh Hodesh",
        Day(2024, 12, 2),
        {"Parasha PinHas ", "Musaf: before"},
@@ -124,8 +137,6 @@ TEST_F(DayViewsTest, CandlesOnYomTovAreLitAfterNightfallExceptOnFriday) {
   const CivilDateTime friday = Day(2024, 10, 4);
   EXPECT_EQ(RowStartingWith(Views(friday).times, "Light Candles at"),
             "Light Candles at " + ClockOf(TimesOf(friday).TimeBeforeSunset(18)));
-  EXPECT_EQ(RowStartingWith(Views(friday).times, "Yom Tov ends at"),
-            "Yom Tov ends at " + ClockOf(TimesOf(friday).sunset + MinutesSpan(45.0)));
 }
 
 // 5785: 14 Nisan fell on Shabbat, so the Fast of the First-born moved to Thursday 12 Nisan.
@@ -310,10 +321,31 @@ TEST_F(DayViewsTest, ComingEvents) {
       {66, "[ 66] Chanuka - day 3"},
   };
   EXPECT_EQ(events, expected);
-  // A Rosh Hodesh during Chanuka shows the holiday alone.
-  const auto chanuka = Views(Day(2024, 12, 29)).events;
-  EXPECT_EQ(chanuka[2], (EventRow{2, "[  2] Chanuka - day 6"}));
-  EXPECT_EQ(chanuka[3], (EventRow{3, "[  3] Chanuka - day 7"}));
+}
+
+// Rosh Hodesh keeps its name beside the title of a day it shares, in every month.
+TEST_F(DayViewsTest, RoshHodeshIsNamedBesideTheTitleOfItsDay) {
+  struct Case {
+    const char* what;
+    CivilDateTime from;
+    std::size_t row;
+    EventRow expected;
+  };
+  const Case cases[] = {
+      {"Chanuka, 30 Kislev", Day(2024, 12, 29), 2, {2, "[  2] Chanuka - day 6, Rosh Hodesh"}},
+      {"Chanuka, 1 Tevet", Day(2024, 12, 29), 3, {3, "[  3] Chanuka - day 7, Rosh Hodesh Tevet"}},
+      {"the Omer, 30 Nisan", Day(2025, 4, 25), 1, {3, "[  3] Omer 15, Rosh Hodesh"}},
+      {"the Omer, 1 Iyar", Day(2025, 4, 25), 2, {4, "[  4] Omer 16, Rosh Hodesh Iyar"}},
+      {"the Omer, 1 Sivan", Day(2025, 4, 25), 6, {33, "[ 33] Omer 45, Rosh Hodesh Sivan"}},
+      {"a plain Rosh Hodesh", Day(2024, 10, 23), 4, {10, "[ 10] Rosh Hodesh Heshvan"}},
+      {"Rosh Hashana is not called so", Day(2024, 9, 30), 2, {3, "[  3] Rosh Hashana - day 1"}},
+  };
+  for (const Case& c : cases) {
+    const auto events = Views(c.from).events;
+    ASSERT_GT(events.size(), c.row) << c.what;
+    EXPECT_EQ(events[c.row].text, c.expected.text) << c.what;
+    EXPECT_EQ(events[c.row].days, c.expected.days) << c.what;
+  }
 }
 
 TEST_F(DayViewsTest, NotesWithoutAnythingToShow) {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <map>
 #include <set>
 
 #include "calendar/calendar_names.h"
@@ -9,6 +11,7 @@
 #include "calendar/special_shabbat.h"
 #include "calendar/torah_readings.h"
 #include "platform/texts.h"
+#include "support/catalog_file.h"
 
 namespace orelin {
 namespace {
@@ -77,9 +80,11 @@ TEST(KeptHebrewTest, EveryNameOfTheCalendar) {
   EXPECT_EQ(kinds.size(), 11u);
 }
 
-// Every text of the program's Hebrew table reads as it did, but those that no longer stand
-// alone: the lines of a holiday's notes are translated whole with the evening's Omer count,
-// and the export's count lines write their short names in every language.
+// Every text of the program's Hebrew table reads as it did, in the context the template holds
+// it in (the view names of the command line, the names of works); but those that no longer
+// stand alone: the lines of a holiday's notes are translated whole with the evening's Omer
+// count, the export's count lines write their short names in every language, and a few texts
+// of the table no source used any more.
 TEST(KeptHebrewTest, EveryTextOfTheProgram) {
   const std::set<std::string> noLongerAlone = {
       "Tonight",
@@ -101,19 +106,31 @@ TEST(KeptHebrewTest, EveryTextOfTheProgram) {
       "Items written",
       "Items already there unchanged",
       "Items removed",
-      "Items you changed, kept"};
-  // The names of the views head the command line's views; the window's menu names them apart.
-  const std::set<std::string> viewHeadings = {"Main View", "Events List View", "Times View",
-                                              "Events / Notes View"};
+      "Items you changed, kept",
+      "The settings database %s is damaged (%s); Orelin left it as it is.",
+      "%s is not a settings database (%s); Orelin left it as it is.",
+      "not a regular file",
+      "another program's database",
+      " This run shows the default settings and keeps none of their changes."};
+  std::map<std::string, std::set<std::string>> contexts;
+  for (const CatalogEntry& entry : ReadCatalog(TemplateFile()))
+    contexts[entry.english].insert(entry.context);
   const auto rows = KeptHebrewRows("texts.tsv");
   ASSERT_GT(rows.size(), 300u);
   for (const auto& row : rows) {
     ASSERT_EQ(row.size(), 2u);
     const std::string& english = row[0];
-    if (noLongerAlone.contains(english)) continue;
-    const std::string_view now =
-        viewHeadings.contains(english) ? TrIn(he, "view", english) : Tr(he, english);
-    EXPECT_EQ(now, row[1]) << english;
+    const auto found = contexts.find(english);
+    if (found == contexts.end()) {
+      EXPECT_TRUE(noLongerAlone.contains(english)) << "no longer in the template: " << english;
+      continue;
+    }
+    // The text in one of the contexts the template holds it in (none, a work, a view's
+    // heading) reads as it did.
+    std::vector<std::string_view> now;
+    for (const std::string& context : found->second)
+      now.push_back(context.empty() ? Tr(he, english) : TrIn(he, context, english));
+    EXPECT_NE(std::find(now.begin(), now.end(), row[1]), now.end()) << english;
   }
 }
 
