@@ -4,7 +4,9 @@
 #include "app/resources.h"
 #include "app/window_language.h"
 #include "platform/notifier.h"
+#include "platform/texts.h"
 #include "settings/settings_records.h"
+#include "views/settings_dialogs.h"
 #include "views/visible_text.h"
 
 namespace orelin {
@@ -69,6 +71,20 @@ bool CalendarDayViews::StopsHagSearch(CivilDateTime day) {
   // The calendar of the last composition, which the search starts from.
   const std::optional<HebrewDate> hebrew = model_.Calendar().CivilToHebrew(day);
   return hebrew && orelin::StopsHagSearch(*hebrew);
+}
+
+std::filesystem::path RegistryFileForThisRun(const std::filesystem::path& file,
+                                             const std::filesystem::path& standInFolder,
+                                             Language language) {
+  const RegistryStore registry(file);
+  const std::optional<RegistryDamage> damage = registry.Damage();
+  if (!damage) return file;
+  Notify(
+      SettingsDamageMessage(registry, *damage, language) +
+          std::string(Tr(language,
+                         " This run shows the default settings and keeps none of their changes.")),
+      ResourceString(res::kStrAppName).toStdString());
+  return standInFolder / "registry.sqlite3";
 }
 
 AppServices CalendarServices(const std::filesystem::path& registryFile,

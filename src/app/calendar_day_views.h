@@ -31,6 +31,13 @@ class CalendarDayViews : public DayViewSource {
   DayViewModel model_;
 };
 
+// The settings database the window uses for this run: `file`, or, when it is damaged or no
+// settings database (see RegistryDamage), a new one in `standInFolder`, so that the window shows
+// the defaults and writes nothing over the damaged file; the user is told so through Notify.
+std::filesystem::path RegistryFileForThisRun(const std::filesystem::path& file,
+                                             const std::filesystem::path& standInFolder,
+                                             Language language);
+
 // The services of the program over a settings database and a documents folder.
 AppServices CalendarServices(const std::filesystem::path& registryFile,
                              const std::filesystem::path& documentsFolder);

@@ -1,5 +1,6 @@
 #include <QApplication>
 #include <QMessageBox>
+#include <QTemporaryDir>
 
 #include "app/application.h"
 #include "app/calendar_day_views.h"
@@ -28,7 +29,9 @@ int main(int argc, char** argv) {
   orelin::QtNotifier notifier;
   const orelin::ScopedNotifier shown(notifier);
   const std::filesystem::path documents = orelin::DocumentsFolder();
-  const std::filesystem::path registryFile = orelin::ConfigFolder() / "registry.sqlite3";
+  std::filesystem::path registryFile = orelin::ConfigFolder() / "registry.sqlite3";
+  // Where a damaged settings file is stood in for, for this run only.
+  const QTemporaryDir standIn;
   {
     // Another program holding the settings would make every one read as its default: the
     // window says so and tries again while the user asks it to.
@@ -42,8 +45,10 @@ int main(int argc, char** argv) {
                                QMessageBox::Retry | QMessageBox::Cancel, QMessageBox::Retry);
       if (answer != QMessageBox::Retry) return 1;
     }
-    if (const std::string damage =
-            orelin::DamagedCityMessage(registry, orelin::AppliedWindowLanguage());
+    registryFile = orelin::RegistryFileForThisRun(registryFile, standIn.path().toStdString(),
+                                                  orelin::AppliedWindowLanguage());
+    if (const std::string damage = orelin::DamagedCityMessage(orelin::RegistryStore(registryFile),
+                                                              orelin::AppliedWindowLanguage());
         !damage.empty()) {
       orelin::Notify(damage, orelin::ResourceString(orelin::res::kStrAppName).toStdString());
     }

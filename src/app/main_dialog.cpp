@@ -16,6 +16,7 @@
 #include "app/city_dialogs.h"
 #include "app/date_picker_dialog.h"
 #include "app/date_wizard_dialog.h"
+#include "app/dates_csv_dialog.h"
 #include "app/dialog_controls.h"
 #include "app/export_dialog.h"
 #include "app/form_replies.h"
@@ -134,7 +135,7 @@ struct CommandOfControl {
   MainCommand command;
 };
 
-constexpr std::array<CommandOfControl, 31> kCommandsOfControls = {{
+constexpr std::array<CommandOfControl, 33> kCommandsOfControls = {{
     {res::kDatePicker, MainCommand::pickedDay},
     {res::kPreviousDayButton, MainCommand::previousDay},
     {res::kCmdPreviousDay, MainCommand::previousDay},
@@ -164,6 +165,8 @@ constexpr std::array<CommandOfControl, 31> kCommandsOfControls = {{
     {res::kCmdAddEvent, MainCommand::addEvent},
     {res::kCmdEditEvent, MainCommand::editEvent},
     {res::kCmdDeleteEvent, MainCommand::deleteEvent},
+    {res::kCmdImportEvents, MainCommand::importEvents},
+    {res::kCmdExportEvents, MainCommand::exportEvents},
     {res::kCmdAbout, MainCommand::about},
     {res::kCmdExit, MainCommand::exit},
 }};
@@ -478,6 +481,13 @@ bool MainDialog::RunCommand(int command) {
     case res::kCmdDeleteEvent:
       RunDateCommand(command);
       return true;
+    case res::kCmdImportEvents:
+      if (services_.personalDates && ImportDatesFromCsv(*services_.personalDates, this))
+        PersonalDatesChanged();
+      return true;
+    case res::kCmdExportEvents:
+      if (services_.personalDates) ExportDatesToCsvFile(*services_.personalDates, this);
+      return true;
     case res::kCmdAbout: {
       AboutDialog about(this);
       about.exec();
@@ -570,7 +580,8 @@ void MainDialog::OpenMonthView() {
   if (services_.registry) source = MonthSourceOf(*services_.registry);
   source.personalDates = services_.personalDates.get();
   source.today = CivilDateTime::Now();
-  MonthDialog month(screen_.ShownDate(), std::move(source), this);
+  MonthDialog month(screen_.ShownDate(), std::move(source), this, services_.registry.get(),
+                    options_.fontSize);
   if (month.exec() == QDialog::Accepted && month.ChosenDay())
     screen_.SetShownDate(*month.ChosenDay());
   WriteBackAndRefresh();

@@ -1,5 +1,7 @@
 #include "app/month_dialog.h"
 
+#include <QGuiApplication>
+#include <QHelpEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -7,12 +9,16 @@
 #include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QPushButton>
+#include <QScreen>
 #include <QSpinBox>
+#include <QToolTip>
 #include <algorithm>
+#include <cmath>
 
 #include "app/printer_output.h"
 #include "app/resource_ids.h"
 #include "print/page_painter.h"
+#include "views/window_placement.h"
 
 namespace orelin {
 namespace {
@@ -20,12 +26,59 @@ namespace {
 // The most months one print sends: a year of the wall calendar.
 constexpr int kMostPrintedMonths = 12;
 constexpr int kGridMargin = 4;
+// The least a square's text shrinks to, in pixels: about 8 points, the size of a desktop's
+// small print.
+constexpr double kSmallestText = 11.0;
+// The widest a column grows to, in the text's size: a line of some fourteen letters.
+constexpr double kWidestColumn = 8.0;
+constexpr double kNarrowestColumn = 4.0;
+// The share of the screen the view opens on at most, leaving room for the frame and a panel.
+constexpr double kScreenShare = 0.92;
 
 }  // namespace
 
 MonthGridWidget::MonthGridWidget(QWidget* parent) : QWidget(parent) {
   setCursor(Qt::PointingHandCursor);
   setAttribute(Qt::WA_OpaquePaintEvent);
+  setMouseTracking(true);
+  SetLettering({.text = 13.0, .smallest = kSmallestText});
+}
+
+void MonthGridWidget::SetLettering(MonthLettering lettering) {
+  lettering_ = lettering;
+  update();
+}
+
+MonthGeometry MonthGridWidget::Geometry() const {
+  static const MonthPage empty;
+  return MonthGeometryOf(PageRect(), PixelsPerMm(), page_ ? *page_ : empty, &lettering_);
+}
+
+QString MonthGridWidget::TextAt(QPointF point) const {
+  if (!page_) return {};
+  const std::optional<std::pair<int, int>> square = Geometry().SquareAt(point);
+  const MonthCell* cell = square ? page_->CellAt(square->first, square->second) : nullptr;
+  return cell ? SquareText(*cell) : QString();
+}
+
+bool MonthGridWidget::event(QEvent* event) {
+  if (event->type() == QEvent::ToolTip) {
+    auto* help = static_cast<QHelpEvent*>(event);
+    const QString text = TextAt(help->pos());
+    if (text.isEmpty()) {
+      QToolTip::hideText();
+    } else {
+      QToolTip::showText(help->globalPos(), text, this);
+    }
+    return true;
+  }
+  return QWidget::event(event);
+}
+
+void MonthGridWidget::mouseMoveEvent(QMouseEvent* event) {
+  // A screen reader hears the whole text of the square the pointer is on.
+  setAccessibleDescription(TextAt(event->position()));
+  QWidget::mouseMoveEvent(event);
 }
 
 void MonthGridWidget::SetPage(const MonthPage* page) {
@@ -46,22 +99,26 @@ QRectF MonthGridWidget::PageRect() const {
 void MonthGridWidget::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   painter.fillRect(rect(), Qt::white);
-  if (page_) PaintMonthPage(painter, PageRect(), PixelsPerMm(), *page_);
+  if (page_) used_ = PaintMonthPage(painter, PageRect(), PixelsPerMm(), *page_, &lettering_);
 }
 
 void MonthGridWidget::mousePressEvent(QMouseEvent* event) {
   if (!page_ || event->button() != Qt::LeftButton) return;
-  const MonthGeometry geometry = MonthGeometryOf(PageRect(), PixelsPerMm(), *page_);
+  const MonthGeometry geometry = Geometry();
   if (const auto square = geometry.SquareAt(event->position()))
     emit SquareClicked(square->first, square->second);
 }
 
-MonthDialog::MonthDialog(CivilDateTime shown, MonthSource source, QWidget* parent)
+MonthDialog::MonthDialog(CivilDateTime shown, MonthSource source, QWidget* parent,
+                         RegistryStore* sizes, int fontTenths)
     : OrientedDialog(res::kMonthPortrait, res::kMonthLandscape, parent),
-      model_(shown, std::move(source)) {
+      model_(shown, std::move(source)),
+      sizes_(sizes) {
   CreateControls();
   if (MonthGridWidget* grid = Grid()) {
     connect(grid, &MonthGridWidget::SquareClicked, this, &MonthDialog::ChooseSquare);
+    const double text = ListFont(QStringLiteral("Tahoma"), fontTenths, kDefaultScale).pixelSize();
+    grid->SetLettering({.text = text, .smallest = kSmallestText});
   }
   const auto bind = [this](int id, auto action) {
     if (auto* button = ControlAs<QPushButton>(id)) {
@@ -73,8 +130,60 @@ MonthDialog::MonthDialog(CivilDateTime shown, MonthSource source, QWidget* paren
   bind(res::kMonthNext, [this] { StepMonth(1); });
   bind(res::kMonthPrint, [this] { Print(false); });
   bind(res::kMonthPreview, [this] { Print(true); });
-  resize(DefaultSize());
   Show();
+  const QScreen* screen = parent ? parent->screen() : QGuiApplication::primaryScreen();
+  const QSize room = screen ? screen->availableGeometry().size() * kScreenShare : QSize(1024, 700);
+  const std::optional<std::pair<std::int32_t, std::int32_t>> saved =
+      sizes_ ? LoadMonthViewSize(*sizes_) : std::nullopt;
+  resize(saved ? QSize(saved->first, saved->second).boundedTo(room) : OpeningSize(room));
+}
+
+QSize MonthDialog::OpeningSize(const QSize& room) const {
+  const MonthGridWidget* grid = Grid();
+  if (!grid) return DefaultSize();
+  const MonthLettering& lettering = grid->Lettering();
+  const double column =
+      std::clamp((room.width() - 2.0 * kGridMargin) / kMonthColumns,
+                 kNarrowestColumn * lettering.text, kWidestColumn * lettering.text);
+  double row = 0.0;
+  for (const MonthCell& cell : model_.Page().cells)
+    row = std::max(row, SquareHeightNeeded(cell, column, lettering));
+  const double height = ToolbarHeight() + MonthChromeHeight(lettering) +
+                        model_.Page().rowCount * row + 2.0 * kGridMargin;
+  return QSize(static_cast<int>(std::ceil(column * kMonthColumns + 2.0 * kGridMargin)),
+               static_cast<int>(std::ceil(height)))
+      .boundedTo(room);
+}
+
+int MonthDialog::ToolbarHeight() const {
+  int height = 0;
+  for (int id : {res::kMonthPrevious, res::kMonthNext, res::kMonthPrint, res::kMonthPreview,
+                 res::kMonthPrintCount}) {
+    if (const QWidget* control = Control(id))
+      height = std::max(height, control->sizeHint().height());
+  }
+  return height;
+}
+
+void MonthDialog::OnLayoutApplied() {
+  // The buttons keep the height their text needs, across the template's places; the month
+  // takes the rest, so that a larger window shows larger squares rather than larger buttons.
+  const QRect client = ClientRect();
+  const int bar = ToolbarHeight();
+  for (const auto& [id, control] : Controls()) {
+    if (id == res::kMonthGrid) {
+      control->setGeometry(client.left(), client.top() + bar, client.width(),
+                           std::max(0, client.height() - bar));
+    } else {
+      const QRect place = control->geometry();
+      control->setGeometry(place.left(), client.top(), place.width(), bar);
+    }
+  }
+}
+
+void MonthDialog::done(int result) {
+  if (sizes_) SaveMonthViewSize(*sizes_, width(), height());
+  OrientedDialog::done(result);
 }
 
 QWidget* MonthDialog::CreateControl(const TemplateItem& item) {

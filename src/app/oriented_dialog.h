@@ -80,6 +80,9 @@ class OrientedDialog : public QDialog {
   void SetMenuBar(QMenuBar* menuBar);
   QMenuBar* TopMenuBar() const { return menuBar_; }
 
+  // Every control by its number.
+  const std::map<int, QWidget*>& Controls() const { return controls_; }
+
   // The size of the window when a template is shown at the default scale.
   QSize DefaultSize() const;
 

@@ -197,7 +197,10 @@ int main(int argc, char** argv) {
     orelin::MonthSource source = orelin::MonthSourceOf(*services.registry);
     source.personalDates = services.personalDates.get();
     source.today = orelin::CivilDateTime::Now();
-    orelin::MonthDialog month(dialog.ShownDate(), source, &dialog);
+    orelin::MonthDialog month(dialog.ShownDate(), source, &dialog, nullptr, options.fontSize);
+    // At the size it opens at on this screen, then in both shapes of a small window.
+    month.show();
+    saved &= Save(month, folder, QStringLiteral("month-opening"));
     both(month, QStringLiteral("month"), {480, 640});
   }
   {

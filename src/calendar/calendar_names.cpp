@@ -40,6 +40,14 @@ std::string_view HebrewMonthName(Language language, int month, int year) {
   return NameAt(language, "month", HebrewMonthNames, month);
 }
 
+std::string_view HebrewMonthNameApart(Language language, int month, int year) {
+  if (month == kAdar && IsHebrewLeapYear(year))
+    return TrIn(language, "month of a leap year", NC_("month of a leap year", "Adar I"));
+  if (month == kVeAdar)
+    return TrIn(language, "month of a leap year", NC_("month of a leap year", "Adar II"));
+  return HebrewMonthName(language, month, year);
+}
+
 std::string HebrewDayNumber(Language language, int day) {
   return FormOf(language).hebrewNumerals ? HebrewNumeral(day) : std::to_string(day);
 }

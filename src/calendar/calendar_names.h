@@ -39,6 +39,9 @@ std::string_view WeekdayAbbreviation(Language language, int weekday);
 // The name of a month of a year: month 6 of a leap year is Adar I ("אדר א׳").
 std::string_view HebrewMonthName(Language language, int month, int year);
 
+// The same, with the two Adars of a leap year told apart in English too: "Adar I", "Adar II".
+std::string_view HebrewMonthNameApart(Language language, int month, int year);
+
 // A number of a Hebrew date (a day, a year) as the language writes it: in Hebrew letters
 // ("ה׳", "תשפ״ז") or in digits.
 std::string HebrewDayNumber(Language language, int day);

@@ -12,14 +12,15 @@
 #include "platform/texts.h"
 #include "settings/registry_store.h"
 #include "settings/settings_records.h"
+#include "views/settings_dialogs.h"
 
 namespace orelin::cli {
 namespace {
 
 const std::array kCommands = {
-    &kCalendarCommand, &kConvertCommand, &kDayCommand,    &kReportCommand, &kOmerCommand,
-    &kTimesCommand,    &kDatesCommand,   &kCitiesCommand, &kCityCommand,   &kSettingsCommand,
-    &kExportCommand,   &kPrintCommand,   &kCalDavCommand};
+    &kCalendarCommand, &kConvertCommand, &kDayCommand,   &kReportCommand, &kOmerCommand,
+    &kMoonCommand,     &kTimesCommand,   &kDatesCommand, &kCitiesCommand, &kCityCommand,
+    &kSettingsCommand, &kExportCommand,  &kPrintCommand, &kCalDavCommand};
 
 constexpr const char* kOverview =
     N_("Usage: orelin-cli [GLOBAL OPTIONS] COMMAND [ARGUMENTS]\n"
@@ -35,13 +36,11 @@ constexpr const char* kOverview =
        "                     numbers, ISO dates, --json keys and --iso times stay as they are\n"
        "  --help             this text; \"orelin-cli COMMAND --help\" explains one command\n"
        "\n"
-       "Commands:\n")
-        .data();
+       "Commands:\n");
 
 constexpr const char* kExitCodes =
     N_("\n"
-       "Exit codes: 0 done, 1 the command failed, 2 bad arguments or input.\n")
-        .data();
+       "Exit codes: 0 done, 1 the command failed, 2 bad arguments or input.\n");
 
 void PrintOverview(std::ostream& out, Language language) {
   out << Tr(language, kOverview);
@@ -180,6 +179,15 @@ int Dispatch(const std::vector<std::string>& args, std::ostream& out, std::ostre
     if (command->readsSettings && RegistryStore(context.registryFile).IsBusy()) {
       err << SettingsBusyLine(context.registryFile, language);
       return kExitFailure;
+    }
+    // A damaged file would read as the defaults, which are no answer of the user's settings.
+    if (command->readsSettings) {
+      const RegistryStore registry(context.registryFile);
+      if (const auto damage = registry.Damage()) {
+        err << "orelin-cli: " << Escaped(SettingsDamageMessage(registry, *damage, language))
+            << '\n';
+        return kExitFailure;
+      }
     }
     return command->run(arguments, context);
   } catch (const UsageError& error) {

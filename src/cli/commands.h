@@ -71,6 +71,7 @@ extern const Command kSettingsCommand;
 extern const Command kConvertCommand;
 extern const Command kReportCommand;
 extern const Command kOmerCommand;
+extern const Command kMoonCommand;
 extern const Command kExportCommand;
 extern const Command kPrintCommand;
 extern const Command kCalDavCommand;

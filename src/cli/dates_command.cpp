@@ -10,7 +10,6 @@
 #include "personal/coming_anniversaries.h"
 #include "personal/date_csv.h"
 #include "personal/personal_date_store.h"
-#include "platform/file_access.h"
 #include "platform/texts.h"
 #include "platform/utf.h"
 
@@ -266,9 +265,6 @@ int DeleteDate(Arguments& args, PersonalDateStore& store, CliContext& context) {
   return kExitOk;
 }
 
-// A CSV file of dates may be large but not endless.
-constexpr std::size_t kMaxCsvBytes = 64 << 20;
-
 std::filesystem::path RequireCsvFile(Arguments& args) {
   const std::optional<std::string> file = args.TakeOption("--csv");
   if (!file || file->empty()) {
@@ -282,10 +278,7 @@ int ExportDates(Arguments& args, PersonalDateStore& store, CliContext& context) 
   args.RequireNoneLeft();
   store.EnsureLoaded();
   if (ReportUnreadableFolder(store, context)) return kExitFailure;
-  const std::string csv = DatesToCsv(store.Dates());
-  const std::string_view parts[] = {csv};
-  // Whole or not at all: a spreadsheet opening it meanwhile never sees half the dates.
-  if (const std::error_code error = ReplaceFileAtomically(file, ".orelin-csv-", parts)) {
+  if (const std::error_code error = WriteDatesCsvFile(file, store.Dates())) {
     Complain(context, TrFormat(context.language, "could not write %s: %s"), Quoted(file),
              error.message());
     return kExitFailure;
@@ -322,20 +315,13 @@ int ImportDates(Arguments& args, PersonalDateStore& store, CliContext& context) 
   const std::filesystem::path file = RequireCsvFile(args);
   args.RequireNoneLeft();
   const Language language = context.language;
-  const RegularFileRead read = ReadRegularFile(file, kMaxCsvBytes);
-  if (read.status != RegularFileRead::Status::read) {
-    const std::string why =
-        read.status == RegularFileRead::Status::failed
-            ? std::error_code(read.error, std::generic_category()).message()
-        : read.status == RegularFileRead::Status::missing
-            ? std::string(Tr(language, "there is no such file"))
-            : std::string(Tr(language, "it is not a regular file, or is too large"));
-    Complain(context, TrFormat(language, "cannot read %s: %s"), Quoted(file), why);
-    return kExitFailure;
-  }
-  const CsvDates csv = ReadDateCsv(read.bytes, language);
+  const CsvDates csv = ReadDateCsvFile(file, language);
   if (!csv.problems.empty() && (csv.fatal || !skipBad)) {
     const CsvRowProblem& first = csv.problems.front();
+    if (first.line == 0) {
+      Complain(context, "%s", Escaped(first.reason));
+      return kExitFailure;
+    }
     const char* format = TrFormat(language,
                                   "%s, line %s: %s; nothing was imported (%s leaves out the rows "
                                   "that cannot be taken)");

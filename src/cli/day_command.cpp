@@ -3,6 +3,7 @@
 #include <ostream>
 #include <string>
 
+#include "calendar/prayers.h"
 #include "cli/calendar_choice.h"
 #include "cli/cli.h"
 #include "cli/commands.h"
@@ -48,8 +49,40 @@ std::vector<std::string> RowsOf(const DayViews& views, DayView view) {
   return rows;
 }
 
+std::string_view JsonBool(bool value) {
+  return value ? "true" : "false";
+}
+
+// The day's prayers by their stable names; the rules keep their English keys in every language.
+std::string PrayersJson(const DayPrayers& p) {
+  constexpr std::string_view kHallel[] = {"none", "half", "whole"};
+  const auto tachanun = [](const TachanunAnswer& answer) {
+    return "{\"said\": " + std::string(JsonBool(answer.said)) +
+           ", \"rule\": " + JsonString(answer.rule) +
+           ", \"eve\": " + std::string(JsonBool(answer.eve)) + '}';
+  };
+  std::string json = "{\"tachanunShaharit\": " + tachanun(p.shaharit) +
+                     ", \"tachanunMinha\": " + tachanun(p.minha);
+  json += ", \"hallel\": " + JsonString(kHallel[static_cast<int>(p.hallel)]) +
+          ", \"hallelRule\": " + JsonString(p.hallelRule);
+  const std::pair<std::string_view, bool> flags[] = {
+      {"yaalehVeYavo", p.yaalehVeYavo},
+      {"alHaNissim", p.alHaNissim},
+      {"avinuMalkeinu", p.avinuMalkeinu},
+      {"mashivHaRuach", p.praise == RainPraise::mashivHaRuach},
+      {"praiseChangesAtMusaf", p.praiseChangesAtMusaf},
+      {"talUMatar", p.talUMatar},
+      {"talUMatarFromTonight", p.talUMatarFromTonight},
+      {"selichotTonight", p.selichotTonight},
+      {"birkatHaChama", p.birkatHaChama},
+  };
+  for (const auto& [name, value] : flags)
+    json += ", \"" + std::string(name) + "\": " + std::string(JsonBool(value));
+  return json + ", \"hanukkahCandlesTonight\": " + std::to_string(p.hanukkahCandlesTonight) + '}';
+}
+
 void PrintJson(std::ostream& out, CivilDateTime date, const DayViews& views,
-               const std::vector<DayView>& shown) {
+               const std::vector<DayView>& shown, const std::optional<DayPrayers>& prayers) {
   out << "{\"date\": " << Json(date.ShortDateText())
       << ", \"caption\": " << Json(Shown(views.caption));
   for (const DayViewName& name : kDayViews) {
@@ -67,7 +100,9 @@ void PrintJson(std::ostream& out, CivilDateTime date, const DayViews& views,
     }
     out << ']';
   }
-  out << ", \"notesIcon\": " << views.notesIcon << "}\n";
+  out << ", \"notesIcon\": " << views.notesIcon;
+  if (prayers) out << ", \"prayers\": " << PrayersJson(*prayers);
+  out << "}\n";
 }
 
 void PrintText(std::ostream& out, const DayViews& views, const std::vector<DayView>& shown,
@@ -156,7 +191,7 @@ int RunDay(Arguments& args, CliContext& context) {
     const CivilDateTime date = from + TimeSpan(static_cast<double>(i));
     const DayViews views = model.RefreshViews(date);
     if (json) {
-      PrintJson(out, date, views, shown);
+      PrintJson(out, date, views, shown, PrayersOfDay(model.Calendar(), date));
     } else {
       // Each day of a range is told by a line of its own before the day's usual output.
       if (toText) out << "=== " << date.ShortDateText() << '\n';
@@ -182,13 +217,23 @@ const Command kDayCommand = {
        "  Main View            the coming Shabbat: its Parasha, candle lighting and end\n"
        "  Events List View     the next nine days with a holiday, Rosh Hodesh or personal date\n"
        "  Times View           the city and every day time (zmanim) of the date\n"
-       "  Events / Notes View  the holiday's notes and the personal dates of the day\n"
+       "  Events / Notes View  the holiday's notes, what the day's prayers add or leave out,\n"
+       "                       the moon (molad, Shabbat Mevarchim, Kiddush Levana, Yom Kippur\n"
+       "                       Katan) and the personal dates of the day\n"
        "With --view NAME only that view's rows are printed, without caption or heading.\n"
        "In Hebrew (--language he) the caption, headings and rows are Hebrew, and clock times take\n"
        "the 24-hour form unless the Europe setting is stored as 0.\n"
        "--json prints one object instead: {\"date\", \"caption\", \"main\": [..],\n"
        "\"events\": [{\"days\", \"text\"}], \"times\": [..], \"notes\": [..], \"notesIcon\"}\n"
        "(with --view, only that view's list); notesIcon is 180 when the day has notes, else 191.\n"
+       "It ends with \"prayers\": {\"tachanunShaharit\" and \"tachanunMinha\" ({\"said\", "
+       "\"rule\",\n"
+       "\"eve\"}: the rule that leaves it out, and whether it holds tomorrow), \"hallel\" (none,\n"
+       "half or whole) and \"hallelRule\", then true or false for \"yaalehVeYavo\", "
+       "\"alHaNissim\",\n"
+       "\"avinuMalkeinu\", \"mashivHaRuach\" (at Shaharit; else Morid HaTal),\n"
+       "\"praiseChangesAtMusaf\", \"talUMatar\", \"talUMatarFromTonight\", \"selichotTonight\",\n"
+       "\"birkatHaChama\", and \"hanukkahCandlesTonight\" (0-8)}.\n"
        "With --to DATE2, every day from DATE to DATE2 in turn, each as above: in text preceded by\n"
        "a line \"=== YYYY-MM-DD\", in JSON one object per line.\n"
        "\n"

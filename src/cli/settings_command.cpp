@@ -229,6 +229,9 @@ std::string SettingsHelp(Language language) {
       "bIsDiaspora 1 keeps the Diaspora calendar (second days of Yom Tov, the Diaspora\n"
       "portions); 0 keeps Israel's. Choosing a city (orelin-cli city set) sets it to follow the\n"
       "city's country.\n"
+      "bLevanaSevenDays 1 says Kiddush Levana from 7 days after the molad (0: from 3);\n"
+      "bLevanaFifteenDays 1 until 15 days after it (0: until half the mean month).\n"
+      "bHanukkahAtSunset 1 lights Hanukkah's candles at sunset on a weekday (0: at nightfall).\n"
       "\n"
       "Example: orelin-cli settings set CandleLighting 40\n");
   return help;

@@ -9,6 +9,7 @@
 #include <variant>
 
 #include "calendar/hebrew_calendar.h"
+#include "platform/file_access.h"
 #include "platform/texts.h"
 #include "platform/utf.h"
 
@@ -364,6 +365,31 @@ std::string DatesToCsv(std::span<const PersonalDate> dates) {
            std::string(DateKindName(date.kind)) + ',' + QuotedField(date.notes) + "\r\n";
   }
   return csv;
+}
+
+std::error_code WriteDatesCsvFile(const std::filesystem::path& file,
+                                  std::span<const PersonalDate> dates) {
+  const std::string csv = DatesToCsv(dates);
+  const std::string_view parts[] = {csv};
+  return ReplaceFileAtomically(file, ".orelin-csv-", parts);
+}
+
+CsvDates ReadDateCsvFile(const std::filesystem::path& file, Language language) {
+  // A spreadsheet of dates may be large but not endless.
+  constexpr std::size_t kMaxCsvBytes = 64 << 20;
+  const RegularFileRead read = ReadRegularFile(file, kMaxCsvBytes);
+  if (read.status == RegularFileRead::Status::read) return ReadDateCsv(read.bytes, language);
+  const std::string why =
+      read.status == RegularFileRead::Status::failed
+          ? std::error_code(read.error, std::generic_category()).message()
+      : read.status == RegularFileRead::Status::missing
+          ? std::string(Tr(language, "there is no such file"))
+          : std::string(Tr(language, "it is not a regular file, or is too large"));
+  CsvDates out;
+  out.problems = {
+      {0, Filled(TrFormat(language, "cannot read %s: %s"), '"' + file.string() + '"', why)}};
+  out.fatal = true;
+  return out;
 }
 
 CsvDates ReadDateCsv(std::string_view bytes, Language language) {

@@ -1,9 +1,12 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
+#include <filesystem>
 #include <span>
 #include <string>
 #include <string_view>
+#include <system_error>
 #include <vector>
 
 #include "calendar/civil_date_time.h"
@@ -27,6 +30,11 @@ inline constexpr std::string_view kDateCsvColumns[] = {
 // a line break (kept as they are inside the quotes). Read back by ReadDateCsv, every field gives
 // back the bytes of the file it came from, the time of day included.
 std::string DatesToCsv(std::span<const PersonalDate> dates);
+
+// Writes DatesToCsv's file whole or not at all (through a temporary file beside it), so that a
+// spreadsheet opening it meanwhile never sees half of it; answers why it failed.
+std::error_code WriteDatesCsvFile(const std::filesystem::path& file,
+                                  std::span<const PersonalDate> dates);
 
 // A date as a row gives it, ready to be saved.
 struct CsvDate {
@@ -58,6 +66,9 @@ struct CsvDates {
 // inside, rows ending in CRLF, LF or CR. A name must be one a date file may have (it is its
 // file's name) and appear once; the day must be one the calendar covers.
 CsvDates ReadDateCsv(std::string_view bytes, Language language);
+// The same of a file; one that cannot be read (missing, no regular file, over 64 MB) is a fatal
+// problem of line 0, its reason naming the file.
+CsvDates ReadDateCsvFile(const std::filesystem::path& file, Language language);
 
 // What an import does with each date of the file.
 enum class ImportAction : std::uint8_t {

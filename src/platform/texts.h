@@ -40,10 +40,10 @@ const char* TrPlural(Language language, const char* singular, const char* plural
 
 // Marks a text of a table for the extraction of the catalogs' template (scripts/catalogs), to
 // be translated where it is shown: NC_ with the context it is looked up in.
-constexpr std::string_view N_(std::string_view english) {
+constexpr const char* N_(const char* english) {
   return english;
 }
-constexpr std::string_view NC_(std::string_view /*context*/, std::string_view english) {
+constexpr const char* NC_(const char* /*context*/, const char* english) {
   return english;
 }
 

@@ -45,6 +45,89 @@ const QColor kPersonalInk(0, 100, 40);
 const QColor kTodayMark(200, 120, 0);
 const QColor kShownMark(25, 60, 125);
 
+// The sizes of a month page in the device's pixels: on paper, millimetres of the sheet; on
+// screen, multiples of the text's size, so that the letters keep the size the user chose
+// whatever the window's.
+struct MonthMetrics {
+  double title = 0.0;
+  double titleLine = 0.0;
+  double titleFont = 0.0;
+  double hebrewTitleLargest = 0.0;
+  double hebrewTitleSmallest = 0.0;
+  double placeFont = 0.0;
+  double weekdays = 0.0;
+  double headingFont = 0.0;
+  double footer = 0.0;
+  double footerFont = 0.0;
+  double gap = 0.0;
+  double padding = 0.0;
+  double dayNumberHeight = 0.0;
+  double dayNumberFont = 0.0;
+  double hebrewDayFont = 0.0;
+  double textLargest = 0.0;
+  double textSmallest = 0.0;
+  double line = 0.0;
+  double unit = 0.0;  // the small steps: a millimetre of paper
+  // On screen, a text that does not fit at the smallest size ends in an ellipsis.
+  bool elide = false;
+};
+
+MonthMetrics PaperMetrics(double mm) {
+  MonthMetrics m;
+  m.title = kTitleHeight * mm;
+  m.titleLine = 11.0 * mm;
+  m.titleFont = 9.0 * mm;
+  m.hebrewTitleLargest = 6.5 * mm;
+  m.hebrewTitleSmallest = 3.0 * mm;
+  m.placeFont = 4.0 * mm;
+  m.weekdays = kWeekdayHeight * mm;
+  m.headingFont = 4.2 * mm;
+  m.footer = kFooterHeight * mm;
+  m.footerFont = 3.2 * mm;
+  m.gap = kGap * mm;
+  m.padding = kPadding * mm;
+  m.dayNumberHeight = kDayNumberHeight * mm;
+  m.dayNumberFont = 6.0 * mm;
+  m.hebrewDayFont = 3.6 * mm;
+  m.textLargest = kTextLargest * mm;
+  m.textSmallest = kTextSmallest * mm;
+  m.line = std::max(1.0, 0.25 * mm);
+  m.unit = mm;
+  return m;
+}
+
+MonthMetrics ScreenMetrics(const MonthLettering& lettering) {
+  const double t = lettering.text;
+  const double least = std::min(lettering.smallest, t);
+  MonthMetrics m;
+  m.titleFont = 1.9 * t;
+  m.titleLine = 2.5 * t;
+  m.hebrewTitleLargest = 1.5 * t;
+  m.hebrewTitleSmallest = least;
+  m.placeFont = std::max(least, 0.9 * t);
+  m.title = m.titleLine + 1.5 * m.placeFont;
+  m.headingFont = t;
+  m.weekdays = 1.7 * t;
+  m.footerFont = std::max(least, 0.9 * t);
+  // Two lines: a narrow window wraps the customs rather than shrinking them.
+  m.footer = 2.6 * m.footerFont;
+  m.gap = 0.3 * t;
+  m.padding = 0.3 * t;
+  m.dayNumberFont = 1.3 * t;
+  m.dayNumberHeight = 1.6 * t;
+  m.hebrewDayFont = std::max(least, 0.9 * t);
+  m.textLargest = t;
+  m.textSmallest = least;
+  m.line = 1.0;
+  m.unit = 0.25 * t;
+  m.elide = true;
+  return m;
+}
+
+MonthMetrics MetricsOf(double mm, const MonthLettering* screen) {
+  return screen ? ScreenMetrics(*screen) : PaperMetrics(mm);
+}
+
 QFont FontOf(double pixels, bool bold = false, bool italic = false) {
   QFont font(QStringLiteral("DejaVu Sans"));
   font.setPixelSize(std::max(1, static_cast<int>(std::lround(pixels))));
@@ -79,18 +162,24 @@ std::optional<double> LinesHeight(QPainter& painter, const std::vector<Line>& li
   return height;
 }
 
-// Draws the lines one under another at the largest size from `largest` down to `smallest`
-// (pixels) at which they fit the rectangle; at the smallest, what does not fit is cut at the
-// rectangle's edge.
-void DrawFitted(QPainter& painter, const QRectF& rect, const std::vector<Line>& lines,
-                double largest, double smallest, int align) {
-  if (lines.empty() || rect.width() <= 0 || rect.height() <= 0) return;
+// The largest size from `largest` down to `smallest` (pixels) at which the lines fit the
+// rectangle, and whether they fit there at all.
+std::pair<double, bool> FittedSize(QPainter& painter, const QRectF& rect,
+                                   const std::vector<Line>& lines, double largest, double smallest,
+                                   int align) {
   double pixels = largest;
-  while (pixels > smallest) {
+  for (;;) {
     const std::optional<double> height = LinesHeight(painter, lines, rect.width(), pixels, align);
-    if (height && *height <= rect.height()) break;
+    if (height && *height <= rect.height() + 0.5) return {pixels, true};
+    if (pixels <= smallest) return {pixels, false};
     pixels = std::max(smallest, pixels * 0.92);
   }
+}
+
+// Draws the lines one under another at a size; what does not fit is cut at the rectangle's
+// edge, or, when `elide`, ends in an ellipsis on the last line there is room for.
+void DrawLines(QPainter& painter, const QRectF& rect, const std::vector<Line>& lines, double pixels,
+               int align, bool elide) {
   painter.save();
   painter.setClipRect(rect);
   double y = rect.top();
@@ -98,13 +187,36 @@ void DrawFitted(QPainter& painter, const QRectF& rect, const std::vector<Line>& 
     if (y >= rect.bottom()) break;
     painter.setFont(FontOf(pixels, line.bold, line.italic));
     painter.setPen(line.colour);
+    const QFontMetricsF metrics(painter.font());
     const QRectF bounds =
         painter.boundingRect(QRectF(rect.left(), y, rect.width(), 1e7), align | kWrap, line.text);
+    const bool fits =
+        bounds.height() <= rect.bottom() - y + 0.5 && bounds.width() <= rect.width() + 0.5;
+    if (elide && !fits) {
+      // The rows there is room for, filled with as much of the text as they take.
+      const int rows = std::max(1, static_cast<int>((rect.bottom() - y) / metrics.lineSpacing()));
+      const QString shown =
+          metrics.elidedText(line.text, Qt::ElideRight, rect.width() * rows * 0.85);
+      painter.drawText(QRectF(rect.left(), y, rect.width(), rect.bottom() - y), align | kWrap,
+                       shown);
+      break;
+    }
     painter.drawText(QRectF(rect.left(), y, rect.width(), bounds.height()), align | kWrap,
                      line.text);
     y += bounds.height();
   }
   painter.restore();
+}
+
+// Draws the lines at the largest size from `largest` down to `smallest` at which they fit the
+// rectangle; answers the size and whether the whole text is shown.
+std::pair<double, bool> DrawFitted(QPainter& painter, const QRectF& rect,
+                                   const std::vector<Line>& lines, double largest, double smallest,
+                                   int align, bool elide = false) {
+  if (lines.empty() || rect.width() <= 0 || rect.height() <= 0) return {largest, true};
+  const auto [pixels, fits] = FittedSize(painter, rect, lines, largest, smallest, align);
+  DrawLines(painter, rect, lines, pixels, align, elide && !fits);
+  return {pixels, fits};
 }
 
 // Where a text begins and where it ends: the painter's layout direction turns both round on a
@@ -138,8 +250,9 @@ std::vector<Line> SquareLines(const MonthCell& cell) {
   return lines;
 }
 
-void PaintSquare(QPainter& painter, const QRectF& square, double mm, const MonthCell* cell,
-                 bool rightToLeft) {
+// The square's texts below its day numbers; answers the size drawn at and whether all shows.
+std::pair<double, bool> PaintSquare(QPainter& painter, const QRectF& square, const MonthMetrics& m,
+                                    const MonthCell* cell, bool rightToLeft) {
   QColor fill = Qt::white;
   if (!cell) {
     fill = kOutside;
@@ -149,40 +262,48 @@ void PaintSquare(QPainter& painter, const QRectF& square, double mm, const Month
     fill = kFastDay;
   }
   painter.fillRect(square, fill);
-  painter.setPen(QPen(kGridLine, std::max(1.0, 0.25 * mm)));
+  painter.setPen(QPen(kGridLine, m.line));
   painter.drawRect(square);
-  if (!cell) return;
+  if (!cell) return {m.textLargest, true};
 
-  const QRectF inner =
-      square.adjusted(kPadding * mm, kPadding * mm * 0.5, -kPadding * mm, -kPadding * mm * 0.5);
+  const QRectF inner = square.adjusted(m.padding, m.padding * 0.5, -m.padding, -m.padding * 0.5);
   // The civil day leads; the Hebrew day and, where it changes, its month trail.
   const QString day = QString::number(cell->civilDay);
-  painter.setFont(FontOf(6.0 * mm, true));
+  painter.setFont(FontOf(m.dayNumberFont, true));
   painter.setPen(cell->shabbat || cell->yomTov ? kYomTovInk : kInk);
-  const QRectF dayBox(inner.left(), inner.top(), inner.width(), kDayNumberHeight * mm);
+  const QRectF dayBox(inner.left(), inner.top(), inner.width(), m.dayNumberHeight);
   painter.drawText(dayBox, kLeading | Qt::AlignTop, day);
-  const double dayWidth = painter.boundingRect(dayBox, Qt::AlignLeft, day).width() + 1.0 * mm;
+  const double dayWidth = painter.boundingRect(dayBox, Qt::AlignLeft, day).width() + m.unit;
   std::string hebrew = cell->hebrewDay;
   if (!cell->hebrewMonth.empty()) hebrew += ' ' + cell->hebrewMonth;
   const QRectF hebrewBox =
       rightToLeft ? QRectF(dayBox.left(), dayBox.top(), dayBox.width() - dayWidth, dayBox.height())
                   : QRectF(dayBox.left() + dayWidth, dayBox.top(), dayBox.width() - dayWidth,
                            dayBox.height());
-  DrawFitted(painter, hebrewBox, {{Text(hebrew), kInk, !cell->hebrewMonth.empty()}}, 3.6 * mm,
-             kTextSmallest * mm, kTrailing | Qt::AlignTop);
+  DrawFitted(painter, hebrewBox, {{Text(hebrew), kInk, !cell->hebrewMonth.empty()}},
+             m.hebrewDayFont, m.textSmallest, kTrailing | Qt::AlignTop, m.elide);
 
   const QRectF body(inner.left(), dayBox.bottom(), inner.width(), inner.bottom() - dayBox.bottom());
-  DrawFitted(painter, body, SquareLines(*cell), kTextLargest * mm, kTextSmallest * mm, kLeading);
+  const std::pair<double, bool> drawn = DrawFitted(painter, body, SquareLines(*cell), m.textLargest,
+                                                   m.textSmallest, kLeading, m.elide);
 
   if (cell->today || cell->shown) {
-    painter.setPen(QPen(cell->today ? kTodayMark : kShownMark, 0.9 * mm));
+    painter.setPen(QPen(cell->today ? kTodayMark : kShownMark, 3.6 * m.line));
     painter.setBrush(Qt::NoBrush);
-    const double inset = 0.45 * mm;
+    const double inset = 1.8 * m.line;
     painter.drawRect(square.adjusted(inset, inset, -inset, -inset));
   }
+  return drawn;
 }
 
 }  // namespace
+
+QString SquareText(const MonthCell& cell) {
+  QStringList lines;
+  for (const Line& line : SquareLines(cell))
+    lines.push_back(line.text);
+  return lines.join(QLatin1Char('\n'));
+}
 
 QRectF MonthGeometry::Square(int row, int column) const {
   const int shown = rightToLeft ? kMonthColumns - 1 - column : column;
@@ -198,63 +319,104 @@ std::optional<std::pair<int, int>> MonthGeometry::SquareAt(QPointF point) const 
   return std::pair{row, rightToLeft ? kMonthColumns - 1 - shown : shown};
 }
 
-MonthGeometry MonthGeometryOf(const QRectF& page, double mm, const MonthPage& month) {
+MonthGeometry MonthGeometryOf(const QRectF& page, double mm, const MonthPage& month,
+                              const MonthLettering* screen) {
+  const MonthMetrics m = MetricsOf(mm, screen);
   MonthGeometry geometry;
   geometry.rightToLeft = FormOf(month.language).rightToLeft;
-  geometry.title = QRectF(page.left(), page.top(), page.width(), kTitleHeight * mm);
-  geometry.weekdays =
-      QRectF(page.left(), geometry.title.bottom(), page.width(), kWeekdayHeight * mm);
-  geometry.footer =
-      QRectF(page.left(), page.bottom() - kFooterHeight * mm, page.width(), kFooterHeight * mm);
+  geometry.title = QRectF(page.left(), page.top(), page.width(), m.title);
+  geometry.weekdays = QRectF(page.left(), geometry.title.bottom(), page.width(), m.weekdays);
+  geometry.footer = QRectF(page.left(), page.bottom() - m.footer, page.width(), m.footer);
   geometry.grid = QRectF(page.left(), geometry.weekdays.bottom(), page.width(),
-                         geometry.footer.top() - kGap * mm - geometry.weekdays.bottom());
+                         geometry.footer.top() - m.gap - geometry.weekdays.bottom());
   geometry.columnWidth = page.width() / kMonthColumns;
   geometry.rowHeight = geometry.grid.height() / std::max(1, month.rowCount);
   return geometry;
 }
 
-void PaintMonthPage(QPainter& painter, const QRectF& page, double mm, const MonthPage& month) {
-  const MonthGeometry geometry = MonthGeometryOf(page, mm, month);
+double MonthChromeHeight(const MonthLettering& lettering) {
+  const MonthMetrics m = ScreenMetrics(lettering);
+  return m.title + m.weekdays + m.gap + m.footer;
+}
+
+double SquareHeightNeeded(const MonthCell& cell, double width, const MonthLettering& lettering) {
+  const MonthMetrics m = ScreenMetrics(lettering);
+  QImage scratch(1, 1, QImage::Format_RGB32);
+  QPainter painter(&scratch);
+  const double inner = width - 2 * m.padding;
+  const std::optional<double> lines =
+      LinesHeight(painter, SquareLines(cell), inner, m.textLargest, kLeading);
+  // A word wider than the square asks for no more height: it is cut whatever the height.
+  return m.padding + m.dayNumberHeight + lines.value_or(m.textLargest * 1.3) + 0.5 * m.textLargest;
+}
+
+MonthLetteringUsed PaintMonthPage(QPainter& painter, const QRectF& page, double mm,
+                                  const MonthPage& month, const MonthLettering* screen) {
+  const MonthMetrics m = MetricsOf(mm, screen);
+  const MonthGeometry geometry = MonthGeometryOf(page, mm, month, screen);
   const bool rtl = geometry.rightToLeft;
+  MonthLetteringUsed used;
+  used.smallestText = m.textLargest;
   painter.save();
   painter.setLayoutDirection(rtl ? Qt::RightToLeft : Qt::LeftToRight);
   painter.setRenderHint(QPainter::Antialiasing);
 
   // The title: the civil month leads, the Hebrew months trail, the place under them.
-  const QRectF top(geometry.title.left(), geometry.title.top(), geometry.title.width(), 11.0 * mm);
+  const QRectF top(geometry.title.left(), geometry.title.top(), geometry.title.width(),
+                   m.titleLine);
   painter.setPen(kInk);
-  painter.setFont(FontOf(9.0 * mm, true));
+  painter.setFont(FontOf(m.titleFont, true));
   painter.drawText(top, kLeading | Qt::AlignVCenter, Text(month.title));
   const double titleWidth =
-      painter.boundingRect(top, Qt::AlignLeft, Text(month.title)).width() + 6.0 * mm;
+      painter.boundingRect(top, Qt::AlignLeft, Text(month.title)).width() + 6.0 * m.unit;
   const QRectF hebrewBox =
       rtl ? QRectF(top.left(), top.top(), top.width() - titleWidth, top.height())
           : QRectF(top.left() + titleWidth, top.top(), top.width() - titleWidth, top.height());
-  DrawFitted(painter, hebrewBox, {{Text(month.hebrewTitle), kPortionInk, true}}, 6.5 * mm, 3.0 * mm,
-             kTrailing | Qt::AlignVCenter);
+  DrawFitted(painter, hebrewBox, {{Text(month.hebrewTitle), kPortionInk, true}},
+             m.hebrewTitleLargest, m.hebrewTitleSmallest, kTrailing | Qt::AlignVCenter, m.elide);
   const QRectF placeBox(geometry.title.left(), top.bottom(), geometry.title.width(),
-                        geometry.title.bottom() - top.bottom() - 1.0 * mm);
-  DrawFitted(painter, placeBox, {{Text(month.place), kOmerInk}}, 4.0 * mm, kTextSmallest * mm,
-             kLeading | Qt::AlignVCenter);
+                        geometry.title.bottom() - top.bottom() - m.unit);
+  DrawFitted(painter, placeBox, {{Text(month.place), kOmerInk}}, m.placeFont, m.textSmallest,
+             kLeading | Qt::AlignVCenter, m.elide);
 
+  // The weekdays' names share one size: the largest at which the longest fits.
+  std::array<QRectF, kMonthColumns> headings;
+  used.headings = m.headingFont;
+  bool headingsFit = true;
   for (int column = 0; column < kMonthColumns; ++column) {
     const QRectF square = geometry.Square(0, column);
-    const QRectF heading(square.left(), geometry.weekdays.top(), square.width(),
-                         geometry.weekdays.height());
+    headings[static_cast<std::size_t>(column)] =
+        QRectF(square.left(), geometry.weekdays.top(), square.width(), geometry.weekdays.height());
+    const QRectF inside =
+        headings[static_cast<std::size_t>(column)].adjusted(m.unit, m.unit, -m.unit, -m.unit);
+    const auto [pixels, fits] = FittedSize(
+        painter, inside, {{Text(month.weekdays[static_cast<std::size_t>(column)]), kInk, true}},
+        m.headingFont, m.textSmallest, Qt::AlignHCenter);
+    used.headings = std::min(used.headings, pixels);
+    headingsFit &= fits;
+  }
+  for (int column = 0; column < kMonthColumns; ++column) {
+    const QRectF& heading = headings[static_cast<std::size_t>(column)];
     painter.fillRect(heading, kHeading);
-    painter.setPen(QPen(kGridLine, std::max(1.0, 0.25 * mm)));
+    painter.setPen(QPen(kGridLine, m.line));
     painter.drawRect(heading);
-    DrawFitted(painter, heading.adjusted(mm, mm, -mm, -mm),
-               {{Text(month.weekdays[static_cast<std::size_t>(column)]), kInk, true}}, 4.2 * mm,
-               kTextSmallest * mm, Qt::AlignHCenter);
+    DrawLines(painter, heading.adjusted(m.unit, m.unit, -m.unit, -m.unit),
+              {{Text(month.weekdays[static_cast<std::size_t>(column)]), kInk, true}}, used.headings,
+              Qt::AlignHCenter, m.elide && !headingsFit);
   }
   for (int row = 0; row < month.rowCount; ++row) {
-    for (int column = 0; column < kMonthColumns; ++column)
-      PaintSquare(painter, geometry.Square(row, column), mm, month.CellAt(row, column), rtl);
+    for (int column = 0; column < kMonthColumns; ++column) {
+      const auto [pixels, whole] =
+          PaintSquare(painter, geometry.Square(row, column), m, month.CellAt(row, column), rtl);
+      used.smallestText = std::min(used.smallestText, pixels);
+      if (!whole) used.cutSquares.emplace_back(row, column);
+    }
   }
-  DrawFitted(painter, geometry.footer, {{Text(month.footer), kOmerInk}}, 3.2 * mm,
-             kTextSmallest * mm, kLeading);
+  used.footer = DrawFitted(painter, geometry.footer, {{Text(month.footer), kOmerInk}}, m.footerFont,
+                           m.textSmallest, kLeading, m.elide)
+                    .first;
   painter.restore();
+  return used;
 }
 
 int PaintReport(QPainter& painter, const QRectF& page, double mm, const ReportDocument& report,

@@ -7,6 +7,8 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "platform/language.h"
 #include "views/print_job.h"
@@ -36,14 +38,41 @@ struct MonthGeometry {
 // never wraps between a time and its mark.
 QString JoinTimesToMarks(const QString& text);
 
-// `pixelsPerMm` sizes the texts: the device's resolution on paper, a chosen scale on screen.
-MonthGeometry MonthGeometryOf(const QRectF& page, double pixelsPerMm, const MonthPage& month);
+// The letters of a month on screen, in pixels: the squares' text at the user's list font and
+// never smaller than `smallest`; the title, the headings and the footer keep to them. Paper has
+// its own sizes, in millimetres.
+struct MonthLettering {
+  double text = 0.0;
+  double smallest = 0.0;
+};
+
+// What a painted month came to: the one size of the weekday names, the footer's, the smallest a
+// square's text was drawn at, and the squares (row, column) whose text could not be shown whole.
+struct MonthLetteringUsed {
+  double headings = 0.0;
+  double footer = 0.0;
+  double smallestText = 0.0;
+  std::vector<std::pair<int, int>> cutSquares;
+};
+
+// `pixelsPerMm` sizes a sheet of paper; `screen`, when given, sizes the letters instead.
+MonthGeometry MonthGeometryOf(const QRectF& page, double pixelsPerMm, const MonthPage& month,
+                              const MonthLettering* screen = nullptr);
 
 // A month as one sheet: the title over the grid, the grid filling what is left, the customs at
-// the foot. A square's texts shrink, then wrap, and what still would not fit is cut at the
-// square's edge rather than drawn over its neighbour.
-void PaintMonthPage(QPainter& painter, const QRectF& page, double pixelsPerMm,
-                    const MonthPage& month);
+// the foot; the weekday names at one size. A square's texts shrink, then wrap, and what still
+// would not fit is cut at the square's edge rather than drawn over its neighbour; on screen it
+// ends in an ellipsis, and the square's whole text is `SquareText`.
+MonthLetteringUsed PaintMonthPage(QPainter& painter, const QRectF& page, double pixelsPerMm,
+                                  const MonthPage& month, const MonthLettering* screen = nullptr);
+
+// Every text of a square below its day numbers, one line each.
+QString SquareText(const MonthCell& cell);
+
+// On screen: the height of the title, the weekday names and the footer; and the height a
+// square `width` pixels wide needs to hold its texts at the lettering's size.
+double MonthChromeHeight(const MonthLettering& lettering);
+double SquareHeightNeeded(const MonthCell& cell, double width, const MonthLettering& lettering);
 
 // The year report on as many sheets as its rows need; `newPage` starts the next sheet and
 // answers whether it could. Answers the number of sheets painted.

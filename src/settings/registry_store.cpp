@@ -1,6 +1,7 @@
 #include "settings/registry_store.h"
 
 #include <sqlite3.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <bit>
@@ -270,6 +271,11 @@ sqlite3* RegistryStore::Database(bool forWriting) const {
   if (!db_) {
     std::error_code error;
     if (!forWriting && !std::filesystem::exists(file_, error)) return nullptr;
+    // A folder, a FIFO or a device is never opened: a read could wait for ever, and a write
+    // would go into the device.
+    if (struct stat status{}; ::stat(file_.c_str(), &status) == 0 && !S_ISREG(status.st_mode)) {
+      return nullptr;
+    }
     if (forWriting && file_.has_parent_path()) {
       std::filesystem::create_directories(file_.parent_path(), error);
     }
@@ -296,6 +302,31 @@ bool RegistryStore::IsBusy() const {
   probe.Step();
   NoteRead(probe.FoundBusy() ? SQLITE_BUSY : SQLITE_OK);
   return probe.FoundBusy();
+}
+
+std::optional<RegistryDamage> RegistryStore::Damage() const {
+  using Kind = RegistryDamage::Kind;
+  struct stat status {};
+  if (::stat(file_.c_str(), &status) != 0) return std::nullopt;
+  if (!S_ISREG(status.st_mode)) return RegistryDamage{Kind::notRegularFile, ""};
+  if (status.st_size == 0 || !Database(false)) return std::nullopt;
+  {
+    Statement check(db_, "PRAGMA quick_check");
+    const int step = check.Step();
+    if (check.FoundBusy()) return std::nullopt;
+    if (step != SQLITE_ROW) {
+      const bool noDatabase = (sqlite3_extended_errcode(db_) & 0xFF) == SQLITE_NOTADB;
+      return RegistryDamage{noDatabase ? Kind::notADatabase : Kind::damaged, sqlite3_errmsg(db_)};
+    }
+    if (const std::string verdict = check.Text(0); verdict != "ok") {
+      return RegistryDamage{Kind::damaged, verdict};
+    }
+  }
+  const auto tables = QueryNumber("SELECT count(*) FROM sqlite_master");
+  if (QueryNumber("PRAGMA application_id") != kApplicationId && tables.value_or(0) > 0) {
+    return RegistryDamage{Kind::otherDatabase, ""};
+  }
+  return std::nullopt;
 }
 
 bool RegistryStore::Execute(const char* sql) const {

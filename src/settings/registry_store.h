@@ -63,6 +63,19 @@ class RegistrySnapshot {
   std::vector<Value> values_;
 };
 
+// Why a settings file cannot be read as a settings database: what it is, and SQLite's own words
+// where SQLite found the fault.
+struct RegistryDamage {
+  enum class Kind {
+    notRegularFile,  // a folder, a FIFO, a device
+    notADatabase,    // no SQLite database at all (random bytes)
+    otherDatabase,   // a database of another program
+    damaged,         // a settings database with a fault (cut short, a corrupted page)
+  };
+  Kind kind;
+  std::string reason;  // SQLite's words; empty when SQLite was not asked
+};
+
 // The per-user registry: keys named by their path below the user's root, each with a class
 // string and named values (a type and raw bytes). It lives in one SQLite database file, which
 // the window and the command line may use at the same time.
@@ -83,6 +96,12 @@ class RegistryStore {
   // or ORELIN_SETTINGS_BUSY_TIMEOUT_MS) that it cannot be read now. A reader that finds it so
   // must not take the defaults it would read for the settings.
   bool IsBusy() const;
+  // Why the file is no settings database that can be read: nothing for a sound one, an empty
+  // file or none at all (a new database), and for one that is busy (see IsBusy). It reads the
+  // whole database once (SQLite's quick check), so a reader asks it once, at its start; a
+  // reader that hears of damage must not take the defaults it would read for the settings, and
+  // nothing must be written over the file.
+  std::optional<RegistryDamage> Damage() const;
   // Whether a read through this store found the database busy so (its answer was then empty,
   // not the truth).
   bool FoundBusy() const { return busy_; }

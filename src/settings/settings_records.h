@@ -183,6 +183,12 @@ struct MinhagSettings {
   // The times of the opinions the Times view shows besides its own: bit i for the time of
   // value i of Zman (astro/zmanim.h), in the order of their names; 0 shows none.
   std::int32_t zmanimShown = 0;
+  // Kiddush Levana: 1 from 7 days after the molad, 0 from 3; 1 until 15 days after it, 0 until
+  // half the mean month.
+  std::int32_t levanaAfterSevenDays = 0;
+  std::int32_t levanaUntilFifteenDays = 0;
+  // Hanukkah's candles on a weekday: 1 at sunset, 0 at nightfall.
+  std::int32_t hanukkahAtSunset = 0;
   // Not a stored value, and no part of comparing records: whether candleLightingMinutes is
   // the user's choice. A record made in code holds its own minutes; Load clears the flag when
   // the settings hold no "CandleLighting" of the user's (none, or one the dialogs refuse), and
@@ -210,7 +216,7 @@ struct MinhagSettings {
   friend bool operator==(const MinhagSettings& a, const MinhagSettings& b);
 };
 
-inline constexpr std::array<SettingField<MinhagSettings>, 18> kMinhagFields = {{
+inline constexpr std::array<SettingField<MinhagSettings>, 21> kMinhagFields = {{
     {MinhagSettings::kCandleLightingField, &MinhagSettings::candleLightingMinutes,
      FieldKind::integer, 0, 240},
     {"MinhaBegin", &MinhagSettings::minhaBeginHebrewHours, FieldKind::decimal, 0, 12},
@@ -230,6 +236,9 @@ inline constexpr std::array<SettingField<MinhagSettings>, 18> kMinhagFields = {{
     {MinhagSettings::kDiasporaField, &MinhagSettings::isDiaspora, FieldKind::flag},
     {"bUseElevation", &MinhagSettings::useElevation, FieldKind::flag},
     {"ZmanimShown", &MinhagSettings::zmanimShown, FieldKind::integer, 0, (1 << 20) - 1},
+    {"bLevanaSevenDays", &MinhagSettings::levanaAfterSevenDays, FieldKind::flag},
+    {"bLevanaFifteenDays", &MinhagSettings::levanaUntilFifteenDays, FieldKind::flag},
+    {"bHanukkahAtSunset", &MinhagSettings::hanukkahAtSunset, FieldKind::flag},
 }};
 
 // The "Language" text of the Options section: "" (follow the desktop), "en" or "he"; see

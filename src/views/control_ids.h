@@ -242,6 +242,8 @@ inline constexpr int kCmdReport = 32835;
 inline constexpr int kCmdJewishDate = 32836;
 inline constexpr int kCmdToday = 32837;
 inline constexpr int kCmdMonth = 32838;
+inline constexpr int kCmdImportEvents = 32839;
+inline constexpr int kCmdExportEvents = 32840;
 
 // Strings.
 inline constexpr int kStrAppName = 200;
@@ -259,6 +261,11 @@ inline constexpr int kStrSearch = 211;
 inline constexpr int kStrDeleteCity = 212;  // %1: the city's name
 inline constexpr int kStrReplace = 213;
 inline constexpr int kStrCancel = 214;
+inline constexpr int kStrImportEvents = 215;
+inline constexpr int kStrExportEvents = 216;
+inline constexpr int kStrCsvFiles = 217;
+inline constexpr int kStrImport = 218;
+inline constexpr int kStrReplaceSameNames = 219;
 
 // The month menu of "Pick a date": 32797 Tishri ... 32809 Elul, VeAdar (32803) included.
 inline constexpr int kCmdFirstMonth = 32797;

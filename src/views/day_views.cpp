@@ -12,10 +12,12 @@
 #include "calendar/calendar_names.h"
 #include "calendar/hebrew_numerals.h"
 #include "calendar/holiday_table.h"
+#include "calendar/prayers.h"
 #include "calendar/special_shabbat.h"
 #include "calendar/torah_readings.h"
 #include "platform/format.h"
 #include "platform/texts.h"
+#include "views/moon_prayer_rows.h"
 #include "views/place_times.h"
 
 namespace orelin {
@@ -125,7 +127,10 @@ DayViews DayViewModel::RefreshViews(CivilDateTime shownDate) {
 
   DayViews views;
   views.caption = HebrewDateCaption(day, language_);
-  views.notes = ComposeNotes(day, views.notesIcon, views.notesDateFiles);
+  const std::vector<std::string> moonAndPrayers = MoonAndPrayerRows(
+      shownDate, calendar_, language_,
+      {.place = place_, .style = InLanguage(timeStyle_, language_)}, LevanaCustomsOf(minhag_));
+  views.notes = ComposeNotes(day, moonAndPrayers, views.notesIcon, views.notesDateFiles);
   views.events = ComposeEvents(shownDate);
   views.times = ComposeTimes(shownDate, day);
   views.main = ComposeMain(shownDate);
@@ -137,12 +142,14 @@ bool DayViewModel::HasPersonalDate(const HebrewDate& day) {
   return personalDates_.FindNextOnDay(day, position) != nullptr;
 }
 
-std::vector<std::string> DayViewModel::ComposeNotes(const HebrewDate& day, int& icon,
+std::vector<std::string> DayViewModel::ComposeNotes(const HebrewDate& day,
+                                                    const std::vector<std::string>& dayRows,
+                                                    int& icon,
                                                     std::vector<std::string>& dateFiles) {
   std::vector<std::string> rows;
   dateFiles.clear();
   const std::string_view description = HolidayDescription(day);
-  if (description.empty() && !HasPersonalDate(day)) {
+  if (description.empty() && dayRows.empty() && !HasPersonalDate(day)) {
     for (const std::string_view row : kNoNotes)
       rows.emplace_back(T(row));
     dateFiles.resize(rows.size());
@@ -182,6 +189,7 @@ std::vector<std::string> DayViewModel::ComposeNotes(const HebrewDate& day, int& 
     dateFiles.resize(rows.size(), date->fileName);
   }
   if (anyPersonalDate) rows.emplace_back();
+  rows.insert(rows.end(), dayRows.begin(), dayRows.end());
 
   for (const std::string_view row : kAddNoteInvitation)
     rows.emplace_back(T(row));
@@ -292,6 +300,12 @@ std::vector<std::string> DayViewModel::ComposeTimes(CivilDateTime shownDate,
         (LitAfterNightfall(candles) ? std::string() : CityCustomNote(candleCustoms, language_));
     rows.push_back(lit ? Format(TF("%s at %s"), label.c_str(), lit->c_str())
                        : Row(label, std::nullopt, T(kNoTime)));
+  }
+  if (const std::optional<DayPrayers> prayers = PrayersOfDay(calendar_, shownDate);
+      prayers && prayers->hanukkahCandlesTonight > 0) {
+    const auto lit =
+        HanukkahLightingTime(candles, isShabbat, times, candleCustoms, HanukkahCustomOf(minhag_));
+    rows.push_back(HanukkahCandlesRow(prayers->hanukkahCandlesTonight, Clock(lit), language_));
   }
   AddZmanimRows(shownDate, rows);
   const std::string_view noEvent = T(kNoEvent);

@@ -35,7 +35,9 @@ struct DayViews {
   std::vector<std::string> main;   // the coming Shabbat
   std::vector<EventRow> events;    // the next nine event days, after a heading row
   std::vector<std::string> times;  // the city, the time regime and every day time
-  std::vector<std::string> notes;  // the holiday's description and the personal dates
+  // The holiday's description, the day's moon and prayers (what a plain weekday lacks), and the
+  // personal dates.
+  std::vector<std::string> notes;
   // For each row of `notes`, the file name of the personal date it tells of ("Mom.hdate"), from
   // which the view offers that date's coming years; empty for the other rows.
   std::vector<std::string> notesDateFiles;
@@ -97,7 +99,8 @@ class DayViewModel {
 
  private:
   bool HasPersonalDate(const HebrewDate& day);
-  std::vector<std::string> ComposeNotes(const HebrewDate& day, int& icon,
+  std::vector<std::string> ComposeNotes(const HebrewDate& day,
+                                        const std::vector<std::string>& dayRows, int& icon,
                                         std::vector<std::string>& dateFiles);
   std::vector<EventRow> ComposeEvents(CivilDateTime shownDate);
   std::vector<std::string> ComposeTimes(CivilDateTime shownDate, const HebrewDate& day);

@@ -18,6 +18,8 @@ bool IsCommandAvailable(MainCommand command, MainStores stores) {
     case MainCommand::addEvent:
     case MainCommand::editEvent:
     case MainCommand::deleteEvent:
+    case MainCommand::importEvents:
+    case MainCommand::exportEvents:
       return stores.settings && stores.personalDates;
     case MainCommand::omer:
     case MainCommand::setCity:

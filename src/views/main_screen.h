@@ -65,6 +65,8 @@ enum class MainCommand : std::uint8_t {
   addEvent,
   editEvent,
   deleteEvent,
+  importEvents,
+  exportEvents,
   about,
   exit,
 };

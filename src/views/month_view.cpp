@@ -72,10 +72,7 @@ MonthWords WordsOf(Language language) {
 // A wall calendar names the two Adars of a leap year apart.
 std::string MonthName(int month, int year, Language language) {
   if (month < 1 || month > kMonthCount) return "?";
-  if (IsHebrewLeapYear(year) && month == kAdar)
-    return std::string(TrIn(language, kPage, NC_("month page", "Adar I")));
-  if (month == kVeAdar) return std::string(TrIn(language, kPage, NC_("month page", "Adar II")));
-  return std::string(HebrewMonthName(language, month, year));
+  return std::string(HebrewMonthNameApart(language, month, year));
 }
 
 // The day of the Omer counted on the evening before a date, 16 Nisan being day 1.

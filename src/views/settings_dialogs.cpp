@@ -96,6 +96,28 @@ std::string SettingsBusyMessage(const RegistryStore& store, Language language) {
                 store.File().string());
 }
 
+std::string SettingsDamageMessage(const RegistryStore& store, const RegistryDamage& damage,
+                                  Language language) {
+  using Kind = RegistryDamage::Kind;
+  const std::string file = store.File().string();
+  switch (damage.kind) {
+    case Kind::damaged:
+      return Filled(
+          TrFormat(language, "The settings database %s is damaged (%s); Orelin left it as it is."),
+          file, damage.reason);
+    case Kind::notRegularFile:
+    case Kind::notADatabase:
+    case Kind::otherDatabase:
+      break;
+  }
+  const std::string reason =
+      damage.kind == Kind::notRegularFile  ? std::string(Tr(language, "not a regular file"))
+      : damage.kind == Kind::otherDatabase ? std::string(Tr(language, "another program's database"))
+                                           : damage.reason;
+  return Filled(TrFormat(language, "%s is not a settings database (%s); Orelin left it as it is."),
+                file, reason);
+}
+
 std::string SettingsNotSavedMessage(const RegistryStore& store, Language language) {
   return Filled(TrFormat(language,
                          "Your settings could not be saved: the settings file %s cannot be "

@@ -91,6 +91,11 @@ using FieldTexts = std::map<int, std::string>;
 // busy timeout: reading on would take every setting for its default.
 std::string SettingsBusyMessage(const RegistryStore& store, Language language = Language::english);
 
+// What a reader of a damaged settings file tells (see RegistryDamage): that the settings
+// database is damaged, or that the file is not a settings database, with the reason.
+std::string SettingsDamageMessage(const RegistryStore& store, const RegistryDamage& damage,
+                                  Language language = Language::english);
+
 // "Your settings could not be saved: ..." for a settings database that refuses writes.
 std::string SettingsNotSavedMessage(const RegistryStore& store,
                                     Language language = Language::english);

@@ -42,4 +42,31 @@ std::optional<WindowOpening> OpeningOf(const std::optional<DesktopRect>& saved,
   return WindowOpening{false, Fitted(*saved, widest, highest)};
 }
 
+namespace {
+
+constexpr std::string_view kMonthWidth = "MonthWidth";
+constexpr std::string_view kMonthHeight = "MonthHeight";
+
+}  // namespace
+
+std::optional<std::pair<std::int32_t, std::int32_t>> LoadMonthViewSize(const RegistryStore& store) {
+  std::int32_t width = 0;
+  std::int32_t height = 0;
+  const std::string_view section = WindowPlacement::kSection;
+  const auto isSide = [](std::int32_t side) { return side >= 1 && side <= kMaxWindowSide; };
+  if (!store.ReadInt(section, kMonthWidth, width) ||
+      !store.ReadInt(section, kMonthHeight, height) || !isSide(width) || !isSide(height)) {
+    return std::nullopt;
+  }
+  return std::pair{width, height};
+}
+
+bool SaveMonthViewSize(RegistryStore& store, std::int32_t width, std::int32_t height) {
+  const std::string_view section = WindowPlacement::kSection;
+  return store.InTransaction([&] {
+    return store.WriteInt(section, kMonthWidth, width) &&
+           store.WriteInt(section, kMonthHeight, height);
+  });
+}
+
 }  // namespace orelin

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "settings/window_placement_record.h"
@@ -22,5 +23,10 @@ struct WindowOpening {
 // size shrinks to fit that screen, or when the corner is dropped, the largest one.
 std::optional<WindowOpening> OpeningOf(const std::optional<DesktopRect>& saved,
                                        const std::vector<DesktopRect>& screens);
+
+// The size the month view had when it last closed, kept beside the main window's place; nothing
+// when none was saved or a side is not in 1..kMaxWindowSide.
+std::optional<std::pair<std::int32_t, std::int32_t>> LoadMonthViewSize(const RegistryStore& store);
+bool SaveMonthViewSize(RegistryStore& store, std::int32_t width, std::int32_t height);
 
 }  // namespace orelin

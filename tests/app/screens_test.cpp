@@ -4,13 +4,16 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QDateEdit>
+#include <QFileDialog>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QSlider>
 #include <QSpinBox>
 #include <QTest>
@@ -36,6 +39,7 @@
 #include "print/page_painter.h"
 #include "support/temp_folder.h"
 #include "views/day_navigation.h"
+#include "views/window_placement.h"
 
 namespace orelin {
 namespace {
@@ -252,9 +256,7 @@ TEST_F(ScreensTest, MonthViewOpensFromTheMenuAndItsKeyAndAClickedDayIsShown) {
       QTest::keyClick(&view, Qt::Key_Left);
       EXPECT_EQ(view.windowTitle(), "November 2024");
       // 1 November 2024 was a Friday: the first row's Friday square.
-      const MonthGridWidget* grid = view.Grid();
-      const MonthGeometry geometry =
-          MonthGeometryOf(grid->PageRect(), grid->PixelsPerMm(), view.Model().Page());
+      const MonthGeometry geometry = view.Grid()->Geometry();
       QTest::mouseClick(view.Grid(), Qt::LeftButton, {}, geometry.Square(0, 5).center().toPoint());
     });
     if (byKey) {
@@ -273,9 +275,7 @@ TEST_F(ScreensTest, MonthViewKeepsTheShownDateOnAnEmptySquareOrClosing) {
   const auto dialog = Open();
   MainDialog& window = *dialog;
   OnModal<MonthDialog>([&](MonthDialog& view) {
-    const MonthGridWidget* grid = view.Grid();
-    const MonthGeometry geometry =
-        MonthGeometryOf(grid->PageRect(), grid->PixelsPerMm(), view.Model().Page());
+    const MonthGeometry geometry = view.Grid()->Geometry();
     // 1 October 2024 was a Tuesday: Sunday's square of the first row is empty.
     QTest::mouseClick(view.Grid(), Qt::LeftButton, {}, geometry.Square(0, 0).center().toPoint());
     EXPECT_TRUE(view.isVisible());
@@ -283,6 +283,53 @@ TEST_F(ScreensTest, MonthViewKeepsTheShownDateOnAnEmptySquareOrClosing) {
   });
   window.RunCommand(res::kCmdMonth);
   EXPECT_EQ(window.ShownDate().ShortDateText(), "2024-10-31");
+}
+
+// Opened on a desktop's screen, the month's squares hold their texts at the list font: one size
+// for every weekday name, no square cut, the footer as readable. A small window shrinks the
+// texts no further than the least size and cuts what does not fit, the whole text in the
+// square's tooltip; the size the view closed at is where it opens next.
+TEST_F(ScreensTest, MonthViewOpensWhereItsSquaresHoldTheirTextAtTheListFont) {
+  MonthSource source = MonthSourceOf(*services.registry);
+  constexpr int kTenths = 80;
+  const double listFont =
+      OrientedDialog::ListFont(QStringLiteral("Tahoma"), kTenths, OrientedDialog::kDefaultScale)
+          .pixelSize();
+  // Pessah, with the Hol Hamoed days, the Omer and the candles in its squares.
+  MonthDialog view(CivilDateTime::FromParts(2025, 4, 18), source, nullptr, services.registry.get(),
+                   kTenths);
+  view.resize(view.OpeningSize(QSize(1280, 1024) * 0.92));
+  view.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
+  EXPECT_GE(view.width(), 900);
+  view.Grid()->grab();
+  const MonthLetteringUsed& used = view.Grid()->LetteringUsed();
+  EXPECT_DOUBLE_EQ(used.headings, listFont) << "every weekday's name at the list font";
+  EXPECT_GE(used.footer, 11.0);
+  EXPECT_GE(used.smallestText, 11.0);
+  EXPECT_TRUE(used.cutSquares.empty()) << used.cutSquares.size() << " squares cut";
+  const MonthGeometry geometry = view.Grid()->Geometry();
+  EXPECT_GE(geometry.columnWidth, 6 * listFont);
+
+  view.resize(480, 640);
+  view.Grid()->grab();
+  const MonthLetteringUsed& small = view.Grid()->LetteringUsed();
+  EXPECT_GE(small.smallestText, 11.0);
+  EXPECT_GE(small.headings, 11.0);
+  ASSERT_FALSE(small.cutSquares.empty());
+  const auto [row, column] = small.cutSquares.front();
+  const QString whole = view.Grid()->TextAt(view.Grid()->Geometry().Square(row, column).center());
+  EXPECT_EQ(whole, SquareText(*view.Model().Page().CellAt(row, column)));
+  EXPECT_FALSE(whole.isEmpty());
+
+  view.resize(1000, 700);
+  view.reject();
+  MonthDialog again(CivilDateTime::FromParts(2025, 4, 18), source, nullptr, services.registry.get(),
+                    kTenths);
+  EXPECT_EQ(again.size(), QSize(1000, 700).boundedTo(
+                              QGuiApplication::primaryScreen()->availableGeometry().size() * 0.92));
+  EXPECT_EQ(LoadMonthViewSize(*services.registry),
+            (std::pair<std::int32_t, std::int32_t>{1000, 700}));
 }
 
 TEST_F(ScreensTest, MonthViewPrintsTheShownMonthAndTheCountAfterItWithoutMarks) {
@@ -542,7 +589,7 @@ TEST_F(ScreensTest, DeleteEventChoosesAFileAndDeletesIt) {
       EXPECT_EQ(page.windowTitle(), "Delete A Date");
       page.ControlAs<QPushButton>(res::kNextButton)->click();
     });
-    chooser.accept();
+    static_cast<QDialog&>(chooser).accept();
   });
   MenuAction(*dialog, "Delete Event (Birthday, Yartzeit...)")->trigger();
   EXPECT_FALSE(std::filesystem::exists(folder / "Mom.hdate"));
@@ -565,6 +612,43 @@ TEST_F(ScreensTest, DatesSavedElsewhereShowWithoutARestart) {
   EXPECT_TRUE(QTest::qWaitFor([&] { return shows("Grandfather"); }, 5000));
   ASSERT_TRUE(elsewhere.DeleteDateFile(folder / "Grandfather.hdate"));
   EXPECT_TRUE(QTest::qWaitFor([&] { return !shows("Grandfather"); }, 5000));
+}
+
+TEST_F(ScreensTest, EventsGoOutToACsvFileAndComeBackFromItThroughTheMenu) {
+  services.personalDates = std::make_shared<PersonalDateStore>(folder.Path(), registry.get());
+  ASSERT_TRUE(services.personalDates->SaveDate(CivilDateTime::FromParts(2000, 1, 1), "Mom", "old"));
+  const auto dialog = Open();
+  // The file offered is dates.csv beside the dates.
+  const std::filesystem::path csv = folder / "dates.csv";
+  OnModal<QFileDialog>([](QFileDialog& chooser) { static_cast<QDialog&>(chooser).accept(); });
+  MenuAction(*dialog, "Export Events (CSV)...")->trigger();
+  ASSERT_EQ(notifier.messages.size(), 1u);
+  EXPECT_EQ(notifier.messages[0].text, "wrote 1 dates to " + csv.string());
+
+  WriteBytes(csv, "name,date\nMom,2023-10-20\nDad,2024-01-01\n");
+  QString asked;
+  OnModal<QFileDialog>([&](QFileDialog& chooser) {
+    OnModal<QMessageBox>([&asked](QMessageBox& box) {
+      asked = box.text();
+      box.checkBox()->setChecked(true);
+      asked += '\n' + box.text();
+      for (QAbstractButton* button : box.buttons()) {
+        if (button->text() == "Import") button->click();
+      }
+    });
+    // Typed, as a user would: a file chosen in the list depends on the folder being read.
+    chooser.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))
+        ->setText(QString::fromStdString(csv.string()));
+    static_cast<QDialog&>(chooser).accept();
+  });
+  MenuAction(*dialog, "Import Events (CSV)...")->trigger();
+  EXPECT_EQ(asked,
+            "1 to add, 1 to keep, 0 to replace\nkept: 'Mom' (a date of that name is there)\n"
+            "1 to add, 0 to keep, 1 to replace");
+  ASSERT_EQ(notifier.messages.size(), 2u);
+  EXPECT_EQ(notifier.messages[1].text, "1 added, 0 kept, 1 replaced");
+  ASSERT_EQ(services.personalDates->Dates().size(), 2u);
+  EXPECT_EQ(services.personalDates->Dates()[1].date, CivilDateTime::FromParts(2023, 10, 20));
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "calendar/hebrew_calendar.h"
 #include "cli/cli.h"
 #include "controls/textured_button.h"
+#include "places/cities.h"
 #include "platform/clock.h"
 #include "platform/notifier.h"
 #include "settings/settings_records.h"
@@ -188,6 +189,36 @@ TEST_F(WindowFollowsSettingsTest, TheLastHalfSecondOfADayIsStillThatDay) {
   shows(QDate(2024, 10, 30));
   QTest::mouseClick(dialog->Control(res::kTodayButton), Qt::LeftButton);
   shows(QDate(2024, 10, 31));
+}
+
+// A damaged settings file: the window says so, shows the defaults for this run from a database
+// of its own, and writes nothing over the damaged file; a sound one is used as it is.
+TEST(RegistryFileForThisRunTest, ADamagedFileIsToldAndStoodInForWithoutAWrite) {
+  TempFolder folder;
+  TempFolder standIn;
+  RecordingNotifier notifier;
+  const ScopedNotifier scoped(notifier);
+  const std::filesystem::path damaged = folder / "registry.sqlite3";
+  WriteRandomFile(damaged, 8192);
+  const std::string before = FileBytes(damaged);
+  const std::filesystem::path used =
+      RegistryFileForThisRun(damaged, standIn.Path(), Language::english);
+  EXPECT_EQ(used, standIn / "registry.sqlite3");
+  ASSERT_EQ(notifier.messages.size(), 1u);
+  EXPECT_EQ(notifier.messages[0].text,
+            damaged.string() +
+                " is not a settings database (file is not a database); Orelin left it as it is. "
+                "This run shows the default settings and keeps none of their changes.");
+  {
+    CalendarDayViews views(used, folder / "Documents");
+    ASSERT_TRUE(SaveLastCityIndex(views.Registry(), 191));
+  }
+  EXPECT_EQ(FileBytes(damaged), before);
+
+  const std::filesystem::path sound = folder / "sound.sqlite3";
+  ASSERT_TRUE(RegistryStore(sound).WriteInt("Minhag", "CandleLighting", 40));
+  EXPECT_EQ(RegistryFileForThisRun(sound, standIn.Path(), Language::english), sound);
+  EXPECT_EQ(notifier.messages.size(), 1u);
 }
 
 }  // namespace

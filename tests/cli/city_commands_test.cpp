@@ -133,17 +133,18 @@ TEST_F(CityCommandsTest, BadInputIsRefusedAndAddsNothing) {
   EXPECT_EQ(Run({"city"}).out, "1\tPalo Alto, CA\n");
 }
 
-TEST_F(CityCommandsTest, ACorruptDatabaseFailsToStoreAndStaysAsItWas) {
+TEST_F(CityCommandsTest, ACorruptDatabaseIsSaidSoAndStaysAsItWas) {
   WriteRandomFile(registry, 4096);
   const std::string before = FileBytes(registry);
-  EXPECT_EQ(Run({"city"}).out, "1\tPalo Alto, CA\n");
-  EXPECT_EQ(Lines(Run({"cities"}).out).size(), 491u);
-  const CliResult set = Run({"city", "set", "191"});
-  EXPECT_EQ(set.code, kExitFailure);
-  EXPECT_EQ(Lines(set.err).size(), 1u);
-  const CliResult add = Add("X", "1", "2", "135");
-  EXPECT_EQ(add.code, kExitFailure);
-  EXPECT_NE(add.err.find("Couldn't save city!"), std::string::npos);
+  // Neither Palo Alto nor the built-in list stands in for what the file held.
+  for (const CliResult& result :
+       {Run({"city"}), Run({"cities"}), Run({"city", "set", "191"}), Add("X", "1", "2", "135")}) {
+    EXPECT_EQ(result.code, kExitFailure);
+    EXPECT_EQ(result.out, "");
+    EXPECT_EQ(result.err, "orelin-cli: " + registry +
+                              " is not a settings database (file is not a database); Orelin left "
+                              "it as it is.\n");
+  }
   EXPECT_EQ(FileBytes(registry), before);
 }
 

@@ -76,7 +76,15 @@ TEST_F(DayCommandTest, JsonHoldsEveryViewWithTheEventDays) {
                       "\"Parasha Vayera PinHas \""),
             std::string::npos);
   EXPECT_NE(json.find("\"notes\": [\"Birthday of the creation of the world\""), std::string::npos);
-  EXPECT_TRUE(json.ends_with(", \"notesIcon\": 180}\n")) << json;
+  EXPECT_NE(json.find(", \"notesIcon\": 180, \"prayers\": {"), std::string::npos) << json;
+  // Rosh Hashana: no Tachanun, no Hallel, Avinu Malkeinu; the rules keep their English names.
+  EXPECT_NE(json.find("\"tachanunShaharit\": {\"said\": false, \"rule\": \"Rosh Hodesh\", "
+                      "\"eve\": false}"),
+            std::string::npos)
+      << json;
+  EXPECT_NE(json.find("\"hallel\": \"none\""), std::string::npos);
+  EXPECT_NE(json.find("\"avinuMalkeinu\": true"), std::string::npos);
+  EXPECT_TRUE(json.ends_with(", \"hanukkahCandlesTonight\": 0}}\n")) << json;
   EXPECT_EQ(std::count(json.begin(), json.end(), '\n'), 1);
 }
 

@@ -1,10 +1,13 @@
 // What orelin-cli does with output it cannot write, and with settings, cities and files that
 // another program or a damaged disk may have left: it says so, and never makes up a result.
 #include <gtest/gtest.h>
+#include <sqlite3.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <cmath>
 #include <fstream>
+#include <functional>
 #include <limits>
 #include <optional>
 #include <span>
@@ -254,6 +257,73 @@ TEST_F(StoredValuesTest, ACityWithAMissingOrShortCoordinateIsDamagedNotAtZeroZer
     EXPECT_EQ(cities.err, "orelin-cli: The city \"Home\" (list index " + std::to_string(*index) +
                               ") is damaged (" + c.why +
                               "); while it is, Palo Alto, CA stands in for it.\n");
+  }
+}
+
+// A settings file that is damaged, or no settings database at all, is said to be so, and left
+// as it is: no reader takes the defaults (Palo Alto's candle lighting) for the user's settings.
+TEST_F(StoredValuesTest, ADamagedOrForeignSettingsFileIsSaidSoAndLeftAsItIs) {
+  // A database of several pages: the customs and some cities of the user's.
+  ASSERT_TRUE(store.WriteInt("Minhag", "CandleLighting", 40));
+  for (int i = 0; i < 80; ++i) {
+    ASSERT_TRUE(AddUserCity(store, {31.78, 35.22, 135, "City " + std::to_string(i), "Israel"}));
+  }
+  const std::string sound = FileBytes(registry);
+  ASSERT_GT(sound.size(), 4u * 4096u);
+  std::string corrupted = sound;
+  for (std::size_t at = 4096 + 8; at < 2 * 4096; ++at)
+    corrupted[at] = static_cast<char>(at * 31);
+  const std::string damaged = "is damaged (";
+  const std::string foreign = "is not a settings database (";
+  struct Case {
+    const char* what;
+    std::function<void(const std::filesystem::path&)> make;
+    std::string message;
+  };
+  const auto bytes = [](std::string text) {
+    return [text](const std::filesystem::path& file) { WriteBytes(file, text); };
+  };
+  const Case cases[] = {
+      {"random bytes", [](const auto& file) { WriteRandomFile(file, 20000); },
+       foreign + "file is not a database)"},
+      {"cut to 4096 bytes", bytes(sound.substr(0, 4096)), damaged},
+      {"cut to 100 bytes", bytes(sound.substr(0, 100)), damaged},
+      {"a corrupted page", bytes(corrupted), damaged},
+      {"another program's database",
+       [](const auto& file) {
+         sqlite3* db = nullptr;
+         sqlite3_open(file.c_str(), &db);
+         sqlite3_exec(db, "CREATE TABLE songs (title TEXT)", nullptr, nullptr, nullptr);
+         sqlite3_close(db);
+       },
+       foreign + "another program's database)"},
+      {"a folder", [](const auto& file) { std::filesystem::create_directory(file); },
+       foreign + "not a regular file)"},
+      {"a FIFO", [](const auto& file) { ::mkfifo(file.c_str(), 0600); },
+       foreign + "not a regular file)"},
+      {"/dev/zero", {}, foreign + "not a regular file)"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    TempFolder own;
+    const std::filesystem::path file = c.make ? own / "registry.sqlite3" : c.what;
+    if (c.make) c.make(file);
+    const std::string before = std::filesystem::is_regular_file(file) ? FileBytes(file) : "";
+    for (const std::vector<std::string>& args : std::vector<std::vector<std::string>>{
+             {"times", "2024-07-01"}, {"city"}, {"settings"}, {"city", "set", "191"}}) {
+      std::vector<std::string> line = {"--registry", file.string(), "--documents",
+                                       documents.Path().string()};
+      line.insert(line.end(), args.begin(), args.end());
+      const CliResult result = RunCommand(line);
+      EXPECT_EQ(result.code, kExitFailure) << args[0];
+      EXPECT_EQ(result.out, "") << args[0];
+      EXPECT_TRUE(result.err.starts_with("orelin-cli: "));
+      EXPECT_NE(result.err.find(file.string() + " " + c.message), std::string::npos) << result.err;
+      EXPECT_NE(result.err.find("Orelin left it as it is."), std::string::npos) << result.err;
+    }
+    if (std::filesystem::is_regular_file(file)) {
+      EXPECT_EQ(FileBytes(file), before);
+    }
   }
 }
 

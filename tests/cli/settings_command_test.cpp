@@ -8,13 +8,36 @@ namespace orelin::cli {
 namespace {
 
 const std::vector<std::string> kDefaultLines = {
-    "FontSize\t80",   "Animations\t1",      "SplashScreen\t1",   "FullScreen\t1",
-    "Europe\t0",      "Seconds\t1",         "ZoneRules\t1",      "SideBySide\t1",
-    "Language\t",     "CandleLighting\t18", "MinhaBegin\t9.5",   "MinhaEnd\t12",
-    "MusafBegin\t0",  "MusafEnd\t7",        "ShaharitBegin\t45", "ShaharitEnd\t4",
-    "ShemaBegin\t45", "ShemaEnd\t3",        "YomTovEnd\t45",     "bUseCivilDawn\t0",
-    "DawnBegin\t72",  "bUseCivilDusk\t0",   "DuskBegin\t24",     "bHebrewHourFromDawn\t0",
-    "bIsDiaspora\t1", "bUseElevation\t0",   "ZmanimShown\t0",
+    "FontSize\t80",
+    "Animations\t1",
+    "SplashScreen\t1",
+    "FullScreen\t1",
+    "Europe\t0",
+    "Seconds\t1",
+    "ZoneRules\t1",
+    "SideBySide\t1",
+    "Language\t",
+    "CandleLighting\t18",
+    "MinhaBegin\t9.5",
+    "MinhaEnd\t12",
+    "MusafBegin\t0",
+    "MusafEnd\t7",
+    "ShaharitBegin\t45",
+    "ShaharitEnd\t4",
+    "ShemaBegin\t45",
+    "ShemaEnd\t3",
+    "YomTovEnd\t45",
+    "bUseCivilDawn\t0",
+    "DawnBegin\t72",
+    "bUseCivilDusk\t0",
+    "DuskBegin\t24",
+    "bHebrewHourFromDawn\t0",
+    "bIsDiaspora\t1",
+    "bUseElevation\t0",
+    "ZmanimShown\t0",
+    "bLevanaSevenDays\t0",
+    "bLevanaFifteenDays\t0",
+    "bHanukkahAtSunset\t0",
 };
 
 class SettingsCommandTest : public CliWithOwnFiles {
@@ -121,16 +144,16 @@ TEST_F(SettingsCommandTest, ResetLeavesNoClockOfTheUsersOwn) {
   EXPECT_EQ(ForLanguage(options, store, Language::english).europe, 0);
 }
 
-TEST_F(SettingsCommandTest, ACorruptDatabaseShowsDefaultsAndIsNeverWritten) {
+TEST_F(SettingsCommandTest, ACorruptDatabaseIsSaidSoAndIsNeverWritten) {
   WriteRandomFile(registry, 4096);
   const std::string before = FileBytes(registry);
-  const CliResult shown = Run({"settings"});
-  EXPECT_EQ(shown.code, kExitOk);
-  EXPECT_EQ(Lines(shown.out), kDefaultLines);
+  // The defaults are not shown as the user's settings.
   for (const auto& args : std::vector<std::vector<std::string>>{
-           {"settings", "set", "FontSize", "100"}, {"settings", "reset"}}) {
+           {"settings"}, {"settings", "set", "FontSize", "100"}, {"settings", "reset"}}) {
     const CliResult result = Run(args);
-    EXPECT_EQ(result.code, kExitFailure) << args[1];
+    EXPECT_EQ(result.code, kExitFailure) << args.back();
+    EXPECT_EQ(result.out, "") << args.back();
+    EXPECT_NE(result.err.find("is not a settings database"), std::string::npos) << result.err;
     EXPECT_EQ(Lines(result.err).size(), 1u) << result.err;
   }
   EXPECT_EQ(FileBytes(registry), before);

@@ -167,5 +167,30 @@ TEST_F(YearCommandsTest, PrintWithoutPrintingSaysSoAfterCheckingItsArguments) {
   }
 }
 
+// The moon of 5784, a leap year, in Jerusalem; then the customs of Kiddush Levana as settings.
+TEST_F(YearCommandsTest, MoonListsEveryMonthWithItsMoladAndDays) {
+  ASSERT_EQ(Run({"city", "set", "191"}).code, kExitOk);
+  const CliResult result = Run({"moon", "5784"});
+  ASSERT_EQ(result.code, kExitOk) << result.err;
+  const std::vector<std::string> lines = Lines(result.out);
+  ASSERT_EQ(lines.size(), 13u);  // Adar I and Adar II
+  // Tishri: announced on no Shabbat, no Yom Kippur Katan; the molad in Jerusalem's summer time.
+  EXPECT_EQ(lines[0],
+            "Tishri\tMolad Tishri: Yom Shishi, 5:49 and 0 chalakim\t2023-09-15 06:28\t"
+            "2023-09-16\t-\t2023-09-18 06:29\t2023-09-30 00:50\t-");
+  EXPECT_TRUE(lines[5].starts_with("Adar I\t")) << lines[5];
+  EXPECT_TRUE(lines[6].starts_with("Adar II\t")) << lines[6];
+
+  ASSERT_EQ(Run({"settings", "set", "bLevanaSevenDays", "1"}).code, kExitOk);
+  ASSERT_EQ(Run({"settings", "set", "bLevanaFifteenDays", "1"}).code, kExitOk);
+  const std::vector<std::string> seven = Lines(Run({"moon", "5784"}).out);
+  EXPECT_NE(seven[0].find("\t2023-09-22 06:29\t2023-09-30 06:28\t"), std::string::npos) << seven[0];
+
+  const CliResult hebrew = Run({"--language", "he", "moon", "5784"});
+  EXPECT_TRUE(hebrew.out.starts_with("תשרי\tמולד תשרי: יום שישי, 5:49 ו-0 חלקים\t")) << hebrew.out;
+  EXPECT_EQ(Run({"moon", "five"}).code, kExitUsage);
+  EXPECT_EQ(Run({"moon"}).code, kExitUsage);
+}
+
 }  // namespace
 }  // namespace orelin::cli

@@ -358,11 +358,11 @@ TEST_F(DayViewsTest, NotesWithoutAnythingToShow) {
 }
 
 TEST_F(DayViewsTest, NotesOfAHolidayAndOfPersonalDates) {
-  // A one-line description fills exactly five rows.
+  // A one-line description and the day's prayer fill exactly six rows.
   const DayViews tuBishvat = Views(Day(2025, 2, 13));
-  const std::vector<std::string> five = {"New year for the trees", "If you would like to",
-                                         "add a note, click here", "or select 'Add Date' in",
-                                         "the menu."};
+  const std::vector<std::string> five = {"New year for the trees",  "No Tachanun (Tu BiShvat)",
+                                         "If you would like to",    "add a note, click here",
+                                         "or select 'Add Date' in", "the menu."};
   EXPECT_EQ(tuBishvat.notes, five);
   EXPECT_EQ(tuBishvat.notesIcon, res::kNotesIcon);
 
@@ -410,13 +410,21 @@ TEST_F(DayViewsTest, NotesOfAHolidayAndOfPersonalDates) {
 }
 
 TEST_F(DayViewsTest, DescriptionLinesBecomeRows) {
-  // Yom HaZikaron, 2 Iyar 5785 (4 Iyar is a Friday): six lines, after the Omer count.
+  // Yom HaZikaron, 2 Iyar 5785 (4 Iyar is a Friday): six lines, after the Omer count, then the
+  // day's prayers and moon.
   const DayViews views = Views(Day(2025, 4, 30));
-  const std::vector<std::string> expected = {"Tonight count Omer 18",   "Dedicated to the memory",
-                                             "of those who gave",       "their lives for the",
-                                             "creation and security",   "of the Jewish state",
-                                             "If you would like to",    "add a note, click here",
-                                             "or select 'Add Date' in", "the menu."};
+  const std::vector<std::string> expected = {"Tonight count Omer 18",
+                                             "Dedicated to the memory",
+                                             "of those who gave",
+                                             "their lives for the",
+                                             "creation and security",
+                                             "of the Jewish state",
+                                             "No Tachanun at Minha (Yom HaAtzmaut tomorrow)",
+                                             "Kiddush Levana from 8:09:11p",
+                                             "If you would like to",
+                                             "add a note, click here",
+                                             "or select 'Add Date' in",
+                                             "the menu."};
   EXPECT_EQ(views.notes, expected);
 }
 

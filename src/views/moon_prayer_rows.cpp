@@ -1,0 +1,190 @@
+#include "views/moon_prayer_rows.h"
+
+#include <array>
+#include <cmath>
+
+#include "calendar/calendar_names.h"
+#include "platform/texts.h"
+
+namespace orelin {
+namespace {
+
+constexpr double kMjdOfDayZero = 15018.0;  // 30 December 1899
+
+std::string_view WeekdayIn(Language language, int weekday) {
+  const std::string_view name = WeekdayName(language, weekday);
+  return name.empty() ? "?" : name;
+}
+
+std::string ClockText(CivilDateTime time, const MoonClock& clock, Language language) {
+  return std::string(WeekdayIn(language, time.DayOfWeek())) + ' ' +
+         FormatClockTime(time, clock.style);
+}
+
+// The months of a day's Hebrew month and the month after, whose moon the day may show.
+std::array<std::optional<MonthMoon>, 2> MonthsAround(const HebrewDate& date) {
+  const int month = date.month;
+  int nextYear = date.year;
+  int next = month + 1;
+  if (month == kElul) {
+    ++nextYear;
+    next = kTishri;
+  } else if (month == kAdar && !IsHebrewLeapYear(date.year)) {
+    next = kNisan;
+  }
+  return {MoonOfMonth(date.year, month), MoonOfMonth(nextYear, next)};
+}
+
+bool SameDay(CivilDateTime a, CivilDateTime b) {
+  return a.Date().Days() == b.Date().Days();
+}
+
+// The blessing of the moon is said at night: a time before noon belongs to the night that
+// began on the evening before.
+bool OnNightOf(CivilDateTime time, CivilDateTime day) {
+  return SameDay(time - TimeSpan(0.5), day);
+}
+
+void AddPrayerRows(const DayPrayers& prayers, Language language, std::vector<std::string>& rows) {
+  const auto T = [language](std::string_view english) {
+    return std::string(Tr(language, english));
+  };
+  // Shabbat has no Tachanun, nor Friday's Minha, every week: the rows tell the other days.
+  constexpr std::string_view kEveryWeek = "Shabbat";
+  if (!prayers.shaharit.said) {
+    if (prayers.shaharit.rule != kEveryWeek)
+      rows.push_back(Filled(TrFormat(language, "No Tachanun (%s)"), T(prayers.shaharit.rule)));
+  } else if (!prayers.minha.said && prayers.minha.rule != kEveryWeek) {
+    rows.push_back(
+        Filled(TrFormat(language, "No Tachanun at Minha (%s tomorrow)"), T(prayers.minha.rule)));
+  }
+  if (prayers.hallel != Hallel::none) {
+    rows.push_back(
+        Filled(TrFormat(language, prayers.hallel == Hallel::whole ? N_("Whole Hallel (%s)")
+                                                                  : N_("Half Hallel (%s)")),
+               T(prayers.hallelRule)));
+  }
+  if (prayers.yaalehVeYavo) rows.push_back(T("Ya'aleh VeYavo"));
+  if (prayers.alHaNissim) rows.push_back(T("Al HaNissim"));
+  if (prayers.avinuMalkeinu) rows.push_back(T("Avinu Malkeinu"));
+  if (prayers.praiseChangesAtMusaf) {
+    rows.push_back(T(prayers.praise == RainPraise::moridHaTal ? N_("Mashiv HaRuach from Musaf")
+                                                              : N_("Morid HaTal from Musaf")));
+  }
+  if (prayers.talUMatarFromTonight) rows.push_back(T("Tal uMatar from Maariv tonight"));
+  if (prayers.selichotTonight) rows.push_back(T("Selichot begin tonight"));
+  if (prayers.birkatHaChama) rows.push_back(T("Birkat HaChama today"));
+}
+
+}  // namespace
+
+KiddushLevanaCustoms LevanaCustomsOf(const MinhagSettings& minhag) {
+  return {.first = minhag.levanaAfterSevenDays != 0 ? LevanaFirstEvening::afterSevenDays
+                                                    : LevanaFirstEvening::afterThreeDays,
+          .last = minhag.levanaUntilFifteenDays != 0 ? LevanaLastMoment::fifteenDays
+                                                     : LevanaLastMoment::halfMonth};
+}
+
+HanukkahLightingCustom HanukkahCustomOf(const MinhagSettings& minhag) {
+  return minhag.hanukkahAtSunset != 0 ? HanukkahLightingCustom::sunset
+                                      : HanukkahLightingCustom::nightfall;
+}
+
+namespace {
+double UnitDays(Whole unit) {
+  return unit == Whole::minute ? 1.0 / 1440.0 : 1.0 / 86400.0;
+}
+// Day counts near 45000 carry about 1e-11 days of rounding: a time on a whole unit stays there.
+constexpr double kRoundingUnits = 1e-6;
+}  // namespace
+
+CivilDateTime EarliestShown(CivilDateTime time, Whole unit) {
+  const double units = std::ceil(time.Days() / UnitDays(unit) - kRoundingUnits);
+  return CivilDateTime(units * UnitDays(unit));
+}
+
+CivilDateTime LatestShown(CivilDateTime time, Whole unit) {
+  const double units = std::floor(time.Days() / UnitDays(unit) + kRoundingUnits);
+  return CivilDateTime(units * UnitDays(unit));
+}
+
+CivilDateTime OnClockOf(CivilDateTime universal, const CurrentPlace& place) {
+  const double offsetHours = place.ClockOffsetHoursAt(universal.Days() + kMjdOfDayZero);
+  return universal + TimeSpan(offsetHours / 24.0);
+}
+
+std::string MonthNameIn(Language language, int month, int year) {
+  return std::string(HebrewMonthNameApart(language, month, year));
+}
+
+std::string MoladText(const MonthMoon& moon, Language language) {
+  const MoladAnnouncement said = AnnouncementOf(moon.molad);
+  return Filled(TrFormat(language, "Molad %s: %s, %d:%02d and %d chalakim"),
+                MonthNameIn(language, moon.month, moon.year), WeekdayIn(language, said.weekday),
+                said.hour, said.minute, said.chalakim);
+}
+
+std::string RoshHodeshAnnouncement(const MonthMoon& moon, Language language) {
+  const std::string month = MonthNameIn(language, moon.month, moon.year);
+  const int first = moon.roshHodesh.DayOfWeek();
+  if (moon.roshHodeshDays == 1) {
+    return Filled(TrFormat(language, "Rosh Hodesh %s will be on %s"), month,
+                  WeekdayIn(language, first));
+  }
+  return Filled(TrFormat(language, "Rosh Hodesh %s will be on %s and %s"), month,
+                WeekdayIn(language, first), WeekdayIn(language, first % kDaysInWeek + 1));
+}
+
+std::vector<std::string> MoonAndPrayerRows(CivilDateTime day, const HebrewCalendar& calendar,
+                                           Language language, const MoonClock& clock,
+                                           KiddushLevanaCustoms levana) {
+  std::vector<std::string> rows;
+  day = day.Date();
+  const std::optional<DayPrayers> prayers = PrayersOfDay(calendar, day);
+  const std::optional<HebrewDate> date = calendar.CivilToHebrew(day);
+  if (!prayers || !date) return rows;
+  AddPrayerRows(*prayers, language, rows);
+
+  const auto local = [&](MoladTime time) { return OnClockOf(UniversalTimeOf(time), clock.place); };
+  for (const std::optional<MonthMoon>& moon : MonthsAround(*date)) {
+    if (!moon) continue;
+    const std::string month = MonthNameIn(language, moon->month, moon->year);
+    if (moon->shabbatMevarchim && SameDay(*moon->shabbatMevarchim, day)) {
+      rows.emplace_back(Tr(language, "Shabbat Mevarchim"));
+      rows.push_back(RoshHodeshAnnouncement(*moon, language));
+      rows.push_back(MoladText(*moon, language));
+    }
+    if (moon->yomKippurKatan && SameDay(*moon->yomKippurKatan, day)) {
+      rows.push_back(Filled(TrFormat(language, "Yom Kippur Katan (before Rosh Hodesh %s)"), month));
+    }
+    if (moon->molad.day == static_cast<std::int64_t>(day.Days())) {
+      rows.push_back(MoladText(*moon, language));
+      rows.push_back(
+          Filled(TrFormat(language, "(%s here)"), ClockText(local(moon->molad), clock, language)));
+    }
+    const KiddushLevanaWindow window = KiddushLevanaOf(moon->molad, levana);
+    const Whole unit = clock.style.showSeconds ? Whole::second : Whole::minute;
+    if (const CivilDateTime from = EarliestShown(local(window.from), unit); OnNightOf(from, day)) {
+      rows.push_back(
+          Filled(TrFormat(language, "Kiddush Levana from %s"), FormatClockTime(from, clock.style)));
+    }
+    if (const CivilDateTime until = LatestShown(local(window.until), unit); OnNightOf(until, day)) {
+      rows.push_back(Filled(TrFormat(language, "Kiddush Levana until %s"),
+                            FormatClockTime(until, clock.style)));
+    }
+  }
+  return rows;
+}
+
+std::string HanukkahCandlesRow(int candles, std::optional<std::string> time, Language language) {
+  if (candles == 0) return {};
+  const std::string when = time ? *time : std::string(Tr(language, "no time today"));
+  if (candles == 1) return Filled(TrFormat(language, "Hanukkah: first candle tonight at %s"), when);
+  return Filled(TrFormat(language, "Hanukkah: light %d candles at %s"), candles, when);
+}
+
+std::string_view MoonMarkOf(const MoonDay& moon) {
+  return moon.molad || moon.mevarchim ? "\u263E" : "";
+}
+
+}  // namespace orelin

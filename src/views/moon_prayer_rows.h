@@ -1,0 +1,60 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "astro/candle_lighting.h"
+#include "astro/day_times.h"
+#include "astro/time_texts.h"
+#include "calendar/hebrew_calendar.h"
+#include "calendar/moon.h"
+#include "calendar/prayers.h"
+#include "platform/language.h"
+#include "settings/settings_records.h"
+
+namespace orelin {
+
+// The customs of Kiddush Levana and of Hanukkah's candles that the settings hold.
+KiddushLevanaCustoms LevanaCustomsOf(const MinhagSettings& minhag);
+HanukkahLightingCustom HanukkahCustomOf(const MinhagSettings& minhag);
+
+// A time moved to a whole minute (or second), later for a first moment and earlier for a last
+// one, so that a time shown without its seconds never lets a blessing be said outside its window.
+enum class Whole : std::uint8_t { minute, second };
+CivilDateTime EarliestShown(CivilDateTime time, Whole unit);
+CivilDateTime LatestShown(CivilDateTime time, Whole unit);
+
+// A universal time on the clock of a place.
+CivilDateTime OnClockOf(CivilDateTime universal, const CurrentPlace& place);
+
+// "Molad Shevat: Yom Revii, 6:17 and 17 chalakim" (Jerusalem mean time, as announced).
+std::string MoladText(const MonthMoon& moon, Language language);
+// "Rosh Hodesh Shevat will be on Yom Hamishi and Yom Shishi".
+std::string RoshHodeshAnnouncement(const MonthMoon& moon, Language language);
+// The name of a month of a year in a language ("Adar I" in a leap year).
+std::string MonthNameIn(Language language, int month, int year);
+
+// What the clock of the views needs to write the moon's times.
+struct MoonClock {
+  const CurrentPlace& place;
+  TimeStyle style;
+};
+
+// The rows of a day's moon and prayers, for its notes: only what a plain weekday does not have
+// (a day without Tachanun, Hallel, what the Amidah adds or changes, the molad and its
+// announcement, Kiddush Levana's first and last nights, Yom Kippur Katan, Selichot, Birkat
+// HaChama). Empty for a day outside the calendar.
+std::vector<std::string> MoonAndPrayerRows(CivilDateTime day, const HebrewCalendar& calendar,
+                                           Language language, const MoonClock& clock,
+                                           KiddushLevanaCustoms levana);
+
+// The row of Hanukkah's candles on an evening ("Hanukkah: light 3 candles at 16:52"), or empty
+// when the evening has none.
+std::string HanukkahCandlesRow(int candles, std::optional<std::string> time, Language language);
+
+// The mark of a month cell for a day with the molad, Shabbat Mevarchim or Kiddush Levana's first
+// night: a moon; empty for other days.
+std::string_view MoonMarkOf(const MoonDay& moon);
+
+}  // namespace orelin
