@@ -67,6 +67,28 @@ std::vector<std::string> Cli(std::vector<std::string> args) {
   return args;
 }
 
+// A short command from start to end: orelin-cli loads no library of a calendar server or of Qt
+// for it, orelin-cli-full (which runs the lines orelin-cli hands on) loads them all.
+void BM_StartUp(benchmark::State& state, const char* program, std::vector<std::string> line) {
+  std::vector<std::string> argv = Cli(std::move(line));
+  argv[0] = program;
+  Run(state, argv, "/dev/null");
+}
+BENCHMARK_CAPTURE(BM_StartUp, convert, ORELIN_CLI_PROGRAM, {"convert", "2024-01-01"})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+BENCHMARK_CAPTURE(BM_StartUp, convert_in_the_whole_command_line, ORELIN_CLI_FULL_PROGRAM,
+                  {"convert", "2024-01-01"})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+BENCHMARK_CAPTURE(BM_StartUp, day_main_view, ORELIN_CLI_PROGRAM,
+                  {"day", "2024-10-04", "--view", "main"})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+BENCHMARK_CAPTURE(BM_StartUp, overview_handed_on, ORELIN_CLI_PROGRAM, {"--help"})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+
 // The calendar of 1000 years, and cat copying the same bytes: the program should cost a small
 // multiple of what it takes to write its output at all.
 void BM_CalendarProgram1000Years(benchmark::State& state) {

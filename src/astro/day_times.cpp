@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "astro/numerics.h"
+#include "astro/sun_day.h"
 #include "astro/time_scales.h"
 #include "platform/saturating_cast.h"
 
@@ -12,32 +13,10 @@ namespace {
 // The modified Julian date of day 0 of the civil day count, 1899-12-30.
 constexpr double kMjdOfDayZero = 15018.0;
 
-struct Crossings {
-  double riseHour = 0.0;
-  double setHour = 0.0;
-  bool rises = false;
-  bool sets = false;
-};
-
-// The rise and set hours of a day; an hour that is not found reads 0.0.
-Crossings CrossingsOf(const RiseSetResult& found) {
-  return {found.rises ? found.riseHour : 0.0, found.sets ? found.setHour : 0.0, found.rises,
-          found.sets};
-}
-
-Crossings CrossingsOfDay(AltitudeEvent event, HourlyAltitudes& altitudes) {
-  return CrossingsOf(SearchRiseAndSet(event, altitudes));
-}
-
 // The fields of the six times, in the order of DayEvent.
 constexpr std::array<CivilDateTime DayTimes::*, kDayEventCount> kEventFields = {
     &DayTimes::sunrise, &DayTimes::sunset,   &DayTimes::dawn,
     &DayTimes::dusk,    &DayTimes::moonrise, &DayTimes::moonset};
-
-// The offset of a clock as a span, to the nearest second.
-TimeSpan OffsetSpan(double hours) {
-  return TimeSpan::FromParts(0, 0, 0, static_cast<int>(std::lround(hours * 3600)));
-}
 
 // Spans and customs can come from stored values of any size; the conversions saturate.
 long WholeSeconds(TimeSpan span) {
@@ -68,52 +47,54 @@ DayTimes::DayTimes(const CurrentPlace& place, CivilDateTime date, const DayCusto
   const CivilDateTime day = date.Date();
   midnightMjd = ModifiedJulianDateOf(day) - zoneOffsetDays;
 
-  // The sunrise and the twilight searches sample the same positions of the sun.
-  HourlyAltitudes sunAltitudes(AltitudeEvent::sunRiseSet, midnightMjd, longitudeRadians,
-                               latitudeRadians);
-  // Seen from a height, the sun rises earlier and sets later by the dip of the horizon.
-  const Crossings sun =
-      CrossingsOf(SearchCrossings(SineOfSunriseThreshold(place.elevationMetres), sunAltitudes));
-  Crossings moon;
+  // The sun over its own day, the moon over the clock's; the twilight is only searched when
+  // dawn or dusk is the civil one. Seen from a height, the sun rises earlier and sets later by
+  // the dip of the horizon.
+  SunDay sunDay(midnightMjd, longitudeRadians, latitudeRadians, zoneOffsetHours);
+  const SunDay::Crossing sun = sunDay.Cross(SineOfSunriseThreshold(place.elevationMetres));
+  const SunDay::Crossing twilight = !dawnMinutes || !duskMinutes
+                                        ? sunDay.Cross(SineOfThreshold(twilightEvent))
+                                        : SunDay::Crossing{};
+  RiseSetResult moon;
   if (moonTimes == MoonTimes::searched) {
-    HourlyAltitudes moonAltitudes(AltitudeEvent::moonRiseSet, midnightMjd, longitudeRadians,
-                                  latitudeRadians);
-    moon = CrossingsOfDay(AltitudeEvent::moonRiseSet, moonAltitudes);
+    moon = SearchRiseAndSet(AltitudeEvent::moonRiseSet, midnightMjd, longitudeRadians,
+                            latitudeRadians);
   }
-  // The twilight is only searched when dawn or dusk is the civil one.
-  const Crossings twilight =
-      !dawnMinutes || !duskMinutes ? CrossingsOfDay(twilightEvent, sunAltitudes) : Crossings{};
 
-  sunrise = ClockTimeOnDate(day, sun.riseHour);
-  sunset = ClockTimeOnDate(day, sun.setHour);
-  moonrise = ClockTimeOnDate(day, moon.riseHour);
-  moonset = ClockTimeOnDate(day, moon.setHour);
-  dawn =
-      dawnMinutes ? sunrise - MinutesSpan(*dawnMinutes) : ClockTimeOnDate(day, twilight.riseHour);
-  dusk = duskMinutes ? sunset + MinutesSpan(*duskMinutes) : ClockTimeOnDate(day, twilight.setHour);
-  happens_ = {sun.rises,
-              sun.sets,
-              dawnMinutes ? sun.rises : twilight.rises,
-              duskMinutes ? sun.sets : twilight.sets,
-              moon.rises,
-              moon.sets};
+  // The hours of the six events, local standard time from 0h of the date.
+  const auto minutesFrom = [](std::optional<double> hour, double minutes) {
+    return hour ? std::optional<double>(*hour + MinutesSpan(minutes).Days() * 24.0) : hour;
+  };
+  const std::array<std::optional<double>, kDayEventCount> hours = {
+      sun.rise,
+      sun.set,
+      dawnMinutes ? minutesFrom(sun.rise, -*dawnMinutes) : twilight.rise,
+      duskMinutes ? minutesFrom(sun.set, *duskMinutes) : twilight.set,
+      moon.rises ? std::optional<double>(moon.riseHour) : std::nullopt,
+      moon.sets ? std::optional<double>(moon.setHour) : std::nullopt};
 
-  // Each time onto the clock in force at its own instant.
+  // Each time onto the clock in force at its own instant; one that does not happen reads 0h of
+  // the date, a placeholder.
   for (std::size_t i = 0; i < kDayEventCount; ++i) {
-    CivilDateTime& time = this->*kEventFields[i];
-    const double instant = midnightMjd + (time - day).Days();
-    utcOffsetHours_[i] = place.ClockOffsetHoursAt(instant);
-    const double shift = utcOffsetHours_[i] - zoneOffsetHours;
-    if (shift != 0.0) time += OffsetSpan(shift);
+    happens_[i] = hours[i].has_value();
+    const ClockReading reading = ClockAtHour(place, day, hours[i].value_or(0.0));
+    this->*kEventFields[i] = reading.time;
+    utcOffsetHours_[i] = reading.utcOffsetHours;
   }
 
-  const bool sunDay = Happens(DayEvent::sunrise) && Happens(DayEvent::sunset);
+  const bool sunDayHasHours = Happens(DayEvent::sunrise) && Happens(DayEvent::sunset);
   const bool hebrewHourFromDawn = customs.hebrewHourFromDawn;
-  hasHebrewHours_ =
-      sunDay && (!hebrewHourFromDawn || (Happens(DayEvent::dawn) && Happens(DayEvent::dusk)));
+  hasHebrewHours_ = sunDayHasHours &&
+                    (!hebrewHourFromDawn || (Happens(DayEvent::dawn) && Happens(DayEvent::dusk)));
   if (hasHebrewHours_) {
     dayLength = hebrewHourFromDawn ? dusk - dawn : sunset - sunrise;
     hebrewHour = SecondsSpan(WholeSeconds(dayLength) / 12);
+    // The hours are counted from the sunrise as found, before its rounding to the second, so
+    // that they are the seasonal hours of the opinions to the second.
+    sunriseHour_ = *sun.rise;
+    const std::size_t first = Index(hebrewHourFromDawn ? DayEvent::dawn : DayEvent::sunrise);
+    const std::size_t last = Index(hebrewHourFromDawn ? DayEvent::dusk : DayEvent::sunset);
+    hebrewHourHours_ = (*hours[last] - *hours[first]) / 12.0;
   }
 }
 
@@ -124,12 +105,24 @@ std::optional<CivilDateTime> DayTimes::Time(DayEvent event) const {
 
 CivilDateTime DayTimes::TimeAtHebrewHour(double hours) const {
   if (hours == 12.0) return sunset;
-  const long secondsPerHour = WholeSeconds(hebrewHour);
-  return sunrise + SecondsSpan(SaturatingCast<long>(static_cast<double>(secondsPerHour) * hours));
+  // The instant to the nearest second, as far from the sunrise's own second as it is.
+  const auto second = [](double hour) { return std::floor(hour * 3600 + 0.5); };
+  const double after = second(sunriseHour_ + hours * hebrewHourHours_) - second(sunriseHour_);
+  return sunrise + SecondsSpan(SaturatingCast<long>(after));
 }
 
 CivilDateTime DayTimes::TimeBeforeSunset(double minutes) const {
   return sunset - MinutesSpan(minutes);
+}
+
+ClockReading ClockAtHour(const CurrentPlace& place, CivilDateTime date, double hour) {
+  const CivilDateTime day = date.Date();
+  const double standard = place.utcOffsetHours;
+  const double offset =
+      place.ClockOffsetHoursAt(ModifiedJulianDateOf(day) + (hour - standard) / 24.0);
+  const double clockHour = hour + (offset - standard);
+  const double days = std::floor(clockHour / 24.0);
+  return {ClockTimeOnDate(day + TimeSpan(days), clockHour - 24.0 * days), offset};
 }
 
 CivilDateTime ClockTimeOnDate(CivilDateTime date, double hour) {

@@ -94,14 +94,14 @@ enum class MoonTimes : std::uint8_t { searched, skipped };
 // a moon that only rises or only sets) does not happen: Happens() says so and its field reads
 // 00:00:00 of the date (01:00:00 in daylight saving time), a placeholder to show nowhere. A
 // dawn or dusk taken as minutes from a sunrise or sunset that does not happen does not happen
-// either, and the day length and the Hebrew hour are then zero. Dawn and dusk taken as minutes
-// from sunrise and sunset, and the clock's offset, can carry a time into the day before or
-// after.
+// either, and the day length and the Hebrew hour are then zero. The sun's times are those of
+// its own day (SunDay): a sunset after midnight is the next date's small hours (Reykjavik in
+// June), as can be a dusk or a time shifted by the clock; the moon's are those of the date.
 class DayTimes {
  public:
-  // The date's time of day is ignored. The day is searched from 0h at the place's standard
-  // offset, and each time is then put on the clock at its own instant, so a time before a
-  // change of the clocks and a time after it each get their own offset.
+  // The date's time of day is ignored. The sun is searched over its day and the moon from 0h at
+  // the place's standard offset, and each time is then put on the clock at its own instant, so a
+  // time before a change of the clocks and a time after it each get their own offset.
   DayTimes(const CurrentPlace& place, CivilDateTime date, const DayCustoms& customs,
            MoonTimes moon = MoonTimes::searched);
 
@@ -116,7 +116,8 @@ class DayTimes {
   bool HasHebrewHours() const { return hasHebrewHours_; }
 
   // The time a number of Hebrew hours after sunrise (always sunrise, also when the Hebrew hour
-  // is taken from dawn to dusk); exactly 12 is sunset itself.
+  // is taken from dawn to dusk), reckoned from the unrounded crossings as the seasonal hours of
+  // the opinions are, to the nearest second; exactly 12 is sunset itself.
   CivilDateTime TimeAtHebrewHour(double hours) const;
   // The time a number of minutes before sunset.
   CivilDateTime TimeBeforeSunset(double minutes) const;
@@ -133,7 +134,7 @@ class DayTimes {
   CivilDateTime moonrise;
   CivilDateTime moonset;
   TimeSpan hebrewHour;  // a whole number of seconds
-  TimeSpan dayLength;   // negative when the sun sets before it rises within the day
+  TimeSpan dayLength;   // sunrise to sunset (or dawn to dusk) of the sun's day, never negative
 
  private:
   static constexpr std::size_t Index(DayEvent event) { return static_cast<std::size_t>(event); }
@@ -141,11 +142,21 @@ class DayTimes {
   std::array<bool, kDayEventCount> happens_{};
   std::array<double, kDayEventCount> utcOffsetHours_{};
   bool hasHebrewHours_ = false;
+  double sunriseHour_ = 0.0;      // local standard hours from 0h of the date, unrounded
+  double hebrewHourHours_ = 0.0;  // the Hebrew hour, unrounded
 };
 
 // The date at a decimal hour of its day (0-24), rounded to the nearest second; an hour that
 // rounds to 24:00:00 is 00:00:00 of the next day.
 CivilDateTime ClockTimeOnDate(CivilDateTime date, double hour);
+
+// A local standard hour of a date (any hour: below 0 the day before, from 24 the day after) as
+// the place's clock reads it at that instant, and the offset of that clock, hours east.
+struct ClockReading {
+  CivilDateTime time;  // to the nearest second
+  double utcOffsetHours = 0.0;
+};
+ClockReading ClockAtHour(const CurrentPlace& place, CivilDateTime date, double hour);
 
 // The modified Julian date of 0h universal time of a civil date (proleptic Gregorian).
 double ModifiedJulianDateOf(CivilDateTime midnight);

@@ -99,6 +99,11 @@ double HourlyAltitudes::At(int hour) {
   return values_[hour];
 }
 
+double HourlyAltitudes::AtHour(double hour) const {
+  const AltitudeEvent body = moon_ ? AltitudeEvent::moonRiseSet : AltitudeEvent::sunRiseSet;
+  return SineOfAltitude(body, mjdMidnight_, hour, longitudeRadians_, cosLatitude_, sinLatitude_);
+}
+
 RiseSetResult SearchRiseAndSet(AltitudeEvent event, double mjdMidnight, double longitudeRadians,
                                double latitudeRadians) {
   HourlyAltitudes altitudes(event, mjdMidnight, longitudeRadians, latitudeRadians);

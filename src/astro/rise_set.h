@@ -44,6 +44,8 @@ class HourlyAltitudes {
   bool IsMoon() const { return moon_; }
   // SineOfAltitude at a whole hour, 0-24.
   double At(int hour);
+  // SineOfAltitude at any hour of the day, worked out anew.
+  double AtHour(double hour) const;
 
  private:
   static constexpr int kHours = 25;

@@ -5,6 +5,7 @@
 
 #include "astro/numerics.h"
 #include "astro/rise_set.h"
+#include "astro/sun_day.h"
 #include "astro/sun_moon.h"
 #include "astro/time_scales.h"
 #include "calendar/holiday_table.h"
@@ -22,19 +23,6 @@ constexpr double kSeventyTwoMinutes = 1.2;
 
 double SineBelowHorizon(double degrees) {
   return std::sin(-kRadiansPerDegree * degrees);
-}
-
-// The local standard hour of the sun's lowest point before the day's noon: where the hour
-// angle of the sun is 12 hours. Starting the day's search there puts every upward crossing of
-// a depression before the downward one of the same night's end, so the morning and the
-// evening of one day are found in one pass, also when the evening's times fall after midnight.
-double SolarMidnightHour(double midnightMjd, double longitudeRadians, double zoneOffsetHours) {
-  const double meanNoonHour = 12.0 + zoneOffsetHours - longitudeRadians / kRadiansPerDegree / 15.0;
-  const double mjd = midnightMjd + meanNoonHour / 24.0;
-  const EquatorialPosition sun = SunEquatorial((mjd - kJ2000) * kCenturiesPerDay);
-  double hourAngle = GreenwichSiderealAngle(mjd) + longitudeRadians - sun.rightAscension;
-  hourAngle = std::remainder(hourAngle, 2 * kPi);  // (-pi, pi]
-  return meanNoonHour - hourAngle / (2 * kPi) * 24.0 - 12.0;
 }
 
 bool IsEveningFast(const HebrewDate& day) {
@@ -86,36 +74,21 @@ Zmanim ZmanimOn(const CurrentPlace& place, CivilDateTime date, const OccasionalZ
   const double zone = place.utcOffsetHours;
   const double longitude = kRadiansPerDegree * place.longitude;
   const double midnightMjd = ModifiedJulianDateOf(day) - zone / 24.0;
-  const double start = SolarMidnightHour(midnightMjd, longitude, zone);
-  HourlyAltitudes sun(AltitudeEvent::sunRiseSet, midnightMjd + start / 24.0, longitude,
-                      kRadiansPerDegree * place.latitude);
-
-  // Local standard hours of the date; nothing when the sun does not cross.
-  struct Crossing {
-    std::optional<double> rise;
-    std::optional<double> set;
-  };
-  const auto cross = [&](double sineOfAltitude) {
-    const RiseSetResult found = SearchCrossings(sineOfAltitude, sun);
-    Crossing c;
-    if (found.rises) c.rise = start + found.riseHour;
-    if (found.sets) c.set = start + found.setHour;
-    return c;
-  };
-  const Crossing horizon = cross(SineOfSunriseThreshold(place.elevationMetres));
-  const Crossing alot = cross(SineBelowHorizon(kAlotDegrees));
-  const Crossing misheyakir = cross(SineBelowHorizon(kMisheyakirDegrees));
-  const Crossing geonim = cross(SineBelowHorizon(kTzeitGeonimDegrees));
-  const Crossing tzeit = cross(SineBelowHorizon(kTzeitDegrees));
+  SunDay sun(midnightMjd, longitude, kRadiansPerDegree * place.latitude, zone);
+  using Crossing = SunDay::Crossing;
+  const Crossing horizon = sun.Cross(SineOfSunriseThreshold(place.elevationMetres));
+  const Crossing alot = sun.Cross(SineBelowHorizon(kAlotDegrees));
+  const Crossing misheyakir = sun.Cross(SineBelowHorizon(kMisheyakirDegrees));
+  const Crossing geonim = sun.Cross(SineBelowHorizon(kTzeitGeonimDegrees));
+  const Crossing tzeit = sun.Cross(SineBelowHorizon(kTzeitDegrees));
 
   Zmanim zmanim;
   const auto put = [&](Zman zman, std::optional<double> hour) {
     if (!hour) return;
     const std::size_t i = static_cast<std::size_t>(zman);
-    zmanim.utcOffsetHours[i] = place.ClockOffsetHoursAt(midnightMjd + *hour / 24.0);
-    const double clockHour = *hour + (zmanim.utcOffsetHours[i] - zone);
-    const double days = std::floor(clockHour / 24.0);
-    zmanim.times[i] = ClockTimeOnDate(day + TimeSpan(days), clockHour - 24.0 * days);
+    const ClockReading reading = ClockAtHour(place, day, *hour);
+    zmanim.times[i] = reading.time;
+    zmanim.utcOffsetHours[i] = reading.utcOffsetHours;
   };
 
   put(Zman::alot16_1, alot.rise);

@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cmath>
 
+#include "calendar/hebrew_calendar.h"
 #include "cli/output.h"
 #include "places/cities.h"
 #include "places/zone_database.h"
@@ -109,6 +110,19 @@ std::optional<std::string> Arguments::TakeOption(std::string_view name) {
   return value;
 }
 
+std::vector<std::string> Arguments::TakeRepeatedOption(std::string_view name) {
+  std::vector<std::string> values;
+  for (auto found = std::find(words_.begin(), words_.end(), name); found != words_.end();
+       found = std::find(words_.begin(), words_.end(), name)) {
+    if (found + 1 == words_.end()) {
+      throw UsageError(Filled(TrFormat(language_, "%s needs a value"), name));
+    }
+    values.push_back(*(found + 1));
+    words_.erase(found, found + 2);
+  }
+  return values;
+}
+
 std::optional<double> Arguments::TakeNumberOption(std::string_view name) {
   const auto text = TakeOption(name);
   if (!text) return std::nullopt;
@@ -156,6 +170,14 @@ void Arguments::RequireNoneLeft() const {
                               ? TrFormat(language_, "unknown option: '%s'")
                               : TrFormat(language_, "unexpected argument: '%s'"),
                           first));
+}
+
+CivilDateTime RequireCoveredDay(CivilDateTime date, Language language) {
+  if (!IsCoveredDay(date)) {
+    throw UsageError(Filled(TrFormat(language, "%s is outside the years the calendar covers"),
+                            date.ShortDateText()));
+  }
+  return date;
 }
 
 std::optional<std::string> TakeZoneNameOption(Arguments& args) {

@@ -43,6 +43,9 @@ class Arguments {
   bool TakeFlag(std::string_view name);
   // Removes an option with its value; nothing when absent, a UsageError when the value is missing.
   std::optional<std::string> TakeOption(std::string_view name);
+  // Removes every occurrence of an option that may be given more than once, with its values,
+  // in the order given; a UsageError when a value is missing.
+  std::vector<std::string> TakeRepeatedOption(std::string_view name);
   std::optional<double> TakeNumberOption(std::string_view name);
   std::optional<long> TakeIntegerOption(std::string_view name);
   // Removes and answers the next positional word, if any.
@@ -59,6 +62,9 @@ class Arguments {
   std::vector<std::string> positionalOnly_;  // the words after "--"
   Language language_;
 };
+
+// The date itself when the calendar covers its day, else a UsageError that says so.
+CivilDateTime RequireCoveredDay(CivilDateTime date, Language language);
 
 // Removes --tz with its value, a zone of the time-zone database that is the clock of a place;
 // nothing when absent. A UsageError names any other value: the machine's own zone ("localtime"),

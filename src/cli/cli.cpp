@@ -1,7 +1,6 @@
 #include "cli/cli.h"
 
 #include <algorithm>
-#include <array>
 #include <cerrno>
 #include <cstring>
 #include <ostream>
@@ -16,11 +15,6 @@
 
 namespace orelin::cli {
 namespace {
-
-const std::array kCommands = {
-    &kCalendarCommand, &kConvertCommand, &kDayCommand,   &kReportCommand, &kOmerCommand,
-    &kMoonCommand,     &kTimesCommand,   &kDatesCommand, &kCitiesCommand, &kCityCommand,
-    &kSettingsCommand, &kExportCommand,  &kPrintCommand, &kCalDavCommand};
 
 constexpr const char* kOverview =
     N_("Usage: orelin-cli [GLOBAL OPTIONS] COMMAND [ARGUMENTS]\n"
@@ -42,17 +36,17 @@ constexpr const char* kExitCodes =
     N_("\n"
        "Exit codes: 0 done, 1 the command failed, 2 bad arguments or input.\n");
 
-void PrintOverview(std::ostream& out, Language language) {
+void PrintOverview(std::span<const Command* const> commands, std::ostream& out, Language language) {
   out << Tr(language, kOverview);
-  for (const Command* command : kCommands) {
+  for (const Command* command : commands) {
     out << "  " << command->name << std::string(13 - command->name.size(), ' ')
         << Tr(language, command->summary) << '\n';
   }
   out << Tr(language, kExitCodes);
 }
 
-const Command* FindCommand(std::string_view name) {
-  for (const Command* command : kCommands) {
+const Command* FindCommand(std::span<const Command* const> commands, std::string_view name) {
+  for (const Command* command : commands) {
     if (command->name == name) return command;
   }
   return nullptr;
@@ -113,8 +107,8 @@ Language LanguageOfLine(const std::vector<std::string>& args) {
                                                    : ConfigFolder() / "registry.sqlite3")));
 }
 
-int Dispatch(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
-             std::string& stored, Language language, PdfWriter writePdf) {
+int Dispatch(const CommandSet& set, const std::vector<std::string>& args, std::ostream& out,
+             std::ostream& err, std::string& stored, Language language, PdfWriter writePdf) {
   CliContext context{out, err, ConfigFolder() / "registry.sqlite3", DocumentsFolder()};
   context.writePdf = std::move(writePdf);
   context.language = language;
@@ -135,7 +129,8 @@ int Dispatch(const std::vector<std::string>& args, std::ostream& out, std::ostre
         break;
       }
       if (option == "--help") {
-        PrintOverview(out, language);
+        if (set.handOver) return set.handOver(err, language);
+        PrintOverview(set.commands, out, language);
         return kExitOk;
       }
       if (option == "--language") {
@@ -161,11 +156,13 @@ int Dispatch(const std::vector<std::string>& args, std::ostream& out, std::ostre
       }
       (option == "--registry" ? context.registryFile : context.documentsFolder) = args[++next];
     }
+    const Command* command = next < args.size() ? FindCommand(set.commands, args[next]) : nullptr;
+    // The overview and every command this program lacks are the whole command line's.
+    if (!command && set.handOver) return set.handOver(err, language);
     if (next == args.size()) {
-      PrintOverview(err, language);
+      PrintOverview(set.commands, err, language);
       return kExitUsage;
     }
-    const Command* command = FindCommand(args[next]);
     if (!command) {
       throw UsageError(Filled(TrFormat(language, "unknown command: '%s' (see %s)"), args[next],
                               "orelin-cli --help"));
@@ -213,11 +210,11 @@ std::string HelpOf(const Command& command, Language language) {
   return std::string(Tr(language, command.help));
 }
 
-int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
-           PdfWriter writePdf) {
+int RunCommands(const CommandSet& set, const std::vector<std::string>& args, std::ostream& out,
+                std::ostream& err, PdfWriter writePdf) {
   std::string stored;
   const Language language = LanguageOfLine(args);
-  const int code = Dispatch(args, out, err, stored, language, std::move(writePdf));
+  const int code = Dispatch(set, args, out, err, stored, language, std::move(writePdf));
   return CheckedOutput(code, out, err, stored, language);
 }
 

@@ -9,6 +9,7 @@
 #include "cli/cli.h"
 #include "platform/language.h"
 #include "platform/texts.h"
+#include "views/learning_rows.h"
 
 namespace orelin {
 class RegistryStore;
@@ -60,9 +61,14 @@ void Complain(CliContext& context, const char* format, const Args&... args) {
 // stands in for it; nothing when it is sound.
 void ReportDamagedCurrentCity(const RegistryStore& registry, CliContext& context);
 
+// The learning of a day as --json writes it, in the learning and the day commands:
+// [{"schedule", "title", "text"}].
+std::string LearningJson(const std::vector<LearningRow>& rows);
+
 // One per command, in the order of the overview.
 extern const Command kCalendarCommand;
 extern const Command kDayCommand;
+extern const Command kLearningCommand;
 extern const Command kTimesCommand;
 extern const Command kDatesCommand;
 extern const Command kCitiesCommand;

@@ -82,7 +82,8 @@ std::string PrayersJson(const DayPrayers& p) {
 }
 
 void PrintJson(std::ostream& out, CivilDateTime date, const DayViews& views,
-               const std::vector<DayView>& shown, const std::optional<DayPrayers>& prayers) {
+               const std::vector<DayView>& shown, bool learning,
+               const std::optional<DayPrayers>& prayers) {
   out << "{\"date\": " << Json(date.ShortDateText())
       << ", \"caption\": " << Json(Shown(views.caption));
   for (const DayViewName& name : kDayViews) {
@@ -100,14 +101,15 @@ void PrintJson(std::ostream& out, CivilDateTime date, const DayViews& views,
     }
     out << ']';
   }
+  if (learning) out << ", \"learning\": " << LearningJson(views.learning);
   out << ", \"notesIcon\": " << views.notesIcon;
   if (prayers) out << ", \"prayers\": " << PrayersJson(*prayers);
   out << "}\n";
 }
 
 void PrintText(std::ostream& out, const DayViews& views, const std::vector<DayView>& shown,
-               Language language) {
-  const bool headings = shown.size() > 1;
+               bool learning, Language language) {
+  const bool headings = shown.size() > 1 || (learning && !shown.empty());
   // The caption's lines stay lines; a row is one line whatever its text holds.
   if (headings) {
     const std::string caption = Shown(views.caption);
@@ -124,6 +126,10 @@ void PrintText(std::ostream& out, const DayViews& views, const std::vector<DayVi
     for (const std::string& row : RowsOf(views, name.view))
       out << Escaped(row) << '\n';
   }
+  if (!learning || views.learning.empty()) return;
+  if (headings) out << "\n== " << Tr(language, "Learning") << '\n';
+  for (const LearningRow& row : views.learning)
+    out << Escaped(row.Line()) << '\n';
 }
 
 // The views stand, but their notes and events may miss the personal dates.
@@ -136,14 +142,6 @@ void ReportUnreadableDates(const PersonalDateStore& personalDates, CliContext& c
                           Escaped(personalDates.FolderPath().string()), error.message())
                 << '\n';
   }
-}
-
-CivilDateTime RequireCoveredDay(CivilDateTime date, Language language) {
-  if (!IsCoveredDay(date)) {
-    throw UsageError(Filled(TrFormat(language, "%s is outside the years the calendar covers"),
-                            date.ShortDateText()));
-  }
-  return date;
 }
 
 int RunDay(Arguments& args, CliContext& context) {
@@ -160,9 +158,11 @@ int RunDay(Arguments& args, CliContext& context) {
   for (const DayViewName& name : kDayViews) {
     if (viewOption == "all" || viewOption == name.option) shown.push_back(name.view);
   }
-  if (shown.empty()) {
-    throw UsageError(Filled(TrFormat(language, "%s must be %s, %s, %s, %s or %s, not '%s'"),
-                            "--view", "main", "events", "times", "notes", "all", viewOption));
+  const bool learningView = viewOption == "learning";
+  if (shown.empty() && !learningView) {
+    throw UsageError(Filled(TrFormat(language, "%s must be %s, %s, %s, %s, %s or %s, not '%s'"),
+                            "--view", "main", "events", "times", "notes", "learning", "all",
+                            viewOption));
   }
   const CivilDateTime from = RequireCoveredDay(
       dateText ? RequireIsoDate(*dateText, language) : CivilDateTime::Now().Date(), language);
@@ -178,6 +178,8 @@ int RunDay(Arguments& args, CliContext& context) {
   DayViewModel model(CurrentCityOf(registry), personalDates, context.language);
   DisplayOptions options;
   options.Load(registry);
+  // The learning is a part of its own, shown only for the schedules chosen in Options.
+  const bool learning = (viewOption == "all" || learningView) && options.learningShown != 0;
   model.SetMinhag(minhag);
   model.SetDisplayOptions(ForLanguage(options, registry, context.language));
   if (registry.FoundBusy()) {
@@ -191,11 +193,11 @@ int RunDay(Arguments& args, CliContext& context) {
     const CivilDateTime date = from + TimeSpan(static_cast<double>(i));
     const DayViews views = model.RefreshViews(date);
     if (json) {
-      PrintJson(out, date, views, shown, PrayersOfDay(model.Calendar(), date));
+      PrintJson(out, date, views, shown, learning, PrayersOfDay(model.Calendar(), date));
     } else {
       // Each day of a range is told by a line of its own before the day's usual output.
       if (toText) out << "=== " << date.ShortDateText() << '\n';
-      PrintText(out, views, shown, context.language);
+      PrintText(out, views, shown, learning, context.language);
     }
     if (i == 0) ReportUnreadableDates(personalDates, context);
   }
@@ -207,8 +209,8 @@ int RunDay(Arguments& args, CliContext& context) {
 const Command kDayCommand = {
     "day",
     N_("what the main screen shows for a date: caption, Shabbat, events, times, notes"),
-    N_("Usage: orelin-cli day [DATE] [--to DATE2] [--view main|events|times|notes|all] [--json]\n"
-       "                      [--israel | --diaspora]\n"
+    N_("Usage: orelin-cli day [DATE] [--to DATE2] [--view main|events|times|notes|learning|all]\n"
+       "                      [--json] [--israel | --diaspora]\n"
        "\n"
        "Prints what the main screen shows for DATE (YYYY-MM-DD; default today) in the current "
        "city\n"
@@ -220,11 +222,17 @@ const Command kDayCommand = {
        "  Events / Notes View  the holiday's notes, what the day's prayers add or leave out,\n"
        "                       the moon (molad, Shabbat Mevarchim, Kiddush Levana, Yom Kippur\n"
        "                       Katan) and the personal dates of the day\n"
+       "  Learning             what the schedules chosen in Options (the Learning setting) learn\n"
+       "                       on the day, one per line (see orelin-cli learning); none while\n"
+       "                       none is chosen\n"
        "With --view NAME only that view's rows are printed, without caption or heading.\n"
        "In Hebrew (--language he) the caption, headings and rows are Hebrew, and clock times take\n"
        "the 24-hour form unless the Europe setting is stored as 0.\n"
        "--json prints one object instead: {\"date\", \"caption\", \"main\": [..],\n"
-       "\"events\": [{\"days\", \"text\"}], \"times\": [..], \"notes\": [..], \"notesIcon\"}\n"
+       "\"events\": [{\"days\", \"text\"}], \"times\": [..], \"notes\": [..],\n"
+       "\"learning\": [{\"schedule\", \"title\", \"text\"}], \"notesIcon\"} (learning only while "
+       "a\n"
+       "schedule is chosen)\n"
        "(with --view, only that view's list); notesIcon is 180 when the day has notes, else 191.\n"
        "It ends with \"prayers\": {\"tachanunShaharit\" and \"tachanunMinha\" ({\"said\", "
        "\"rule\",\n"

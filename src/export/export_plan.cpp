@@ -56,11 +56,6 @@ Appointment Timed(CivilDateTime day, AppointmentKind kind, const SubjectTexts& s
   return item;
 }
 
-// The evening's times need both: a sunset found before the sunrise belongs to the evening before.
-bool HasSunset(const DayTimes& times) {
-  return times.Happens(DayEvent::sunset) && times.Happens(DayEvent::sunrise);
-}
-
 }  // namespace
 
 std::string_view KindName(AppointmentKind kind) {
@@ -77,15 +72,7 @@ DayRange WholeDays(CivilDateTime from, CivilDateTime to) {
 }
 
 std::optional<CivilDateTime> EveningSunset(const ExportTimes& source, CivilDateTime day) {
-  day = day.Date();
-  const DayTimes times = source.dayTimes(day);
-  if (!HasSunset(times)) return std::nullopt;
-  if (times.sunset > times.sunrise) return times.sunset;
-  // The sunset found on this date belongs to the evening before, in the small hours: this
-  // evening's sunset comes after the next midnight, where the next date finds it.
-  const DayTimes next = source.dayTimes(day + kOneDay);
-  if (HasSunset(next) && next.sunset < next.sunrise) return next.sunset;
-  return std::nullopt;
+  return SunsetOf(source.dayTimes(day.Date()));
 }
 
 std::string PersonalDateSubject(const PersonalDate& date, int hebrewYear, Language language) {

@@ -91,7 +91,7 @@ struct ExportTimes {
 };
 
 // The instant the sun sets on the evening of a civil day, as a local clock time, which can fall
-// after midnight; nothing when the sun does not set between that day's sunrise and the next.
+// after midnight; nothing when the sun does not set that day.
 std::optional<CivilDateTime> EveningSunset(const ExportTimes& source, CivilDateTime day);
 
 // The subject of an item in English and in the language of the export.

@@ -246,6 +246,13 @@ const LearningScheduleInfo& LearningScheduleInfoOf(LearningSchedule schedule) {
   return kSchedules[static_cast<std::size_t>(schedule)];
 }
 
+std::vector<LearningSchedule> LearningSchedulesOfBits(std::uint32_t bits) {
+  std::vector<LearningSchedule> schedules;
+  for (const LearningScheduleInfo& info : kSchedules)
+    if ((bits & LearningScheduleBit(info.schedule)) != 0) schedules.push_back(info.schedule);
+  return schedules;
+}
+
 std::optional<LearningSchedule> LearningScheduleOfName(std::string_view name) {
   for (const LearningScheduleInfo& info : kSchedules)
     if (info.name == name) return info.schedule;

@@ -5,6 +5,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "calendar/civil_date_time.h"
 #include "calendar/hebrew_calendar.h"
@@ -38,6 +39,13 @@ struct LearningScheduleInfo {
 std::span<const LearningScheduleInfo> LearningSchedules();
 const LearningScheduleInfo& LearningScheduleInfoOf(LearningSchedule schedule);
 std::optional<LearningSchedule> LearningScheduleOfName(std::string_view name);
+
+// The schedules of a set of bits, bit i for the schedule of value i (the form the settings keep
+// the user's choice in), in the order of LearningSchedules; bits of no schedule are ignored.
+std::vector<LearningSchedule> LearningSchedulesOfBits(std::uint32_t bits);
+constexpr std::uint32_t LearningScheduleBit(LearningSchedule schedule) {
+  return 1U << static_cast<unsigned>(schedule);
+}
 
 // A place in a work: its name (the English key of its translation: "Berakhot", "Tehillim"), the
 // folio, chapter or psalm, and the mishnah or verse within it (0 for the whole).

@@ -32,7 +32,11 @@ std::filesystem::path FindCatalogFolder() {
   std::error_code error;
   const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", error);
   std::vector<std::filesystem::path> candidates;
-  if (!error) candidates.push_back(program.parent_path().parent_path() / "share" / "locale");
+  // PREFIX/bin/PROGRAM, and PREFIX/libexec/orelin/PROGRAM for the programs that one hands on to.
+  if (!error) {
+    candidates.push_back(program.parent_path().parent_path() / "share" / "locale");
+    candidates.push_back(program.parent_path().parent_path().parent_path() / "share" / "locale");
+  }
   candidates.emplace_back(ORELIN_BUILD_CATALOGS);
   candidates.emplace_back(ORELIN_INSTALLED_CATALOGS);
   for (const std::filesystem::path& folder : candidates) {

@@ -48,8 +48,8 @@ constexpr const char* NC_(const char* /*context*/, const char* english) {
 }
 
 // Where the catalogs are read: LOCALEDIR/CODE/LC_MESSAGES/orelin.mo, LOCALEDIR the first of
-// the program's own (../share/locale beside its folder), the build's and the installed one that
-// holds a catalog.
+// the program's own (share/locale of its prefix: bin/ or libexec/orelin/ beside it), the
+// build's and the installed one that holds a catalog.
 std::filesystem::path CatalogFolder();
 
 // One language's catalog read from a folder of catalogs; for the tests and for a language that

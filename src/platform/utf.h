@@ -21,8 +21,9 @@ bool IsWellFormedUtf8(std::string_view text);
 
 // Whether a code point changes how the text around it shows instead of showing itself: the C0
 // and C1 controls and DEL, the bidirectional controls (U+061C, U+200E, U+200F, U+202A to U+202E,
-// U+2066 to U+2069), which can reverse what follows them, and the line and paragraph separators
-// U+2028 and U+2029, which break a line as a line feed does.
+// U+2066 to U+2069), which can reverse what follows them, the line and paragraph separators
+// U+2028 and U+2029, which break a line as a line feed does, and the byte-order mark U+FEFF,
+// which shows nothing where it stands (a name copied from a file that began with one).
 bool IsFormattingControl(char32_t c);
 
 // A part of text from a file or the settings, as the command line and the window split it

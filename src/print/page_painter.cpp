@@ -268,7 +268,10 @@ std::pair<double, bool> PaintSquare(QPainter& painter, const QRectF& square, con
 
   const QRectF inner = square.adjusted(m.padding, m.padding * 0.5, -m.padding, -m.padding * 0.5);
   // The civil day leads; the Hebrew day and, where it changes, its month trail.
-  const QString day = QString::number(cell->civilDay);
+  // The moon of the molad or of Shabbat Mevarchim stands beside the day; the window's tooltip
+  // tells it in full.
+  QString day = QString::number(cell->civilDay);
+  if (!cell->moonMark.empty()) day += QStringLiteral(" ") + Text(cell->moonMark);
   painter.setFont(FontOf(m.dayNumberFont, true));
   painter.setPen(cell->shabbat || cell->yomTov ? kYomTovInk : kInk);
   const QRectF dayBox(inner.left(), inner.top(), inner.width(), m.dayNumberHeight);
@@ -302,6 +305,8 @@ QString SquareText(const MonthCell& cell) {
   QStringList lines;
   for (const Line& line : SquareLines(cell))
     lines.push_back(line.text);
+  // The day's moon and prayers, which the square marks at most with a moon.
+  if (!cell.tooltip.empty()) lines.push_back(Text(cell.tooltip));
   return lines.join(QLatin1Char('\n'));
 }
 

@@ -66,7 +66,8 @@ MonthGeometry MonthGeometryOf(const QRectF& page, double pixelsPerMm, const Mont
 MonthLetteringUsed PaintMonthPage(QPainter& painter, const QRectF& page, double pixelsPerMm,
                                   const MonthPage& month, const MonthLettering* screen = nullptr);
 
-// Every text of a square below its day numbers, one line each.
+// Every text of a square below its day numbers, one line each, then the day's moon and prayers
+// (MonthCell::tooltip), which the square itself only marks.
 QString SquareText(const MonthCell& cell);
 
 // On screen: the height of the title, the weekday names and the footer; and the height a

@@ -124,6 +124,9 @@ struct DisplayOptions {
   std::int32_t zoneRules = 1;
   // 1: a wide window shows the main view, the events and the times side by side.
   std::int32_t sideBySide = 1;
+  // The daily learning schedules the day views and the month show: bit i for the schedule of
+  // value i of LearningSchedule (learning/learning.h); 0 shows none.
+  std::int32_t learningShown = 0;
 
   // Defaults, then every stored value over its default; answers the names of the stored values
   // that were out of range and so left at their defaults.
@@ -145,7 +148,7 @@ struct DisplayOptions {
 // as they are.
 DisplayOptions ForLanguage(DisplayOptions options, const RegistryStore& store, Language language);
 
-inline constexpr std::array<SettingField<DisplayOptions>, 8> kDisplayOptionFields = {{
+inline constexpr std::array<SettingField<DisplayOptions>, 9> kDisplayOptionFields = {{
     {"FontSize", &DisplayOptions::fontSize, FieldKind::integer, 40, 200},
     {"Animations", &DisplayOptions::animations, FieldKind::flag},
     {"SplashScreen", &DisplayOptions::splashScreen, FieldKind::flag},
@@ -154,6 +157,7 @@ inline constexpr std::array<SettingField<DisplayOptions>, 8> kDisplayOptionField
     {"Seconds", &DisplayOptions::seconds, FieldKind::flag},
     {"ZoneRules", &DisplayOptions::zoneRules, FieldKind::flag},
     {"SideBySide", &DisplayOptions::sideBySide, FieldKind::flag},
+    {"Learning", &DisplayOptions::learningShown, FieldKind::integer, 0, 255},
 }};
 
 // The customs that shape the day times. Minutes are counted before or after sunrise or sunset

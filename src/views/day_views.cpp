@@ -103,6 +103,7 @@ void DayViewModel::SetDisplayOptions(const DisplayOptions& options) {
   europe_ = options.europe != 0;
   timeStyle_ = {.showSeconds = options.seconds != 0, .use24Hour = europe_};
   zoneRules_ = options.zoneRules == 0 ? ZoneRules::builtInTable : ZoneRules::database;
+  learningShown_ = LearningSchedulesOfBits(static_cast<std::uint32_t>(options.learningShown));
 }
 
 DayTimes DayViewModel::TimesOn(const CurrentPlace& place, CivilDateTime date,
@@ -117,6 +118,19 @@ std::string DayViewModel::Clock(CivilDateTime time) const {
 std::optional<std::string> DayViewModel::Clock(std::optional<CivilDateTime> time) const {
   if (!time) return std::nullopt;
   return Clock(*time);
+}
+
+std::string DayViewModel::ClockOfDay(CivilDateTime time, CivilDateTime day) const {
+  const CivilDateTime date = time.Date();
+  if (date == day.Date()) return Clock(time);
+  return Format(TF(date > day.Date() ? N_("%s (after midnight)") : N_("%s (before midnight)")),
+                Clock(time).c_str());
+}
+
+std::optional<std::string> DayViewModel::ClockOfDay(std::optional<CivilDateTime> time,
+                                                    CivilDateTime day) const {
+  if (!time) return std::nullopt;
+  return ClockOfDay(*time, day);
 }
 
 DayViews DayViewModel::RefreshViews(CivilDateTime shownDate) {
@@ -134,6 +148,7 @@ DayViews DayViewModel::RefreshViews(CivilDateTime shownDate) {
   views.events = ComposeEvents(shownDate);
   views.times = ComposeTimes(shownDate, day);
   views.main = ComposeMain(shownDate);
+  views.learning = LearningRows(shownDate, learningShown_, calendar_.Schedule(), language_);
   return views;
 }
 
@@ -255,7 +270,9 @@ std::vector<std::string> DayViewModel::ComposeTimes(CivilDateTime shownDate,
   const DayTimes times = TimesOn(place_, shownDate);
   // Times counted in Hebrew hours need both the sunrise and the sunset of the day.
   const bool hours = times.HasHebrewHours();
-  const auto hour = [&](double count) { return Clock(times.TimeAtHebrewHour(count)); };
+  const auto hour = [&](double count) {
+    return ClockOfDay(times.TimeAtHebrewHour(count), shownDate);
+  };
   const bool isYomTov = IsYomTov(day);
   const bool isShabbat = day.weekday == kShabbat;
   const CandleCustoms candleCustoms = CandleCustomsOf(minhag_, city_);
@@ -268,7 +285,8 @@ std::vector<std::string> DayViewModel::ComposeTimes(CivilDateTime shownDate,
   if (const std::string readings = ReadingsText(language_, day, calendar_); !readings.empty())
     rows.push_back(std::string(T("Parasha ")) + readings);
   if (hours) {
-    const std::string morning = Clock(times.sunrise - MinutesSpan(minhag_.shemaBeginMinutes));
+    const std::string morning =
+        ClockOfDay(times.sunrise - MinutesSpan(minhag_.shemaBeginMinutes), shownDate);
     rows.push_back(
         Format(TF("Shema: %s to %s"), morning.c_str(), hour(minhag_.shemaEndHebrewHours).c_str()));
     rows.push_back(Format(TF("Shaharit: %s to %s"), morning.c_str(),
@@ -282,7 +300,7 @@ std::vector<std::string> DayViewModel::ComposeTimes(CivilDateTime shownDate,
     // flame kept burning.
     if ((isYomTov || isShabbat) && candles == CandleLighting::none) {
       const std::string label(T(isYomTov ? "Yom Tov ends" : "Shabbat ends"));
-      const auto end = Clock(HolyDayEnd(sunset, candleCustoms));
+      const auto end = ClockOfDay(HolyDayEnd(sunset, candleCustoms), shownDate);
       rows.push_back(end ? Format(TF("%s at %s"), label.c_str(), end->c_str())
                          : Row(label, std::nullopt, T(kNoTime)));
     }
@@ -293,7 +311,7 @@ std::vector<std::string> DayViewModel::ComposeTimes(CivilDateTime shownDate,
                                 hour(minhag_.minhaEndHebrewHours).c_str())
                        : Row(T("Minha"), std::nullopt, T(kNoTime)));
   if (candles != CandleLighting::none) {
-    const auto lit = Clock(CandleLightingTime(candles, sunset, candleCustoms));
+    const auto lit = ClockOfDay(CandleLightingTime(candles, sunset, candleCustoms), shownDate);
     // Lit after nightfall, the candles follow the end of the day, not the city's minutes.
     const std::string label =
         std::string(T("Light Candles")) +
@@ -309,16 +327,17 @@ std::vector<std::string> DayViewModel::ComposeTimes(CivilDateTime shownDate,
   }
   AddZmanimRows(shownDate, rows);
   const std::string_view noEvent = T(kNoEvent);
-  rows.push_back(Row(T("Sunrise"), Clock(times.Time(DayEvent::sunrise)), noEvent));
-  rows.push_back(Row(T("Sunset"), Clock(times.Time(DayEvent::sunset)), noEvent));
-  const auto dawn = Clock(times.Time(DayEvent::dawn));
-  const auto dusk = Clock(times.Time(DayEvent::dusk));
+  rows.push_back(Row(T("Sunrise"), ClockOfDay(times.Time(DayEvent::sunrise), shownDate), noEvent));
+  rows.push_back(Row(T("Sunset"), ClockOfDay(times.Time(DayEvent::sunset), shownDate), noEvent));
+  const auto dawn = ClockOfDay(times.Time(DayEvent::dawn), shownDate);
+  const auto dusk = ClockOfDay(times.Time(DayEvent::dusk), shownDate);
   const std::string none(T("none"));
   rows.push_back(dawn || dusk ? Format(TF("Twilights: %s & %s"), dawn.value_or(none).c_str(),
                                        dusk.value_or(none).c_str())
                               : Row(T("Twilights"), std::nullopt, noEvent));
-  rows.push_back(Row(T("Moon rise"), Clock(times.Time(DayEvent::moonrise)), noEvent));
-  rows.push_back(Row(T("Moon set"), Clock(times.Time(DayEvent::moonset)), noEvent));
+  rows.push_back(
+      Row(T("Moon rise"), ClockOfDay(times.Time(DayEvent::moonrise), shownDate), noEvent));
+  rows.push_back(Row(T("Moon set"), ClockOfDay(times.Time(DayEvent::moonset), shownDate), noEvent));
   if (!hours) {
     rows.push_back(Row(T("Mid-day"), std::nullopt, T(kNoTime)));
     rows.push_back(Row(T("Hebrew hour length"), std::nullopt, noEvent));
@@ -342,7 +361,7 @@ void DayViewModel::AddZmanimRows(CivilDateTime shownDate, std::vector<std::strin
                                  CandleCustomsOf(minhag_, city_));
   for (const ZmanName& row : kZmanNames) {
     if (!IsZmanShown(minhag_, row.zman)) continue;
-    const auto time = Clock(zmanim.Time(row.zman));
+    const auto time = ClockOfDay(zmanim.Time(row.zman), shownDate);
     // The times of a fast or of Erev Pesach belong to their days only.
     if (!time && IsOccasionalZman(row.zman)) continue;
     rows.push_back(Row(T(row.label), time, T(kNoEvent)));

@@ -16,6 +16,7 @@
 #include "settings/settings_records.h"
 #include "views/control_ids.h"
 #include "views/day_navigation.h"
+#include "views/learning_rows.h"
 
 namespace orelin {
 
@@ -43,6 +44,8 @@ struct DayViews {
   std::vector<std::string> notesDateFiles;
   // The picture of the notes view button: res::kNotesIcon when the day has notes.
   int notesIcon = res::kNoNotesIcon;
+  // What the schedules chosen in Options learn on the day; none when none are chosen.
+  std::vector<LearningRow> learning;
 };
 
 // The current city, read once for each composition.
@@ -115,6 +118,10 @@ class DayViewModel {
   std::string Clock(CivilDateTime time) const;
   // The text of a time that may not happen; nothing when it does not.
   std::optional<std::string> Clock(std::optional<CivilDateTime> time) const;
+  // The text of a time of a day's own, marked when it falls after the midnight that ends the
+  // day or before the one that begins it (a June sunset in Reykjavik).
+  std::string ClockOfDay(CivilDateTime time, CivilDateTime day) const;
+  std::optional<std::string> ClockOfDay(std::optional<CivilDateTime> time, CivilDateTime day) const;
 
   // The text of the language for an English text of the program.
   std::string_view T(std::string_view english) const;
@@ -128,6 +135,7 @@ class DayViewModel {
   bool europe_ = false;  // day-first dates
   TimeStyle timeStyle_;
   ZoneRules zoneRules_ = ZoneRules::database;
+  std::vector<LearningSchedule> learningShown_;
   CurrentPlace place_;
   HebrewCalendar calendar_{ScheduleOfDiasporaFlag(MinhagSettings{}.isDiaspora)};  // of minhag_
 };

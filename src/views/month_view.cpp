@@ -10,8 +10,10 @@
 #include "calendar/special_shabbat.h"
 #include "calendar/torah_readings.h"
 #include "platform/texts.h"
+#include "views/moon_prayer_rows.h"
 #include "views/number_text.h"
 #include "views/place_times.h"
+#include "views/visible_text.h"
 
 namespace orelin {
 namespace {
@@ -183,7 +185,17 @@ class MonthComposer {
     if (source_.personalDates) {
       std::size_t position = 0;
       while (const PersonalDate* personal = source_.personalDates->FindNextOnDay(day, position))
-        cell.personal.push_back(personal->name);
+        cell.personal.push_back(WithVisibleControls(personal->name));
+    }
+
+    cell.moonMark = MoonMarkOf(MoonOfDay(date));
+    const CurrentPlace place =
+        PlaceOfCity(source_.city, date, source_.zoneRules, SunriseHeightOf(source_.minhag));
+    for (const std::string& row :
+         MoonAndPrayerRows(date, calendar_, language,
+                           {.place = place, .style = InLanguage(source_.timeStyle, language)},
+                           LevanaCustomsOf(source_.minhag))) {
+      cell.tooltip += (cell.tooltip.empty() ? "" : "\n") + row;
     }
     return cell;
   }
@@ -199,7 +211,8 @@ class MonthComposer {
 
   std::string Place() const {
     const std::string zone = CityZoneName(source_.city);
-    std::string place = source_.city.name;
+    // Names from files and the settings: a U+202E in one would turn the page's footer round.
+    std::string place = WithVisibleControls(source_.city.name);
     if (!zone.empty()) place += " (" + zone + ")";
     return place;
   }

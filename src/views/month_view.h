@@ -32,6 +32,11 @@ struct MonthCell {
   std::string portion;     // the weekly reading of a Shabbat
   std::string holyDayEnd;  // "Ends 19:52" on a Shabbat or Yom Tov that no holy day follows
   std::vector<std::string> personal;  // names of the personal dates of the day
+  // A moon on the day of the molad and on Shabbat Mevarchim; empty on other days.
+  std::string moonMark;
+  // The day's moon and prayers in full (what a plain weekday lacks), one row a line: the
+  // square's tooltip in the window.
+  std::string tooltip;
   bool shabbat = false;
   bool yomTov = false;
   bool fast = false;

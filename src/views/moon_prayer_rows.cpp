@@ -56,7 +56,7 @@ void AddPrayerRows(const DayPrayers& prayers, Language language, std::vector<std
       rows.push_back(Filled(TrFormat(language, "No Tachanun (%s)"), T(prayers.shaharit.rule)));
   } else if (!prayers.minha.said && prayers.minha.rule != kEveryWeek) {
     rows.push_back(
-        Filled(TrFormat(language, "No Tachanun at Minha (%s tomorrow)"), T(prayers.minha.rule)));
+        Filled(TrFormat(language, "No Tachanun at Minha (eve of %s)"), T(prayers.minha.rule)));
   }
   if (prayers.hallel != Hallel::none) {
     rows.push_back(
@@ -128,10 +128,10 @@ std::string RoshHodeshAnnouncement(const MonthMoon& moon, Language language) {
   const std::string month = MonthNameIn(language, moon.month, moon.year);
   const int first = moon.roshHodesh.DayOfWeek();
   if (moon.roshHodeshDays == 1) {
-    return Filled(TrFormat(language, "Rosh Hodesh %s will be on %s"), month,
+    return Filled(TrFormat(language, "Rosh Hodesh %s will be on\n%s"), month,
                   WeekdayIn(language, first));
   }
-  return Filled(TrFormat(language, "Rosh Hodesh %s will be on %s and %s"), month,
+  return Filled(TrFormat(language, "Rosh Hodesh %s will be on\n%s and %s"), month,
                 WeekdayIn(language, first), WeekdayIn(language, first % kDaysInWeek + 1));
 }
 
@@ -151,7 +151,11 @@ std::vector<std::string> MoonAndPrayerRows(CivilDateTime day, const HebrewCalend
     const std::string month = MonthNameIn(language, moon->month, moon->year);
     if (moon->shabbatMevarchim && SameDay(*moon->shabbatMevarchim, day)) {
       rows.emplace_back(Tr(language, "Shabbat Mevarchim"));
-      rows.push_back(RoshHodeshAnnouncement(*moon, language));
+      // The announcement is two rows, to fit the narrow views.
+      const std::string announced = RoshHodeshAnnouncement(*moon, language);
+      const std::size_t lineBreak = announced.find('\n');
+      rows.push_back(announced.substr(0, lineBreak));
+      if (lineBreak != std::string::npos) rows.push_back(announced.substr(lineBreak + 1));
       rows.push_back(MoladText(*moon, language));
     }
     if (moon->yomKippurKatan && SameDay(*moon->yomKippurKatan, day)) {

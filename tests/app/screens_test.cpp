@@ -285,6 +285,19 @@ TEST_F(ScreensTest, MonthViewKeepsTheShownDateOnAnEmptySquareOrClosing) {
   EXPECT_EQ(window.ShownDate().ShortDateText(), "2024-10-31");
 }
 
+TEST_F(ScreensTest, MonthViewSquaresTellTheDaysMoonAndPrayersInTheirTooltips) {
+  MonthSource source;
+  MonthDialog view(CivilDateTime::FromParts(2024, 11, 1), source);
+  view.resize(900, 700);
+  const MonthGridWidget* grid = view.Grid();
+  const MonthGeometry geometry = grid->Geometry();
+  // 1 November 2024 is a Friday: Shabbat 30 November, Mevarchim of Kislev, is row 4, column 6.
+  EXPECT_TRUE(grid->TextAt(geometry.Square(4, 6).center()).contains("\nShabbat Mevarchim\n"));
+  // Tuesday 12 November, a plain day, has none; nor has a square outside the month.
+  EXPECT_TRUE(grid->TextAt(geometry.Square(2, 2).center()).isEmpty());
+  EXPECT_TRUE(grid->TextAt(geometry.Square(0, 0).center()).isEmpty());
+}
+
 // Opened on a desktop's screen, the month's squares hold their texts at the list font: one size
 // for every weekday name, no square cut, the footer as readable. A small window shrinks the
 // texts no further than the least size and cuts what does not fit, the whole text in the

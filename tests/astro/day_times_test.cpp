@@ -6,6 +6,7 @@
 
 #include "astro/numerics.h"
 #include "astro/rise_set.h"
+#include "astro/sun_day.h"
 #include "astro/time_scales.h"
 
 namespace orelin {
@@ -42,16 +43,18 @@ DayTimes JerusalemSolstice(bool hebrewHourFromDawn = false, std::optional<int> d
                    .hebrewHourFromDawn = hebrewHourFromDawn});
 }
 
+// The crossings are those of the sun's series itself, to the second (a bisection of its
+// altitude finds 5:34:10.2 and 19:47:46.6); the parabolas alone were off by up to 15 seconds.
 TEST(DayTimes, JerusalemAtTheJuneSolstice) {
   const DayTimes times = JerusalemSolstice();
-  EXPECT_NEAR(SecondsBetween(times.sunrise, At(2000, 6, 21, 5, 33, 56)), 0, kBits);
-  EXPECT_NEAR(SecondsBetween(times.sunset, At(2000, 6, 21, 19, 47, 39)), 0, kBits);
-  EXPECT_NEAR(Seconds(times.dayLength), 51223, kBits);  // 14:13:43
+  EXPECT_NEAR(SecondsBetween(times.sunrise, At(2000, 6, 21, 5, 34, 11)), 0, kBits);
+  EXPECT_NEAR(SecondsBetween(times.sunset, At(2000, 6, 21, 19, 47, 47)), 0, kBits);
+  EXPECT_NEAR(Seconds(times.dayLength), 51216, kBits);  // 14:13:36
   EXPECT_EQ(times.hebrewHour, TimeSpan::FromParts(0, 0, 0, 4268));
   EXPECT_NEAR(SecondsBetween(times.TimeAtHebrewHour(6.0), times.sunrise), 25608, kBits);
   EXPECT_EQ(times.TimeAtHebrewHour(12.0), times.sunset);
-  EXPECT_NEAR(SecondsBetween(times.dawn, At(2000, 6, 21, 4, 21, 56)), 0, kBits);
-  EXPECT_NEAR(SecondsBetween(times.dusk, At(2000, 6, 21, 20, 11, 39)), 0, kBits);
+  EXPECT_NEAR(SecondsBetween(times.dawn, At(2000, 6, 21, 4, 22, 11)), 0, kBits);
+  EXPECT_NEAR(SecondsBetween(times.dusk, At(2000, 6, 21, 20, 11, 47)), 0, kBits);
   EXPECT_EQ(times.twilightEvent, AltitudeEvent::civilTwilight);
   EXPECT_NEAR(times.latitudeRadians, kRadiansPerDegree * kJerusalemLatitude, 0);
   EXPECT_EQ(times.zoneOffsetDays, 2.0 * (1.0 / 24.0));
@@ -92,13 +95,13 @@ TEST(DayTimes, DawnAndDuskAreMinutesFromTheSunOrTheCivilTwilight) {
   EXPECT_NEAR(SecondsBetween(byMinutes.dusk, byMinutes.sunset), 24 * 60, kBits);
 
   const DayTimes civil = JerusalemSolstice(false, std::nullopt, std::nullopt);
-  // The civil twilight, with the daylight-saving hour.
-  const RiseSetResult twilight = SearchRiseAndSet(AltitudeEvent::civilTwilight, civil.midnightMjd,
-                                                  civil.longitudeRadians, civil.latitudeRadians);
-  ASSERT_TRUE(twilight.rises && twilight.sets);
-  EXPECT_NEAR(SecondsBetween(civil.dawn, ClockTimeOnDate(At(2000, 6, 21), twilight.riseHour)), 3600,
+  // The civil twilight of the sun's day, with the daylight-saving hour.
+  SunDay sun(civil.midnightMjd, civil.longitudeRadians, civil.latitudeRadians, 2.0);
+  const SunDay::Crossing twilight = sun.Cross(SineOfThreshold(AltitudeEvent::civilTwilight));
+  ASSERT_TRUE(twilight.rise && twilight.set);
+  EXPECT_NEAR(SecondsBetween(civil.dawn, ClockTimeOnDate(At(2000, 6, 21), *twilight.rise)), 3600,
               kBits);
-  EXPECT_NEAR(SecondsBetween(civil.dusk, ClockTimeOnDate(At(2000, 6, 21), twilight.setHour)), 3600,
+  EXPECT_NEAR(SecondsBetween(civil.dusk, ClockTimeOnDate(At(2000, 6, 21), *twilight.set)), 3600,
               kBits);
   // About half an hour around sunrise and sunset at this latitude in June.
   EXPECT_NEAR(SecondsBetween(civil.sunrise, civil.dawn), 28 * 60, 180);
@@ -108,9 +111,9 @@ TEST(DayTimes, DawnAndDuskAreMinutesFromTheSunOrTheCivilTwilight) {
 
 TEST(DayTimes, HebrewHourFromDawnStillCountsFromSunriseAndEndsAtSunset) {
   const DayTimes times = JerusalemSolstice(true);
-  // Dawn to dusk: 14:13:43 + 72 + 24 minutes.
-  EXPECT_NEAR(Seconds(times.dayLength), 56983, kBits);
-  EXPECT_EQ(times.hebrewHour, TimeSpan::FromParts(0, 0, 0, 4748));  // 56983 / 12, truncated
+  // Dawn to dusk: 14:13:36 + 72 + 24 minutes.
+  EXPECT_NEAR(Seconds(times.dayLength), 56976, kBits);
+  EXPECT_EQ(times.hebrewHour, TimeSpan::FromParts(0, 0, 0, 4748));  // 56976 / 12
   EXPECT_EQ(times.TimeAtHebrewHour(12.0), times.sunset);
   EXPECT_GT(SecondsBetween(times.TimeAtHebrewHour(11.999), times.sunset), 90 * 60);
   EXPECT_EQ(times.TimeAtHebrewHour(0.0), times.sunrise);
@@ -119,7 +122,7 @@ TEST(DayTimes, HebrewHourFromDawnStillCountsFromSunriseAndEndsAtSunset) {
 
 TEST(DayTimes, TimeBeforeSunsetIsExactlyThatManyMinutes) {
   const DayTimes times = JerusalemSolstice();
-  EXPECT_NEAR(SecondsBetween(times.TimeBeforeSunset(18), At(2000, 6, 21, 19, 29, 39)), 0, kBits);
+  EXPECT_NEAR(SecondsBetween(times.TimeBeforeSunset(18), At(2000, 6, 21, 19, 29, 47)), 0, kBits);
   EXPECT_NEAR(SecondsBetween(times.sunset, times.TimeBeforeSunset(40.5)), 40 * 60 + 30, kBits);
 }
 
@@ -153,11 +156,9 @@ TEST(DayTimes, PolarNightAndMidnightSunGiveMidnightAndZeroSpans) {
     EXPECT_EQ(times.dayLength, TimeSpan());
     EXPECT_EQ(times.hebrewHour, TimeSpan());
     EXPECT_EQ(times.TimeAtHebrewHour(5.0), times.sunrise);
-    // The default dawn is 72 minutes before that midnight: 22:48 of the day before.
-    EXPECT_NEAR(SecondsBetween(midnight, times.dawn), 72 * 60, kBits);
-    EXPECT_EQ(times.dawn.Hour(), c.daylightSaving ? 23 : 22);
-    EXPECT_EQ(times.dawn.Minute(), 48);
-    EXPECT_EQ(times.dawn.Day(), 20);
+    // A dawn and dusk counted from them read the same placeholder.
+    EXPECT_EQ(times.dawn, midnight);
+    EXPECT_EQ(times.dusk, midnight);
   }
   // Without a civil twilight either, civil dawn and dusk are midnight too.
   const DayTimes white(
@@ -270,21 +271,26 @@ TEST(DayTimes, SkippingTheMoonLeavesTheSunAsItIs) {
   }
 }
 
-TEST(DayTimes, SunsetBeforeSunriseGivesANegativeDay) {
+// In Reykjavik around midsummer the evening's sunset comes after midnight: it is the day's,
+// on the next date, and the day is as long as the sun is up.
+TEST(DayTimes, ASunsetAfterMidnightBelongsToTheDayBefore) {
   const DayTimes times(
       CurrentPlace{
           .latitude = 64.13, .longitude = -21.9, .utcOffsetHours = 0.0, .isDaylightTime = false},
       At(2000, 6, 21), kDawn72Dusk24);
-  EXPECT_EQ(times.sunset.Hour(), 0);
-  EXPECT_NEAR(times.sunset.Minute(), 3, 1);
+  EXPECT_EQ(times.sunrise.Day(), 21);
   EXPECT_EQ(times.sunrise.Hour(), 2);
   EXPECT_NEAR(times.sunrise.Minute(), 55, 1);
-  EXPECT_LT(times.dayLength, TimeSpan());
-  EXPECT_LT(times.hebrewHour, TimeSpan());
-  // Integer division drops the remainder toward zero.
-  const long seconds = std::lround(times.dayLength.Days() * 86400);
-  EXPECT_EQ(std::lround(times.hebrewHour.Days() * 86400), seconds / 12);
-  EXPECT_LT(times.TimeAtHebrewHour(1.0), times.sunrise);
+  EXPECT_EQ(times.sunset.Day(), 22);
+  EXPECT_EQ(times.sunset.Hour(), 0);
+  EXPECT_NEAR(times.sunset.Minute(), 3, 2);
+  EXPECT_EQ(times.dusk.Day(), 22);
+  EXPECT_NEAR(Seconds(times.dayLength), SecondsBetween(times.sunset, times.sunrise), kBits);
+  EXPECT_GT(times.dayLength, TimeSpan::FromParts(0, 21, 0, 0));
+  EXPECT_EQ(std::lround(times.hebrewHour.Days() * 86400),
+            std::lround(times.dayLength.Days() * 86400) / 12);
+  EXPECT_GT(times.TimeAtHebrewHour(1.0), times.sunrise);
+  EXPECT_EQ(times.TimeAtHebrewHour(12.0), times.sunset);
 }
 
 // The civil dates before the Gregorian reform are proleptic Gregorian dates like all others,

@@ -198,6 +198,40 @@ TEST(Zmanim, SeasonalHoursAreTwelfthsOfTheDayOfEachOpinion) {
   }
 }
 
+// One search of the sun serves the day times and the opinions: the day's sunrise is alot-72's
+// and tzeit-72's to the second, chatzot the midpoint of sunrise and sunset, and the seasonal
+// hours of the Gra the day times' Hebrew hours, at every place of the table and at the two
+// days on which the two searches once disagreed by more than ten seconds.
+TEST(Zmanim, TheDayTimesAndTheOpinionsShareOneSunToTheSecond) {
+  std::vector<DayCase> days(std::begin(kDays), std::end(kDays));
+  days.push_back({kJerusalem, Day(2027, 3, 15), false});
+  days.push_back({kJerusalem, Day(2024, 6, 21), true});
+  const auto seconds = [](CivilDateTime time) { return time.Days() * 86400.0; };
+  for (const DayCase& c : days) {
+    SCOPED_TRACE(Describe(c, Zman::chatzot));
+    const Zmanim zmanim = ZmanimOn(PlaceOf(c), c.date);
+    const DayTimes times(PlaceOf(c), c.date, kDawn72Dusk24, MoonTimes::skipped);
+    ASSERT_TRUE(times.HasHebrewHours());
+    ASSERT_TRUE(zmanim.Time(Zman::alot72) && zmanim.Time(Zman::tzeit72));
+    EXPECT_NEAR(seconds(*zmanim.Time(Zman::alot72) + MinutesSpan(72)), seconds(times.sunrise), 0.5);
+    EXPECT_NEAR(seconds(*zmanim.Time(Zman::tzeit72) - MinutesSpan(72)), seconds(times.sunset), 0.5);
+    EXPECT_NEAR(seconds(*zmanim.Time(Zman::alot72)), seconds(times.dawn), 0.5);
+    // The midpoint of the two rounded times lies within a second of the unrounded one's.
+    EXPECT_NEAR(seconds(*zmanim.Time(Zman::chatzot)),
+                (seconds(times.sunrise) + seconds(times.sunset)) / 2, 1.0);
+    const struct {
+      Zman zman;
+      double hours;
+    } hours[] = {{Zman::sofZmanShmaGra, 3}, {Zman::sofZmanTefilaGra, 4},
+                 {Zman::chatzot, 6},        {Zman::minchaGedola, 6.5},
+                 {Zman::minchaKetana, 9.5}, {Zman::plagHamincha, 10.75}};
+    for (const auto& row : hours) {
+      EXPECT_NEAR(seconds(times.TimeAtHebrewHour(row.hours)), seconds(*zmanim.Time(row.zman)), 0.5)
+          << NameOf(row.zman).name;
+    }
+  }
+}
+
 TEST(Zmanim, ASunsetAfterMidnightBelongsToTheDayBefore) {
   // Reykjavik in late June: the sun sets a few minutes after midnight and never goes 7 degrees
   // below the horizon, so every time of depression is absent, never taken from the next night.

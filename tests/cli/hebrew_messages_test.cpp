@@ -12,49 +12,11 @@
 
 #include "cli/cli_test_support.h"
 #include "cli/commands.h"
+#include "cli/program_run.h"
 #include "settings/registry_store.h"
 
 namespace orelin::cli {
 namespace {
-
-// What orelin-cli wrote and answered when run as a program of its own.
-struct ProgramRun {
-  int code = -1;
-  std::string out;
-  std::string err;
-};
-
-// Runs the built orelin-cli in a child process with `arguments`, on an English desktop unless
-// `lcAll` says otherwise, its standard output and error into files of `folder`.
-ProgramRun RunProgram(const std::vector<std::string>& arguments, const TempFolder& folder,
-                      const char* lcAll = "C") {
-  const std::filesystem::path out = folder / "stdout", err = folder / "stderr";
-  const pid_t child = ::fork();
-  if (child == 0) {
-    const int outFile = ::open(out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-    const int errFile = ::open(err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-    const int nothing = ::open("/dev/null", O_RDONLY);
-    if (outFile < 0 || errFile < 0 || nothing < 0) ::_exit(127);
-    ::dup2(nothing, 0);
-    ::dup2(outFile, 1);
-    ::dup2(errFile, 2);
-    ::setenv("LC_ALL", lcAll, 1);
-    std::vector<char*> argv = {const_cast<char*>(ORELIN_CLI)};
-    for (const std::string& argument : arguments)
-      argv.push_back(const_cast<char*>(argument.c_str()));
-    argv.push_back(nullptr);
-    ::execv(ORELIN_CLI, argv.data());
-    ::_exit(127);
-  }
-  ProgramRun run;
-  int status = 0;
-  if (child > 0 && ::waitpid(child, &status, 0) == child && WIFEXITED(status)) {
-    run.code = WEXITSTATUS(status);
-  }
-  run.out = FileBytes(out);
-  run.err = FileBytes(err);
-  return run;
-}
 
 // Hebrew letters run from alef (U+05D0, bytes D7 90) to tav (U+05EA, bytes D7 AA).
 bool HasHebrew(const std::string& text) {
@@ -136,7 +98,7 @@ TEST(HebrewCommandLineTest, HelpErrorsAndTimesAsAProgram) {
       {"the day times by their Hebrew labels, on the 24-hour clock",
        times({"--no-seconds"}),
        kExitOk,
-       {"הנץ החמה\t06:36", "שקיעה\t18:55", "אורך היום\t12:19"},
+       {"הנץ החמה\t06:35", "שקיעה\t18:55", "אורך היום\t12:19"},
        ""},
       {"the times of the opinions by the labels of the window",
        times({"--zmanim", "--no-seconds"}),
@@ -147,12 +109,12 @@ TEST(HebrewCommandLineTest, HelpErrorsAndTimesAsAProgram) {
       {"--12h still chooses the 12-hour clock",
        times({"--12h"}),
        kExitOk,
-       {"הנץ החמה\t6:35:35 לפנה״צ", "שקיעה\t6:54:53 אחה״צ"},
+       {"הנץ החמה\t6:35:20 לפנה״צ", "שקיעה\t6:54:47 אחה״צ"},
        ""},
       {"--iso keeps the stable names scripts read",
        times({"--iso", "--zmanim"}),
        kExitOk,
-       {"sunrise\t2021-03-26T06:35:35+03:00", "chatzot\t2021-03-26T12:45:03+03:00"},
+       {"sunrise\t2021-03-26T06:35:20+03:00", "chatzot\t2021-03-26T12:45:03+03:00"},
        ""},
       {"a table's header",
        times({"--to", "2021-03-27", "--no-seconds"}),
@@ -212,7 +174,7 @@ TEST_F(CliWithOwnFiles, EveryHelpIsHebrewAndNamesEveryOption) {
     if (line.starts_with("  ") && line.size() > 15 && line[2] != '-' && line[2] != ' ')
       commands.insert(line.substr(2, line.find(' ', 2) - 2));
   }
-  ASSERT_EQ(commands.size(), 14u) << englishOverview;
+  ASSERT_EQ(commands.size(), 15u) << englishOverview;
   for (const std::string& command : commands) {
     SCOPED_TRACE(command);
     const CliResult english = Run({"--language", "en", command, "--help"});

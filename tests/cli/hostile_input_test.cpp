@@ -47,6 +47,7 @@ TEST(Escaped, WritesEveryControlCharacterVisibly) {
       {"\xE2\x81\xA6isolate\xE2\x81\xA9 \xE2\x80\x8Fmark \xD8\x9C",
        "\\u2066isolate\\u2069 \\u200fmark \\u061c"},
       {"cut \xE2\x80", "cut \\xe2\\x80"},
+      {"\xEF\xBB\xBFJerusalem", "\\ufeffJerusalem"},
   };
   for (const Case& c : cases)
     EXPECT_EQ(Escaped(c.text), c.escaped) << c.escaped;
@@ -141,13 +142,14 @@ TEST_F(StoredValuesTest, ACurrentCityThatIsNoCityFallsBackToPaloAltoAndSaysSo) {
 
 TEST_F(StoredValuesTest, AUserCityWithControlCharactersIsShownSafely) {
   const auto index = AddUserCity(store, {31.78, 35.22, 135, "Evil\x1b[2J\nCity\xE2\x80\xAE",
-                                         "Isr\x07"
+                                         "\xEF\xBB\xBFIsr\x07"
                                          "ael"});
   ASSERT_TRUE(index);
   ASSERT_TRUE(SaveLastCityIndex(store, *index));
   EXPECT_EQ(Run({"city"}).out, "492\tEvil\\x1b[2J\\nCity\\u202e\n");
-  EXPECT_EQ(Lines(Run({"cities"}).out).back(),
-            "492\tEvil\\x1b[2J\\nCity\\u202e\tIsr\\x07ael\t31.78\t35.22\t135\tAsia/Jerusalem");
+  EXPECT_EQ(
+      Lines(Run({"cities"}).out).back(),
+      "492\tEvil\\x1b[2J\\nCity\\u202e\t\\ufeffIsr\\x07ael\t31.78\t35.22\t135\tAsia/Jerusalem");
   const CliResult times = Run({"times", "2024-07-01"});
   EXPECT_EQ(Lines(times.out)[0], "city\tEvil\\x1b[2J\\nCity\\u202e");
   const CliResult day = Run({"day", "2024-07-01"});

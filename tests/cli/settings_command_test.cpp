@@ -16,6 +16,7 @@ const std::vector<std::string> kDefaultLines = {
     "Seconds\t1",
     "ZoneRules\t1",
     "SideBySide\t1",
+    "Learning\t0",
     "Language\t",
     "CandleLighting\t18",
     "MinhaBegin\t9.5",
@@ -69,6 +70,7 @@ TEST_F(SettingsCommandTest, SetChangesOneValueWithinTheDialogsRanges) {
       {"DawnBegin", "90", "DawnBegin\t90"},
       {"bUseCivilDusk", "1", "bUseCivilDusk\t1"},
       {"duskbegin", "30", "DuskBegin\t30"},  // names as in the registry, any case
+      {"Learning", "255", "Learning\t255"},
   };
   for (const Case& c : accepted) {
     const CliResult result = Run({"settings", "set", c.name, c.value});
@@ -96,6 +98,7 @@ TEST_F(SettingsCommandTest, BadNamesAndValuesAreRefused) {
       {"settings", "set", "MinhaEnd", "inf"},
       {"settings", "set", "ShaharitBegin", "30"},
       {"settings", "set", "bIsDiaspora", "2"},
+      {"settings", "set", "Learning", "256"},
       {"settings", "set", "FullScreen", "0"},
       {"settings", "set", "Colour", "1"},
       {"settings", "set", "FontSize"},

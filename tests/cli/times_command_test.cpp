@@ -19,8 +19,8 @@ TEST(TimesCommand, OneLinePerTimeWithTheDefaults) {
   const CliResult result = RunCommand(Jerusalem());
   ASSERT_EQ(result.code, kExitOk) << result.err;
   const std::vector<std::string> expected = {
-      "sunrise\t5:33:56a",   "sunset\t7:47:39p",  "dawn\t4:21:56a",        "dusk\t8:11:39p",
-      "moonrise\t11:08:17p", "moonset\t9:14:58a", "hebrew-hour\t01:11:08", "day-length\t14:13:43",
+      "sunrise\t5:34:11a",   "sunset\t7:47:47p",  "dawn\t4:22:11a",        "dusk\t8:11:47p",
+      "moonrise\t11:08:17p", "moonset\t9:14:58a", "hebrew-hour\t01:11:08", "day-length\t14:13:36",
   };
   EXPECT_EQ(Lines(result.out), expected);
   EXPECT_TRUE(result.err.empty());
@@ -32,12 +32,12 @@ TEST(TimesCommand, FormsOfTheTexts) {
     std::string sunrise, dayLength;
   };
   const Case cases[] = {
-      {{"--24h"}, "05:33:56", "14:13:43"},
+      {{"--24h"}, "05:34:11", "14:13:36"},
       {{"--no-seconds"}, "5:34a", "14:14"},
       {{"--24h", "--no-seconds"}, "05:34", "14:14"},
-      {{"--12h", "--seconds"}, "5:33:56a", "14:13:43"},
-      {{"--iso"}, "2000-06-21T05:33:56+03:00", "14:13:43"},
-      {{"--iso", "--no-seconds"}, "2000-06-21T05:33:56+03:00", "14:14"},
+      {{"--12h", "--seconds"}, "5:34:11a", "14:13:36"},
+      {{"--iso"}, "2000-06-21T05:34:11+03:00", "14:13:36"},
+      {{"--iso", "--no-seconds"}, "2000-06-21T05:34:11+03:00", "14:14"},
   };
   for (const Case& c : cases) {
     const CliResult result = RunCommand(Jerusalem(c.options));
@@ -53,16 +53,16 @@ TEST(TimesCommand, CustomsChooseDawnDuskAndTheHebrewHour) {
   const CliResult civil = RunCommand(Jerusalem({"--dawn-minutes", "0", "--dusk-minutes", "0"}));
   ASSERT_EQ(civil.code, kExitOk) << civil.err;
   // Civil twilight in Jerusalem that day: from 5:05 to 8:16 (almanac, daylight saving time).
-  EXPECT_EQ(Lines(civil.out)[2], "dawn\t5:05:52a");
-  EXPECT_EQ(Lines(civil.out)[3], "dusk\t8:16:10p");
+  EXPECT_EQ(Lines(civil.out)[2], "dawn\t5:05:59a");
+  EXPECT_EQ(Lines(civil.out)[3], "dusk\t8:15:59p");
 
   const CliResult fromDawn =
       RunCommand(Jerusalem({"--dawn-minutes", "90", "--hebrew-hour-from-dawn"}));
   ASSERT_EQ(fromDawn.code, kExitOk) << fromDawn.err;
   const std::vector<std::string> lines = Lines(fromDawn.out);
-  EXPECT_EQ(lines[2], "dawn\t4:03:56a");
-  // 14:13:43 and 90 + 24 minutes.
-  EXPECT_EQ(lines[7], "day-length\t16:07:43");
+  EXPECT_EQ(lines[2], "dawn\t4:04:11a");
+  // 14:13:36 and 90 + 24 minutes.
+  EXPECT_EQ(lines[7], "day-length\t16:07:36");
   EXPECT_EQ(lines[6], "hebrew-hour\t01:20:38");
 }
 
@@ -74,9 +74,9 @@ TEST(TimesCommand, ARangeIsATableWithAHeader) {
   EXPECT_EQ(lines[0],
             "date\tsunrise\tsunset\tdawn\tdusk\tmoonrise\tmoonset\thebrew-hour\tday-length");
   EXPECT_EQ(lines[1],
-            "2000-06-21\t2000-06-21T05:33:56+03:00\t2000-06-21T19:47:39+03:00\t"
-            "2000-06-21T04:21:56+03:00\t2000-06-21T20:11:39+03:00\t2000-06-21T23:08:17+03:00\t"
-            "2000-06-21T09:14:58+03:00\t01:11:08\t14:13:43");
+            "2000-06-21\t2000-06-21T05:34:11+03:00\t2000-06-21T19:47:47+03:00\t"
+            "2000-06-21T04:22:11+03:00\t2000-06-21T20:11:47+03:00\t2000-06-21T23:08:17+03:00\t"
+            "2000-06-21T09:14:58+03:00\t01:11:08\t14:13:36");
   // The moon rises after 23:00 standard time, past midnight in daylight saving time.
   EXPECT_NE(lines[3].find("\t2000-06-24T00:17:57+03:00\t"), std::string::npos) << lines[3];
 
@@ -86,7 +86,7 @@ TEST(TimesCommand, ARangeIsATableWithAHeader) {
   EXPECT_EQ(Lines(year.out).size(), 1u + 194);
 }
 
-TEST(TimesCommand, PolarDaysAndNegativeDaysAreWrittenToo) {
+TEST(TimesCommand, PolarDaysAndSunsetsAfterMidnightAreWrittenToo) {
   // Nothing is taken from a sunrise or sunset that does not happen: not the dawn 72 minutes
   // before it, nor the Hebrew hour.
   const CliResult night =
@@ -106,9 +106,15 @@ TEST(TimesCommand, PolarDaysAndNegativeDaysAreWrittenToo) {
   const CliResult white = RunCommand(
       {"times", "2000-06-21", "--lat", "64.13", "--lon", "-21.9", "--zone", "0", "--no-seconds"});
   ASSERT_EQ(white.code, kExitOk) << white.err;
+  // The evening's sunset comes after midnight, on the next date: the day is as long as the sun
+  // is up.
   EXPECT_EQ(Lines(white.out)[0], "sunrise\t2:55a");
   EXPECT_EQ(Lines(white.out)[1], "sunset\t12:03a");
-  EXPECT_EQ(Lines(white.out)[7], "day-length\t-02:52");
+  EXPECT_EQ(Lines(white.out)[7], "day-length\t21:08");
+  const CliResult whiteIso = RunCommand(
+      {"times", "2000-06-21", "--lat", "64.13", "--lon", "-21.9", "--zone", "0", "--iso"});
+  EXPECT_TRUE(Lines(whiteIso.out)[1].starts_with("sunset\t2000-06-22T00:0")) << whiteIso.out;
+  EXPECT_TRUE(Lines(whiteIso.out)[3].starts_with("dusk\t2000-06-22T00:")) << whiteIso.out;
 }
 
 TEST(TimesCommand, AZoneOfTheDatabaseGivesEachTimeItsOwnOffset) {
@@ -243,7 +249,7 @@ TEST_F(TimesOfACityTest, ACityBringsItsZoneAndItsClock) {
        "2025-06-20",
        "28",
        {"city\tApia", "zone\tPacific/Apia", "zone-offset\t13", "dst\t0", "utc-offset\t13",
-        "sunrise\t6:49a"}},
+        "sunrise\t6:50a"}},
       // After 2037 the zone files' last lines give the rule: summer time all the same.
       {"1",
        "2039-07-01",
@@ -270,7 +276,7 @@ TEST_F(TimesOfACityTest, ACityBringsItsZoneAndItsClock) {
        "2025-06-20",
        "28",
        {"city\tApia", "zone\tPacific/Apia", "zone-offset\t-11", "dst\t0", "utc-offset\t-11",
-        "sunrise\t6:49a"}},
+        "sunrise\t6:50a"}},
   };
   for (const Case& c : cases) {
     ASSERT_EQ(Run({"settings", "set", "ZoneRules", c.zoneRules}).code, kExitOk);

@@ -187,7 +187,7 @@ TEST_F(YearCommandsTest, MoonListsEveryMonthWithItsMoladAndDays) {
   EXPECT_NE(seven[0].find("\t2023-09-22 06:29\t2023-09-30 06:28\t"), std::string::npos) << seven[0];
 
   const CliResult hebrew = Run({"--language", "he", "moon", "5784"});
-  EXPECT_TRUE(hebrew.out.starts_with("תשרי\tמולד תשרי: יום שישי, 5:49 ו-0 חלקים\t")) << hebrew.out;
+  EXPECT_TRUE(hebrew.out.starts_with("תשרי\tמולד תשרי: יום שישי, 5:49 ו־0 חלקים\t")) << hebrew.out;
   EXPECT_EQ(Run({"moon", "five"}).code, kExitUsage);
   EXPECT_EQ(Run({"moon"}).code, kExitUsage);
 }

@@ -612,17 +612,22 @@ TEST_F(ExportPlanTest, AnEndAfterMidnightStaysALongBlock) {
   // Midsummer Shabbat in Reykjavik: the sun sets after midnight, Shabbat ends near 01:00.
   const CivilDateTime shabbat = Day(2025, 6, 21);
   const CivilDateTime sunday = shabbat + kOneDay;
-  ASSERT_LT(SunsetOf(kReykjavik, sunday), sunday + TimeSpan::FromParts(0, 1, 0, 0));
+  // The day's own sunset, on the next date.
+  const CivilDateTime sunset = SunsetOf(kReykjavik, shabbat);
+  ASSERT_GT(sunset, sunday);
+  ASSERT_LT(sunset, sunday + TimeSpan::FromParts(0, 1, 0, 0));
   const auto items = Plan(shabbat, ExportOptions{}, kReykjavik);
   ASSERT_EQ(items.size(), 1u);
   ExpectSameSecond(items[0].start, shabbat);
-  ExpectSameSecond(items[0].end, SunsetOf(kReykjavik, sunday) + MinutesSpan(45));
+  ExpectSameSecond(items[0].end, sunset + MinutesSpan(45));
   EXPECT_GT((items[0].end - items[0].start).Days(), 1.0);
 
-  // The Friday before: candles 18 minutes before that late sunset, still on Friday.
-  const auto eve = Plan(shabbat - kOneDay, ExportOptions{}, kReykjavik);
+  // The Friday before: candles 18 minutes before its own late sunset, still on Friday.
+  const CivilDateTime friday = shabbat - kOneDay;
+  const auto eve = Plan(friday, ExportOptions{}, kReykjavik);
   ASSERT_EQ(eve.size(), 1u);
-  ExpectSameSecond(eve[0].start, SunsetOf(kReykjavik, shabbat) - MinutesSpan(18));
+  ASSERT_GT(SunsetOf(kReykjavik, friday), shabbat);
+  ExpectSameSecond(eve[0].start, SunsetOf(kReykjavik, friday) - MinutesSpan(18));
   EXPECT_LT(eve[0].start, eve[0].end);
 }
 

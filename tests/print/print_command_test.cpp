@@ -139,6 +139,32 @@ TEST_F(PrintCommandTest, PersonalDatesOfTheDocumentsFolderAreOnTheirDays) {
   EXPECT_NE(TextOf(pdf).find("Dana"), std::string::npos);
 }
 
+// A personal date's name from a file may hold controls: a U+202E would turn the rest of the
+// page's text round (the footer read backwards), a C1 control or a byte-order mark would go onto
+// the page unseen. The page leaves them out, as the window's lists do.
+TEST_F(PrintCommandTest, ControlsInAPersonalDatesNameStayOffThePage) {
+  PersonalDateStore dates(documents());
+  ASSERT_TRUE(dates.SaveDate(CivilDateTime::FromParts(1990, 12, 3),
+                             "\xEF\xBB\xBF"
+                             "Dana\xE2\x80\xAE\xC2\x9B"
+                             "2J",
+                             ""));
+  const std::filesystem::path plain = folder / "plain.pdf";
+  const std::filesystem::path named = folder / "named.pdf";
+  ASSERT_EQ(Print({"2024-11", "--pdf", Q(plain)}).code, 0);
+  ASSERT_EQ(Print({"2024-12", "--pdf", Q(named)}).code, 0);
+  const std::string text = TextOf(named);
+  EXPECT_NE(text.find("Dana2J"), std::string::npos) << text;
+  for (const char* control : {"\xE2\x80\xAE", "\xC2\x9B", "\xEF\xBB\xBF"})
+    EXPECT_EQ(text.find(control), std::string::npos) << text;
+  // The rest of the page reads as it does without the date, the footer among it.
+  const std::string footer =
+      "Yom Tov end 45 min after sunset. Holidays and readings of the "
+      "Diaspora calendar.";
+  ASSERT_NE(TextOf(plain).find(footer), std::string::npos) << TextOf(plain);
+  EXPECT_NE(text.find(footer), std::string::npos) << text;
+}
+
 TEST_F(PrintCommandTest, ReportGoesOnPortraitSheetsAsLongAsItsRows) {
   const std::filesystem::path all = folder / "all.pdf";
   const std::filesystem::path shabbatot = folder / "shabbatot.pdf";

@@ -419,7 +419,7 @@ TEST_F(DayViewsTest, DescriptionLinesBecomeRows) {
                                              "their lives for the",
                                              "creation and security",
                                              "of the Jewish state",
-                                             "No Tachanun at Minha (Yom HaAtzmaut tomorrow)",
+                                             "No Tachanun at Minha (eve of Yom HaAtzmaut)",
                                              "Kiddush Levana from 8:09:11p",
                                              "If you would like to",
                                              "add a note, click here",
@@ -593,6 +593,38 @@ TEST_F(DayViewsTest, TheTimesOfTheOpinionsShowWhenTicked) {
   EXPECT_TRUE(Has(plainDay.times, NameOf(Zman::plagHamincha).label));
   EXPECT_FALSE(Has(plainDay.times, NameOf(Zman::fastBegins).label));
   EXPECT_TRUE(Has(Views(Day(2024, 4, 22)).times, NameOf(Zman::chametzEatGra).label));
+}
+
+}  // namespace
+}  // namespace orelin
+
+namespace orelin {
+namespace {
+
+// The day's learning of the schedules chosen in Options, none by default; Pirkei Avot follows
+// the calendar of the customs.
+TEST_F(DayViewsTest, TheLearningOfTheChosenSchedules) {
+  EXPECT_TRUE(Views(Day(2018, 4, 7)).learning.empty());
+  DisplayOptions options;
+  options.learningShown =
+      static_cast<std::int32_t>(LearningScheduleBit(LearningSchedule::dafYomi) |
+                                LearningScheduleBit(LearningSchedule::pirkeiAvot));
+  model.SetDisplayOptions(options);
+  MinhagSettings israel;
+  israel.isDiaspora = 0;
+  model.SetMinhag(israel);
+  std::vector<std::string> lines;
+  for (const LearningRow& row : Views(Day(2018, 4, 7)).learning)
+    lines.push_back(row.Line());
+  EXPECT_EQ(lines, (std::vector<std::string>{"Daf Yomi: Horayot 7", "Pirkei Avot 1"}));
+  MinhagSettings diaspora;
+  diaspora.isDiaspora = 1;
+  model.SetMinhag(diaspora);
+  model.SetLanguage(Language::hebrew);
+  const std::vector<LearningRow> hebrew = Views(Day(2018, 4, 7)).learning;
+  ASSERT_EQ(hebrew.size(), 1u);  // 22 Nisan, still Pessah outside Israel
+  EXPECT_EQ(hebrew[0].Line(), "דף יומי: הוריות ז׳");
+  EXPECT_EQ(hebrew[0].name, "daf-yomi");
 }
 
 }  // namespace

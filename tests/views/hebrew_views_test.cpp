@@ -92,8 +92,8 @@ TEST_F(HebrewDayViewsTest, CaptionAndShabbatReadAsHebrewWritesThem) {
   EXPECT_EQ(pessah.main[0], "השבת הקרובה (19/04/2025):");
   EXPECT_EQ(pessah.main[1], "פרשת בשלח, פינחס");
   // Candles are lit on Friday at 17:52 by the zone table's standard time: the 24-hour form,
-  // which the 12-hour clock would write 5:52:10p.
-  EXPECT_EQ(pessah.main[2], "הדלקת נרות לפני 17:52:10");
+  // which the 12-hour clock would write 5:52:21p.
+  EXPECT_EQ(pessah.main[2], "הדלקת נרות לפני 17:52:21");
 }
 
 TEST_F(HebrewDayViewsTest, NotesSayTheEveningsOmerCountAndHowLongAgoADateFell) {

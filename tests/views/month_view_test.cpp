@@ -84,7 +84,7 @@ TEST(MonthPageTest, EachSquareHoldsItsDayAsAWallCalendarWritesIt) {
        "",
        {"Erev Rosh Hashana"},
        "",
-       "Candles 6:05p",
+       "Candles 6:04p",
        "",
        "",
        false,
@@ -177,7 +177,7 @@ TEST(MonthPageTest, EachSquareHoldsItsDayAsAWallCalendarWritesIt) {
        "Omer 1",
        "",
        "",
-       "Yom Tov ends 7:52p",
+       "Yom Tov ends 7:53p",
        true,
        false,
        false},
@@ -222,7 +222,7 @@ TEST(MonthPageTest, EachSquareHoldsItsDayAsAWallCalendarWritesIt) {
        "Adar I",
        {},
        "",
-       "Candles 5:20p",
+       "Candles 5:19p",
        "",
        "",
        false,
@@ -565,6 +565,25 @@ TEST(MonthViewModelTest, RefusesToStepBeyondTheCoveredDays) {
   MonthViewModel first(covered.first, SourceOf(true));
   EXPECT_FALSE(first.Step(-1));
   EXPECT_TRUE(first.Step(1));
+}
+
+// November 2024 in Jerusalem: the moon marks Shabbat Mevarchim of Kislev (the 30th), and each
+// square's tooltip tells the day's moon and prayers in full, a row a line.
+TEST(MonthPageTest, MoonMarksAndTooltipsOfTheDays) {
+  const MonthPage page = Page(2024, 11, SourceOf(true));
+  const MonthCell& mevarchim = CellOfDay(page, 30);
+  EXPECT_EQ(mevarchim.moonMark, "\u263E");
+  EXPECT_EQ(mevarchim.tooltip,
+            "Shabbat Mevarchim\nRosh Hodesh Kislev will be on\nYom Rishon and Yom Sheni\n"
+            "Molad Kislev: Yom Rishon, 4:49 and 15 chalakim");
+  const MonthCell& yomKippurKatan = CellOfDay(page, 28);
+  EXPECT_EQ(yomKippurKatan.moonMark, "");
+  EXPECT_EQ(yomKippurKatan.tooltip, "Yom Kippur Katan (before Rosh Hodesh Kislev)");
+  EXPECT_EQ(CellOfDay(page, 12).tooltip, "");  // 11 Heshvan, a plain Tuesday
+  // The same in Hebrew.
+  const MonthPage hebrew = Page(2024, 11, SourceOf(true, Language::hebrew));
+  EXPECT_TRUE(CellOfDay(hebrew, 30).tooltip.starts_with("שבת מברכים\n"))
+      << CellOfDay(hebrew, 30).tooltip;
 }
 
 }  // namespace

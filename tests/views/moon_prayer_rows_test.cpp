@@ -30,7 +30,7 @@ TEST(MoonAndPrayerRows, EachDayTellsWhatAPlainWeekdayLacks) {
       {Day(2025, 1, 21), {}, "a plain weekday"},
       {Day(2025, 1, 17), {}, "a Friday: its Minha every week"},
       {Day(2024, 11, 30),
-       {"Shabbat Mevarchim", "Rosh Hodesh Kislev will be on Yom Rishon and Yom Sheni",
+       {"Shabbat Mevarchim", "Rosh Hodesh Kislev will be on", "Yom Rishon and Yom Sheni",
         "Molad Kislev: Yom Rishon, 4:49 and 15 chalakim"},
        "Shabbat Mevarchim"},
       {Day(2024, 11, 28),
@@ -67,9 +67,9 @@ TEST(MoonAndPrayerRows, KiddushLevanaByEachCustom) {
 }
 
 TEST(MoonAndPrayerRows, InHebrew) {
-  const std::vector<std::string> expected = {"שבת מברכים",
-                                             "ראש חודש כסלו יהיה ביום ראשון וביום שני",
-                                             "מולד כסלו: יום ראשון, 4:49 ו-15 חלקים"};
+  const std::vector<std::string> expected = {"שבת מברכים", "ראש חודש כסלו יהיה",
+                                             "ביום ראשון וביום שני",
+                                             "מולד כסלו: יום ראשון, 4:49 ו־15 חלקים"};
   EXPECT_EQ(RowsOn(Day(2024, 11, 30), Language::hebrew), expected);
   EXPECT_EQ(RowsOn(Day(2024, 12, 1), Language::hebrew)[0], "אין תחנון (ראש חודש)");
 }
@@ -80,7 +80,7 @@ TEST(HanukkahCandlesRow, FirstCandleAndTheOthers) {
             "Hanukkah: first candle tonight at 17:00");
   EXPECT_EQ(HanukkahCandlesRow(8, std::nullopt, Language::english),
             "Hanukkah: light 8 candles at no time today");
-  EXPECT_EQ(HanukkahCandlesRow(3, "17:00", Language::hebrew), "חנוכה: מדליקים 3 נרות ב-17:00");
+  EXPECT_EQ(HanukkahCandlesRow(3, "17:00", Language::hebrew), "חנוכה: מדליקים 3 נרות ב־17:00");
 }
 
 TEST(MoonMark, ForTheMoladAndShabbatMevarchim) {

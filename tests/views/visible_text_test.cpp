@@ -24,6 +24,7 @@ TEST(WithVisibleControls, ShowsControlCharactersAsTheirSymbols) {
        "dlrow \xE2\x81\xA7x\xE2\x81\xA9\xE2\x80\x8F",
        "Evildlrow x"},
       {"line\xE2\x80\xA8para\xE2\x80\xA9", "line\xE2\x90\xA4para\xE2\x90\xA4"},
+      {"\xEF\xBB\xBFHome", "Home"},  // a byte-order mark shows nothing, and goes
       {"raw \x9B"
        "2J",
        "raw \xEF\xBF\xBD"
