@@ -50,17 +50,19 @@ std::string HebrewNumeral(int number) {
 }
 
 std::string HebrewYearNumeral(int year) {
-  if (year < 1 || year > 9999) return {};
-  if (year % 1000 == 0)
-    return WithMarks(std::string(kUnits[static_cast<std::size_t>(year / 1000)]));
-  return HebrewNumeral(year % 1000);
+  // The 5000s, the years of every calendar in use, go without their 5; any other thousands
+  // are written, or 4818 would read as 5818.
+  if (year / 1000 == 5 && year % 1000 != 0) return HebrewNumeral(year % 1000);
+  return HebrewYearNumeralLong(year);
 }
 
 std::string HebrewYearNumeralLong(int year) {
   if (year < 1 || year > 9999) return {};
-  if (year < 1000 || year % 1000 == 0) return HebrewYearNumeral(year);
-  return WithMarks(std::string(kUnits[static_cast<std::size_t>(year / 1000)])) +
-         HebrewNumeral(year % 1000);
+  if (year < 1000) return HebrewNumeral(year);
+  const std::string thousands =
+      WithMarks(std::string(kUnits[static_cast<std::size_t>(year / 1000)]));
+  if (year % 1000 == 0) return thousands;
+  return thousands + HebrewNumeral(year % 1000);
 }
 
 }  // namespace orelin

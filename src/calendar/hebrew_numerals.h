@@ -12,10 +12,11 @@ namespace orelin {
 // 1-999 in letters: 15 "ט״ו", 30 "ל׳", 770 "תש״ע". Empty for any other number.
 std::string HebrewNumeral(int number);
 
-// A year as it is usually written, without its thousands: 5787 "תשפ״ז". A year whose
-// hundreds, tens and units are all zero (6000) has nothing below the thousands to write; it is
-// written as its thousands' letter with a geresh (6000 "ו׳"), in both forms. Years 1-9999;
-// empty for any other.
+// A year as it is usually written: without the 5 of the 5000s, 5787 "תשפ״ז", and with any
+// other thousands, 4818 "ד׳תתי״ח" (not 5818's "תתי״ח"). A year whose hundreds, tens and units
+// are all zero (6000) has nothing below the thousands to write; it is written as its
+// thousands' letter with a geresh (6000 "ו׳", 5000 "ה׳"), in both forms. Years 1-9999; empty
+// for any other.
 std::string HebrewYearNumeral(int year);
 
 // The long form, with the thousands' letter and a geresh before the rest: 5787 "ה׳תשפ״ז".

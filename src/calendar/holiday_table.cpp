@@ -621,6 +621,10 @@ bool IsRoshHodeshOfMonth(const HebrewDate& date) {
   return date.isRoshHodesh && !(date.month == kTishri && date.day == 1);
 }
 
+bool IsErevHanukkah(const HebrewDate& date) {
+  return date.month == kKislev && date.day == 24;
+}
+
 int MonthOfRoshHodesh(const HebrewDate& date) {
   // Only a month followed by the next in the numbering has a 30th: Adar I by Adar II, Shevat
   // by Adar, never Adar of a common year nor Elul.

@@ -96,6 +96,8 @@ bool IsListed(const HebrewDate& date);
 // Whether a day is Rosh Hodesh by that name: the 1st and the 30th of a month, but not Rosh
 // Hashana, which begins a month without being called so.
 bool IsRoshHodeshOfMonth(const HebrewDate& date);
+// Whether a day is the eve of Hanukkah (24 Kislev), whose evening lights the first candle.
+bool IsErevHanukkah(const HebrewDate& date);
 // The month (1-13) a day of Rosh Hodesh begins: its own on the 1st, the next one on the 30th.
 int MonthOfRoshHodesh(const HebrewDate& date);
 

@@ -56,9 +56,15 @@ bool StopsHagSearch(const HebrewDate& day) {
   return day.isRoshHodesh || IsYomTov(day) || IsListed(day);
 }
 
+std::string_view DayTitle(Language language, const HebrewDate& day) {
+  const std::string_view title = HolidayTitle(language, day);
+  if (title.empty() && IsErevHanukkah(day)) return Tr(language, "Erev Chanuka");
+  return title;
+}
+
 std::string HebrewDateCaption(const HebrewDate& day, Language language) {
   std::string caption = HebrewDateText(language, day);
-  if (const std::string_view title = HolidayTitle(language, day); !title.empty()) {
+  if (const std::string_view title = DayTitle(language, day); !title.empty()) {
     caption += '\n';
     caption += title;
   }

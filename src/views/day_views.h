@@ -150,4 +150,8 @@ bool StopsHagSearch(const HebrewDate& day);
 // The caption of the Hebrew-date button for a day.
 std::string HebrewDateCaption(const HebrewDate& day, Language language = Language::english);
 
+// What a day is called where it is shown alone (the caption, the panel icon): its holiday, or
+// the eve of Hanukkah, which has no row of its own; empty for none.
+std::string_view DayTitle(Language language, const HebrewDate& day);
+
 }  // namespace orelin

@@ -85,7 +85,7 @@ TrayFace TrayModel::FaceOn(CivilDateTime now) const {
   const HebrewDate day = calendar.CivilToHebrew(date).value_or(kNoHebrewDate);
   face.iconText = HebrewDayNumber(language, day.day);
   face.tooltipLines.push_back(HebrewDateText(language, day));
-  if (const std::string_view holiday = HolidayTitle(language, day); !holiday.empty())
+  if (const std::string_view holiday = DayTitle(language, day); !holiday.empty())
     face.tooltipLines.push_back(OneLine(holiday));
   if (IsRoshHodeshOfMonth(day)) face.tooltipLines.emplace_back(Tr(language, "Rosh Hodesh"));
 

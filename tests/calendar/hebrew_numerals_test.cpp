@@ -65,13 +65,22 @@ TEST(HebrewYearNumeral, WritesTheYearWithoutAndWithItsThousands) {
       {5785, "תשפ״ה", "ה׳תשפ״ה"},
       {5787, "תשפ״ז", "ה׳תשפ״ז"},
       {5800, "ת״ת", "ה׳ת״ת"},
-      {3761, "תשס״א", "ג׳תשס״א"},
+      {5818, "תתי״ח", "ה׳תתי״ח"},
+      {5999, "תתקצ״ט", "ה׳תתקצ״ט"},
+      // Outside the 5000s the usual form keeps its thousands too.
+      {4818, "ד׳תתי״ח", "ד׳תתי״ח"},
+      {3761, "ג׳תשס״א", "ג׳תשס״א"},
+      {4999, "ד׳תתקצ״ט", "ד׳תתקצ״ט"},
+      {6001, "ו׳א׳", "ו׳א׳"},
+      {6015, "ו׳ט״ו", "ו׳ט״ו"},
+      {1001, "א׳א׳", "א׳א׳"},
       // Nothing lies below the thousands: the thousands' letter alone, in both forms.
       {5000, "ה׳", "ה׳"},
       {6000, "ו׳", "ו׳"},
-      {6001, "א׳", "ו׳א׳"},
+      {1000, "א׳", "א׳"},
       // A year below a thousand has no thousands to write.
       {999, "תתקצ״ט", "תתקצ״ט"},
+      {1, "א׳", "א׳"},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(HebrewYearNumeral(c.year), c.text) << c.year;
@@ -91,10 +100,19 @@ TEST(HebrewYearNumeral, EveryCoveredYearIsAMarkedNumeral) {
   ASSERT_LT(covered.firstYear, covered.lastYear);
   for (int year = covered.firstYear; year <= covered.lastYear; ++year) {
     const std::string text = HebrewYearNumeral(year);
-    ASSERT_TRUE(IsMarkedNumeral(text)) << year;
     const std::string longText = HebrewYearNumeralLong(year);
-    ASSERT_FALSE(CodePoints(longText).empty()) << year;
-    ASSERT_TRUE(longText.ends_with(text)) << year;
+    const std::string below = HebrewNumeral(year % 1000);
+    if (year / 1000 == 5 && year % 1000 != 0) {
+      // The 5000s drop their thousands, and only there.
+      ASSERT_TRUE(IsMarkedNumeral(text)) << year;
+      ASSERT_EQ(longText, "ה׳" + text) << year;
+    } else {
+      ASSERT_EQ(text, longText) << year;
+      ASSERT_TRUE(
+          IsMarkedNumeral(below.empty() ? text : text.substr(0, text.size() - below.size())))
+          << year;
+      ASSERT_TRUE(text.ends_with(below)) << year;
+    }
   }
 }
 

@@ -191,10 +191,7 @@ TEST_F(ExportPlanTest, YomKippurEndsAtOneTimeEverywhere) {
     const Zmanim zmanim = ZmanimOn(source.times.placeOn(c.kippur), c.kippur,
                                    OccasionalZmanimOn(c.kippur, calendar), CandleCustomsOf(minhag));
     ASSERT_TRUE(zmanim.Time(Zman::fastEnds));
-    const auto minute = [](CivilDateTime time) {
-      return FormatClockTime(time, {.showSeconds = false, .use24Hour = true});
-    };
-    EXPECT_EQ(minute(*zmanim.Time(Zman::fastEnds)), minute(end));
+    ExpectSameSecond(*zmanim.Time(Zman::fastEnds), end);
     // The export's block and its description.
     ExportPlanner planner(source.times, {}, dates);
     const auto items = planner.PlanDay(c.kippur);

@@ -74,6 +74,11 @@ TEST_F(DayViewsTest, CaptionNamesTheDayItsHolidayAndItsKind) {
       {Day(2024, 12, 31), "Yom Shlishi, Kislev 30, 5785\nChanuka - day 6\nRosh Hodesh"},
       {Day(2025, 3, 1), "Shabbat, Adar 1, 5785\nRosh Hodesh"},
       {Day(2024, 10, 2), "Yom Revii, Elul 29, 5784\nErev Rosh Hashana"},
+      // The eve of Hanukkah has no row of its own and is named all the same.
+      {Day(2025, 12, 14), "Yom Rishon, Kislev 24, 5786\nErev Chanuka"},
+      {Day(2024, 12, 25), "Yom Revii, Kislev 24, 5785\nErev Chanuka"},
+      {Day(2025, 12, 13), "Shabbat, Kislev 23, 5786"},
+      {Day(2025, 12, 15), "Yom Sheni, Kislev 25, 5786\nChanuka - day 1"},
   };
   for (const Case& c : cases)
     EXPECT_EQ(Views(c.date).caption, c.caption);
@@ -126,6 +131,28 @@ TEST_F(DayViewsTest, TimesRowsFollowTheKindOfDay) {
     for (const auto& row : c.absent)
       EXPECT_FALSE(Has(times, row)) << c.what << ": " << row;
   }
+}
+
+// On the eve of Hanukkah the day views say that the first candle is lit tonight.
+TEST_F(DayViewsTest, TheEveOfHanukkahLightsTheFirstCandleTonight) {
+  struct Case {
+    const char* what;
+    CivilDateTime date;
+    bool firstCandle;
+  };
+  const Case cases[] = {
+      {"the eve, a Sunday", Day(2025, 12, 14), true},
+      {"the eve, a Wednesday", Day(2024, 12, 25), true},
+      {"the day before the eve", Day(2025, 12, 13), false},
+      {"the first day", Day(2025, 12, 15), false},
+  };
+  for (const Case& c : cases) {
+    const DayViews views = Views(c.date);
+    EXPECT_EQ(Has(views.times, "Hanukkah: first candle tonight at "), c.firstCandle) << c.what;
+    EXPECT_EQ(views.caption.ends_with("\nErev Chanuka"), c.firstCandle) << c.what;
+  }
+  model.SetLanguage(Language::hebrew);
+  EXPECT_TRUE(Views(Day(2025, 12, 14)).caption.ends_with("\nערב חנוכה"));
 }
 
 TEST_F(DayViewsTest, CandlesOnYomTovAreLitAfterNightfallExceptOnFriday) {
