@@ -111,7 +111,7 @@ std::string HtmlEscaped(std::string_view text) {
 }
 
 std::string LanguageName(Language language, Language of) {
-  return std::string(Tr(of, language == Language::hebrew ? "Hebrew" : "English"));
+  return std::string(TrIn(of, "language", FormOf(language).name));
 }
 
 // The page that lists the feeds, in the language of the run.
@@ -311,8 +311,8 @@ int RunFeed(Arguments& args, CliContext& context) {
 
 const Command kFeedCommand = {
     "feed",
-    "calendar feeds to publish on a web server, one per city and language, with their page",
-    "Usage: orelin-cli feed DIR [--city ID[,ID...]]... [--language en|he[,...]]...\n"
+    N_("calendar feeds to publish on a web server, one per city and language, with their page"),
+    N_("Usage: orelin-cli feed DIR [--city ID[,ID...]]... [--language en|he[,...]]...\n"
     "                           [--years N] [--base-url URL] [--israel | --diaspora]\n"
     "\n"
     "Writes into the folder DIR (made when missing) one iCalendar file per city and language,\n"
@@ -337,7 +337,7 @@ const Command kFeedCommand = {
     "bytes. Prints one line per file: written or unchanged, and its name.\n"
     "\n"
     "Example: orelin-cli feed /var/www/calendars --city 1,2 --language en --language he \\\n"
-    "                   --base-url https://example.org/calendars/\n",
+    "                   --base-url https://example.org/calendars/\n"),
     RunFeed,
 };
 

@@ -3,13 +3,15 @@
 #include <array>
 #include <cstdlib>
 
+#include "platform/texts.h"
+
 namespace orelin {
 namespace {
 
 constexpr std::array kLanguages = std::to_array<LanguageForm>({
-    {Language::english, "en", "English", false, false, true, DateOrder::monthDayYear,
+    {Language::english, "en", NC_("language", "English"), false, false, true, DateOrder::monthDayYear,
      ReadingsForm::eachFollowedByBlank},
-    {Language::hebrew, "he", "Hebrew", true, true, false, DateOrder::dayMonthYear,
+    {Language::hebrew, "he", NC_("language", "Hebrew"), true, true, false, DateOrder::dayMonthYear,
      ReadingsForm::commaSeparated},
 });
 
