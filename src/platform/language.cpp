@@ -9,8 +9,8 @@ namespace orelin {
 namespace {
 
 constexpr std::array kLanguages = std::to_array<LanguageForm>({
-    {Language::english, "en", NC_("language", "English"), false, false, true, DateOrder::monthDayYear,
-     ReadingsForm::eachFollowedByBlank},
+    {Language::english, "en", NC_("language", "English"), false, false, true,
+     DateOrder::monthDayYear, ReadingsForm::eachFollowedByBlank},
     {Language::hebrew, "he", NC_("language", "Hebrew"), true, true, false, DateOrder::dayMonthYear,
      ReadingsForm::commaSeparated},
 });

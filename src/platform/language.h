@@ -21,7 +21,7 @@ enum class ReadingsForm : std::uint8_t { eachFollowedByBlank, commaSeparated };
 struct LanguageForm {
   Language language;
   std::string_view code;  // of the settings, --language and the catalog: "he"
-  std::string_view name;      // in English, the key of its name in context "language"
+  std::string_view name;  // in English, the key of its name in context "language"
   bool rightToLeft;       // the window's layout, the printed pages
   bool hebrewNumerals;    // Hebrew days, years and Omer counts in letters ("ה׳", "תשפ״ז")
   bool twelveHourClock;   // the clock unless the user chose (Europe setting, --24h)
