@@ -7,9 +7,11 @@
 #include "calendar/calendar_names.h"
 #include "calendar/hebrew_numerals.h"
 #include "calendar/holiday_table.h"
+#include "calendar/prayers.h"
 #include "calendar/special_shabbat.h"
 #include "calendar/torah_readings.h"
 #include "platform/texts.h"
+#include "views/learning_rows.h"
 #include "views/moon_prayer_rows.h"
 #include "views/number_text.h"
 #include "views/place_times.h"
@@ -201,6 +203,10 @@ class MonthComposer {
         cell.personal.push_back(WithVisibleControls(personal->name));
     }
 
+    for (const LearningRow& row :
+         LearningRows(date, source_.learning, calendar_.Schedule(), language))
+      cell.learning.push_back(row.text);
+
     cell.moonMark = MoonMarkOf(MoonOfDay(date));
     const CurrentPlace place =
         PlaceOfCity(source_.city, date, source_.zoneRules, SunriseHeightOf(source_.minhag));
@@ -209,6 +215,15 @@ class MonthComposer {
                            {.place = place, .style = InLanguage(source_.timeStyle, language)},
                            LevanaCustomsOf(source_.minhag))) {
       cell.tooltip += (cell.tooltip.empty() ? "" : "\n") + row;
+    }
+    // Hanukkah's candles of the evening, at the times the day view gives them.
+    if (HanukkahCandlesOnEvening(
+            day, calendar_.MonthLength(HebrewDate::FromParts(day.year, kKislev, 1))) > 0) {
+      const DayTimes times(place, date, CustomsOf(source_.minhag), MoonTimes::skipped);
+      cell.tooltip += (cell.tooltip.empty() ? "" : "\n") +
+                      HanukkahCandlesRowOn(date, calendar_, times, candleCustoms_,
+                                           HanukkahCustomOf(source_.minhag), language,
+                                           InLanguage(source_.timeStyle, language));
     }
     return cell;
   }
@@ -319,6 +334,7 @@ MonthSource MonthSourceOf(const RegistryStore& registry) {
   source.language = ChosenLanguage(LoadLanguageSetting(registry));
   options = ForLanguage(options, registry, source.language);
   source.timeStyle = {.showSeconds = false, .use24Hour = options.europe != 0};
+  source.learning = LearningSchedulesOfBits(static_cast<std::uint32_t>(options.learningShown));
   return source;
 }
 

@@ -586,5 +586,48 @@ TEST(MonthPageTest, MoonMarksAndTooltipsOfTheDays) {
       << CellOfDay(hebrew, 30).tooltip;
 }
 
+// Hanukkah 5785 in Jerusalem: each evening's candles in the tooltip, Friday's at the Shabbat
+// candles (40 minutes before sunset there), Saturday night's at the end of Shabbat.
+TEST(MonthPageTest, HanukkahCandlesOfEachEveningInTheTooltip) {
+  const MonthPage page = Page(2024, 12, SourceOf(false));
+  EXPECT_TRUE(CellOfDay(page, 25).tooltip.ends_with("Hanukkah: first candle tonight at 5:06p"))
+      << CellOfDay(page, 25).tooltip;
+  const MonthCell& friday = CellOfDay(page, 27);
+  EXPECT_TRUE(friday.tooltip.ends_with("Hanukkah: light 3 candles at " +
+                                       friday.candles.substr(friday.candles.rfind(' ') + 1)))
+      << friday.tooltip << " / " << friday.candles;
+  const MonthCell& saturday = CellOfDay(page, 28);
+  EXPECT_TRUE(
+      saturday.tooltip.ends_with("Hanukkah: light 4 candles at " +
+                                 saturday.holyDayEnd.substr(saturday.holyDayEnd.rfind(' ') + 1)))
+      << saturday.tooltip << " / " << saturday.holyDayEnd;
+  EXPECT_EQ(CellOfDay(page, 2).tooltip.find("Hanukkah"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace orelin
+
+namespace orelin {
+namespace {
+
+// A square holds a short line for each schedule chosen in Options, none by default; the
+// settings' choice reaches the page through MonthSourceOf.
+TEST(MonthPageTest, SquaresHoldTheLearningOfTheChosenSchedules) {
+  MonthSource source = SourceOf(false);
+  EXPECT_TRUE(CellOfDay(Page(2020, 1, source), 5).learning.empty());
+  source.learning = {LearningSchedule::tehillim, LearningSchedule::dafYomi};
+  EXPECT_EQ(CellOfDay(Page(2020, 1, source), 5).learning,
+            (std::vector<std::string>{"Tehillim 44-48", "Berakhot 2"}));
+  source.language = Language::hebrew;
+  EXPECT_EQ(CellOfDay(Page(2020, 1, source), 4).learning,
+            (std::vector<std::string>{"תהלים ל״ט-מ״ג", "נדה ע״ג"}));
+
+  TempFolder folder;
+  RegistryStore store(folder / "registry.sqlite3");
+  ASSERT_TRUE(store.WriteInt("Options", "Learning", 1));
+  EXPECT_EQ(MonthSourceOf(store).learning,
+            std::vector<LearningSchedule>{LearningSchedule::dafYomi});
+}
+
 }  // namespace
 }  // namespace orelin
