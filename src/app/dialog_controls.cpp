@@ -3,7 +3,9 @@
 #include <QDateEdit>
 #include <QHeaderView>
 #include <QLocale>
+#include <QStyle>
 #include <QTreeWidget>
+#include <algorithm>
 
 #include "platform/notifier.h"
 
@@ -70,8 +72,18 @@ std::optional<double> NumberField::Read() {
 }
 
 void SizeColumns(QTreeWidget& list) {
-  for (int column = 0; column < list.columnCount(); ++column)
-    list.resizeColumnToContents(column);
+  // Every row counts, not only those in sight, so that no text of a column is ever cut.
+  const QFontMetrics metrics(list.font());
+  const int padding = 2 * list.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &list) +
+                      metrics.averageCharWidth();
+  for (int column = 0; column < list.columnCount(); ++column) {
+    int width = list.header()->sectionSizeHint(column);
+    for (int row = 0; row < list.topLevelItemCount(); ++row) {
+      width = std::max(width,
+                       metrics.horizontalAdvance(list.topLevelItem(row)->text(column)) + padding);
+    }
+    list.header()->resizeSection(column, width);
+  }
 }
 
 }  // namespace orelin

@@ -161,7 +161,7 @@ void ReportDialog::Print() {
 
 void ReportDialog::OnLayoutApplied() {
   if (QTreeWidget* list = List()) {
-    list->setFont(ListFont(QStringLiteral("Courier New"), fontTenths_, TextScale()));
+    list->setFont(ListFont(QStringLiteral("Tahoma"), fontTenths_, TextScale()));
     SizeColumns(*list);
   }
 }

@@ -680,6 +680,7 @@ constexpr std::array kHebrew = std::to_array<TextPair>({
     {"Birkat HaChama today", "היום ברכת החמה"},
     {"Shabbat Mevarchim", "שבת מברכים"},
     {"Molad %s: %s, %d:%02d and %d chalakim", "מולד %s: %s, %d:%02d ו־%d חלקים"},
+    {"Rosh Hodesh %s", "ראש חודש %s"},
     {"Rosh Hodesh %s will be on\n%s", "ראש חודש %s יהיה\nב%s"},
     {"Rosh Hodesh %s will be on\n%s and %s", "ראש חודש %s יהיה\nב%s וב%s"},
     {"Yom Kippur Katan (before Rosh Hodesh %s)", "יום כיפור קטן (לפני ראש חודש %s)"},

@@ -133,6 +133,7 @@ inline constexpr int kPickerLastCells = 1112;    // cells 36-41
 inline constexpr int kPickerHeadings[] = {1061, 1068, 1069, 1070, 1071, 1109, 1072};
 
 // Controls of the year report and of the Omer calendar.
+inline constexpr int kReportFindLabel = 1018;
 inline constexpr int kReportFindText = 1015;
 inline constexpr int kReportFind = 1016;
 inline constexpr int kReportPrint = 1017;

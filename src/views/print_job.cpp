@@ -3,8 +3,11 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "calendar/hebrew_calendar.h"
 #include "calendar/hebrew_numerals.h"
 #include "platform/texts.h"
+#include "views/day_views.h"
+#include "views/moon_prayer_rows.h"
 
 namespace orelin {
 namespace {
@@ -52,6 +55,19 @@ Paper DesktopPaper() {
   return PaperOfLocale(std::getenv("LC_ALL"), std::getenv("LC_PAPER"), std::getenv("LANG"));
 }
 
+// On paper the Hag column is wide enough to name the month a Rosh Hodesh begins, where the
+// screen only marks the day; the first of Tishri is Rosh Hashana, named once.
+std::string PrintedHagText(const HebrewDate& day, Language language) {
+  std::string text(HolidayTitleIn(language, day));
+  if (!day.isRoshHodesh || (day.month == kTishri && day.day == 1)) return text;
+  int month = day.month;
+  // The thirtieth is the first day of the month after: Adar of a common year goes to Nisan.
+  if (day.day == 30) month = month == kAdar && !IsHebrewLeapYear(day.year) ? kNisan : month + 1;
+  const std::string roshHodesh =
+      Filled(TrFormat(language, "Rosh Hodesh %s"), MonthNameIn(language, month, day.year));
+  return text.empty() ? roshHodesh : text + ", " + roshHodesh;
+}
+
 ReportDocument ReportDocumentOf(const YearReportModel& report) {
   ReportDocument document;
   const Language language = report.TextLanguage();
@@ -67,6 +83,10 @@ ReportDocument ReportDocumentOf(const YearReportModel& report) {
     std::array<std::string, kReportColumnCount> texts = report.RowTexts(row);
     for (std::string& text : texts)
       text = std::string(Trimmed(text));
+    for (std::size_t c = 0; c < kReportColumnCount; ++c) {
+      if (report.Layout().columns[c] == ReportColumn::hag)
+        texts[c] = PrintedHagText(report.Rows()[row].hebrew, language);
+    }
     document.rows.push_back(std::move(texts));
   }
   return document;

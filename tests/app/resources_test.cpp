@@ -125,11 +125,13 @@ TEST(ResourcesTest, EveryPictureOfATemplateExistsAndEveryOtherControlIsInItsDial
       }
     }
   }
-  // The report and the Omer calendar list in "Courier New" 8.
-  for (int id : {res::kReportPortrait, res::kOmerLandscape}) {
-    EXPECT_EQ(LoadDialogTemplate(id)->fontFamily, "Courier New");
-    EXPECT_EQ(LoadDialogTemplate(id)->fontPoints, 8.0);
-  }
+  // The Omer calendar lists in "Courier New" 8; the report and Options speak in the program's
+  // face, as every other screen.
+  EXPECT_EQ(LoadDialogTemplate(res::kOmerLandscape)->fontFamily, "Courier New");
+  EXPECT_EQ(LoadDialogTemplate(res::kOmerLandscape)->fontPoints, 8.0);
+  for (int id :
+       {res::kReportPortrait, res::kReportLandscape, res::kOptionsPortrait, res::kOptionsLandscape})
+    EXPECT_EQ(LoadDialogTemplate(id)->fontFamily, "") << id;
 }
 
 TEST(ResourcesTest, MonthMenusHaveVeAdarOnlyInALeapYear) {

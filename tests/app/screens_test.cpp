@@ -5,6 +5,8 @@
 #include <QCheckBox>
 #include <QDateEdit>
 #include <QFileDialog>
+#include <QFontInfo>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenuBar>
@@ -14,6 +16,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
+#include <QScrollBar>
 #include <QSlider>
 #include <QSpinBox>
 #include <QTest>
@@ -232,6 +235,44 @@ TEST_F(ScreensTest, ReportOpensFromItsButtonAndTheMenuAndEndsOnItsFirstDay) {
     EXPECT_EQ(dialog->ShownDate().ShortDateText(), "2024-10-03");
     EXPECT_EQ(dialog->DatePicker()->date(), QDate(2024, 10, 3));
   }
+}
+
+// The report speaks in the program's face; each column is as wide as its widest text, in every
+// list the boxes give, and the table scrolls sideways only when the window is narrower than
+// the texts. Its search field is labelled.
+TEST_F(ScreensTest, ReportColumnsHoldTheirWholeTextsInTheProgramsFace) {
+  const HebrewCalendar calendar(CalendarSchedule::israel);
+  ReportDialog report(HebrewDate::FromParts(5785, kTishri, 1), calendar, 80);
+  report.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&report));
+  QTreeWidget* list = report.List();
+  EXPECT_FALSE(QFontInfo(list->font()).fixedPitch());
+  EXPECT_EQ(list->font().family(), OrientedDialog::ScreenFont(10).family());
+  for (bool hagimOnly : {false, true}) {
+    if (report.HagimOnlyBox()->isChecked() != hagimOnly)
+      QTest::mouseClick(report.HagimOnlyBox(), Qt::LeftButton);
+    for (QSize size : {QSize(480, 640), QSize(1280, 800)}) {
+      report.resize(size);
+      const QFontMetrics metrics(list->font());
+      int total = 0;
+      for (int column = 0; column < list->columnCount(); ++column) {
+        total += list->columnWidth(column);
+        for (int row = 0; row < list->topLevelItemCount(); ++row) {
+          const QString text = list->topLevelItem(row)->text(column);
+          ASSERT_GE(list->columnWidth(column), metrics.horizontalAdvance(text))
+              << text.toStdString() << " at " << size.width();
+        }
+      }
+      const bool narrower = total > list->viewport()->width();
+      EXPECT_EQ(list->horizontalScrollBar()->maximum() > 0, narrower) << size.width();
+    }
+  }
+  EXPECT_EQ(list->horizontalScrollBar()->maximum(), 0) << "a wide window shows every column";
+  auto* label = report.ControlAs<QLabel>(res::kReportFindLabel);
+  ASSERT_TRUE(label);
+  EXPECT_TRUE(label->isVisible());
+  EXPECT_FALSE(label->text().isEmpty());
+  EXPECT_LE(label->geometry().right(), report.Control(res::kReportFindText)->geometry().left());
 }
 
 TEST_F(ScreensTest, MonthViewOpensFromTheMenuAndItsKeyAndAClickedDayIsShown) {

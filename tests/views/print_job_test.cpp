@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace orelin {
 namespace {
 
@@ -57,9 +59,48 @@ TEST(ReportDocumentTest, TakesTheRowsInTheLayoutsOrderWithoutTheirPadding) {
   ASSERT_EQ(document.rows.size(), report.Rows().size());
   ASSERT_FALSE(document.rows.empty());
   EXPECT_EQ(document.rows[0][0], "Th 10/03/2024");
-  EXPECT_EQ(document.rows[0][1], "Rosh Hashana - day 1 (R.H.)");
+  EXPECT_EQ(document.rows[0][1], "Rosh Hashana - day 1");
   // The readings column's trailing blank is gone.
   EXPECT_EQ(document.rows[0][2], "Vayera PinHas");
+}
+
+// Paper names the month a Rosh Hodesh begins, on both of its days, beside a holiday that falls
+// on it; the screen's report keeps its mark.
+TEST(ReportDocumentTest, ARoshHodeshRowNamesItsMonth) {
+  struct Case {
+    int year;
+    Language language;
+    const char* hebrewDate;  // the row's Hebrew Date, as the report writes it
+    const char* hag;
+  };
+  const Case cases[] = {
+      {5785, Language::english, "Tishri 30", "Rosh Hodesh Heshvan"},
+      {5785, Language::english, "Heshvan 1", "Rosh Hodesh Heshvan"},
+      {5785, Language::english, "Kislev 30", "Chanuka - day 6, Rosh Hodesh Tevet"},
+      {5785, Language::english, "Shevat 30", "Rosh Hodesh Adar"},
+      {5784, Language::english, "Adar 30", "Rosh Hodesh Adar II"},
+      {5785, Language::english, "Tishri 1", "Rosh Hashana - day 1"},
+      {5785, Language::hebrew, "ל׳ תשרי", "ראש חודש חשון"},
+  };
+  for (const Case& c : cases) {
+    YearReportModel report(HebrewDate::FromParts(c.year, kTishri, 1),
+                           HebrewCalendar(CalendarSchedule::israel), c.language);
+    report.SetParashiotOnly(false);
+    const ReportDocument document = ReportDocumentOf(report);
+    const ReportLayout& layout = report.Layout();
+    std::size_t dateColumn = 0;
+    std::size_t hagColumn = 0;
+    for (std::size_t i = 0; i < kReportColumnCount; ++i) {
+      if (layout.columns[i] == ReportColumn::hebrewDate) dateColumn = i;
+      if (layout.columns[i] == ReportColumn::hag) hagColumn = i;
+    }
+    const auto row = std::find_if(document.rows.begin(), document.rows.end(),
+                                  [&](const auto& r) { return r[dateColumn] == c.hebrewDate; });
+    ASSERT_NE(row, document.rows.end()) << c.hebrewDate;
+    EXPECT_EQ((*row)[hagColumn], c.hag) << c.hebrewDate;
+    const auto screenRow = static_cast<std::size_t>(row - document.rows.begin());
+    EXPECT_EQ(report.Rows()[screenRow].hag.find("Rosh Hodesh"), std::string::npos);
+  }
 }
 
 TEST(ReportDocumentTest, AHebrewReportIsTitledAndHeadedInHebrew) {
