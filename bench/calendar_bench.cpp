@@ -4,6 +4,8 @@
 
 #include "calendar/hebrew_calendar.h"
 #include "calendar/holiday_table.h"
+#include "calendar/moon.h"
+#include "calendar/prayers.h"
 
 namespace orelin {
 namespace {
@@ -32,6 +34,21 @@ void BM_BuildYear(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_BuildYear);
+
+// The prayers and the moon of consecutive days, as the day views and every square of the month
+// ask them.
+void BM_PrayersAndMoonOfADay(benchmark::State& state) {
+  const HebrewCalendar calendar(CalendarSchedule::diaspora);
+  const CivilDateTime first = CivilDateTime::FromParts(2024, 10, 3);
+  int offset = 0;
+  for (auto _ : state) {
+    const CivilDateTime day = first + TimeSpan(offset);
+    benchmark::DoNotOptimize(PrayersOfDay(calendar, day));
+    benchmark::DoNotOptimize(MoonOfDay(day));
+    offset = (offset + 1) % 355;
+  }
+}
+BENCHMARK(BM_PrayersAndMoonOfADay);
 
 }  // namespace
 }  // namespace orelin

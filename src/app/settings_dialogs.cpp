@@ -117,6 +117,13 @@ AdvancedSettingsDialog::AdvancedSettingsDialog(AdvancedSettingsModel model, QWid
     elevation->setChecked(model_.UsesElevation());
     connect(elevation, &QCheckBox::toggled, this, [this](bool on) { model_.SetUseElevation(on); });
   }
+  for (const int id : {res::kLevanaSevenDaysCheckBox, res::kLevanaFifteenDaysCheckBox,
+                       res::kHanukkahAtSunsetCheckBox}) {
+    if (auto* box = ControlAs<QCheckBox>(id)) {
+      box->setChecked(model_.IsCustomChecked(id));
+      connect(box, &QCheckBox::toggled, this, [this, id](bool on) { model_.SetCustom(id, on); });
+    }
+  }
   if (auto* list = ControlAs<QListWidget>(res::kZmanimList)) {
     for (const ZmanName& row : kZmanNames) {
       const std::string_view label = Tr(AppliedWindowLanguage(), row.label);

@@ -186,6 +186,10 @@ inline constexpr int kHourFromSunriseRadio = 1048;
 inline constexpr int kDiasporaCheckBox = 1052;
 inline constexpr int kZmanimList = 1261;
 inline constexpr int kElevationCheckBox = 1262;
+// The customs of Kiddush Levana and of Hanukkah's candles.
+inline constexpr int kLevanaSevenDaysCheckBox = 1264;
+inline constexpr int kLevanaFifteenDaysCheckBox = 1265;
+inline constexpr int kHanukkahAtSunsetCheckBox = 1266;
 
 // Controls of the wizard's pages and of the chooser.
 inline constexpr int kGuideText = 1125;  // the page's words to the user

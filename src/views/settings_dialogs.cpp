@@ -206,6 +206,31 @@ void AdvancedSettingsModel::ClickRadio(int radioButton) {
   }
 }
 
+namespace {
+// The field of each custom's check box; nothing for another id.
+std::int32_t MinhagSettings::*CustomField(int checkBox) {
+  switch (checkBox) {
+    case res::kLevanaSevenDaysCheckBox:
+      return &MinhagSettings::levanaAfterSevenDays;
+    case res::kLevanaFifteenDaysCheckBox:
+      return &MinhagSettings::levanaUntilFifteenDays;
+    case res::kHanukkahAtSunsetCheckBox:
+      return &MinhagSettings::hanukkahAtSunset;
+    default:
+      return nullptr;
+  }
+}
+}  // namespace
+
+bool AdvancedSettingsModel::IsCustomChecked(int checkBox) const {
+  const auto field = CustomField(checkBox);
+  return field && settings_.*field != 0;
+}
+
+void AdvancedSettingsModel::SetCustom(int checkBox, bool checked) {
+  if (const auto field = CustomField(checkBox)) settings_.*field = checked ? 1 : 0;
+}
+
 void AdvancedSettingsModel::SetDiaspora(bool diaspora) {
   if (diasporaEditable_) settings_.isDiaspora = diaspora ? 1 : 0;
 }
@@ -244,6 +269,9 @@ void MinhagSettingsModel::TakeAdvanced(const AdvancedSettingsModel& advanced) {
   settings_.hebrewHourFromDawn = from.hebrewHourFromDawn;
   settings_.isDiaspora = from.isDiaspora;
   settings_.useElevation = from.useElevation;
+  settings_.levanaAfterSevenDays = from.levanaAfterSevenDays;
+  settings_.levanaUntilFifteenDays = from.levanaUntilFifteenDays;
+  settings_.hanukkahAtSunset = from.hanukkahAtSunset;
   settings_.zmanimShown = from.zmanimShown;
 }
 

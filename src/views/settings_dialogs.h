@@ -148,6 +148,10 @@ class AdvancedSettingsModel {
   // Whether sunrise and sunset are seen from the city's elevation ("bUseElevation").
   bool UsesElevation() const { return settings_.useElevation != 0; }
   void SetUseElevation(bool use) { settings_.useElevation = use ? 1 : 0; }
+  // The customs of Kiddush Levana ("bLevanaSevenDays", "bLevanaFifteenDays") and of Hanukkah's
+  // candles ("bHanukkahAtSunset"), by the id of their check box; false for another id.
+  bool IsCustomChecked(int checkBox) const;
+  void SetCustom(int checkBox, bool checked);
   // The times of the opinions ticked for the Times view (kZmanNames gives their order and
   // labels); none by default.
   bool IsZmanTicked(Zman zman) const { return IsZmanShown(settings_, zman); }

@@ -232,6 +232,28 @@ TEST_F(SettingsDialogsTest, TheTickedTimesAndTheElevationAreSavedWithTheMinhagim
   EXPECT_TRUE(MinhagSettingsModel(store, ".").Advanced().IsZmanTicked(Zman::chametzBurnMga));
 }
 
+TEST_F(SettingsDialogsTest, TheCustomsOfTheMoonAndOfHanukkahAreSavedWithTheMinhagim) {
+  MinhagSettingsModel model(store, ".");
+  AdvancedSettingsModel advanced = model.Advanced();
+  constexpr int kBoxes[] = {res::kLevanaSevenDaysCheckBox, res::kLevanaFifteenDaysCheckBox,
+                            res::kHanukkahAtSunsetCheckBox};
+  for (const int box : kBoxes)
+    EXPECT_FALSE(advanced.IsCustomChecked(box)) << box;
+  advanced.SetCustom(res::kLevanaSevenDaysCheckBox, true);
+  advanced.SetCustom(res::kHanukkahAtSunsetCheckBox, true);
+  advanced.SetCustom(res::kElevationCheckBox, true);  // no custom of these: nothing changes
+  EXPECT_FALSE(advanced.UsesElevation());
+  ASSERT_TRUE(advanced.Accept(Shown(advanced, kAdvancedEditBoxes)).Closes());
+  model.TakeAdvanced(advanced);
+  ASSERT_TRUE(model.Accept(Shown(model, kMinhagEditBoxes), store).Closes());
+
+  const MinhagSettings stored = Stored();
+  EXPECT_EQ(stored.levanaAfterSevenDays, 1);
+  EXPECT_EQ(stored.levanaUntilFifteenDays, 0);
+  EXPECT_EQ(stored.hanukkahAtSunset, 1);
+  EXPECT_TRUE(MinhagSettingsModel(store, ".").Advanced().IsCustomChecked(kBoxes[2]));
+}
+
 TEST_F(SettingsDialogsTest, DiasporaChangesOnlyWhereTheCalendarCanFollow) {
   MinhagSettingsModel fixed(store, ".");
   AdvancedSettingsModel advanced = fixed.Advanced();
