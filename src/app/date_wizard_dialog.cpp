@@ -7,12 +7,14 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <span>
 
 #include "app/date_picker_dialog.h"
 #include "app/dialog_controls.h"
 #include "app/form_replies.h"
 #include "app/resource_ids.h"
 #include "app/window_language.h"
+#include "controls/textured_button.h"
 
 namespace orelin {
 namespace {
@@ -51,6 +53,62 @@ constexpr ButtonCode kButtonCodes[] = {
     {res::kNewNotesButton, WizardPageDialog::kNewNotes},
 };
 
+// The confirm and delete pages draw their buttons as the main window does: textured, lit while
+// the pointer is on them, the commands with their pictures.
+struct ButtonLook {
+  int id;
+  TextureLook look;
+  int icon;
+};
+
+constexpr RgbColour kLabelYellow{250, 250, 0};
+constexpr RgbColour kGoGreen{0, 250, 0};
+constexpr RgbColour kStopRed{250, 0, 0};
+constexpr RgbColour kPlain{0, 0, 0};
+
+constexpr ButtonLook kConfirmLooks[] = {
+    {res::kSummaryButton,
+     {.texture = MetalTexture, .tintPercent = 17, .textureColor = kLabelYellow},
+     0},
+    {res::kNewDateButton, {.texture = BumpTexture, .textureColor = kPlain}, 0},
+    {res::kNewNameButton, {.texture = BumpTexture, .textureColor = kPlain}, 0},
+    {res::kNewNotesButton, {.texture = BumpTexture, .textureColor = kPlain}, 0},
+    {res::kCancelButton,
+     {.texture = BumpTexture, .tintPercent = 17, .textureColor = kStopRed},
+     res::kArrowLeftIcon},
+    {res::kNextButton,
+     {.texture = BumpTexture, .tintPercent = 17, .textureColor = kGoGreen},
+     res::kArrowRightIcon},
+};
+
+constexpr ButtonLook kDeleteLooks[] = {
+    {res::kDeleteQuestion,
+     {.texture = MetalTexture, .tintPercent = 17, .textureColor = kLabelYellow},
+     0},
+    {res::kSummaryButton,
+     {.texture = MetalTexture, .tintPercent = 17, .textureColor = kLabelYellow},
+     0},
+    {res::kCancelButton,
+     {.texture = BumpTexture, .tintPercent = 17, .textureColor = kGoGreen},
+     res::kArrowLeftIcon},
+    {res::kNextButton,
+     {.texture = BumpTexture, .tintPercent = 17, .textureColor = kStopRed},
+     res::kDeleteIcon},
+};
+
+std::span<const ButtonLook> LooksOf(WizardPage page) {
+  if (page == WizardPage::confirm) return kConfirmLooks;
+  if (page == WizardPage::remove) return kDeleteLooks;
+  return {};
+}
+
+const ButtonLook* LookOf(WizardPage page, int id) {
+  for (const ButtonLook& look : LooksOf(page)) {
+    if (look.id == id) return &look;
+  }
+  return nullptr;
+}
+
 // The notes page's radio buttons, in the order of DateKind's values.
 constexpr int kKindRadios[] = {res::kOtherKind, res::kBirthdayKind, res::kYahrzeitKind};
 
@@ -85,6 +143,24 @@ WizardPageDialog::WizardPageDialog(WizardPage page, QWidget* parent)
     : OrientedDialog(LayoutOf(page).portrait, LayoutOf(page).landscape, parent), page_(page) {
   CreateControls();
   if (auto* guide = ControlAs<QLabel>(res::kGuideText)) guide->setWordWrap(true);
+  for (const ButtonLook& look : LooksOf(page)) {
+    if (auto* button = ControlAs<TexturedButton>(look.id)) {
+      button->SetTexture(look.look);
+      if (look.icon) button->SetButtonIcon(look.icon, 16, 16);
+    }
+  }
+  if (auto* forward = ControlAs<TexturedButton>(res::kNextButton);
+      forward && page == WizardPage::confirm)
+    forward->SetIconPlacement(HoverButton::IconRight, Redraw::later);
+  const std::pair<int, QString> hints[] = {
+      {res::kNextButton, tr("Click here to proceed to the next step")},
+      {res::kCancelButton, tr("Click here to cancel this operation")}};
+  for (const auto& [id, hint] : hints) {
+    if (QWidget* button = Control(id)) {
+      button->setToolTip(hint);
+      button->setAccessibleDescription(hint);
+    }
+  }
   for (const ButtonCode& entry : kButtonCodes) {
     if (auto* button = ControlAs<QPushButton>(entry.button)) {
       connect(button, &QPushButton::clicked, this, [this, code = entry.code] { done(code); });
@@ -99,6 +175,11 @@ QWidget* WizardPageDialog::CreateControl(const TemplateItem& item) {
     // notes; Enter still begins a new line.
     notes->setTabChangesFocus(true);
     return notes;
+  }
+  if (item.kind == ControlKind::pushButton && LookOf(page_, item.id)) {
+    auto* button = new TexturedButton;
+    button->setText(item.text);
+    return button;
   }
   return OrientedDialog::CreateControl(item);
 }

@@ -389,7 +389,12 @@ void OrientedDialog::setVisible(bool visible) {
   // The dialog gives its first field the focus as Tab would, which selects the whole text and
   // shows its end; a field opens at its beginning, as a long address must.
   if (opening) {
-    if (auto* field = qobject_cast<QLineEdit*>(focusWidget())) field->home(false);
+    auto* field = qobject_cast<QLineEdit*>(focusWidget());
+    // Still all selected, so that typing replaces it, but from the end to the beginning.
+    if (field && field->hasSelectedText() && field->selectedText() == field->text()) {
+      field->setSelection(static_cast<int>(field->text().size()),
+                          -static_cast<int>(field->text().size()));
+    }
   }
 }
 

@@ -108,9 +108,11 @@ KiddushLevanaWindow KiddushLevanaOf(MoladTime molad, KiddushLevanaCustoms custom
 
 std::optional<MonthMoon> MoonOfMonth(int hebrewYear, int month) {
   const std::optional<MoladTime> molad = MoladOfMonth(hebrewYear, month);
-  if (!molad) return std::nullopt;
-  const HebrewCalendar calendar = DatesOnlyCalendar();
   const auto [yearBefore, monthBefore] = MonthBefore(hebrewYear, month);
+  // Asked beyond the calendar's edge (the month after its last, the month before its first), a
+  // lookup would tell the user of an internal error: there is simply no such month.
+  if (!molad || !CanWorkOutYear(hebrewYear) || !CanWorkOutYear(yearBefore)) return std::nullopt;
+  const HebrewCalendar calendar = DatesOnlyCalendar();
   const std::optional<CivilDateTime> first =
       calendar.HebrewToCivil(HebrewDate::FromParts(hebrewYear, month, 1));
   const int lengthBefore = calendar.MonthLength(HebrewDate::FromParts(yearBefore, monthBefore, 1));

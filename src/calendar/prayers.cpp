@@ -184,6 +184,7 @@ CivilDateTime DiasporaTalUMatarEvening(int civilYear) {
 }
 
 std::optional<CivilDateTime> SelichotFirstNight(int hebrewYear) {
+  if (!CanWorkOutYear(hebrewYear)) return std::nullopt;
   const std::optional<CivilDateTime> roshHashana =
       DatesOnlyCalendar().HebrewToCivil(HebrewDate::FromParts(hebrewYear, kTishri, 1));
   if (!roshHashana) return std::nullopt;

@@ -69,8 +69,10 @@ inline constexpr std::array kImageResources = std::to_array<ImageResource>({
     {195, "not-today-bright", 51, 33, PictureKind::words},
     {196, "not-today-calm", 51, 33, PictureKind::words},
     {197, "splash", 242, 258, PictureKind::words},
+    {198, "delete-date", 32, 32},
+    {199, "delete-icon", 16, 16},
 });
-static_assert(kImageResources.size() == 42);
+static_assert(kImageResources.size() == 44);
 
 // The entry of an image number, or nullptr when there is none.
 const ImageResource* FindImageResource(int id);

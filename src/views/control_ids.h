@@ -200,6 +200,7 @@ inline constexpr int kSummaryButton = 1123;
 inline constexpr int kComingYearsText = 1129;  // the confirm page's next anniversaries
 inline constexpr int kNewNotesButton = 1124;
 inline constexpr int kDeleteQuestion = 1057;
+inline constexpr int kDeletePicture = 1195;
 inline constexpr int kDateFileList = 1126;
 // The kind radio buttons of the notes page.
 inline constexpr int kBirthdayKind = 1127;
@@ -308,5 +309,7 @@ inline constexpr int kMainViewIcon = 192;
 inline constexpr int kNotTodayBrightBitmap = 195;
 inline constexpr int kNotTodayCalmBitmap = 196;
 inline constexpr int kSplashBitmap = 197;
+inline constexpr int kDeleteDateBitmap = 198;
+inline constexpr int kDeleteIcon = 199;
 
 }  // namespace orelin::res

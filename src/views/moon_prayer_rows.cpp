@@ -39,10 +39,15 @@ bool SameDay(CivilDateTime a, CivilDateTime b) {
   return a.Date().Days() == b.Date().Days();
 }
 
-// The blessing of the moon is said at night: a time before noon belongs to the night that
-// began on the evening before.
-bool OnNightOf(CivilDateTime time, CivilDateTime day) {
-  return SameDay(time - TimeSpan(0.5), day);
+// The blessing of the moon is said at night. Its first moment opens the night it falls in, or the
+// coming one when it falls by day: a moment from 06:00 of a day to 06:00 of the next opens that
+// day's evening. Its last moment closes the night it falls in, or the one before when it falls by
+// day: a moment from 18:00 of a day to 18:00 of the next closes that day's evening.
+bool OpensNightOf(CivilDateTime time, CivilDateTime day) {
+  return SameDay(time - TimeSpan(0.25), day);
+}
+bool ClosesNightOf(CivilDateTime time, CivilDateTime day) {
+  return SameDay(time - TimeSpan(0.75), day);
 }
 
 void AddPrayerRows(const DayPrayers& prayers, Language language, std::vector<std::string>& rows) {
@@ -170,11 +175,13 @@ std::vector<std::string> MoonAndPrayerRows(CivilDateTime day, const HebrewCalend
     }
     const KiddushLevanaWindow window = KiddushLevanaOf(moon->molad, levana);
     const Whole unit = clock.style.showSeconds ? Whole::second : Whole::minute;
-    if (const CivilDateTime from = EarliestShown(local(window.from), unit); OnNightOf(from, day)) {
+    if (const CivilDateTime from = EarliestShown(local(window.from), unit);
+        OpensNightOf(from, day)) {
       rows.push_back(
           Filled(TrFormat(language, "Kiddush Levana from %s"), FormatClockTime(from, clock.style)));
     }
-    if (const CivilDateTime until = LatestShown(local(window.until), unit); OnNightOf(until, day)) {
+    if (const CivilDateTime until = LatestShown(local(window.until), unit);
+        ClosesNightOf(until, day)) {
       rows.push_back(Filled(TrFormat(language, "Kiddush Levana until %s"),
                             FormatClockTime(until, clock.style)));
     }

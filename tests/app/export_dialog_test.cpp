@@ -131,7 +131,6 @@ TEST(CalendarServerDialogWindowTest, TheAddressShowsItsBeginning) {
   ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
   QLineEdit* url = dialog.Field(res::kServerUrl);
   EXPECT_EQ(url->cursorPosition(), 0);
-  EXPECT_FALSE(url->hasSelectedText());
   auto* item = new QListWidgetItem("personal", dialog.Calendars());
   item->setData(Qt::UserRole, QString::fromStdString(model.url + "and/further/"));
   emit dialog.Calendars()->itemClicked(item);

@@ -602,6 +602,62 @@ TEST_F(ScreensTest, EnterLocationCancelAddsNoCity) {
   EXPECT_EQ(ListCities(*registry).size(), 491u);
 }
 
+// The confirm and delete pages draw their buttons as the main window does, the delete page
+// with its picture and the pictures of its two commands; every page says what its two last
+// buttons do, in the window's language.
+TEST_F(ScreensTest, TheWizardsLastPagesHaveTheirPicturesTexturesAndHints) {
+  struct Case {
+    WizardPage page;
+    std::vector<int> textured;
+    std::vector<std::pair<int, int>> icons;  // button, picture
+  };
+  const Case cases[] = {
+      {WizardPage::confirm,
+       {res::kSummaryButton, res::kNewDateButton, res::kNewNameButton, res::kNewNotesButton,
+        res::kCancelButton, res::kNextButton},
+       {{res::kCancelButton, res::kArrowLeftIcon}, {res::kNextButton, res::kArrowRightIcon}}},
+      {WizardPage::remove,
+       {res::kDeleteQuestion, res::kSummaryButton, res::kCancelButton, res::kNextButton},
+       {{res::kCancelButton, res::kArrowLeftIcon}, {res::kNextButton, res::kDeleteIcon}}},
+      {WizardPage::welcome, {}, {}},
+  };
+  for (Language language : {Language::english, Language::hebrew}) {
+    const ScopedWindowLanguage applied(language);
+    for (const Case& c : cases) {
+      WizardPageDialog page(c.page);
+      page.show();
+      for (QSize size : {QSize(480, 640), QSize(640, 480)}) {
+        page.resize(size);
+        for (int id : c.textured) {
+          auto* button = page.ControlAs<TexturedButton>(id);
+          ASSERT_TRUE(button) << id;
+          EXPECT_TRUE(button->HasTexture()) << id;
+          EXPECT_FALSE(button->NormalImage().isNull()) << id;
+        }
+        for (const auto& [id, icon] : c.icons)
+          EXPECT_EQ(page.ControlAs<TexturedButton>(id)->ButtonIcon(), icon) << id;
+        auto* picture = page.ControlAs<QLabel>(res::kDeletePicture);
+        EXPECT_EQ(picture != nullptr, c.page == WizardPage::remove);
+        if (picture) {
+          EXPECT_FALSE(picture->pixmap().isNull());
+          EXPECT_TRUE(picture->isVisible());
+          for (int id : {res::kSummaryButton, res::kCancelButton, res::kNextButton})
+            EXPECT_FALSE(picture->geometry().intersects(page.Control(id)->geometry())) << id;
+        }
+      }
+      const bool hebrew = language == Language::hebrew;
+      EXPECT_EQ(page.Control(res::kNextButton)->toolTip(),
+                hebrew ? QString::fromUtf8("לחצו כאן כדי להמשיך לשלב הבא")
+                       : QStringLiteral("Click here to proceed to the next step"));
+      EXPECT_EQ(page.Control(res::kCancelButton)->toolTip(),
+                hebrew ? QString::fromUtf8("לחצו כאן לביטול הפעולה")
+                       : QStringLiteral("Click here to cancel this operation"));
+      EXPECT_EQ(page.Control(res::kCancelButton)->accessibleDescription(),
+                page.Control(res::kCancelButton)->toolTip());
+    }
+  }
+}
+
 TEST_F(ScreensTest, AddEventRunsTheWizardFromTheNotesView) {
   services.personalDates = std::make_shared<PersonalDateStore>(folder.Path(), registry.get());
   const auto dialog = Open();

@@ -4,6 +4,9 @@
 
 #include <string>
 
+#include "calendar/prayers.h"
+#include "platform/notifier.h"
+
 namespace orelin {
 namespace {
 
@@ -158,6 +161,26 @@ TEST(MoonOfDay, FindsTheMonthOfTheDay) {
   EXPECT_EQ(MoonOfDay(Day(2024, 11, 28)).yomKippurKatan->month, kKislev);
   EXPECT_EQ(MoonOfDay(Day(2024, 10, 3)).molad->month, kTishri);
   EXPECT_FALSE(MoonOfDay(Day(2024, 10, 4)).molad.has_value());
+}
+
+// At the calendar's first and last days the month before or after does not exist: the moon and
+// the prayers of those days answer what they can and tell the user of no error.
+TEST(MoonOfDay, AtTheEdgesOfTheCalendarNothingIsReported) {
+  RecordingNotifier notifier;
+  const ScopedNotifier scoped(notifier);
+  const CoveredDayRange covered = CoveredDays();
+  const HebrewCalendar calendar(CalendarSchedule::diaspora);
+  for (const CivilDateTime from : {covered.first, covered.last - TimeSpan(60.0)}) {
+    for (int i = 0; i <= 60; ++i) {
+      const CivilDateTime day = from + TimeSpan(i);
+      MoonOfDay(day);
+      PrayersOfDay(calendar, day);
+    }
+  }
+  EXPECT_TRUE(notifier.messages.empty()) << notifier.messages.front().text;
+  EXPECT_FALSE(MoonOfMonth(covered.lastYear + 1, kTishri).has_value());
+  EXPECT_FALSE(SelichotFirstNight(covered.lastYear + 1).has_value());
+  EXPECT_TRUE(notifier.messages.empty());
 }
 
 TEST(BirkatHaChama, OnceInTwentyEightYearsOnAWednesday) {
