@@ -196,7 +196,7 @@ std::optional<CivilDateTime> SelichotFirstNight(int hebrewYear) {
 }
 
 int HanukkahCandlesOnEvening(const HebrewDate& date, int kislevLength) {
-  if (date.month == kKislev && date.day == 24) return 1;
+  if (IsErevHanukkah(date)) return 1;
   const int day = DayOfHanukkah(date, kislevLength);
   return day >= 1 && day <= 7 ? day + 1 : 0;
 }
