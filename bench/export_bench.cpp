@@ -2,8 +2,11 @@
 
 #include <filesystem>
 
+#include "export/caldav_calendar_store.h"
 #include "export/export_run.h"
 #include "export/ics_calendar_store.h"
+#include "support/caldav_servers.h"
+#include "support/delay_proxy.h"
 #include "views/export_dialog.h"
 
 namespace orelin {
@@ -90,6 +93,59 @@ void BM_ExportYearsAgain(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations() * years);
 }
 BENCHMARK(BM_ExportYearsAgain)->Arg(10)->Arg(100)->Unit(benchmark::kMillisecond);
+
+// A year into a CalDAV server from Debian as if it stood far away: behind a proxy that delays
+// every byte by 25 ms each way, 50 ms a round trip. Then the same year again, which finds every
+// item unchanged. Each runs once: a run takes seconds, and a second first export would find the
+// items there. The counters tell the requests sent and the connections the proxy was asked for.
+void BM_ExportAYearFarAway(benchmark::State& state, CalDavServerKind kind) {
+  CalDavServer server(kind);
+  if (!server.Start()) {
+    state.SkipWithError("the server did not start");
+    return;
+  }
+  DelayProxy proxy(server.Port(), std::chrono::milliseconds(25));
+  DavAccount account = server.Account();
+  account.url = proxy.Root() + account.url.substr(server.Root().size());
+  Folder folder;
+  PersonalDateStore dates(folder.path);
+  const ExportRequest request{CivilDateTime::FromParts(2027, 1, 1),
+                              CivilDateTime::FromParts(2027, 12, 31),
+                              {},
+                              kJerusalem,
+                              "Asia/Jerusalem"};
+  const bool again = state.range(0) == 1;
+  if (again) {
+    CalDavCalendarStore first(account);
+    if (!RunExport(request, dates, first).store.ok) {
+      state.SkipWithError("the first export failed");
+      return;
+    }
+  }
+  const int connectionsBefore = proxy.Connections();
+  int requests = 0;
+  for (auto _ : state) {
+    CalDavCalendarStore store(account);
+    const ExportSummary summary = RunExport(request, dates, store);
+    if (!summary.store.ok) state.SkipWithError(summary.store.error.c_str());
+    requests += store.RequestsSent();
+  }
+  state.counters["requests"] = requests;
+  state.counters["connections"] = proxy.Connections() - connectionsBefore;
+}
+// The first export (again:0) and the same again (again:1), once each.
+void OnceFirstAndAgain(benchmark::internal::Benchmark* bench) {
+  bench->ArgName("again")
+      ->Arg(0)
+      ->Arg(1)
+      ->Iterations(1)
+      ->Unit(benchmark::kMillisecond)
+      ->UseRealTime();
+}
+BENCHMARK_CAPTURE(BM_ExportAYearFarAway, radicale, CalDavServerKind::radicale)
+    ->Apply(OnceFirstAndAgain);
+BENCHMARK_CAPTURE(BM_ExportAYearFarAway, xandikos, CalDavServerKind::xandikos)
+    ->Apply(OnceFirstAndAgain);
 
 }  // namespace
 }  // namespace orelin

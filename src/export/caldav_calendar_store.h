@@ -55,6 +55,7 @@ class CalDavCalendarStore : public CalendarStore {
 
   // How many requests the store has sent, for a test that nothing more was sent than needed.
   int RequestsSent() const { return client_.RequestsSent(); }
+  int ConnectionsOpened() const { return client_.ConnectionsOpened(); }
 
  private:
   DavClient client_;

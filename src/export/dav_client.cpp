@@ -303,13 +303,23 @@ std::optional<std::string> UrlRefusal(std::string_view url, bool insecureHttp, L
   return std::nullopt;
 }
 
+// The easy handle every request of a client goes through: libcurl keeps the connection it
+// opened in the handle's cache and sends the next request over it while the server keeps it
+// open.
+struct DavClient::Connection {
+  std::unique_ptr<CURL, CurlFree> curl{curl_easy_init()};
+};
+
 DavClient::DavClient(DavAccount account, Language language, DavLimits limits)
     : account_(std::move(account)),
       language_(language),
       limits_(limits),
       deadline_(std::chrono::steady_clock::now() + limits.allRequests) {
   InitialiseCurl();
+  connection_ = std::make_unique<Connection>();
 }
+
+DavClient::~DavClient() = default;
 
 std::optional<std::string> DavClient::Resolve(std::string_view href) const {
   const CurlUrl base = ParseUrl(account_.url);
@@ -340,7 +350,7 @@ DavResponse DavClient::Send(const DavRequest& request) {
     response.failure = OffServerText(request.url);
     return response;
   }
-  const std::unique_ptr<CURL, CurlFree> curl(curl_easy_init());
+  CURL* const c = connection_->curl.get();
   std::unique_ptr<curl_slist, CurlListFree> headers;
   curl_slist* list = nullptr;
   for (const std::string& header : request.headers)
@@ -348,7 +358,7 @@ DavResponse DavClient::Send(const DavRequest& request) {
   // No waiting for "100 Continue" before a body.
   list = curl_slist_append(list, "Expect:");
   headers.reset(list);
-  if (!curl || !list) {
+  if (!c || !list) {
     response.failure = Filled(
         TrFormat(language_, "Could not start a connection to the calendar server %s."), host);
     return response;
@@ -363,7 +373,7 @@ DavResponse DavClient::Send(const DavRequest& request) {
     const std::chrono::milliseconds bound =
         std::min<std::chrono::milliseconds>(left, limits_.request);
     Received received;
-    CURL* c = curl.get();
+    // A reset keeps the handle's open connections; only the options go.
     curl_easy_reset(c);
     curl_easy_setopt(c, CURLOPT_CURLU, current.get());
     curl_easy_setopt(c, CURLOPT_CUSTOMREQUEST, request.method.c_str());
@@ -395,6 +405,9 @@ DavResponse DavClient::Send(const DavRequest& request) {
     curl_easy_setopt(c, CURLOPT_HEADERDATA, &received);
     ++sent_;
     const CURLcode code = curl_easy_perform(c);
+    long connects = 0;
+    if (curl_easy_getinfo(c, CURLINFO_NUM_CONNECTS, &connects) == CURLE_OK)
+      connectionsOpened_ += static_cast<int>(connects);
     if (received.tooLarge) {
       response.failure = Filled(
           TrFormat(language_, "The calendar server %s sent an answer too large to read."), host);

@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -61,6 +62,9 @@ class DavClient {
   // The client's failures are told in `language`.
   explicit DavClient(DavAccount account, Language language = Language::english,
                      DavLimits limits = {});
+  ~DavClient();
+  DavClient(const DavClient&) = delete;
+  DavClient& operator=(const DavClient&) = delete;
 
   const DavAccount& Account() const { return account_; }
   Language MessageLanguage() const { return language_; }
@@ -70,15 +74,22 @@ class DavClient {
   // What the user reads when an answer of the server named `href`, which Resolve refused.
   std::string OffServerText(std::string_view href) const;
   DavResponse Send(const DavRequest& request);
-  // How many requests reached the network, redirects included.
+  // How many requests reached the network, redirects included, and how many connections they
+  // opened: the requests of one client go over one connection, kept open between them, so that
+  // a server far away costs its handshake once, not for each item.
   int RequestsSent() const { return sent_; }
+  int ConnectionsOpened() const { return connectionsOpened_; }
 
  private:
+  struct Connection;
+
   DavAccount account_;
   Language language_;
   DavLimits limits_;
   std::chrono::steady_clock::time_point deadline_;
+  std::unique_ptr<Connection> connection_;
   int sent_ = 0;
+  int connectionsOpened_ = 0;
 };
 
 // The path of an http(s) URL with its percent-escapes decoded, by which two spellings of one

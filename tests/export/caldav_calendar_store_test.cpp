@@ -11,6 +11,7 @@
 #include "export/ics_calendar_store.h"
 #include "export/ics_items.h"
 #include "support/caldav_servers.h"
+#include "support/delay_proxy.h"
 #include "support/temp_folder.h"
 #include "views/export_dialog.h"
 
@@ -83,6 +84,8 @@ TEST_P(CalDavStoreTest, AYearReadsBackAsTheFileHasItAndAgainSendsNothing) {
   const StoreOutcome outcome = Export(store).store;
   ASSERT_TRUE(outcome.ok) << outcome.error;
   EXPECT_GT(outcome.written, 150);
+  // Every request over the one connection, where the server keeps it open between them.
+  EXPECT_EQ(store.ConnectionsOpened(), server.KeepsConnectionsOpen() ? 1 : store.RequestsSent());
 
   // The same export into a calendar file gives the same items.
   TempFolder folder;
@@ -126,7 +129,31 @@ TEST_P(CalDavStoreTest, AYearReadsBackAsTheFileHasItAndAgainSendsNothing) {
   EXPECT_EQ(second.removed, 0);
   EXPECT_EQ(second.unchanged, outcome.written);
   EXPECT_EQ(again.RequestsSent(), 1);
+  EXPECT_EQ(again.ConnectionsOpened(), 1);
   EXPECT_EQ(OurEtags(client), before);
+}
+
+// Seen on the wire, through a proxy that delays every byte as a server far away would: the
+// requests of an export share one connection where the server keeps it open, and an unchanged
+// export again is one request on one connection, a handshake and a round trip.
+TEST_P(CalDavStoreTest, ThroughAProxyTheRequestsShareOneConnection) {
+  DelayProxy proxy(server.Port(), 2ms);
+  DavAccount account = server.Account();
+  account.url = proxy.Root() + account.url.substr(server.Root().size());
+  CalDavCalendarStore far(account);
+  const StoreOutcome outcome = Export(far).store;
+  ASSERT_TRUE(outcome.ok) << outcome.error;
+  EXPECT_GT(outcome.written, 20);
+  EXPECT_EQ(proxy.Connections(), server.KeepsConnectionsOpen() ? 1 : far.RequestsSent());
+  EXPECT_EQ(far.ConnectionsOpened(), proxy.Connections());
+
+  CalDavCalendarStore again(account);
+  const int before = proxy.Connections();
+  const StoreOutcome second = Export(again).store;
+  ASSERT_TRUE(second.ok) << second.error;
+  EXPECT_EQ(second.unchanged, outcome.written);
+  EXPECT_EQ(again.RequestsSent(), 1);
+  EXPECT_EQ(proxy.Connections() - before, 1);
 }
 
 TEST_P(CalDavStoreTest, AChangedSettingRewritesOnlyTheItemsItChanges) {

@@ -63,6 +63,10 @@ class CalDavServer {
   // Ends the server as a crash would.
   void Kill() { program_.Stop(SIGKILL); }
 
+  int Port() const { return port_; }
+  // Whether the server keeps a connection open for the next request: Radicale's own server
+  // closes each after its answer.
+  bool KeepsConnectionsOpen() const { return kind_ == CalDavServerKind::xandikos; }
   std::string Root() const { return "http://127.0.0.1:" + std::to_string(port_) + "/"; }
   std::string CalendarUrl() const {
     return Root() +
