@@ -13,7 +13,6 @@
 #include "calendar/hebrew_numerals.h"
 #include "calendar/holiday_table.h"
 #include "calendar/omer_count.h"
-#include "calendar/prayers.h"
 #include "calendar/special_shabbat.h"
 #include "calendar/torah_readings.h"
 #include "platform/format.h"
@@ -380,11 +379,11 @@ std::vector<std::string> DayViewModel::ComposeTimes(CivilDateTime shownDate,
     rows.push_back(lit ? Format(TF("%s at %s"), label.c_str(), lit->c_str())
                        : Row(label, std::nullopt, T(kNoTime)));
   }
-  if (const std::optional<DayPrayers> prayers = PrayersOfDay(calendar_, shownDate);
-      prayers && prayers->hanukkahCandlesTonight > 0) {
-    const auto lit =
-        HanukkahLightingTime(candles, isShabbat, times, candleCustoms, HanukkahCustomOf(minhag_));
-    rows.push_back(HanukkahCandlesRow(prayers->hanukkahCandlesTonight, Clock(lit), language_));
+  if (std::string hanukkah = HanukkahCandlesRowOn(shownDate, calendar_, times, candleCustoms,
+                                                  HanukkahCustomOf(minhag_), language_,
+                                                  InLanguage(timeStyle_, language_));
+      !hanukkah.empty()) {
+    rows.push_back(std::move(hanukkah));
   }
   AddZmanimRows(shownDate, rows);
   const std::string_view noEvent = T(kNoEvent);

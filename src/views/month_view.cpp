@@ -7,6 +7,7 @@
 #include "calendar/calendar_names.h"
 #include "calendar/hebrew_numerals.h"
 #include "calendar/holiday_table.h"
+#include "calendar/prayers.h"
 #include "calendar/special_shabbat.h"
 #include "calendar/torah_readings.h"
 #include "platform/texts.h"
@@ -209,6 +210,15 @@ class MonthComposer {
                            {.place = place, .style = InLanguage(source_.timeStyle, language)},
                            LevanaCustomsOf(source_.minhag))) {
       cell.tooltip += (cell.tooltip.empty() ? "" : "\n") + row;
+    }
+    // Hanukkah's candles of the evening, at the times the day view gives them.
+    if (HanukkahCandlesOnEvening(
+            day, calendar_.MonthLength(HebrewDate::FromParts(day.year, kKislev, 1))) > 0) {
+      const DayTimes times(place, date, CustomsOf(source_.minhag), MoonTimes::skipped);
+      cell.tooltip += (cell.tooltip.empty() ? "" : "\n") +
+                      HanukkahCandlesRowOn(date, calendar_, times, candleCustoms_,
+                                           HanukkahCustomOf(source_.minhag), language,
+                                           InLanguage(source_.timeStyle, language));
     }
     return cell;
   }

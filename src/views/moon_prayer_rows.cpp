@@ -196,6 +196,22 @@ std::string HanukkahCandlesRow(int candles, std::optional<std::string> time, Lan
   return Filled(TrFormat(language, "Hanukkah: light %d candles at %s"), candles, when);
 }
 
+std::string HanukkahCandlesRowOn(CivilDateTime day, const HebrewCalendar& calendar,
+                                 const DayTimes& times, const CandleCustoms& customs,
+                                 HanukkahLightingCustom custom, Language language,
+                                 TimeStyle style) {
+  const std::optional<HebrewDate> date = calendar.CivilToHebrew(day);
+  if (!date) return {};
+  const int kislevLength = calendar.MonthLength(HebrewDate::FromParts(date->year, kKislev, 1));
+  const int candles = HanukkahCandlesOnEvening(*date, kislevLength);
+  if (candles == 0) return {};
+  const std::optional<CivilDateTime> lit = HanukkahLightingTime(
+      CandleLightingOn(day, calendar), date->weekday == kShabbat, times, customs, custom);
+  return HanukkahCandlesRow(
+      candles, lit ? std::optional<std::string>(FormatClockTime(*lit, style)) : std::nullopt,
+      language);
+}
+
 std::string_view MoonMarkOf(const MoonDay& moon) {
   return moon.molad || moon.mevarchim ? "\u263E" : "";
 }

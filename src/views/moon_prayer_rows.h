@@ -53,6 +53,12 @@ std::vector<std::string> MoonAndPrayerRows(CivilDateTime day, const HebrewCalend
 // when the evening has none.
 std::string HanukkahCandlesRow(int candles, std::optional<std::string> time, Language language);
 
+// The same for the evening of a day at a place: the count of its candles and the time they are
+// lit by the customs; empty on an evening that lights none.
+std::string HanukkahCandlesRowOn(CivilDateTime day, const HebrewCalendar& calendar,
+                                 const DayTimes& times, const CandleCustoms& customs,
+                                 HanukkahLightingCustom custom, Language language, TimeStyle style);
+
 // The mark of a month cell for a day with the molad, Shabbat Mevarchim or Kiddush Levana's first
 // night: a moon; empty for other days.
 std::string_view MoonMarkOf(const MoonDay& moon);

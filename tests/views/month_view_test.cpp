@@ -586,5 +586,23 @@ TEST(MonthPageTest, MoonMarksAndTooltipsOfTheDays) {
       << CellOfDay(hebrew, 30).tooltip;
 }
 
+// Hanukkah 5785 in Jerusalem: each evening's candles in the tooltip, Friday's at the Shabbat
+// candles (40 minutes before sunset there), Saturday night's at the end of Shabbat.
+TEST(MonthPageTest, HanukkahCandlesOfEachEveningInTheTooltip) {
+  const MonthPage page = Page(2024, 12, SourceOf(false));
+  EXPECT_TRUE(CellOfDay(page, 25).tooltip.ends_with("Hanukkah: first candle tonight at 5:06p"))
+      << CellOfDay(page, 25).tooltip;
+  const MonthCell& friday = CellOfDay(page, 27);
+  EXPECT_TRUE(friday.tooltip.ends_with("Hanukkah: light 3 candles at " +
+                                       friday.candles.substr(friday.candles.rfind(' ') + 1)))
+      << friday.tooltip << " / " << friday.candles;
+  const MonthCell& saturday = CellOfDay(page, 28);
+  EXPECT_TRUE(
+      saturday.tooltip.ends_with("Hanukkah: light 4 candles at " +
+                                 saturday.holyDayEnd.substr(saturday.holyDayEnd.rfind(' ') + 1)))
+      << saturday.tooltip << " / " << saturday.holyDayEnd;
+  EXPECT_EQ(CellOfDay(page, 2).tooltip.find("Hanukkah"), std::string::npos);
+}
+
 }  // namespace
 }  // namespace orelin
