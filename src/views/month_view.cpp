@@ -11,6 +11,7 @@
 #include "calendar/special_shabbat.h"
 #include "calendar/torah_readings.h"
 #include "platform/texts.h"
+#include "views/learning_rows.h"
 #include "views/moon_prayer_rows.h"
 #include "views/number_text.h"
 #include "views/place_times.h"
@@ -202,6 +203,10 @@ class MonthComposer {
         cell.personal.push_back(WithVisibleControls(personal->name));
     }
 
+    for (const LearningRow& row :
+         LearningRows(date, source_.learning, calendar_.Schedule(), language))
+      cell.learning.push_back(row.text);
+
     cell.moonMark = MoonMarkOf(MoonOfDay(date));
     const CurrentPlace place =
         PlaceOfCity(source_.city, date, source_.zoneRules, SunriseHeightOf(source_.minhag));
@@ -329,6 +334,7 @@ MonthSource MonthSourceOf(const RegistryStore& registry) {
   source.language = ChosenLanguage(LoadLanguageSetting(registry));
   options = ForLanguage(options, registry, source.language);
   source.timeStyle = {.showSeconds = false, .use24Hour = options.europe != 0};
+  source.learning = LearningSchedulesOfBits(static_cast<std::uint32_t>(options.learningShown));
   return source;
 }
 
