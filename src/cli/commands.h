@@ -86,6 +86,7 @@ extern const Command kReportCommand;
 extern const Command kOmerCommand;
 extern const Command kMoonCommand;
 extern const Command kExportCommand;
+extern const Command kFeedCommand;
 extern const Command kPrintCommand;
 extern const Command kCalDavCommand;
 

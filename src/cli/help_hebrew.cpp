@@ -46,6 +46,7 @@ constexpr std::array kHebrewHelp = std::to_array<HelpText>({
     {"city summary", "הצגה או בחירה של העיר הנוכחית; הוספה או מחיקה של ערים משלך"},
     {"settings summary", "הצגה, שינוי או איפוס של אפשרויות התצוגה והגדרות המנהג"},
     {"export summary", "חגים, שבתות ותאריכים אישיים לקובץ לוח שנה, או הסרתם ממנו"},
+    {"feed summary", "לוחות שנה לפרסום בשרת אינטרנט, אחד לכל עיר ושפה, עם הדף שלהם"},
     {"print summary", "חודשים כדפי לוח קיר, או הדוח השנתי, בקובץ PDF"},
     {"caldav summary", "לוחות השנה בשרת ה־CalDAV שלך, לייצוא אליהם"},
 
@@ -461,6 +462,32 @@ calendars מציג אותם), כל פריט משאב UID.ics אחד, באותם 
 
 דוגמאות: orelin-cli export 2025-01-01 2025-12-31 --reminder
          orelin-cli export 2025-01-01 2025-12-31 --caldav https://dav.example.org/cal/
+)HELP"},
+
+    {"feed", R"HELP(שימוש: orelin-cli feed DIR [--city ID[,ID...]]... [--language en|he[,...]]...
+                           [--years N] [--base-url URL] [--israel | --diaspora]
+
+כותב לתיקייה DIR (ויוצר אותה כשאינה קיימת) קובץ iCalendar אחד לכל עיר ושפה, שטלפונים
+ותוכנות לוח שנה יכולים להירשם אליו, ואת index.html, דף שמציג אותם עם קישור למינוי
+(webcal://) וקישור להורדה (https://) לכל אחד. הגישו את DIR בכל שרת אינטרנט (nginx,
+Apache, אתר סטטי); URL היא הכתובת שבה DIR מוגש (בלעדיה הדף מקשר לקבצים בשמם ואינו מציע
+קישור webcal).
+  --city ID      הערים לפי מספרן ברשימה (ראו orelin-cli cities); ברירת המחדל היא העיר
+                 הנוכחית. אפשר לתת אותו יותר מפעם אחת, או כרשימה.
+  --language     en או he, שפת הכותרות של הפריטים; ברירת המחדל היא שפת ההרצה. קובץ אחד
+                 לכל עיר ושפה.
+  --years N      שנים לועזיות שלמות מתחילת השנה הנוכחית (ברירת מחדל 2, לכל היותר 10).
+כל קובץ מכיל את החגים והשבתות כפי ש־orelin-cli export כותב אותם, בזמני העיר שלו ובמנהגי
+ההגדרות, ובלוח של המקום שבו העיר נמצאת (של ארץ ישראל או של חוץ לארץ) אלא אם --israel או
+--diaspora בוחרים אחד. אין בו תאריכים אישיים: לוח שנה מפורסם פתוח לכל. שמו
+orelin-ID-CITY-LANGUAGE.ics; הוא מבקש מהמנויים לטעון אותו מחדש כל יום
+(REFRESH-INTERVAL, ‏X-PUBLISHED-TTL).
+קובץ נכתב רק כשתוכנו השתנה, כך שה־ETag וה־Last-Modified של השרת נשמרים ומנוי אינו מוריד
+דבר חדש, ותמיד בשלמותו (דרך קובץ זמני ששמו מוחלף). כשדבר לא השתנה, כל פריט שומר על
+הבתים שלו. מדפיס שורה לכל קובץ: written (נכתב) או unchanged (לא השתנה), ושמו.
+
+דוגמה: orelin-cli feed /var/www/calendars --city 1,2 --language en --language he \
+                   --base-url https://example.org/calendars/
 )HELP"},
 
     {"print", R"HELP(שימוש: orelin-cli print YYYY-MM [--to YYYY-MM] --pdf FILE [OPTIONS]

@@ -665,6 +665,21 @@ constexpr std::array kHebrew = std::to_array<TextPair>({
     {"kept: '%s' (a date of that name is there)", "נשאר: '%s' (יש כבר תאריך בשם זה)"},
     {"line %s is left out: %s", "שורה %s מושמטת: %s"},
 
+    // Calendar feeds and their page.
+    {"Hebrew", "עברית"},
+    {"English", "אנגלית"},
+    {"Hebrew calendars to subscribe to", "לוחות שנה עבריים למינוי"},
+    {"Holidays, Shabbatot and their times for each city. Subscribe with a phone or calendar "
+     "program to keep them up to date.",
+     "החגים, השבתות והזמנים שלהם לכל עיר. הירשמו בטלפון או בתוכנת לוח שנה כדי לקבל אותם "
+     "מעודכנים."},
+    {"Subscribe", "מינוי"},
+    {"Download", "הורדה"},
+    {"%s must be an address beginning with %s or %s, not '%s'",
+     "%s חייב להיות כתובת המתחילה ב-%s או ב-%s, לא '%s'"},
+    {"Hebrew calendar - %s", "לוח עברי - %s"},
+    {"could not make a temporary folder", "לא ניתן היה ליצור תיקייה זמנית"},
+
     // The moon and the prayers of the day.
     {"No Tachanun (%s)", "אין תחנון (%s)"},
     {"No Tachanun at Minha (eve of %s)", "אין תחנון במנחה (ערב %s)"},
