@@ -3,10 +3,11 @@
 #include <array>
 #include <string_view>
 
+#include "calendar/holiday_table.h"
+
 namespace orelin {
 namespace {
 
-constexpr int kDaysInWeek = 7;
 constexpr int kLastDay = 49;
 
 // The masculine numbers that count days, 1-10 (index 0 unused).
@@ -48,6 +49,27 @@ std::string OmerCountInHebrew(int day) {
     if (const int rest = day % kDaysInWeek; rest != 0) text += " ו" + DaysText(rest);
   }
   return text + " לעומר";
+}
+
+int OmerDayOf(CivilDateTime date, const HebrewDate& day, const HebrewCalendar& calendar) {
+  const bool season = (day.month == kNisan && day.day >= 16) || day.month == kIyar ||
+                      (day.month == kSivan && day.day <= 5);
+  if (!season) return 0;
+  const std::optional<CivilDateTime> pessah =
+      calendar.HebrewToCivil(HebrewDate::FromParts(day.year, kNisan, 15));
+  if (!pessah) return 0;
+  const int count = static_cast<int>((date - *pessah).Days() + 0.5);
+  return count >= 1 && count <= kOmerDays ? count : 0;
+}
+
+std::string TitleWithoutOmer(std::string_view title) {
+  const auto isOmer = [](std::string_view part) {
+    return part.starts_with("Omer ") || part.ends_with("לעומר");
+  };
+  const std::size_t dash = title.rfind(" - ");
+  if (dash == std::string_view::npos) return isOmer(title) ? std::string() : std::string(title);
+  if (isOmer(title.substr(dash + 3))) return std::string(title.substr(0, dash));
+  return std::string(title);
 }
 
 }  // namespace orelin

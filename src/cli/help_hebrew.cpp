@@ -388,6 +388,9 @@ ZoneRules 1 לוקח את השעות ממסד אזורי הזמן של המער�
 (שעון הקיץ כפי שהמכשיר הכיסי שמר אותו).
 Learning בוחר את לוחות הלימוד היומי שהתצוגות והחודש מציגים: סיבית לכל לוח, בסדר של
 orelin-cli learning --help (1 דף יומי, 2 ירושלמי יומי, 4 משנה יומית ... 128 פרקי אבות).
+ExportKindsLeftOut משמיט סוגי פריטי יום מהייצוא: סיבית לכל סוג, בסדר של
+orelin-cli export --help (1 yom-tov, 2 minor-holiday ... 128 omer, 256 commemoration ...
+1024 personal).
 
 הגדרות מנהג:            ברירת מחדל
 )HELP"},
@@ -406,7 +409,7 @@ bHanukkahAtSunset 1 מדליק נרות חנוכה בשקיעה ביום חול 
 )HELP"},
 
     {"export",
-     R"HELP(שימוש: orelin-cli export FROM TO [--no-personal] [--no-shabbat] [--no-holidays]
+     R"HELP(שימוש: orelin-cli export FROM TO [--kinds KIND,...] [--no-KIND] [--no-shabbat] [--no-holidays]
                          [--no-full-yomtov] [--reminder] [--all-days] [--ics FILE]
                          [--israel | --diaspora]
        orelin-cli export FROM TO [OPTIONS] --caldav URL [--user NAME] [--netrc-file FILE]
@@ -426,7 +429,11 @@ ZoneRules 0).
   שבת                 יום שישי תפוס מהדלקת הנרות, שבת עד צאתה, בשם הפרשה ובשמה
                       שלה כשיש לה שם
   תאריכים אישיים      יום שלם, עם מספר השנים שעברו והערות
---no-personal, --no-shabbat ו־--no-holidays משמיטים אותם; --reminder מציב תזכורת 15
+--kinds בוחר את סוגי פריטי היום, בשמותיהם ומופרדים בפסיקים: yom-tov, minor-holiday,
+major-fast, minor-fast, rosh-hodesh, special-shabbat, national-day, omer (ספירת כל ערב),
+commemoration, candles (פריטי השבת), personal; בלעדיו חלה ההגדרה ExportKindsLeftOut,
+שמשמיטה את omer ואת commemoration. ‏--no-KIND משמיט סוג אחד; כל פריט נושא גם את סוגו
+כקטגוריה. בלי omer כותרות החגים בלי הספירה. --no-shabbat ו־--no-holidays משמיטים אותם; --reminder מציב תזכורת 15
 דקות לפני הדלקת הנרות, ולתאריך אישי בתחילת יומו העברי בערב שלפניו; --all-days מוסיף
 פריט של יום שלם עם התאריך העברי של כל יום.
 החגים הולכים לפי הלוח של ההגדרה bIsDiaspora (ראו orelin-cli settings): של חוץ לארץ,

@@ -603,6 +603,18 @@ constexpr std::array kHebrew = std::to_array<TextPair>({
      "אינו קובץ רגיל, ולכן אורלין השאיר אותו כפי שהוא"},
     {"Hebrew year %s", "שנת %s"},
     {"Omer %s", "%s לעומר"},
+    {"Counted this evening: day %d.", "נספר הערב: יום %d."},
+    {"Major holidays (Yom Tov)", "חגים (יום טוב)"},
+    {"Minor holidays", "חגים קטנים"},
+    {"Major fasts", "צומות גדולים"},
+    {"Minor fasts", "צומות קטנים"},
+    {"Special Shabbatot", "שבתות מיוחדות"},
+    {"National days", "ימים לאומיים"},
+    {"The Omer", "ספירת העומר"},
+    {"Commemorations", "ימי זיכרון"},
+    {"Candle lighting and Shabbat/Yom Tov ends", "הדלקת נרות וצאת שבת ויום טוב"},
+    {"unknown kind of day items: '%s' (the kinds are %s)",
+     "סוג לא מוכר של פריטי יום: '%s' (הסוגים הם %s)"},
     {"Your personal dates cannot be read: the folder %s cannot be read (%s). The dates shown "
      "may be incomplete, and new ones may not be saved.",
      "אי אפשר לקרוא את התאריכים האישיים שלך: אי אפשר לקרוא את התיקייה %s (%s). ייתכן שהתאריכים "

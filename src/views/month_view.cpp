@@ -7,6 +7,7 @@
 #include "calendar/calendar_names.h"
 #include "calendar/hebrew_numerals.h"
 #include "calendar/holiday_table.h"
+#include "calendar/omer_count.h"
 #include "calendar/prayers.h"
 #include "calendar/special_shabbat.h"
 #include "calendar/torah_readings.h"
@@ -81,33 +82,9 @@ std::string YearText(int year, Language language) {
   return language == Language::hebrew ? HebrewYearNumeral(year) : std::to_string(year);
 }
 
-// The day of the Omer counted on the evening before a date, 16 Nisan being day 1.
-int OmerDayOf(CivilDateTime date, const HebrewDate& day, const HebrewCalendar& calendar) {
-  const bool season = (day.month == kNisan && day.day >= 16) || day.month == kIyar ||
-                      (day.month == kSivan && day.day <= 5);
-  if (!season) return 0;
-  const std::optional<CivilDateTime> pessah =
-      calendar.HebrewToCivil(HebrewDate::FromParts(day.year, kNisan, 15));
-  if (!pessah) return 0;
-  const int count = static_cast<int>((date - *pessah).Days() + 0.5);
-  return count >= 1 && count <= kOmerDays ? count : 0;
-}
-
 std::string OmerText(int omerDay, Language language) {
   return Filled(TrFormat(language, "Omer %s"),
                 language == Language::hebrew ? HebrewNumeral(omerDay) : std::to_string(omerDay));
-}
-
-// A holiday title without the Omer count the table joins to the days of the Omer ("Pessah -
-// day 2 - Omer 1", "Omer 8"); the cell shows the count apart.
-std::string WithoutOmer(std::string_view title) {
-  const auto isOmer = [](std::string_view part) {
-    return part.starts_with("Omer ") || part.ends_with("לעומר");
-  };
-  const std::size_t dash = title.rfind(" - ");
-  if (dash == std::string_view::npos) return isOmer(title) ? std::string() : std::string(title);
-  if (isOmer(title.substr(dash + 3))) return std::string(title.substr(0, dash));
-  return std::string(title);
 }
 
 // The readings of a Shabbat in the page's language, with its special name after them.
@@ -172,8 +149,8 @@ class MonthComposer {
     // Rosh Hashana is not called Rosh Hodesh, though it begins a month.
     cell.roshHodesh = IsRoshHodeshOfMonth(day);
 
-    const std::string title =
-        WithoutOmer(language == Language::hebrew ? HolidayTitleInHebrew(day) : HolidayTitle(day));
+    const std::string title = TitleWithoutOmer(
+        language == Language::hebrew ? HolidayTitleInHebrew(day) : HolidayTitle(day));
     if (!title.empty()) cell.events.push_back(title);
     if (cell.roshHodesh) cell.events.emplace_back(words_.roshHodesh);
     cell.omerDay = OmerDayOf(date, day, calendar_);
