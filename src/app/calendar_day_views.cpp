@@ -43,6 +43,15 @@ WindowViews CalendarDayViews::Compose(CivilDateTime shownDate, const AppOptions&
   WindowViews window;
   window.hebrewDateCaption = views.caption;
   window.lists[static_cast<std::size_t>(DayView::main)].rows = Rows(views.main);
+  // The day's learning closes the main view, the first a user reads, below a blank row: a
+  // click there does nothing, as the learning asks for nothing more, where a click on the notes
+  // would add a personal date.
+  if (!views.learning.empty()) {
+    auto& main = window.lists[static_cast<std::size_t>(DayView::main)].rows;
+    main.push_back({"", 0});
+    for (const LearningRow& row : views.learning)
+      main.push_back({WithVisibleControls(row.Line()), 0});
+  }
   window.lists[static_cast<std::size_t>(DayView::times)].rows = Rows(views.times);
   window.lists[static_cast<std::size_t>(DayView::notes)].rows = Rows(views.notes);
   window.notesDateFiles = views.notesDateFiles;

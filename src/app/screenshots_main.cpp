@@ -32,6 +32,7 @@
 #include "calendar/civil_date_time.h"
 #include "calendar/hebrew_calendar.h"
 #include "controls/image_resources.h"
+#include "learning/learning.h"
 #include "places/cities.h"
 #include "platform/clock.h"
 
@@ -47,7 +48,7 @@ struct Orientation {
 constexpr Orientation kOrientations[] = {{"portrait", {480, 640}}, {"landscape", {640, 480}}};
 // A desktop's wide window, where the views stand side by side.
 constexpr Orientation kMainShapes[] = {
-    {"portrait", {480, 640}}, {"landscape", {640, 480}}, {"wide", {1280, 900}}};
+    {"portrait", {480, 640}}, {"landscape", {640, 480}}, {"wide", {1280, 800}}};
 
 struct View {
   const char* name;
@@ -123,6 +124,12 @@ int main(int argc, char** argv) {
     // Chosen as a user chooses it, so the calendar is Israel's.
     orelin::ChooseCurrentCity(registry, kJerusalem, *orelin::GetCity(registry, kJerusalem));
     orelin::SaveLanguageSetting(registry, orelin::LanguageCode(language));
+    // Three schedules of the day's learning, so that the views and the month show them.
+    registry.WriteInt("Options", "Learning",
+                      static_cast<std::int32_t>(
+                          orelin::LearningScheduleBit(orelin::LearningSchedule::dafYomi) |
+                          orelin::LearningScheduleBit(orelin::LearningSchedule::mishnaYomit) |
+                          orelin::LearningScheduleBit(orelin::LearningSchedule::tehillim)));
     orelin::PersonalDateStore dates(sample);
     const orelin::CivilDateTime today = orelin::CivilDateTime::Now().Date();
     dates.SaveDate(today - orelin::TimeSpan(365.0 * 30), hebrew ? "סבתא רבקה" : "Grandmother Rivka",

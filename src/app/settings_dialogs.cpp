@@ -60,6 +60,20 @@ OptionsDialog::OptionsDialog(RegistryStore& store, QWidget* parent)
     connect(radio, &QRadioButton::clicked, this,
             [this, id = choice.controlId] { model_.ChooseLanguage(id); });
   }
+  if (auto* list = ControlAs<QListWidget>(res::kLearningList)) {
+    for (const LearningScheduleInfo& info : LearningSchedules()) {
+      const std::string_view title = LearningTitle(info.schedule, AppliedWindowLanguage());
+      auto* item = new QListWidgetItem(
+          QString::fromUtf8(title.data(), static_cast<int>(title.size())), list);
+      item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsUserCheckable);
+      item->setCheckState(model_.IsLearningTicked(info.schedule) ? Qt::Checked : Qt::Unchecked);
+      item->setData(Qt::UserRole, static_cast<int>(info.schedule));
+    }
+    connect(list, &QListWidget::itemChanged, this, [this](QListWidgetItem* item) {
+      model_.TickLearning(static_cast<LearningSchedule>(item->data(Qt::UserRole).toInt()),
+                          item->checkState() == Qt::Checked);
+    });
+  }
   ConnectButton(*this, res::kOptionsOk, [this] { accept(); });
   ConnectButton(*this, res::kCancelButton, [this] { reject(); });
   ExampleTick();

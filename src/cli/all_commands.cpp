@@ -10,7 +10,7 @@ namespace {
 const std::vector<const Command*> kCommands = [] {
   const std::span<const Command* const> core = CoreCommands();
   std::vector<const Command*> all(core.begin(), core.end());
-  all.insert(all.end(), {&kExportCommand, &kPrintCommand, &kCalDavCommand});
+  all.insert(all.end(), {&kExportCommand, &kFeedCommand, &kPrintCommand, &kCalDavCommand});
   return all;
 }();
 

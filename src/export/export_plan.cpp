@@ -10,7 +10,7 @@
 #include "calendar/calendar_names.h"
 #include "calendar/hebrew_numerals.h"
 #include "calendar/holiday_table.h"
-#include "calendar/omer_count.h"
+#include "calendar/omer_days.h"
 #include "calendar/special_shabbat.h"
 #include "calendar/torah_readings.h"
 #include "platform/format.h"
@@ -19,7 +19,7 @@
 namespace orelin {
 namespace {
 
-constexpr std::string_view kShabbatSubject = "Shabbat ";
+constexpr std::string_view kShabbatSubject = N_("Shabbat ");
 const TimeSpan kOneDay(1.0);
 // All-day items keep the order of the day: the first at 08:00, personal dates half an hour apart.
 constexpr TimeSpan kMorning = TimeSpan::FromParts(0, 8, 0, 0);
@@ -105,8 +105,7 @@ std::optional<CivilDateTime> EveningSunset(const ExportTimes& source, CivilDateT
 std::string PersonalDateSubject(const PersonalDate& date, int hebrewYear, Language language) {
   const int yearsAgo = hebrewYear - int{date.hebrewYear};
   if (yearsAgo < 1) return date.name;
-  const std::string year = language == Language::hebrew ? HebrewYearNumeral(date.hebrewYear)
-                                                        : std::to_string(date.hebrewYear);
+  const std::string year = HebrewYearNumber(language, date.hebrewYear);
   char ago[128];
   if (yearsAgo == 1) {
     std::snprintf(ago, sizeof ago, TrFormat(language, " (last year, in %s)"), year.c_str());
@@ -153,24 +152,20 @@ std::optional<Appointment> ExportPlanner::DayBlock(const Evening& evening, Civil
 }
 
 std::string ExportPlanner::ShabbatSubject(const HebrewDate& shabbat, Language language) const {
-  const bool hebrew = language == Language::hebrew;
   std::string subject(Tr(language, kShabbatSubject));
   if (IsYomTovOn(calendar_.Schedule(), shabbat.month, shabbat.day)) {
-    subject += hebrew ? HolidayTitleInHebrew(shabbat) : HolidayTitle(shabbat);
+    subject += HolidayTitle(language, shabbat);
   } else if (IsHolHaMoed(calendar_.Schedule(), shabbat.month, shabbat.day)) {
     // Its readings are Ki-Tissa with the festival's, no weekly portion.
     subject += Tr(language, "Hol Hamoed");
-  } else if (hebrew) {
-    subject += ReadingsTextInHebrew(shabbat, calendar_);
   } else {
-    std::string readings;
-    if (ReadingsText(shabbat, readings, calendar_) && readings.ends_with(' ')) readings.pop_back();
+    std::string readings = ReadingsText(language, shabbat, calendar_);
+    if (readings.ends_with(' ')) readings.pop_back();
     subject += readings;
   }
   // A Shabbat with a name of its own keeps its portion before it: "Shabbat Tetzave - Shabbat
   // Zachor".
-  if (const std::string_view special = hebrew ? SpecialShabbatTextInHebrew(shabbat, calendar_)
-                                              : SpecialShabbatText(shabbat, calendar_);
+  if (const std::string_view special = SpecialShabbatText(language, shabbat, calendar_);
       !special.empty() && Wants(ItemKind::specialShabbat)) {
     subject.append(" - ").append(special);
   }
@@ -185,38 +180,31 @@ SubjectTexts ExportPlanner::RoshHodeshSubject(const HebrewDate& day) const {
   const int month = MonthOfRoshHodesh(day);
   const auto subject = [&](Language language) {
     return std::string(Tr(language, "Rosh Hodesh")) + ' ' +
-           std::string(language == Language::hebrew
-                           ? HebrewMonthNameInHebrew(month, day.year)
-                           : HebrewMonthNames[static_cast<std::size_t>(month - 1)]);
+           std::string(HebrewMonthName(language, month, day.year));
   };
   return {subject(Language::english), subject(options_.language)};
 }
 
 SubjectTexts ExportPlanner::HolidaySubject(const HebrewDate& day) const {
-  const auto title = [&](std::string_view text) {
-    return Wants(ItemKind::omer) ? std::string(text) : TitleWithoutOmer(text);
+  const auto title = [&](Language language) {
+    const std::string text(HolidayTitle(language, day));
+    if (Wants(ItemKind::omer)) return text;
+    const std::optional<CivilDateTime> date = calendar_.HebrewToCivil(day);
+    const int omerDay = date ? OmerDayOf(*date, day, calendar_) : 0;
+    return omerDay ? TitleWithoutOmer(text, OmerText(omerDay, language)) : text;
   };
-  return {
-      title(HolidayTitle(day)),
-      title(options_.language == Language::hebrew ? HolidayTitleInHebrew(day) : HolidayTitle(day))};
+  return {title(Language::english), title(options_.language)};
 }
 
 void ExportPlanner::PlanOmer(const Evening& evening, CivilDateTime day,
                              std::vector<Appointment>& out) const {
   const int count = OmerDayOf(day + kOneDay, evening.tomorrow, calendar_);
   if (count == 0) return;
-  const auto subject = [count](Language language) {
-    return Filled(TrFormat(language, "Omer %s"),
-                  language == Language::hebrew ? HebrewNumeral(count) : std::to_string(count));
-  };
-  Appointment item =
-      AllDay(day, AppointmentKind::holiday,
-             {subject(Language::english), subject(options_.language)}, kMorning, false);
+  Appointment item = AllDay(
+      day, AppointmentKind::holiday,
+      {OmerText(count, Language::english), OmerText(count, options_.language)}, kMorning, false);
   item.category = ItemKind::omer;
-  item.description =
-      options_.language == Language::hebrew
-          ? OmerCountInHebrew(count)
-          : Filled(TrFormat(options_.language, "Counted this evening: day %d."), count);
+  item.description = Filled(TrFormat(options_.language, "Counted this evening: day %d."), count);
   out.push_back(std::move(item));
 }
 
@@ -316,9 +304,7 @@ void ExportPlanner::PlanShabbat(const Evening& evening, CivilDateTime day, Cover
     // Without the Shabbat items, a Shabbat with a name of its own still has it, all day.
     if (evening.today.weekday != kShabbat || !Wants(ItemKind::specialShabbat)) return;
     const auto special = [&](Language language) {
-      return std::string(language == Language::hebrew
-                             ? SpecialShabbatTextInHebrew(evening.today, calendar_)
-                             : SpecialShabbatText(evening.today, calendar_));
+      return std::string(SpecialShabbatText(language, evening.today, calendar_));
     };
     if (special(Language::english).empty()) return;
     out.push_back(AllDay(day, AppointmentKind::holiday,
@@ -385,9 +371,7 @@ std::vector<Appointment> ExportPlanner::PlanDay(CivilDateTime day) {
                                         : CandleLighting::none,
                         .todayIsHoly = IsHolyDay(hebrew, calendar_.Schedule())};
   if (options_.exportAllDays) {
-    const SubjectTexts subject{HebrewDateText(hebrew), options_.language == Language::hebrew
-                                                           ? HebrewDateTextInHebrew(hebrew)
-                                                           : HebrewDateText(hebrew)};
+    const SubjectTexts subject{HebrewDateText(hebrew), HebrewDateText(options_.language, hebrew)};
     out.push_back(AllDay(day, AppointmentKind::hebrewDate, subject, kMorning, false));
   }
   const Covered covered = options_.exportHolidays ? PlanHoliday(evening, day, out) : Covered{};

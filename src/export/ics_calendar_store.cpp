@@ -36,9 +36,6 @@ constexpr std::string_view kOurZoneMarker = "X-ORELIN-WRITTEN";
 // Holds the digest of an item as Orelin wrote it, so that an item the user changed is told from
 // one that is as it was written.
 constexpr std::string_view kDigestName = "X-ORELIN-DIGEST";
-constexpr std::string_view kNewCalendar =
-    "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//Quenvale//Orelin//EN\r\nCALSCALE:GREGORIAN\r\n"
-    "X-WR-CALNAME:Orelin\r\nEND:VCALENDAR\r\n";
 constexpr int kReminderMinutes = 15;
 // A calendar program that keeps rewriting the file between our reading and writing wins.
 constexpr int kWriteAttempts = 3;
@@ -786,6 +783,49 @@ std::optional<FoundOrelinItem> FindOrelinItem(std::string_view calendarText) {
   return std::nullopt;
 }
 
+namespace {
+
+// A content line of a TEXT value: escaped (RFC 5545, 3.3.11) and folded at 75 octets without
+// splitting a UTF-8 sequence.
+std::string TextLine(std::string_view name, std::string_view value) {
+  std::string line(name);
+  line += ':';
+  for (const char c : value) {
+    if (c == '\\' || c == ';' || c == ',') line += '\\';
+    if (c == '\n') {
+      line += "\\n";
+    } else if (c != '\r') {
+      line += c;
+    }
+  }
+  std::string folded;
+  std::size_t width = 0;
+  for (const char c : line) {
+    const bool continues = (static_cast<unsigned char>(c) & 0xC0) == 0x80;
+    if (width >= 74 && !continues) {
+      folded += "\r\n ";
+      width = 1;
+    }
+    folded += c;
+    ++width;
+  }
+  return folded + "\r\n";
+}
+
+}  // namespace
+
+std::string EmptyCalendarText(std::string_view name, std::string_view refreshInterval) {
+  std::string text =
+      "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//Quenvale//Orelin//EN\r\nCALSCALE:GREGORIAN\r\n";
+  text += TextLine("X-WR-CALNAME", name);
+  if (!refreshInterval.empty()) {
+    text += TextLine("NAME", name);
+    text += "REFRESH-INTERVAL;VALUE=DURATION:" + std::string(refreshInterval) + "\r\n";
+    text += "X-PUBLISHED-TTL:" + std::string(refreshInterval) + "\r\n";
+  }
+  return text + "END:VCALENDAR\r\n";
+}
+
 std::string AppointmentUid(const Appointment& appointment) {
   char text[96];
   std::snprintf(
@@ -811,6 +851,8 @@ StoreOutcome IcsCalendarStore::ReplaceDays(CivilDateTime first, CivilDateTime la
                                            const std::optional<std::string>& zoneName) {
   const std::string shown = ShownPath(file_);
   return Apply(file_, lockWait_, language_, [&](std::string_view text, Composition& out) {
+    // Static: the composition keeps views into the text after this returns.
+    static const std::string kNewCalendar = EmptyCalendarText();
     if (IsBlank(text)) text = kNewCalendar;
     auto calendar = SplitCalendar(text);
     if (!calendar) return Unreadable(shown, language_);

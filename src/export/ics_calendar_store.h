@@ -27,6 +27,13 @@ inline constexpr std::size_t kMaxCalendarFileBytes = std::size_t{40} << 20;
 // How long a writer waits for another to finish with the file.
 inline constexpr std::chrono::milliseconds kCalendarLockWait{10'000};
 
+// The text of a calendar file that holds no item yet, named `name`. With `refreshInterval` (an
+// RFC 5545 duration, "P1D") it is a published feed: subscribers are asked to fetch it again that
+// often (REFRESH-INTERVAL, and X-PUBLISHED-TTL for the programs that read only that). The export
+// keeps these lines as it keeps all it does not write itself.
+std::string EmptyCalendarText(std::string_view name = "Orelin",
+                              std::string_view refreshInterval = {});
+
 // The stable UID of an appointment: its day, kind and English subject, in our domain, so that
 // the language of the subject does not change it.
 std::string AppointmentUid(const Appointment& appointment);

@@ -13,6 +13,7 @@
 #include <QSaveFile>
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <memory>
 #include <vector>
 
@@ -42,6 +43,7 @@ const QColor kYomTovInk(140, 20, 20);
 const QColor kPortionInk(25, 60, 125);
 const QColor kOmerInk(90, 90, 90);
 const QColor kPersonalInk(0, 100, 40);
+const QColor kLearningInk(95, 60, 20);
 const QColor kTodayMark(200, 120, 0);
 const QColor kShownMark(25, 60, 125);
 
@@ -237,7 +239,9 @@ QString JoinTimesToMarks(const QString& text) {
 
 namespace {
 
-std::vector<Line> SquareLines(const MonthCell& cell) {
+// The square's lines, with the learning of at most `learningRows` schedules.
+std::vector<Line> SquareLines(const MonthCell& cell,
+                              std::size_t learningRows = std::numeric_limits<std::size_t>::max()) {
   std::vector<Line> lines;
   for (const std::string& event : cell.events)
     lines.push_back({Text(event), cell.yomTov ? kYomTovInk : kInk, true});
@@ -247,6 +251,8 @@ std::vector<Line> SquareLines(const MonthCell& cell) {
   if (!cell.holyDayEnd.empty()) lines.push_back({JoinTimesToMarks(Text(cell.holyDayEnd))});
   for (const std::string& name : cell.personal)
     lines.push_back({QStringLiteral("\u2022 ") + Text(name), kPersonalInk, false, true});
+  for (std::size_t i = 0; i < std::min(learningRows, cell.learning.size()); ++i)
+    lines.push_back({Text(cell.learning[i]), kLearningInk});
   return lines;
 }
 
@@ -287,8 +293,13 @@ std::pair<double, bool> PaintSquare(QPainter& painter, const QRectF& square, con
              m.hebrewDayFont, m.textSmallest, kTrailing | Qt::AlignTop, m.elide);
 
   const QRectF body(inner.left(), dayBox.bottom(), inner.width(), inner.bottom() - dayBox.bottom());
-  const std::pair<double, bool> drawn = DrawFitted(painter, body, SquareLines(*cell), m.textLargest,
-                                                   m.textSmallest, kLeading, m.elide);
+  // Where the learning of every chosen schedule does not fit, the first chosen stands alone.
+  std::vector<Line> lines = SquareLines(*cell);
+  if (cell->learning.size() > 1 &&
+      !FittedSize(painter, body, lines, m.textLargest, m.textSmallest, kLeading).second)
+    lines = SquareLines(*cell, 1);
+  const std::pair<double, bool> drawn =
+      DrawFitted(painter, body, lines, m.textLargest, m.textSmallest, kLeading, m.elide);
 
   if (cell->today || cell->shown) {
     painter.setPen(QPen(cell->today ? kTodayMark : kShownMark, 3.6 * m.line));
@@ -328,7 +339,7 @@ MonthGeometry MonthGeometryOf(const QRectF& page, double mm, const MonthPage& mo
                               const MonthLettering* screen) {
   const MonthMetrics m = MetricsOf(mm, screen);
   MonthGeometry geometry;
-  geometry.rightToLeft = month.language == Language::hebrew;
+  geometry.rightToLeft = FormOf(month.language).rightToLeft;
   geometry.title = QRectF(page.left(), page.top(), page.width(), m.title);
   geometry.weekdays = QRectF(page.left(), geometry.title.bottom(), page.width(), m.weekdays);
   geometry.footer = QRectF(page.left(), page.bottom() - m.footer, page.width(), m.footer);

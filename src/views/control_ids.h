@@ -154,6 +154,9 @@ inline constexpr int kFontSizeSlider = 1153;
 // The check boxes of Options.
 inline constexpr int kZoneDatabaseClockBox = 1155;
 inline constexpr int kSideBySideBox = 1194;
+// The daily learning schedules of Options: a heading and a list of ticks.
+inline constexpr int kLearningHeading = 1195;
+inline constexpr int kLearningList = 1196;
 inline constexpr int kSplashScreenBox = 1157;
 inline constexpr int kAnimationsBox = 1158;
 inline constexpr int kFullScreenBox = 1159;

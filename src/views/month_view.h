@@ -8,6 +8,7 @@
 #include "astro/time_texts.h"
 #include "calendar/civil_date_time.h"
 #include "calendar/hebrew_calendar.h"
+#include "learning/learning.h"
 #include "personal/personal_date_store.h"
 #include "places/cities.h"
 #include "platform/language.h"
@@ -32,6 +33,8 @@ struct MonthCell {
   std::string portion;     // the weekly reading of a Shabbat
   std::string holyDayEnd;  // "Ends 19:52" on a Shabbat or Yom Tov that no holy day follows
   std::vector<std::string> personal;  // names of the personal dates of the day
+  // What each schedule chosen in Options learns that day, one short line each ("Berakhot 2").
+  std::vector<std::string> learning;
   // A moon on the day of the molad and on Shabbat Mevarchim; empty on other days.
   std::string moonMark;
   // The day's moon and prayers in full (what a plain weekday lacks), one row a line: the
@@ -73,6 +76,7 @@ struct MonthSource {
   ZoneRules zoneRules = ZoneRules::database;
   TimeStyle timeStyle{.showSeconds = false, .use24Hour = false};
   PersonalDateStore* personalDates = nullptr;
+  std::vector<LearningSchedule> learning;  // the schedules chosen in Options
   Language language = Language::english;
   CivilDateTime today{0.0, CivilDateTime::Status::invalid};  // marked when in the month
   CivilDateTime shown{0.0, CivilDateTime::Status::invalid};  // marked when in the month

@@ -171,6 +171,16 @@ void OptionsModel::SetChecked(int checkBox, bool checked) {
                 checked ? 1 : 0);
 }
 
+bool OptionsModel::IsLearningTicked(LearningSchedule schedule) const {
+  return (static_cast<std::uint32_t>(options_.learningShown) & LearningScheduleBit(schedule)) != 0;
+}
+
+void OptionsModel::TickLearning(LearningSchedule schedule, bool ticked) {
+  const std::uint32_t bits = static_cast<std::uint32_t>(options_.learningShown);
+  const std::uint32_t bit = LearningScheduleBit(schedule);
+  options_.learningShown = static_cast<std::int32_t>(ticked ? bits | bit : bits & ~bit);
+}
+
 Reply OptionsModel::Accept(RegistryStore& store) {
   // All or none: the writes are one transaction.
   if (!store.InTransaction([&] {

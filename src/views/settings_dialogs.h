@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "learning/learning.h"
 #include "platform/language.h"
 #include "settings/registry_store.h"
 #include "settings/settings_records.h"
@@ -120,6 +121,9 @@ class OptionsModel {
   const std::string& LanguageChoice() const { return language_; }
   bool IsLanguageChecked(int radio) const;
   void ChooseLanguage(int radio);
+  // The daily learning schedules the day views and the month show (the list's ticks).
+  bool IsLearningTicked(LearningSchedule schedule) const;
+  void TickLearning(LearningSchedule schedule, bool ticked);
 
   // OK: writes the changed values in one transaction. The reply keeps the dialog open with a
   // message when the settings database refuses the writes.

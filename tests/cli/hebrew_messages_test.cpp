@@ -174,7 +174,7 @@ TEST_F(CliWithOwnFiles, EveryHelpIsHebrewAndNamesEveryOption) {
     if (line.starts_with("  ") && line.size() > 15 && line[2] != '-' && line[2] != ' ')
       commands.insert(line.substr(2, line.find(' ', 2) - 2));
   }
-  ASSERT_EQ(commands.size(), 15u) << englishOverview;
+  ASSERT_EQ(commands.size(), 16u) << englishOverview;
   for (const std::string& command : commands) {
     SCOPED_TRACE(command);
     const CliResult english = Run({"--language", "en", command, "--help"});

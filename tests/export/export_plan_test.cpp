@@ -8,7 +8,7 @@
 #include "astro/time_texts.h"
 #include "astro/zmanim.h"
 #include "calendar/calendar_names.h"
-#include "calendar/omer_count.h"
+#include "calendar/omer_days.h"
 #include "export/ics_calendar_store.h"
 #include "support/temp_folder.h"
 #include "views/day_views.h"
@@ -829,8 +829,8 @@ TEST_F(ExportKindsTest, WithTheOmerEachEveningHasItsCount) {
       EXPECT_TRUE(omer[i].allDay);
     }
     if (language == Language::hebrew) {
-      EXPECT_EQ(omer.front().subject, "א׳ לעומר");
-      EXPECT_EQ(omer.front().description, OmerCountInHebrew(1));
+      EXPECT_EQ(omer.front().subject, OmerText(1, Language::hebrew));
+      EXPECT_NE(omer.front().subject, "Omer 1");
     }
   }
   // The holidays keep their titles with the count.

@@ -606,3 +606,28 @@ TEST(MonthPageTest, HanukkahCandlesOfEachEveningInTheTooltip) {
 
 }  // namespace
 }  // namespace orelin
+
+namespace orelin {
+namespace {
+
+// A square holds a short line for each schedule chosen in Options, none by default; the
+// settings' choice reaches the page through MonthSourceOf.
+TEST(MonthPageTest, SquaresHoldTheLearningOfTheChosenSchedules) {
+  MonthSource source = SourceOf(false);
+  EXPECT_TRUE(CellOfDay(Page(2020, 1, source), 5).learning.empty());
+  source.learning = {LearningSchedule::tehillim, LearningSchedule::dafYomi};
+  EXPECT_EQ(CellOfDay(Page(2020, 1, source), 5).learning,
+            (std::vector<std::string>{"Tehillim 44-48", "Berakhot 2"}));
+  source.language = Language::hebrew;
+  EXPECT_EQ(CellOfDay(Page(2020, 1, source), 4).learning,
+            (std::vector<std::string>{"תהלים ל״ט-מ״ג", "נדה ע״ג"}));
+
+  TempFolder folder;
+  RegistryStore store(folder / "registry.sqlite3");
+  ASSERT_TRUE(store.WriteInt("Options", "Learning", 1));
+  EXPECT_EQ(MonthSourceOf(store).learning,
+            std::vector<LearningSchedule>{LearningSchedule::dafYomi});
+}
+
+}  // namespace
+}  // namespace orelin

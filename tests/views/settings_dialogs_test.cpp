@@ -312,3 +312,28 @@ TEST_F(SettingsDialogsTest, AStoreThatRefusesWritesIsReported) {
 
 }  // namespace
 }  // namespace orelin
+
+namespace orelin {
+namespace {
+
+// The list of Options ticks the daily learning schedules; OK keeps them, Cancel (no Accept)
+// leaves the stored choice alone.
+TEST_F(SettingsDialogsTest, OptionsTickTheLearningSchedules) {
+  OptionsModel cancelled(store);
+  cancelled.TickLearning(LearningSchedule::nachYomi, true);
+  OptionsModel model(store);
+  for (const LearningScheduleInfo& info : LearningSchedules())
+    EXPECT_FALSE(model.IsLearningTicked(info.schedule)) << info.name;
+  model.TickLearning(LearningSchedule::dafYomi, true);
+  model.TickLearning(LearningSchedule::pirkeiAvot, true);
+  model.TickLearning(LearningSchedule::pirkeiAvot, false);
+  model.TickLearning(LearningSchedule::tehillim, true);
+  EXPECT_TRUE(model.Accept(store).Closes());
+  DisplayOptions stored;
+  stored.Load(store);
+  EXPECT_EQ(stored.learningShown, 1 + 64);
+  EXPECT_TRUE(OptionsModel(store).IsLearningTicked(LearningSchedule::tehillim));
+}
+
+}  // namespace
+}  // namespace orelin
