@@ -14,6 +14,7 @@
 #include "calendar/hebrew_calendar.h"
 #include "personal/personal_date_store.h"
 #include "platform/language.h"
+#include "settings/item_kinds.h"
 #include "settings/settings_records.h"
 
 namespace orelin {
@@ -25,8 +26,9 @@ struct ExportOptions {
   bool exportHolidays = true;
   bool fullLengthYomTov = true;  // Yom Tov and its eve as busy blocks instead of all-day items
   bool setReminder = false;
-  bool exportAllDays = false;             // an all-day item naming every day's Hebrew date
-  Language language = Language::english;  // of the items' subjects
+  bool exportAllDays = false;                  // an all-day item naming every day's Hebrew date
+  ItemKinds kinds = ExportedKindsByDefault();  // the kinds of day items written
+  Language language = Language::english;       // of the items' subjects
   friend bool operator==(const ExportOptions&, const ExportOptions&) = default;
 };
 
@@ -56,6 +58,7 @@ struct Appointment {
   bool allDay = true;
   bool reminder = false;
   std::string description;  // what the item says beyond its subject; may be empty
+  std::string location;     // the city whose times it carries; may be empty
   // When the reminder comes, as a local clock time; without one a timed item reminds a quarter
   // of an hour before it starts and an all-day item at its time of day (`start`).
   std::optional<CivilDateTime> alarm;
@@ -63,6 +66,8 @@ struct Appointment {
   // the language rewrites the item's text but keeps it the same item. Empty when it is the
   // subject itself.
   std::string englishSubject;
+  // The kind the user chose it by, which its CATEGORIES name; none for the day's Hebrew date.
+  std::optional<ItemKind> category;
   friend bool operator==(const Appointment&, const Appointment&) = default;
 };
 
@@ -86,6 +91,8 @@ struct ExportTimes {
   MinhagSettings minhag;
   // The city's own candle-lighting minutes, which hold while the user has set none.
   std::optional<int> cityCandleMinutes = std::nullopt;
+  // The city whose times the items carry, as their LOCATION; may be empty.
+  std::string place = {};
   // The place on a day, for the times of a fast; without it the fasts carry no times.
   std::function<CurrentPlace(CivilDateTime day)> placeOn = {};
 };
@@ -142,13 +149,16 @@ class ExportPlanner {
   std::optional<Appointment> DayBlock(const Evening& evening, CivilDateTime day,
                                       AppointmentKind kind, const SubjectTexts& subject) const;
   // The name of a Shabbat as its items give it ("Shabbat Nitsavim", "Shabbat Tetzave - Shabbat
-  // Zachor").
+  // Zachor"); the special name only while special Shabbatot are exported.
   std::string ShabbatSubject(const HebrewDate& shabbat, Language language) const;
   SubjectTexts ShabbatSubject(const HebrewDate& shabbat) const;
   // The month a day of Rosh Hodesh begins, as a subject ("Rosh Hodesh Iyar").
   SubjectTexts RoshHodeshSubject(const HebrewDate& day) const;
-  // A holiday's title as a subject.
+  // A holiday's title as a subject, without the Omer's count unless the Omer is exported.
   SubjectTexts HolidaySubject(const HebrewDate& day) const;
+  // The count of the Omer on the evening of a day, as an item of its own.
+  void PlanOmer(const Evening& evening, CivilDateTime day, std::vector<Appointment>& out) const;
+  bool Wants(ItemKind kind) const { return HasKind(options_.kinds, kind); }
 
   ExportTimes times_;
   ExportOptions options_;
@@ -156,6 +166,9 @@ class ExportPlanner {
   CandleCustoms customs_;
   HebrewCalendar calendar_;
 };
+
+// The kind of day item a holiday of the table is.
+ItemKind HolidayItemKind(const HebrewDate& day);
 
 // The subject of a personal date's appointment in a Hebrew year: its name and how long ago it
 // fell ("Grandfather (5 years ago, in 5760)"); its notes go into the item's description.
