@@ -87,6 +87,29 @@ constexpr std::array<StartPicture, 7> kStartPictures = {{
     {res::kPreviousDayButton, res::kPreviousDayBitmap, 0},
 }};
 
+// The landscape template's parts, in dialog units: the column of view buttons, the date field,
+// the Hebrew date's band and the navigation buttons under the lists. A window wider than the
+// template gives them no more than they have at the default scale; the lists take the rest.
+constexpr int kViewColumnUnits = 45;
+constexpr int kDateFieldUnits = 13;
+constexpr int kHebrewDateUnits = 23;
+// The navigation's pictures a quarter smaller than at the default scale, still larger than
+// the template drew them: a desktop's pointer needs less than a finger.
+constexpr int kNavigationUnits = 15;
+
+// `rect` moved and stretched as region `from` becomes `to`.
+QRect MapRect(const QRect& rect, const QRect& from, const QRect& to) {
+  if (from.width() <= 0 || from.height() <= 0) return rect;
+  const auto x = [&](int value) {
+    return to.left() + (value - from.left()) * to.width() / from.width();
+  };
+  const auto y = [&](int value) {
+    return to.top() + (value - from.top()) * to.height() / from.height();
+  };
+  return QRect(QPoint(x(rect.left()), y(rect.top())),
+               QPoint(x(rect.right() + 1) - 1, y(rect.bottom() + 1) - 1));
+}
+
 // Where a notes row keeps the file of the personal date it tells of.
 constexpr int kDateFileRole = Qt::UserRole + 1;
 
@@ -880,7 +903,69 @@ void MainDialog::ApplyListFonts() {
   }
 }
 
+void MainDialog::FitWideLayout() {
+  // Near the default scale the template's proportions stand, fingers' sizes and all.
+  if (AppliedTemplate() != res::kMainLandscape || Scale() <= 1.25 * kDefaultScale) return;
+  QListWidget* mainList = List(DayView::main);
+  QWidget* dateField = DatePicker();
+  QWidget* band = HebrewDateButton();
+  if (!mainList || !dateField || !band) return;
+  const QRect client = ClientRect();
+  const Qt::LayoutDirection direction = layoutDirection();
+  // Worked out left to right, as the template is drawn, and mirrored back at the end.
+  const auto logical = [&](const QWidget* control) {
+    return QStyle::visualRect(direction, client, control->geometry());
+  };
+  const double unit = kScreenPixelsPerUnit * kDefaultScale;
+  const auto capped = [unit](int pixels, int units) {
+    return std::min(pixels, static_cast<int>(std::lround(units * unit)));
+  };
+  const QRect oldList = logical(mainList);
+  const QRect oldLeft(client.left(), client.top(), oldList.right() + 1 - client.left(),
+                      client.height());
+  const QRect oldColumn(oldLeft.right() + 1, client.top(), client.right() - oldLeft.right(),
+                        client.height());
+  const QRect oldNavigation(client.left(), oldList.bottom() + 1, oldLeft.width(),
+                            client.bottom() - oldList.bottom());
+
+  const int column = capped(oldColumn.width(), kViewColumnUnits);
+  const int left = client.width() - column;
+  // The date field as tall as its text asks, the band as its lines, each at most as at the
+  // default scale.
+  const QRect date(client.left(), client.top(), left,
+                   capped(dateField->sizeHint().height(), kDateFieldUnits));
+  const QFontMetrics bandText(band->font());
+  const int bandLines =
+      static_cast<int>(band->property("text").toString().count(QLatin1Char('\n'))) + 1;
+  const QRect hebrew(
+      client.left(), date.bottom() + 1, left,
+      capped(bandLines * bandText.lineSpacing() + bandText.height() / 2, kHebrewDateUnits));
+  const int navigation = capped(oldNavigation.height(), kNavigationUnits);
+  const QRect newNavigation(client.left(), client.bottom() + 1 - navigation, left, navigation);
+  const QRect list(client.left(), hebrew.bottom() + 1, left,
+                   newNavigation.top() - hebrew.bottom() - 1);
+  const QRect newColumn(client.left() + left, client.top(), column, client.height());
+
+  const auto place = [&](QWidget* control, const QRect& rect) {
+    control->setGeometry(QStyle::visualRect(direction, client, rect));
+  };
+  place(dateField, date);
+  place(band, hebrew);
+  for (const ViewControls& view : kViews) {
+    if (QListWidget* shown = List(view.view)) place(shown, list);
+    if (TexturedButton* button = ViewButton(view.view)) {
+      place(button, MapRect(logical(button), oldColumn, newColumn));
+      button->SetScale(kDefaultScale);
+    }
+  }
+  for (const StartPicture& start : kStartPictures) {
+    if (QWidget* button = Control(start.button))
+      place(button, MapRect(logical(button), oldNavigation, newNavigation));
+  }
+}
+
 void MainDialog::OnLayoutApplied() {
+  FitWideLayout();
   // The template has put every list in the same place; side by side they share it.
   if (QListWidget* main = List(DayView::main)) listArea_ = main->geometry();
   ApplyListFonts();

@@ -90,6 +90,9 @@ class MainDialog : public OrientedDialog {
   QWidget* CreateControl(const TemplateItem& item) override;
   void OnLayoutApplied() override;
   QWidget* FirstFocus() const override;
+  // A landscape window larger than its template: the bands and the buttons keep their size at
+  // the default scale, and the lists take the room.
+  void FitWideLayout();
   void keyPressEvent(QKeyEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
 

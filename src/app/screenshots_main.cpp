@@ -48,7 +48,7 @@ struct Orientation {
 constexpr Orientation kOrientations[] = {{"portrait", {480, 640}}, {"landscape", {640, 480}}};
 // A desktop's wide window, where the views stand side by side.
 constexpr Orientation kMainShapes[] = {
-    {"portrait", {480, 640}}, {"landscape", {640, 480}}, {"wide", {1280, 900}}};
+    {"portrait", {480, 640}}, {"landscape", {640, 480}}, {"wide", {1280, 800}}};
 
 struct View {
   const char* name;

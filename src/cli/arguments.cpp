@@ -180,6 +180,19 @@ CivilDateTime RequireCoveredDay(CivilDateTime date, Language language) {
   return date;
 }
 
+DayRange RequireDayRange(const std::optional<std::string>& dateText,
+                         const std::optional<std::string>& toText, Language language) {
+  const CivilDateTime from = RequireCoveredDay(
+      dateText ? RequireIsoDate(*dateText, language) : CivilDateTime::Now().Date(), language);
+  const CivilDateTime to =
+      toText ? RequireCoveredDay(RequireIsoDate(*toText, language), language) : from;
+  if (to < from) {
+    throw UsageError(Filled(TrFormat(language, "%s %s is after %s %s"), "DATE",
+                            from.ShortDateText(), "--to", to.ShortDateText()));
+  }
+  return {from, to};
+}
+
 std::optional<std::string> TakeZoneNameOption(Arguments& args) {
   auto name = args.TakeOption("--tz");
   if (name && !IsKnownZoneName(*name)) {

@@ -66,6 +66,15 @@ class Arguments {
 // The date itself when the calendar covers its day, else a UsageError that says so.
 CivilDateTime RequireCoveredDay(CivilDateTime date, Language language);
 
+// The days of a command's "[DATE] [--to DATE2]": DATE (today when it is not given) to DATE2 (DATE
+// itself when not given), both covered by the calendar; a UsageError when DATE2 comes first.
+struct DayRange {
+  CivilDateTime from;
+  CivilDateTime to;
+};
+DayRange RequireDayRange(const std::optional<std::string>& dateText,
+                         const std::optional<std::string>& toText, Language language);
+
 // Removes --tz with its value, a zone of the time-zone database that is the clock of a place;
 // nothing when absent. A UsageError names any other value: the machine's own zone ("localtime"),
 // the database's technical files ("posixrules", "Factory"), paths, unknown names.

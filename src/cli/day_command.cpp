@@ -164,14 +164,7 @@ int RunDay(Arguments& args, CliContext& context) {
                             "--view", "main", "events", "times", "notes", "learning", "all",
                             viewOption));
   }
-  const CivilDateTime from = RequireCoveredDay(
-      dateText ? RequireIsoDate(*dateText, language) : CivilDateTime::Now().Date(), language);
-  const CivilDateTime to =
-      toText ? RequireCoveredDay(RequireIsoDate(*toText, language), language) : from;
-  if (to < from) {
-    throw UsageError(Filled(TrFormat(language, "%s %s is after %s %s"), "DATE",
-                            from.ShortDateText(), "--to", to.ShortDateText()));
-  }
+  const auto [from, to] = RequireDayRange(dateText, toText, language);
 
   ReportDamagedCurrentCity(registry, context);
   PersonalDateStore personalDates(context.documentsFolder, &registry);

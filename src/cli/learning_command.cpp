@@ -55,14 +55,7 @@ int RunLearning(Arguments& args, CliContext& context) {
   const std::optional<std::string> dateText = args.TakePositional();
   args.RequireNoneLeft();
 
-  const CivilDateTime from = RequireCoveredDay(
-      dateText ? RequireIsoDate(*dateText, language) : CivilDateTime::Now().Date(), language);
-  const CivilDateTime to =
-      toText ? RequireCoveredDay(RequireIsoDate(*toText, language), language) : from;
-  if (to < from) {
-    throw UsageError(Filled(TrFormat(language, "%s %s is after %s %s"), "DATE",
-                            from.ShortDateText(), "--to", to.ShortDateText()));
-  }
+  const auto [from, to] = RequireDayRange(dateText, toText, language);
   if (schedules.empty()) {
     DisplayOptions options;
     options.Load(registry);

@@ -37,6 +37,7 @@
 #include "app/settings_dialogs.h"
 #include "calendar/hebrew_calendar.h"
 #include "controls/textured_button.h"
+#include "places/cities.h"
 #include "platform/clock.h"
 #include "platform/notifier.h"
 #include "print/page_painter.h"
@@ -273,6 +274,38 @@ TEST_F(ScreensTest, ReportColumnsHoldTheirWholeTextsInTheProgramsFace) {
   EXPECT_TRUE(label->isVisible());
   EXPECT_FALSE(label->text().isEmpty());
   EXPECT_LE(label->geometry().right(), report.Control(res::kReportFindText)->geometry().left());
+}
+
+// A wide desktop window keeps the date field, the Hebrew date's band and the buttons at their
+// size and gives the room to the lists: the day's times, in Jerusalem, show without scrolling.
+TEST_F(ScreensTest, AWideWindowGivesItsRoomToTheLists) {
+  constexpr std::uint32_t kJerusalem = 191;
+  ASSERT_TRUE(ChooseCurrentCity(*registry, kJerusalem, *GetCity(*registry, kJerusalem)));
+  const AppServices calendar = CalendarServices(folder / "registry.sqlite3", folder.Path());
+  MainDialog window(calendar, res::kMainPortrait);
+  window.show();
+  window.resize(1280, 800);
+  window.SelectDayView(DayView::times);
+  QListWidget* times = window.List(DayView::times);
+  ASSERT_TRUE(times->isVisible());
+  EXPECT_GT(times->count(), 20);
+  EXPECT_EQ(times->verticalScrollBar()->maximum(), 0) << times->count() << " rows";
+  const double unit = OrientedDialog::kScreenPixelsPerUnit * OrientedDialog::kDefaultScale;
+  EXPECT_LE(window.ViewButton(DayView::times)->width(), 45 * unit + 1);
+  EXPECT_LE(window.DatePicker()->height(), 13 * unit + 1);
+  EXPECT_LE(window.HebrewDateButton()->height(), 23 * unit + 1);
+  const int bandLines = static_cast<int>(window.HebrewDateButton()->text().count('\n')) + 1;
+  EXPECT_GE(window.HebrewDateButton()->height(),
+            bandLines * QFontMetrics(window.HebrewDateButton()->font()).lineSpacing());
+  // One under another, nothing covered: the field, the band, the lists, the buttons.
+  const QRect field = window.DatePicker()->geometry();
+  const QRect band = window.HebrewDateButton()->geometry();
+  EXPECT_LE(field.bottom(), band.top());
+  EXPECT_LE(band.bottom(), times->geometry().top());
+  for (int id : {res::kTodayButton, res::kNextHagButton, res::kReportButton}) {
+    EXPECT_LE(times->geometry().bottom(), window.Control(id)->geometry().top()) << id;
+    EXPECT_LE(window.Control(id)->geometry().bottom(), window.ClientRect().bottom()) << id;
+  }
 }
 
 TEST_F(ScreensTest, MonthViewOpensFromTheMenuAndItsKeyAndAClickedDayIsShown) {
