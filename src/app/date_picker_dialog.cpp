@@ -331,11 +331,11 @@ void DatePickerDialog::SetMonthMenu() {
   const std::optional<MenuResource> resource =
       LoadMenu(leap ? res::kLeapYearMonthMenu : res::kCommonYearMonthMenu);
   if (!resource) return;
-  // In Hebrew the names are the calendar's own, which call Adar of a leap year Adar I.
+  // The names are the calendar's own, which in Hebrew call Adar of a leap year Adar I.
   const std::vector<PickerMonth> months = model_.MonthMenu();
   const auto nameOf = [&months](const MenuItem& entry) {
     for (const PickerMonth& month : months) {
-      if (month.command == entry.command && AppliedWindowLanguage() == Language::hebrew)
+      if (month.command == entry.command)
         return QString::fromUtf8(month.name.data(), static_cast<qsizetype>(month.name.size()));
     }
     return entry.text;

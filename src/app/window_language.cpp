@@ -1,47 +1,29 @@
 #include "app/window_language.h"
 
 #include <QCoreApplication>
-#include <QFile>
 #include <QGuiApplication>
-#include <QHash>
-#include <QJsonDocument>
-#include <QJsonObject>
 #include <QLocale>
 #include <QTranslator>
 
 #include "controls/image_resources.h"
+#include "platform/texts.h"
 #include "settings/settings_records.h"
 
 namespace orelin {
 namespace {
 
-// English to Hebrew, one entry for each text of resources/ and each text of Qt's own that the
-// window shows; read once.
-const QHash<QString, QString>& HebrewTable() {
-  static const QHash<QString, QString> table = [] {
-    QHash<QString, QString> texts;
-    QFile file(QStringLiteral(":/hebrew.json"));
-    if (!file.open(QIODevice::ReadOnly)) return texts;
-    const QJsonObject object = QJsonDocument::fromJson(file.readAll()).object();
-    for (auto entry = object.begin(); entry != object.end(); ++entry)
-      texts.insert(entry.key(), entry.value().toString());
-    return texts;
-  }();
-  return table;
-}
-
-// Answers every text of the table in Hebrew, whoever asks (the templates through
-// QCoreApplication::translate, Qt's dialogs in their own contexts).
-class HebrewTranslator : public QTranslator {
+// Answers every text of the window in the applied language, whoever asks (the templates
+// through QCoreApplication::translate, Qt's dialogs in their own contexts).
+class CatalogTranslator : public QTranslator {
  public:
   bool isEmpty() const override { return false; }
   QString translate(const char*, const char* sourceText, const char*, int) const override {
-    return HebrewWindowText(QString::fromUtf8(sourceText));
+    return TranslatedWindowText(QString::fromUtf8(sourceText));
   }
 };
 
-HebrewTranslator& Translator() {
-  static HebrewTranslator translator;
+CatalogTranslator& Translator() {
+  static CatalogTranslator translator;
   return translator;
 }
 
@@ -55,20 +37,19 @@ Language WindowLanguage(const RegistryStore& store) {
 
 void ApplyWindowLanguage(Language language) {
   applied = language;
-  const bool hebrew = language == Language::hebrew;
-  if (hebrew) {
+  const LanguageForm& form = FormOf(language);
+  if (language != Language::english) {
     QCoreApplication::installTranslator(&Translator());
-    QLocale::setDefault(QLocale(QLocale::Hebrew, QLocale::Israel));
   } else {
     QCoreApplication::removeTranslator(&Translator());
-    // English chosen on a Hebrew desktop writes its dates the English way too.
-    const QLocale system = QLocale::system();
-    QLocale::setDefault(system.language() == QLocale::Hebrew
-                            ? QLocale(QLocale::English, QLocale::UnitedStates)
-                            : system);
   }
+  // The desktop's own locale where it is of the language, else the language's: English chosen
+  // on a Hebrew desktop writes its dates the English way too.
+  const QLocale system = QLocale::system();
+  const QLocale ofLanguage(QString::fromUtf8(form.code.data(), qsizetype(form.code.size())));
+  QLocale::setDefault(system.language() == ofLanguage.language() ? system : ofLanguage);
   SetPictureLanguage(language);
-  QGuiApplication::setLayoutDirection(hebrew ? Qt::RightToLeft : Qt::LeftToRight);
+  QGuiApplication::setLayoutDirection(form.rightToLeft ? Qt::RightToLeft : Qt::LeftToRight);
 }
 
 Language AppliedWindowLanguage() {
@@ -76,18 +57,22 @@ Language AppliedWindowLanguage() {
 }
 
 QString WindowText(const QString& english) {
-  if (applied != Language::hebrew) return english;
+  if (applied == Language::english) return english;
   // Trailing blanks widen a column or pad a label; they stay, the words are looked up.
   qsizetype end = english.size();
   while (end > 0 && english.at(end - 1).isSpace())
     --end;
-  const QString words = english.left(end);
-  const QString hebrew = HebrewWindowText(words);
-  return hebrew.isEmpty() ? english : hebrew + english.mid(end);
+  const QString translated = TranslatedWindowText(english.left(end));
+  return translated.isEmpty() ? english : translated + english.mid(end);
 }
 
-QString HebrewWindowText(const QString& english) {
-  return HebrewTable().value(english);
+QString TranslatedWindowText(const QString& english, Language language) {
+  const char* found = TranslationOf(language, nullptr, english.toUtf8().constData());
+  return found != nullptr ? QString::fromUtf8(found) : QString();
+}
+
+QString TranslatedWindowText(const QString& english) {
+  return TranslatedWindowText(english, applied);
 }
 
 bool NeedsWindowTranslation(const QString& english) {
@@ -100,13 +85,15 @@ bool NeedsWindowTranslation(const QString& english) {
 const QStringList& QtTextsShown() {
   // Message box buttons (QPlatformTheme), the edit menu of a text field (QLineEdit,
   // QWidgetTextControl) and of a number field (QAbstractSpinBox).
-  static const QStringList texts = {
-      QStringLiteral("OK"),         QStringLiteral("Cancel"),   QStringLiteral("&Yes"),
-      QStringLiteral("&No"),        QStringLiteral("Retry"),    QStringLiteral("Close"),
-      QStringLiteral("&Undo"),      QStringLiteral("&Redo"),    QStringLiteral("Cu&t"),
-      QStringLiteral("&Copy"),      QStringLiteral("&Paste"),   QStringLiteral("Delete"),
-      QStringLiteral("Select All"), QStringLiteral("&Step up"), QStringLiteral("Step &down"),
-  };
+  static const QStringList texts = [] {
+    QStringList list;
+    for (const std::string_view text :
+         {N_("OK"), N_("Cancel"), N_("&Yes"), N_("&No"), N_("Retry"), N_("Close"), N_("&Undo"),
+          N_("&Redo"), N_("Cu&t"), N_("&Copy"), N_("&Paste"), N_("Delete"), N_("Select All"),
+          N_("&Step up"), N_("Step &down")})
+      list.push_back(QString::fromUtf8(text.data(), qsizetype(text.size())));
+    return list;
+  }();
   return texts;
 }
 

@@ -13,7 +13,7 @@ Language WindowLanguage(const RegistryStore& store);
 
 // Makes the whole window speak `language`: the texts of the templates, menus and strings read
 // from then on, Qt's own texts (the buttons of message boxes, the edit menus), the locale of
-// dates and numbers, and the layout direction (right to left in Hebrew). Process-wide, as Qt's
+// dates and numbers, and the layout direction (the language's, LanguageForm). Process-wide, as Qt's
 // translators and layout direction are; call it before the dialogs are made.
 void ApplyWindowLanguage(Language language);
 // The language last applied; English until then.
@@ -23,8 +23,10 @@ Language AppliedWindowLanguage();
 // pad a label) are kept; a text without a counterpart stays as it is.
 QString WindowText(const QString& english);
 
-// The Hebrew counterpart of an English text of the window; empty when the table has none.
-QString HebrewWindowText(const QString& english);
+// The counterpart of an English text of the window in the applied language, or in the one
+// given; empty when its catalog has none (and in English).
+QString TranslatedWindowText(const QString& english);
+QString TranslatedWindowText(const QString& english, Language language);
 
 // Whether a text is one for people, so that it needs a counterpart: it holds a letter.
 // Numbers, arrows and blanks read the same in every language.

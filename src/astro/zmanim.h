@@ -10,6 +10,7 @@
 #include "astro/day_times.h"
 #include "calendar/civil_date_time.h"
 #include "calendar/hebrew_calendar.h"
+#include "platform/texts.h"
 
 namespace orelin {
 
@@ -47,26 +48,26 @@ struct ZmanName {
 };
 
 inline constexpr std::array<ZmanName, kZmanCount> kZmanNames = {{
-    {Zman::alot16_1, "alot-16.1", "Dawn (16.1\u00b0)"},
-    {Zman::alot72, "alot-72", "Dawn (72 min)"},
-    {Zman::misheyakir11_5, "misheyakir-11.5", "Tallit and tefillin (11.5\u00b0)"},
-    {Zman::sofZmanShmaGra, "sof-zman-shma-gra", "Latest Shema (Gra)"},
-    {Zman::sofZmanTefilaGra, "sof-zman-tefila-gra", "Latest Shaharit (Gra)"},
-    {Zman::sofZmanShmaMga, "sof-zman-shma-mga", "Latest Shema (Magen Avraham)"},
-    {Zman::sofZmanTefilaMga, "sof-zman-tefila-mga", "Latest Shaharit (Magen Avraham)"},
-    {Zman::chatzot, "chatzot", "Midday (Chatzot)"},
-    {Zman::minchaGedola, "mincha-gedola", "Mincha Gedola"},
-    {Zman::minchaKetana, "mincha-ketana", "Mincha Ketana"},
-    {Zman::plagHamincha, "plag-hamincha", "Plag HaMincha"},
-    {Zman::tzeit7_083, "tzeit-7.083", "Nightfall (7.083\u00b0)"},
-    {Zman::tzeit8_5, "tzeit-8.5", "Nightfall (8.5\u00b0)"},
-    {Zman::tzeit72, "tzeit-72", "Nightfall (72 min, Rabbeinu Tam)"},
-    {Zman::fastBegins, "fast-begins", "Fast begins"},
-    {Zman::fastEnds, "fast-ends", "Fast ends"},
-    {Zman::chametzEatGra, "chametz-eat-gra", "Latest eating of hametz (Gra)"},
-    {Zman::chametzEatMga, "chametz-eat-mga", "Latest eating of hametz (Magen Avraham)"},
-    {Zman::chametzBurnGra, "chametz-burn-gra", "Latest burning of hametz (Gra)"},
-    {Zman::chametzBurnMga, "chametz-burn-mga", "Latest burning of hametz (Magen Avraham)"},
+    {Zman::alot16_1, "alot-16.1", N_("Dawn (16.1\u00b0)")},
+    {Zman::alot72, "alot-72", N_("Dawn (72 min)")},
+    {Zman::misheyakir11_5, "misheyakir-11.5", N_("Tallit and tefillin (11.5\u00b0)")},
+    {Zman::sofZmanShmaGra, "sof-zman-shma-gra", N_("Latest Shema (Gra)")},
+    {Zman::sofZmanTefilaGra, "sof-zman-tefila-gra", N_("Latest Shaharit (Gra)")},
+    {Zman::sofZmanShmaMga, "sof-zman-shma-mga", N_("Latest Shema (Magen Avraham)")},
+    {Zman::sofZmanTefilaMga, "sof-zman-tefila-mga", N_("Latest Shaharit (Magen Avraham)")},
+    {Zman::chatzot, "chatzot", N_("Midday (Chatzot)")},
+    {Zman::minchaGedola, "mincha-gedola", N_("Mincha Gedola")},
+    {Zman::minchaKetana, "mincha-ketana", N_("Mincha Ketana")},
+    {Zman::plagHamincha, "plag-hamincha", N_("Plag HaMincha")},
+    {Zman::tzeit7_083, "tzeit-7.083", N_("Nightfall (7.083\u00b0)")},
+    {Zman::tzeit8_5, "tzeit-8.5", N_("Nightfall (8.5\u00b0)")},
+    {Zman::tzeit72, "tzeit-72", N_("Nightfall (72 min, Rabbeinu Tam)")},
+    {Zman::fastBegins, "fast-begins", N_("Fast begins")},
+    {Zman::fastEnds, "fast-ends", N_("Fast ends")},
+    {Zman::chametzEatGra, "chametz-eat-gra", N_("Latest eating of hametz (Gra)")},
+    {Zman::chametzEatMga, "chametz-eat-mga", N_("Latest eating of hametz (Magen Avraham)")},
+    {Zman::chametzBurnGra, "chametz-burn-gra", N_("Latest burning of hametz (Gra)")},
+    {Zman::chametzBurnMga, "chametz-burn-mga", N_("Latest burning of hametz (Magen Avraham)")},
 }};
 static_assert([] {
   for (std::size_t i = 0; i < kZmanCount; ++i) {

@@ -14,40 +14,94 @@ static_assert(WeekdayNames[kSunday - 1] == "Yom Rishon" &&
               WeekdayNames[kFriday - 1] == "Yom Shishi" && WeekdayNames[kShabbat - 1] == "Shabbat");
 
 template <std::size_t N>
-std::string_view NameAt(const std::array<std::string_view, N>& names, int number) {
-  return number >= 1 && number <= static_cast<int>(N) ? names[number - 1] : "?";
+std::string_view NameAt(Language language, const char* context,
+                        const std::array<std::string_view, N>& names, int number) {
+  if (number < 1 || number > static_cast<int>(N)) return {};
+  return TrIn(language, context, names[static_cast<std::size_t>(number - 1)]);
+}
+
+std::string OrUnknown(std::string text) {
+  return text.empty() ? std::string("?") : text;
 }
 
 }  // namespace
 
-std::string_view HebrewMonthNameInHebrew(int month, int year) {
-  if (month < 1 || month > kMonthCount) return {};
-  if (month == kAdar && IsHebrewLeapYear(year)) return "אדר א׳";
-  return HebrewMonthNamesInHebrew[static_cast<std::size_t>(month - 1)];
+std::string_view WeekdayName(Language language, int weekday) {
+  return NameAt(language, "weekday", WeekdayNames, weekday);
 }
 
-std::string HebrewDateInHebrew(const HebrewDate& date, HebrewYearForm yearForm) {
-  const auto orUnknown = [](std::string text) { return text.empty() ? std::string("?") : text; };
-  std::string text = orUnknown(date.day <= 30 ? HebrewNumeral(date.day) : std::string());
+std::string_view WeekdayAbbreviation(Language language, int weekday) {
+  return NameAt(language, "weekday abbreviation", WeekdayAbbreviations, weekday);
+}
+
+std::string_view HebrewMonthName(Language language, int month, int year) {
+  if (month == kAdar && IsHebrewLeapYear(year))
+    return TrIn(language, "month of a leap year", NC_("month of a leap year", "Adar"));
+  return NameAt(language, "month", HebrewMonthNames, month);
+}
+
+std::string_view HebrewMonthNameApart(Language language, int month, int year) {
+  if (month == kAdar && IsHebrewLeapYear(year))
+    return TrIn(language, "month of a leap year", NC_("month of a leap year", "Adar I"));
+  if (month == kVeAdar)
+    return TrIn(language, "month of a leap year", NC_("month of a leap year", "Adar II"));
+  return HebrewMonthName(language, month, year);
+}
+
+std::string HebrewDayNumber(Language language, int day) {
+  return FormOf(language).hebrewNumerals ? HebrewNumeral(day) : std::to_string(day);
+}
+
+std::string HebrewYearNumber(Language language, int year) {
+  return FormOf(language).hebrewNumerals ? HebrewYearNumeral(year) : std::to_string(year);
+}
+
+std::string HebrewDateIn(Language language, const HebrewDate& date, HebrewYearForm yearForm) {
+  const LanguageForm& form = FormOf(language);
+  const std::string month =
+      OrUnknown(std::string(HebrewMonthName(language, date.month, date.year)));
+  if (!form.hebrewNumerals) {
+    const std::string day = std::to_string(unsigned{date.day});
+    const std::string year = std::to_string(unsigned{date.year});
+    return form.dateOrder == DateOrder::monthDayYear ? month + ' ' + day + ", " + year
+                                                     : day + ' ' + month + ' ' + year;
+  }
+  std::string text = OrUnknown(date.day <= 30 ? HebrewNumeral(date.day) : std::string());
   text += ' ';
-  text += orUnknown(std::string(HebrewMonthNameInHebrew(date.month, date.year)));
+  text += month;
   text += ' ';
-  text += orUnknown(yearForm == HebrewYearForm::withThousands ? HebrewYearNumeralLong(date.year)
+  text += OrUnknown(yearForm == HebrewYearForm::withThousands ? HebrewYearNumeralLong(date.year)
                                                               : HebrewYearNumeral(date.year));
   return text;
 }
 
-std::string HebrewDateTextInHebrew(const HebrewDate& date) {
-  return std::string(NameAt(WeekdayNamesInHebrew, date.weekday)) + ", " + HebrewDateInHebrew(date);
+std::string HebrewDayAndMonth(Language language, const HebrewDate& date) {
+  const LanguageForm& form = FormOf(language);
+  const std::string month(HebrewMonthName(language, date.month, date.year));
+  const std::string day = HebrewDayNumber(language, date.day);
+  return form.dateOrder == DateOrder::monthDayYear ? month + ' ' + day : day + ' ' + month;
 }
 
-std::string HebrewDateText(const HebrewDate& date) {
-  std::string text(NameAt(WeekdayNames, date.weekday));
-  text += ", ";
-  text += NameAt(HebrewMonthNames, date.month);
-  char numbers[32];
-  std::snprintf(numbers, sizeof numbers, " %u, %u", unsigned{date.day}, unsigned{date.year});
-  return text + numbers;
+std::string ShortCivilDate(Language language, CivilDateTime date, CivilYearShown year) {
+  const bool monthFirst = FormOf(language).dateOrder == DateOrder::monthDayYear;
+  const auto first = static_cast<unsigned>(monthFirst ? date.Month() : date.Day());
+  const auto second = static_cast<unsigned>(monthFirst ? date.Day() : date.Month());
+  char text[48];
+  if (year == CivilYearShown::yes) {
+    std::snprintf(text, sizeof text, "%s %2.2u/%2.2u/%4.4u",
+                  std::string(WeekdayAbbreviation(language, date.DayOfWeek())).c_str(), first,
+                  second, static_cast<unsigned>(date.Year()));
+  } else {
+    std::snprintf(text, sizeof text, "%s %2.2u/%2.2u",
+                  std::string(WeekdayAbbreviation(language, date.DayOfWeek())).c_str(), first,
+                  second);
+  }
+  return text;
+}
+
+std::string HebrewDateText(Language language, const HebrewDate& date) {
+  return OrUnknown(std::string(WeekdayName(language, date.weekday))) + ", " +
+         HebrewDateIn(language, date);
 }
 
 }  // namespace orelin

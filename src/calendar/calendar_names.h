@@ -5,51 +5,67 @@
 #include <string_view>
 
 #include "calendar/hebrew_calendar.h"
+#include "platform/language.h"
+#include "platform/texts.h"
 
 namespace orelin {
 
-// Indexed by Weekday - 1.
+// The names in English, which are also the keys of their translations (contexts "weekday",
+// "weekday abbreviation", "month"). Indexed by Weekday - 1.
 inline constexpr std::array<std::string_view, kDaysInWeek> WeekdayNames = {
-    "Yom Rishon", "Yom Sheni", "Yom Shlishi", "Yom Revii", "Yom Hamishi", "Yom Shishi", "Shabbat"};
+    NC_("weekday", "Yom Rishon"), NC_("weekday", "Yom Sheni"),   NC_("weekday", "Yom Shlishi"),
+    NC_("weekday", "Yom Revii"),  NC_("weekday", "Yom Hamishi"), NC_("weekday", "Yom Shishi"),
+    NC_("weekday", "Shabbat")};
 
-// The two-letter weekday names of the report, the Omer calendar and the date picker's headings,
+// The short weekday names of the report, the Omer calendar and the date picker's headings,
 // indexed by Weekday - 1.
 inline constexpr std::array<std::string_view, kDaysInWeek> WeekdayAbbreviations = {
-    "Su", "Mo", "Tu", "We", "Th", "Fr", "Sa"};
+    NC_("weekday abbreviation", "Su"), NC_("weekday abbreviation", "Mo"),
+    NC_("weekday abbreviation", "Tu"), NC_("weekday abbreviation", "We"),
+    NC_("weekday abbreviation", "Th"), NC_("weekday abbreviation", "Fr"),
+    NC_("weekday abbreviation", "Sa")};
 
-// The one-letter weekday names of Hebrew ("א׳" for Sunday ... "ש׳"), indexed by Weekday - 1.
-inline constexpr std::array<std::string_view, kDaysInWeek> WeekdayAbbreviationsInHebrew = {
-    "א׳", "ב׳", "ג׳", "ד׳", "ה׳", "ו׳", "ש׳"};
-
-// Indexed by HebrewMonth - 1; month 6 is "Adar" in common and leap years alike.
+// Indexed by HebrewMonth - 1; month 6 is "Adar" in common and leap years alike in English, and
+// in a leap year is looked up in the context "month of a leap year" (Adar I).
 inline constexpr std::array<std::string_view, kMonthCount> HebrewMonthNames = {
-    "Tishri", "Heshvan", "Kislev", "Tevet",  "Shevat", "Adar", "VeAdar",
-    "Nisan",  "Iyar",    "Sivan",  "Tammuz", "Av",     "Elul"};
+    NC_("month", "Tishri"), NC_("month", "Heshvan"), NC_("month", "Kislev"), NC_("month", "Tevet"),
+    NC_("month", "Shevat"), NC_("month", "Adar"),    NC_("month", "VeAdar"), NC_("month", "Nisan"),
+    NC_("month", "Iyar"),   NC_("month", "Sivan"),   NC_("month", "Tammuz"), NC_("month", "Av"),
+    NC_("month", "Elul")};
 
-// The same names in Hebrew letters, without vowel points, in the same order. Month 6 is "אדר"
-// in a common year; a leap year calls it Adar I (HebrewMonthNameInHebrew).
-inline constexpr std::array<std::string_view, kDaysInWeek> WeekdayNamesInHebrew = {
-    "יום ראשון", "יום שני", "יום שלישי", "יום רביעי", "יום חמישי", "יום שישי", "שבת"};
-inline constexpr std::array<std::string_view, kMonthCount> HebrewMonthNamesInHebrew = {
-    "תשרי", "חשון", "כסלו", "טבת",  "שבט", "אדר", "אדר ב׳",
-    "ניסן", "אייר", "סיון", "תמוז", "אב",  "אלול"};
+// The names in the language; empty for a number out of range.
+std::string_view WeekdayName(Language language, int weekday);
+std::string_view WeekdayAbbreviation(Language language, int weekday);
+// The name of a month of a year: month 6 of a leap year is Adar I ("אדר א׳").
+std::string_view HebrewMonthName(Language language, int month, int year);
 
-// The Hebrew name of a month of a year: month 6 of a leap year is "אדר א׳". Empty for a month
-// out of range.
-std::string_view HebrewMonthNameInHebrew(int month, int year);
+// The same, with the two Adars of a leap year told apart in English too: "Adar I", "Adar II".
+std::string_view HebrewMonthNameApart(Language language, int month, int year);
 
-// The date in Hebrew letters, day, month and year: "ה׳ טבת תשפ״ז", or with the year's
-// thousands "ה׳ טבת ה׳תשפ״ז". A day, month or year out of range (a failed conversion) is
-// written as "?".
+// A number of a Hebrew date (a day, a year) as the language writes it: in Hebrew letters
+// ("ה׳", "תשפ״ז") or in digits.
+std::string HebrewDayNumber(Language language, int day);
+std::string HebrewYearNumber(Language language, int year);
+
+// The date, day, month and year in the language's order: "Tevet 5, 5785", "ה׳ טבת תשפ״ה", or
+// with the year's thousands in Hebrew letters "ה׳ טבת ה׳תשפ״ה". A day, month or year out of
+// range (a failed conversion) is written as "?".
 enum class HebrewYearForm { withoutThousands, withThousands };
-std::string HebrewDateInHebrew(const HebrewDate& date,
-                               HebrewYearForm yearForm = HebrewYearForm::withoutThousands);
+std::string HebrewDateIn(Language language, const HebrewDate& date,
+                         HebrewYearForm yearForm = HebrewYearForm::withoutThousands);
 
-// The weekday and the date in Hebrew letters: "יום שלישי, ה׳ טבת תשפ״ז".
-std::string HebrewDateTextInHebrew(const HebrewDate& date);
+// The day and month without the year: "Tishri 1", "א׳ תשרי".
+std::string HebrewDayAndMonth(Language language, const HebrewDate& date);
 
-// "Shabbat, Tishri 1, 5761". A weekday or month out of range (a failed conversion) is written
-// as "?".
-std::string HebrewDateText(const HebrewDate& date);
+// A civil date in short, after the weekday's abbreviation, in the language's order: "Su 01/05",
+// "א׳ 05/01", with the year "Su 01/05/2025".
+enum class CivilYearShown { no, yes };
+std::string ShortCivilDate(Language language, CivilDateTime date, CivilYearShown year);
+
+// The weekday and the date: "Shabbat, Tishri 1, 5761", "יום שלישי, ה׳ טבת תשפ״ז".
+std::string HebrewDateText(Language language, const HebrewDate& date);
+inline std::string HebrewDateText(const HebrewDate& date) {
+  return HebrewDateText(Language::english, date);
+}
 
 }  // namespace orelin

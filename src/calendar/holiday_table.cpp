@@ -31,328 +31,215 @@ constexpr HolidayEntry Row(HebrewMonth month, int day, std::string_view title,
   return entry;
 }
 
-constexpr std::string_view kChanuka = "8 days of Chanuka";
+constexpr std::string_view kChanuka = N_("8 days of Chanuka");
 constexpr std::string_view kPurimOfALeapYear =
-    "To remember Purim in an embolismic year.\nNo tachnoon today";
-constexpr std::string_view kShavuot = "Giving of the Torah to\nthe Jews in year 2448";
+    N_("To remember Purim in an embolismic year.\nNo tachnoon today");
+constexpr std::string_view kShavuot = N_("Giving of the Torah to\nthe Jews in year 2448");
 
 }  // namespace
 
 constexpr std::array<HolidayEntry, kHolidayCount> HolidayTable = {
-    Row(kTishri, 1, "Rosh Hashana - day 1", "Birthday of the creation of the world", Y | C | L,
-        {kVayera, kPinHas}),
-    Row(kTishri, 2, "Rosh Hashana - day 2", "", Y | L, {kVayera, kPinHas}),
-    Row(kTishri, 3, "Fast of Gedalia",
-        "Marks the killing of Gedalia which ultimatly\n"
-        "brought about the destruction of first Bet Hamikdash.",
+    Row(kTishri, 1, NC_("holiday", "Rosh Hashana - day 1"),
+        N_("Birthday of the creation of the world"), Y | C | L, {kVayera, kPinHas}),
+    Row(kTishri, 2, NC_("holiday", "Rosh Hashana - day 2"), "", Y | L, {kVayera, kPinHas}),
+    Row(kTishri, 3, NC_("holiday", "Fast of Gedalia"),
+        N_("Marks the killing of Gedalia which ultimatly\n"
+           "brought about the destruction of first Bet Hamikdash."),
         F | L, {kKiTissa}),
-    Row(kTishri, 9, "Erev Yom Kippur", "", C | L),
-    Row(kTishri, 10, "Yom Kippur", "Oy Ve! No food for a day!!!", F | Y | L, {kAhareMot, kPinHas}),
-    Row(kTishri, 14, "Erev Sukkot", "", C | L),
-    Row(kTishri, 15, "Sukkot - day 1", "Hope it's not raining", Y | C | L, {kEmor, kPinHas}),
-    Row(kTishri, 16, "Sukkot - day 2", "Yom Tov only in Dispora", Y | L, {kEmor, kPinHas}),
-    Row(kTishri, 17, "Sukkot Hol Hamoed - day 1", "", L, {kPinHas}),
-    Row(kTishri, 18, "Sukkot Hol Hamoed - day 2", "", L, {kPinHas}),
-    Row(kTishri, 19, "Sukkot Hol Hamoed - day 3", "", L, {kPinHas}),
-    Row(kTishri, 20, "Sukkot Hol Hamoed - day 4", "", L, {kPinHas}),
-    Row(kTishri, 21, "Sukkot / Hoshana Rabba",
-        "Marks the definitive aspect of the\njudgement proclamed on Yom Kippur", C | L, {kPinHas}),
-    Row(kTishri, 22, "Shemini Atseret", "Prayer for the rain", Y | C | L, {kReEh, kPinHas}),
-    Row(kTishri, 23, "Simcha Torah", "Concludes the Torah reading. Bereshit is read this day",
-        Y | L, {kHaberaHa, kBereshit, kPinHas}),
-    Row(kKislev, 25, "Chanuka - day 1", kChanuka, L, {kNasso}),
-    Row(kKislev, 26, "Chanuka - day 2", kChanuka, L, {kNasso}),
-    Row(kKislev, 27, "Chanuka - day 3", kChanuka, L, {kNasso}),
-    Row(kKislev, 28, "Chanuka - day 4", kChanuka, L, {kNasso}),
-    Row(kKislev, 29, "Chanuka - day 5", kChanuka, L, {kNasso}),
-    Row(kKislev, 30, "Chanuka - day 6", kChanuka, L, {kNasso}),
-    Row(kTevet, 1, "Chanuka", kChanuka, L, {kNasso}),
-    Row(kTevet, 2, "Chanuka", kChanuka, L, {kNasso}),
-    Row(kTevet, 3, "Chanuka - day 8", kChanuka, L, {kNasso}),
-    Row(kTevet, 10, "Fast of Tevet",
-        "Marks the start of the siege over Jerusalem\n3 years before the destruction\n"
-        "of the first Bet Hamikdash",
+    Row(kTishri, 9, NC_("holiday", "Erev Yom Kippur"), "", C | L),
+    Row(kTishri, 10, NC_("holiday", "Yom Kippur"), N_("Oy Ve! No food for a day!!!"), F | Y | L,
+        {kAhareMot, kPinHas}),
+    Row(kTishri, 14, NC_("holiday", "Erev Sukkot"), "", C | L),
+    Row(kTishri, 15, NC_("holiday", "Sukkot - day 1"), N_("Hope it's not raining"), Y | C | L,
+        {kEmor, kPinHas}),
+    Row(kTishri, 16, NC_("holiday", "Sukkot - day 2"), N_("Yom Tov only in Dispora"), Y | L,
+        {kEmor, kPinHas}),
+    Row(kTishri, 17, NC_("holiday", "Sukkot Hol Hamoed - day 1"), "", L, {kPinHas}),
+    Row(kTishri, 18, NC_("holiday", "Sukkot Hol Hamoed - day 2"), "", L, {kPinHas}),
+    Row(kTishri, 19, NC_("holiday", "Sukkot Hol Hamoed - day 3"), "", L, {kPinHas}),
+    Row(kTishri, 20, NC_("holiday", "Sukkot Hol Hamoed - day 4"), "", L, {kPinHas}),
+    Row(kTishri, 21, NC_("holiday", "Sukkot / Hoshana Rabba"),
+        N_("Marks the definitive aspect of the\njudgement proclamed on Yom Kippur"), C | L,
+        {kPinHas}),
+    Row(kTishri, 22, NC_("holiday", "Shemini Atseret"), N_("Prayer for the rain"), Y | C | L,
+        {kReEh, kPinHas}),
+    Row(kTishri, 23, NC_("holiday", "Simcha Torah"),
+        N_("Concludes the Torah reading. Bereshit is read this day"), Y | L,
+        {kHaberaHa, kBereshit, kPinHas}),
+    Row(kKislev, 25, NC_("holiday", "Chanuka - day 1"), kChanuka, L, {kNasso}),
+    Row(kKislev, 26, NC_("holiday", "Chanuka - day 2"), kChanuka, L, {kNasso}),
+    Row(kKislev, 27, NC_("holiday", "Chanuka - day 3"), kChanuka, L, {kNasso}),
+    Row(kKislev, 28, NC_("holiday", "Chanuka - day 4"), kChanuka, L, {kNasso}),
+    Row(kKislev, 29, NC_("holiday", "Chanuka - day 5"), kChanuka, L, {kNasso}),
+    Row(kKislev, 30, NC_("holiday", "Chanuka - day 6"), kChanuka, L, {kNasso}),
+    Row(kTevet, 1, NC_("holiday", "Chanuka"), kChanuka, L, {kNasso}),
+    Row(kTevet, 2, NC_("holiday", "Chanuka"), kChanuka, L, {kNasso}),
+    Row(kTevet, 3, NC_("holiday", "Chanuka - day 8"), kChanuka, L, {kNasso}),
+    Row(kTevet, 10, NC_("holiday", "Fast of Tevet"),
+        N_("Marks the start of the siege over Jerusalem\n3 years before the destruction\n"
+           "of the first Bet Hamikdash"),
         F | L, {kKiTissa}),
-    Row(kTevet, 27, "Ardel's Birthday",
-        "Birthday of the author of this program.\n"
-        "Many happy returns to everyone who shares this day!",
+    Row(kTevet, 27, NC_("holiday", "Ardel's Birthday"),
+        N_("Birthday of the author of this program.\n"
+           "Many happy returns to everyone who shares this day!"),
         L),
-    Row(kShevat, 15, "Tu Bishvat", "New year for the trees", L),
-    Row(kAdar, 13, "Ester's Fast", "Remember Amalek!", F | L, {kKiTissa}),
-    Row(kAdar, 14, "Purim", kPurimOfALeapYear, L, {kBeshallah}),
-    Row(kAdar, 14, "Purim Katan", kPurimOfALeapYear, L),
-    Row(kAdar, 15, "Purim Shushan", "for walled cities only", L),
-    Row(kVeAdar, 13, "Ester's Fast", "Remember Amalek!", F | L, {kKiTissa}),
-    Row(kVeAdar, 14, "Purim",
-        "No tachnoon today - Question to resolve only on Purim after 10 Le'Haim: What is the "
-        "difference between a duck?",
+    Row(kShevat, 15, NC_("holiday", "Tu Bishvat"), N_("New year for the trees"), L),
+    Row(kAdar, 13, NC_("holiday", "Ester's Fast"), N_("Remember Amalek!"), F | L, {kKiTissa}),
+    Row(kAdar, 14, NC_("holiday", "Purim"), kPurimOfALeapYear, L, {kBeshallah}),
+    Row(kAdar, 14, NC_("holiday", "Purim Katan"), kPurimOfALeapYear, L),
+    Row(kAdar, 15, NC_("holiday", "Purim Shushan"), N_("for walled cities only"), L),
+    Row(kVeAdar, 13, NC_("holiday", "Ester's Fast"), N_("Remember Amalek!"), F | L, {kKiTissa}),
+    Row(kVeAdar, 14, NC_("holiday", "Purim"),
+        N_("No tachnoon today - Question to resolve only on Purim after 10 Le'Haim: What is the "
+           "difference between a duck?"),
         L, {kBeshallah}),
-    Row(kVeAdar, 15, "Purim Shushan", "for walled cities only", L),
-    Row(kNisan, 14, "Fast of the first born", "Remembrance of the 10th plague", F | C | L),
-    Row(kNisan, 15, "Pessah - day 1", "Tonight count Omer 1", Y | C | L, {kBo, kPinHas}),
-    Row(kNisan, 16, "Pessah - day 2 - Omer 1", "Tonight count Omer 2", Y | L, {kEmor, kPinHas}),
-    Row(kNisan, 17, "Pessah - Hol Hamoed - day 1 - Omer 2", "Tonight count Omer 3", L,
+    Row(kVeAdar, 15, NC_("holiday", "Purim Shushan"), N_("for walled cities only"), L),
+    Row(kNisan, 14, NC_("holiday", "Fast of the first born"), N_("Remembrance of the 10th plague"),
+        F | C | L),
+    Row(kNisan, 15, NC_("holiday", "Pessah - day 1"), N_("Tonight count Omer 1"), Y | C | L,
         {kBo, kPinHas}),
-    Row(kNisan, 18, "Pessah - Hol Hamoed - day 2 - Omer 3", "Tonight count Omer 4", L,
-        {kMishpatim, kPinHas}),
-    Row(kNisan, 19, "Pessah - Hol Hamoed - day 3 - Omer 4", "Tonight count Omer 5", L,
-        {kKiTissa, kPinHas}),
-    Row(kNisan, 20, "Pessah - Hol Hamoed - day 4 - Omer 5", "Tonight count Omer 6", C | L,
-        {kBehaalotHa, kPinHas}),
-    Row(kNisan, 21, "Pessah - day 7 - Omer 6", "Tonight count Omer 7", Y | C | L,
-        {kBeshallah, kPinHas}),
-    Row(kNisan, 22, "Pessah - day 8 - Omer 7", "Tonight count Omer 8", Y | L, {kReEh, kPinHas}),
+    Row(kNisan, 16, NC_("holiday", "Pessah - day 2 - Omer 1"), N_("Tonight count Omer 2"), Y | L,
+        {kEmor, kPinHas}),
+    Row(kNisan, 17, NC_("holiday", "Pessah - Hol Hamoed - day 1 - Omer 2"),
+        N_("Tonight count Omer 3"), L, {kBo, kPinHas}),
+    Row(kNisan, 18, NC_("holiday", "Pessah - Hol Hamoed - day 2 - Omer 3"),
+        N_("Tonight count Omer 4"), L, {kMishpatim, kPinHas}),
+    Row(kNisan, 19, NC_("holiday", "Pessah - Hol Hamoed - day 3 - Omer 4"),
+        N_("Tonight count Omer 5"), L, {kKiTissa, kPinHas}),
+    Row(kNisan, 20, NC_("holiday", "Pessah - Hol Hamoed - day 4 - Omer 5"),
+        N_("Tonight count Omer 6"), C | L, {kBehaalotHa, kPinHas}),
+    Row(kNisan, 21, NC_("holiday", "Pessah - day 7 - Omer 6"), N_("Tonight count Omer 7"),
+        Y | C | L, {kBeshallah, kPinHas}),
+    Row(kNisan, 22, NC_("holiday", "Pessah - day 8 - Omer 7"), N_("Tonight count Omer 8"), Y | L,
+        {kReEh, kPinHas}),
     // The days of the Omer, counted on each evening from the second night of Pessah.
-    Row(kNisan, 23, "Omer 8", "Tonight count Omer 9", 0),
-    Row(kNisan, 24, "Omer 9", "Tonight count Omer 10", 0),
-    Row(kNisan, 25, "Omer 10", "Tonight count Omer 11", 0),
-    Row(kNisan, 26, "Omer 11", "Tonight count Omer 12", 0),
-    Row(kNisan, 27, "Yom HaShoah - Omer 12", "Tonight count Omer 13\nToday is Yom HaShoah", L),
-    Row(kNisan, 28, "Omer 13", "Tonight count Omer 14", 0),
-    Row(kNisan, 29, "Omer 14", "Tonight count Omer 15", 0),
-    Row(kNisan, 30, "Omer 15", "Tonight count Omer 16", 0),
-    Row(kIyar, 1, "Omer 16", "Tonight count Omer 17", 0),
-    Row(kIyar, 2, "Omer 17", "Tonight count Omer 18", 0),
-    Row(kIyar, 3, "Omer 18", "Tonight count Omer 19", 0),
-    Row(kIyar, 4, "Yom HaZikaron - Omer 19",
-        "Tonight count Omer 20\nDedicated to the memory\nof those who gave\ntheir lives for "
-        "the\ncreation and security\nof the Jewish state",
+    Row(kNisan, 23, NC_("holiday", "Omer 8"), N_("Tonight count Omer 9"), 0),
+    Row(kNisan, 24, NC_("holiday", "Omer 9"), N_("Tonight count Omer 10"), 0),
+    Row(kNisan, 25, NC_("holiday", "Omer 10"), N_("Tonight count Omer 11"), 0),
+    Row(kNisan, 26, NC_("holiday", "Omer 11"), N_("Tonight count Omer 12"), 0),
+    Row(kNisan, 27, NC_("holiday", "Yom HaShoah - Omer 12"),
+        N_("Tonight count Omer 13\nToday is Yom HaShoah"), L),
+    Row(kNisan, 28, NC_("holiday", "Omer 13"), N_("Tonight count Omer 14"), 0),
+    Row(kNisan, 29, NC_("holiday", "Omer 14"), N_("Tonight count Omer 15"), 0),
+    Row(kNisan, 30, NC_("holiday", "Omer 15"), N_("Tonight count Omer 16"), 0),
+    Row(kIyar, 1, NC_("holiday", "Omer 16"), N_("Tonight count Omer 17"), 0),
+    Row(kIyar, 2, NC_("holiday", "Omer 17"), N_("Tonight count Omer 18"), 0),
+    Row(kIyar, 3, NC_("holiday", "Omer 18"), N_("Tonight count Omer 19"), 0),
+    Row(kIyar, 4, NC_("holiday", "Yom HaZikaron - Omer 19"),
+        N_("Tonight count Omer 20\nDedicated to the memory\nof those who gave\ntheir lives for "
+           "the\ncreation and security\nof the Jewish state"),
         0),
-    Row(kIyar, 5, "Yom HaAtzmaut - Omer 20", "Tonight count Omer 21\nIsrael Independence\nDay", 0),
-    Row(kIyar, 6, "Omer 21", "Tonight count Omer 22", 0),
-    Row(kIyar, 7, "Omer 22", "Tonight count Omer 23", 0),
-    Row(kIyar, 8, "Omer 23", "Tonight count Omer 24", 0),
-    Row(kIyar, 9, "Omer 24", "Tonight count Omer 25", 0),
-    Row(kIyar, 10, "Omer 25", "Tonight count Omer 26", 0),
-    Row(kIyar, 11, "Omer 26", "Tonight count Omer 27", 0),
-    Row(kIyar, 12, "Omer 27", "Tonight count Omer 28", 0),
-    Row(kIyar, 13, "Omer 28", "Tonight count Omer 29", 0),
-    Row(kIyar, 14, "Pessah Sheni - Omer 29", "Rabbi Meir died this day\nTonight count Omer 30", L),
-    Row(kIyar, 15, "Omer 30", "Tonight count Omer 31", 0),
-    Row(kIyar, 16, "Omer 31", "Tonight count Omer 32", 0),
-    Row(kIyar, 17, "Omer 32", "Tonight count Omer 33", 0),
-    Row(kIyar, 18, "Lag Ba-omer - Omer 33",
-        "End of the dying of\nRebbe Akiva's students\nTonight count Omer 34", L),
-    Row(kIyar, 19, "Omer 34", "Tonight count Omer 35", 0),
-    Row(kIyar, 20, "Omer 35", "Tonight count Omer 36", 0),
-    Row(kIyar, 21, "Omer 36", "Tonight count Omer 37", 0),
-    Row(kIyar, 22, "Omer 37", "Tonight count Omer 38", 0),
-    Row(kIyar, 23, "Omer 38", "Tonight count Omer 39", 0),
-    Row(kIyar, 24, "Omer 39", "Tonight count Omer 40", 0),
-    Row(kIyar, 25, "Omer 40", "Tonight count Omer 41", 0),
-    Row(kIyar, 26, "Omer 41", "Tonight count Omer 42", 0),
-    Row(kIyar, 27, "Omer 42", "Tonight count Omer 43", 0),
-    Row(kIyar, 28, "Omer 43", "Tonight count Omer 44", 0),
-    Row(kIyar, 29, "Omer 44", "Tonight count Omer 45", 0),
-    Row(kSivan, 1, "Omer 45", "Tonight count Omer 46", 0),
-    Row(kSivan, 2, "Omer 46", "Tonight count Omer 47", 0),
-    Row(kSivan, 3, "Omer 47", "Tonight count Omer 48", 0),
-    Row(kSivan, 4, "Omer 48", "Tonight count Omer 49", 0),
-    Row(kSivan, 5, "Erev Shavuot - Omer 49", "Get Ready for Shavuot!", C | L),
-    Row(kSivan, 6, "Shavuot - day 1", kShavuot, Y | C | L, {kYitro, kPinHas}),
-    Row(kSivan, 7, "Shavuot - day 2", kShavuot, Y | L, {kReEh, kPinHas}),
-    Row(kTammuz, 3, "Gimel Tammuz", "Marks the passing of the\nlast Lubavitcher Rebbe", L),
-    Row(kTammuz, 17, "Fast Of Tammuz",
-        "First breach of Jerusalem's\nwalls for the 2 Bet Hamikdashes", F | L),
-    Row(kAv, 9, "Fast Of Av - Tisha BeAv", "Destruction of the first\n && second Bet Hamikdash",
-        F | L),
-    Row(kAv, 15, "Tu BeAv", "End of the 40 years of\nIsrael in the desert", L),
-    Row(kElul, 29, "Erev Rosh Hashana", "", C | L),
+    Row(kIyar, 5, NC_("holiday", "Yom HaAtzmaut - Omer 20"),
+        N_("Tonight count Omer 21\nIsrael Independence\nDay"), 0),
+    Row(kIyar, 6, NC_("holiday", "Omer 21"), N_("Tonight count Omer 22"), 0),
+    Row(kIyar, 7, NC_("holiday", "Omer 22"), N_("Tonight count Omer 23"), 0),
+    Row(kIyar, 8, NC_("holiday", "Omer 23"), N_("Tonight count Omer 24"), 0),
+    Row(kIyar, 9, NC_("holiday", "Omer 24"), N_("Tonight count Omer 25"), 0),
+    Row(kIyar, 10, NC_("holiday", "Omer 25"), N_("Tonight count Omer 26"), 0),
+    Row(kIyar, 11, NC_("holiday", "Omer 26"), N_("Tonight count Omer 27"), 0),
+    Row(kIyar, 12, NC_("holiday", "Omer 27"), N_("Tonight count Omer 28"), 0),
+    Row(kIyar, 13, NC_("holiday", "Omer 28"), N_("Tonight count Omer 29"), 0),
+    Row(kIyar, 14, NC_("holiday", "Pessah Sheni - Omer 29"),
+        N_("Rabbi Meir died this day\nTonight count Omer 30"), L),
+    Row(kIyar, 15, NC_("holiday", "Omer 30"), N_("Tonight count Omer 31"), 0),
+    Row(kIyar, 16, NC_("holiday", "Omer 31"), N_("Tonight count Omer 32"), 0),
+    Row(kIyar, 17, NC_("holiday", "Omer 32"), N_("Tonight count Omer 33"), 0),
+    Row(kIyar, 18, NC_("holiday", "Lag Ba-omer - Omer 33"),
+        N_("End of the dying of\nRebbe Akiva's students\nTonight count Omer 34"), L),
+    Row(kIyar, 19, NC_("holiday", "Omer 34"), N_("Tonight count Omer 35"), 0),
+    Row(kIyar, 20, NC_("holiday", "Omer 35"), N_("Tonight count Omer 36"), 0),
+    Row(kIyar, 21, NC_("holiday", "Omer 36"), N_("Tonight count Omer 37"), 0),
+    Row(kIyar, 22, NC_("holiday", "Omer 37"), N_("Tonight count Omer 38"), 0),
+    Row(kIyar, 23, NC_("holiday", "Omer 38"), N_("Tonight count Omer 39"), 0),
+    Row(kIyar, 24, NC_("holiday", "Omer 39"), N_("Tonight count Omer 40"), 0),
+    Row(kIyar, 25, NC_("holiday", "Omer 40"), N_("Tonight count Omer 41"), 0),
+    Row(kIyar, 26, NC_("holiday", "Omer 41"), N_("Tonight count Omer 42"), 0),
+    Row(kIyar, 27, NC_("holiday", "Omer 42"), N_("Tonight count Omer 43"), 0),
+    Row(kIyar, 28, NC_("holiday", "Omer 43"), N_("Tonight count Omer 44"), 0),
+    Row(kIyar, 29, NC_("holiday", "Omer 44"), N_("Tonight count Omer 45"), 0),
+    Row(kSivan, 1, NC_("holiday", "Omer 45"), N_("Tonight count Omer 46"), 0),
+    Row(kSivan, 2, NC_("holiday", "Omer 46"), N_("Tonight count Omer 47"), 0),
+    Row(kSivan, 3, NC_("holiday", "Omer 47"), N_("Tonight count Omer 48"), 0),
+    Row(kSivan, 4, NC_("holiday", "Omer 48"), N_("Tonight count Omer 49"), 0),
+    Row(kSivan, 5, NC_("holiday", "Erev Shavuot - Omer 49"), N_("Get Ready for Shavuot!"), C | L),
+    Row(kSivan, 6, NC_("holiday", "Shavuot - day 1"), kShavuot, Y | C | L, {kYitro, kPinHas}),
+    Row(kSivan, 7, NC_("holiday", "Shavuot - day 2"), kShavuot, Y | L, {kReEh, kPinHas}),
+    Row(kTammuz, 3, NC_("holiday", "Gimel Tammuz"),
+        N_("Marks the passing of the\nlast Lubavitcher Rebbe"), L),
+    Row(kTammuz, 17, NC_("holiday", "Fast Of Tammuz"),
+        N_("First breach of Jerusalem's\nwalls for the 2 Bet Hamikdashes"), F | L),
+    Row(kAv, 9, NC_("holiday", "Fast Of Av - Tisha BeAv"),
+        N_("Destruction of the first\n && second Bet Hamikdash"), F | L),
+    Row(kAv, 15, NC_("holiday", "Tu BeAv"), N_("End of the 40 years of\nIsrael in the desert"), L),
+    Row(kElul, 29, NC_("holiday", "Erev Rosh Hashana"), "", C | L),
 };
 
 // Numbered kHolidayCount + the index; the rules below name them by index.
 constexpr std::array<HolidayEntry, kPlacedRowCount> PlacedHolidayRows = {
     // Hanukkah in Tevet after a Kislev of 29 days, then of 30.
-    Row(kTevet, 1, "Chanuka - day 6", kChanuka, L, {kNasso}),
-    Row(kTevet, 1, "Chanuka - day 7", kChanuka, L, {kNasso}),
-    Row(kTevet, 2, "Chanuka - day 7", kChanuka, L, {kNasso}),
-    Row(kTevet, 2, "Chanuka - day 8", kChanuka, L, {kNasso}),
+    Row(kTevet, 1, NC_("holiday", "Chanuka - day 6"), kChanuka, L, {kNasso}),
+    Row(kTevet, 1, NC_("holiday", "Chanuka - day 7"), kChanuka, L, {kNasso}),
+    Row(kTevet, 2, NC_("holiday", "Chanuka - day 7"), kChanuka, L, {kNasso}),
+    Row(kTevet, 2, NC_("holiday", "Chanuka - day 8"), kChanuka, L, {kNasso}),
     // The national days where they move to, and the days they leave.
-    Row(kNisan, 26, "Yom HaShoah - Omer 11", "Tonight count Omer 12\nToday is Yom HaShoah", L),
-    Row(kNisan, 27, "Omer 12", "Tonight count Omer 13", 0),
-    Row(kNisan, 28, "Yom HaShoah - Omer 13", "Tonight count Omer 14\nToday is Yom HaShoah", L),
-    Row(kIyar, 2, "Yom HaZikaron - Omer 17",
-        "Tonight count Omer 18\nDedicated to the memory\nof those who gave\ntheir lives for "
-        "the\ncreation and security\nof the Jewish state",
+    Row(kNisan, 26, NC_("holiday", "Yom HaShoah - Omer 11"),
+        N_("Tonight count Omer 12\nToday is Yom HaShoah"), L),
+    Row(kNisan, 27, NC_("holiday", "Omer 12"), N_("Tonight count Omer 13"), 0),
+    Row(kNisan, 28, NC_("holiday", "Yom HaShoah - Omer 13"),
+        N_("Tonight count Omer 14\nToday is Yom HaShoah"), L),
+    Row(kIyar, 2, NC_("holiday", "Yom HaZikaron - Omer 17"),
+        N_("Tonight count Omer 18\nDedicated to the memory\nof those who gave\ntheir lives for "
+           "the\ncreation and security\nof the Jewish state"),
         0),
-    Row(kIyar, 3, "Yom HaZikaron - Omer 18",
-        "Tonight count Omer 19\nDedicated to the memory\nof those who gave\ntheir lives for "
-        "the\ncreation and security\nof the Jewish state",
+    Row(kIyar, 3, NC_("holiday", "Yom HaZikaron - Omer 18"),
+        N_("Tonight count Omer 19\nDedicated to the memory\nof those who gave\ntheir lives for "
+           "the\ncreation and security\nof the Jewish state"),
         0),
-    Row(kIyar, 3, "Yom HaAtzmaut - Omer 18", "Tonight count Omer 19\nIsrael Independence\nDay", 0),
-    Row(kIyar, 4, "Omer 19", "Tonight count Omer 20", 0),
-    Row(kIyar, 4, "Yom HaAtzmaut - Omer 19", "Tonight count Omer 20\nIsrael Independence\nDay", 0),
-    Row(kIyar, 5, "Omer 20", "Tonight count Omer 21", 0),
-    Row(kIyar, 5, "Yom HaZikaron - Omer 20",
-        "Tonight count Omer 21\nDedicated to the memory\nof those who gave\ntheir lives for "
-        "the\ncreation and security\nof the Jewish state",
+    Row(kIyar, 3, NC_("holiday", "Yom HaAtzmaut - Omer 18"),
+        N_("Tonight count Omer 19\nIsrael Independence\nDay"), 0),
+    Row(kIyar, 4, NC_("holiday", "Omer 19"), N_("Tonight count Omer 20"), 0),
+    Row(kIyar, 4, NC_("holiday", "Yom HaAtzmaut - Omer 19"),
+        N_("Tonight count Omer 20\nIsrael Independence\nDay"), 0),
+    Row(kIyar, 5, NC_("holiday", "Omer 20"), N_("Tonight count Omer 21"), 0),
+    Row(kIyar, 5, NC_("holiday", "Yom HaZikaron - Omer 20"),
+        N_("Tonight count Omer 21\nDedicated to the memory\nof those who gave\ntheir lives for "
+           "the\ncreation and security\nof the Jewish state"),
         0),
-    Row(kIyar, 6, "Yom HaAtzmaut - Omer 21", "Tonight count Omer 22\nIsrael Independence\nDay", 0),
-    Row(kIyar, 28, "Yom Yerushalayim - Omer 43",
-        "Jerusalem reunited in 1967\nTonight count Omer 44", L),
+    Row(kIyar, 6, NC_("holiday", "Yom HaAtzmaut - Omer 21"),
+        N_("Tonight count Omer 22\nIsrael Independence\nDay"), 0),
+    Row(kIyar, 28, NC_("holiday", "Yom Yerushalayim - Omer 43"),
+        N_("Jerusalem reunited in 1967\nTonight count Omer 44"), L),
     // The festivals in Israel: one day of Yom Tov, so no candles for a second day, and Hol
     // HaMoed from the day after the first.
-    Row(kTishri, 15, "Sukkot - day 1", "Hope it's not raining", Y | L, {kEmor, kPinHas}),
-    Row(kTishri, 16, "Sukkot Hol Hamoed - day 1", "", L, {kPinHas}),
-    Row(kTishri, 17, "Sukkot Hol Hamoed - day 2", "", L, {kPinHas}),
-    Row(kTishri, 18, "Sukkot Hol Hamoed - day 3", "", L, {kPinHas}),
-    Row(kTishri, 19, "Sukkot Hol Hamoed - day 4", "", L, {kPinHas}),
-    Row(kTishri, 20, "Sukkot Hol Hamoed - day 5", "", L, {kPinHas}),
-    Row(kTishri, 22, "Shemini Atseret / Simcha Torah",
-        "Prayer for the rain\nConcludes the Torah reading. Bereshit is read this day", Y | L,
-        {kHaberaHa, kBereshit, kPinHas}),
-    Row(kNisan, 15, "Pessah - day 1", "Tonight count Omer 1", Y | L, {kBo, kPinHas}),
-    Row(kNisan, 16, "Pessah - Hol Hamoed - day 1 - Omer 1", "Tonight count Omer 2", L,
+    Row(kTishri, 15, NC_("holiday", "Sukkot - day 1"), N_("Hope it's not raining"), Y | L,
         {kEmor, kPinHas}),
-    Row(kNisan, 17, "Pessah - Hol Hamoed - day 2 - Omer 2", "Tonight count Omer 3", L,
+    Row(kTishri, 16, NC_("holiday", "Sukkot Hol Hamoed - day 1"), "", L, {kPinHas}),
+    Row(kTishri, 17, NC_("holiday", "Sukkot Hol Hamoed - day 2"), "", L, {kPinHas}),
+    Row(kTishri, 18, NC_("holiday", "Sukkot Hol Hamoed - day 3"), "", L, {kPinHas}),
+    Row(kTishri, 19, NC_("holiday", "Sukkot Hol Hamoed - day 4"), "", L, {kPinHas}),
+    Row(kTishri, 20, NC_("holiday", "Sukkot Hol Hamoed - day 5"), "", L, {kPinHas}),
+    Row(kTishri, 22, NC_("holiday", "Shemini Atseret / Simcha Torah"),
+        N_("Prayer for the rain\nConcludes the Torah reading. Bereshit is read this day"), Y | L,
+        {kHaberaHa, kBereshit, kPinHas}),
+    Row(kNisan, 15, NC_("holiday", "Pessah - day 1"), N_("Tonight count Omer 1"), Y | L,
         {kBo, kPinHas}),
-    Row(kNisan, 18, "Pessah - Hol Hamoed - day 3 - Omer 3", "Tonight count Omer 4", L,
-        {kMishpatim, kPinHas}),
-    Row(kNisan, 19, "Pessah - Hol Hamoed - day 4 - Omer 4", "Tonight count Omer 5", L,
-        {kKiTissa, kPinHas}),
-    Row(kNisan, 20, "Pessah - Hol Hamoed - day 5 - Omer 5", "Tonight count Omer 6", C | L,
-        {kBehaalotHa, kPinHas}),
-    Row(kNisan, 21, "Pessah - day 7 - Omer 6", "Tonight count Omer 7", Y | L,
+    Row(kNisan, 16, NC_("holiday", "Pessah - Hol Hamoed - day 1 - Omer 1"),
+        N_("Tonight count Omer 2"), L, {kEmor, kPinHas}),
+    Row(kNisan, 17, NC_("holiday", "Pessah - Hol Hamoed - day 2 - Omer 2"),
+        N_("Tonight count Omer 3"), L, {kBo, kPinHas}),
+    Row(kNisan, 18, NC_("holiday", "Pessah - Hol Hamoed - day 3 - Omer 3"),
+        N_("Tonight count Omer 4"), L, {kMishpatim, kPinHas}),
+    Row(kNisan, 19, NC_("holiday", "Pessah - Hol Hamoed - day 4 - Omer 4"),
+        N_("Tonight count Omer 5"), L, {kKiTissa, kPinHas}),
+    Row(kNisan, 20, NC_("holiday", "Pessah - Hol Hamoed - day 5 - Omer 5"),
+        N_("Tonight count Omer 6"), C | L, {kBehaalotHa, kPinHas}),
+    Row(kNisan, 21, NC_("holiday", "Pessah - day 7 - Omer 6"), N_("Tonight count Omer 7"), Y | L,
         {kBeshallah, kPinHas}),
-    Row(kNisan, 22, "Omer 7", "Tonight count Omer 8", 0),
-    Row(kSivan, 6, "Shavuot - day 1", kShavuot, Y | L, {kYitro, kPinHas}),
+    Row(kNisan, 22, NC_("holiday", "Omer 7"), N_("Tonight count Omer 8"), 0),
+    Row(kSivan, 6, NC_("holiday", "Shavuot - day 1"), kShavuot, Y | L, {kYitro, kPinHas}),
 };
 
 namespace {
-
-// The titles in Hebrew letters, row for row (the English title beside each); the Omer day is
-// written as it is counted, "י״ב לעומר".
-constexpr std::string_view kHolidayTitlesInHebrew[] = {
-    "ראש השנה - יום א׳",                    // Rosh Hashana - day 1
-    "ראש השנה - יום ב׳",                    // Rosh Hashana - day 2
-    "צום גדליה",                            // Fast of Gedalia
-    "ערב יום כיפור",                        // Erev Yom Kippur
-    "יום כיפור",                            // Yom Kippur
-    "ערב סוכות",                            // Erev Sukkot
-    "סוכות - יום א׳",                       // Sukkot - day 1
-    "סוכות - יום ב׳",                       // Sukkot - day 2
-    "חול המועד סוכות - יום א׳",             // Sukkot Hol Hamoed - day 1
-    "חול המועד סוכות - יום ב׳",             // Sukkot Hol Hamoed - day 2
-    "חול המועד סוכות - יום ג׳",             // Sukkot Hol Hamoed - day 3
-    "חול המועד סוכות - יום ד׳",             // Sukkot Hol Hamoed - day 4
-    "הושענא רבה",                           // Sukkot / Hoshana Rabba
-    "שמיני עצרת",                           // Shemini Atseret
-    "שמחת תורה",                            // Simcha Torah
-    "חנוכה - יום א׳",                       // Chanuka - day 1
-    "חנוכה - יום ב׳",                       // Chanuka - day 2
-    "חנוכה - יום ג׳",                       // Chanuka - day 3
-    "חנוכה - יום ד׳",                       // Chanuka - day 4
-    "חנוכה - יום ה׳",                       // Chanuka - day 5
-    "חנוכה - יום ו׳",                       // Chanuka - day 6
-    "חנוכה",                                // Chanuka
-    "חנוכה",                                // Chanuka
-    "חנוכה - יום ח׳",                       // Chanuka - day 8
-    "עשרה בטבת",                            // Fast of Tevet
-    "יום הולדת של ארדל",                    // Ardel's Birthday
-    "ט״ו בשבט",                             // Tu Bishvat
-    "תענית אסתר",                           // Ester's Fast
-    "פורים",                                // Purim
-    "פורים קטן",                            // Purim Katan
-    "שושן פורים",                           // Purim Shushan
-    "תענית אסתר",                           // Ester's Fast
-    "פורים",                                // Purim
-    "שושן פורים",                           // Purim Shushan
-    "תענית בכורות",                         // Fast of the first born
-    "פסח - יום א׳",                         // Pessah - day 1
-    "פסח - יום ב׳ - א׳ לעומר",              // Pessah - day 2 - Omer 1
-    "פסח - חול המועד - יום א׳ - ב׳ לעומר",  // Pessah - Hol Hamoed - day 1 - Omer 2
-    "פסח - חול המועד - יום ב׳ - ג׳ לעומר",  // Pessah - Hol Hamoed - day 2 - Omer 3
-    "פסח - חול המועד - יום ג׳ - ד׳ לעומר",  // Pessah - Hol Hamoed - day 3 - Omer 4
-    "פסח - חול המועד - יום ד׳ - ה׳ לעומר",  // Pessah - Hol Hamoed - day 4 - Omer 5
-    "פסח - יום ז׳ - ו׳ לעומר",              // Pessah - day 7 - Omer 6
-    "פסח - יום ח׳ - ז׳ לעומר",              // Pessah - day 8 - Omer 7
-    "ח׳ לעומר",                             // Omer 8
-    "ט׳ לעומר",                             // Omer 9
-    "י׳ לעומר",                             // Omer 10
-    "י״א לעומר",                            // Omer 11
-    "יום השואה - י״ב לעומר",                // Yom HaShoah - Omer 12
-    "י״ג לעומר",                            // Omer 13
-    "י״ד לעומר",                            // Omer 14
-    "ט״ו לעומר",                            // Omer 15
-    "ט״ז לעומר",                            // Omer 16
-    "י״ז לעומר",                            // Omer 17
-    "י״ח לעומר",                            // Omer 18
-    "יום הזיכרון - י״ט לעומר",              // Yom HaZikaron - Omer 19
-    "יום העצמאות - כ׳ לעומר",               // Yom HaAtzmaut - Omer 20
-    "כ״א לעומר",                            // Omer 21
-    "כ״ב לעומר",                            // Omer 22
-    "כ״ג לעומר",                            // Omer 23
-    "כ״ד לעומר",                            // Omer 24
-    "כ״ה לעומר",                            // Omer 25
-    "כ״ו לעומר",                            // Omer 26
-    "כ״ז לעומר",                            // Omer 27
-    "כ״ח לעומר",                            // Omer 28
-    "פסח שני - כ״ט לעומר",                  // Pessah Sheni - Omer 29
-    "ל׳ לעומר",                             // Omer 30
-    "ל״א לעומר",                            // Omer 31
-    "ל״ב לעומר",                            // Omer 32
-    "ל״ג בעומר - ל״ג לעומר",                // Lag Ba-omer - Omer 33
-    "ל״ד לעומר",                            // Omer 34
-    "ל״ה לעומר",                            // Omer 35
-    "ל״ו לעומר",                            // Omer 36
-    "ל״ז לעומר",                            // Omer 37
-    "ל״ח לעומר",                            // Omer 38
-    "ל״ט לעומר",                            // Omer 39
-    "מ׳ לעומר",                             // Omer 40
-    "מ״א לעומר",                            // Omer 41
-    "מ״ב לעומר",                            // Omer 42
-    "מ״ג לעומר",                            // Omer 43
-    "מ״ד לעומר",                            // Omer 44
-    "מ״ה לעומר",                            // Omer 45
-    "מ״ו לעומר",                            // Omer 46
-    "מ״ז לעומר",                            // Omer 47
-    "מ״ח לעומר",                            // Omer 48
-    "ערב שבועות - מ״ט לעומר",               // Erev Shavuot - Omer 49
-    "שבועות - יום א׳",                      // Shavuot - day 1
-    "שבועות - יום ב׳",                      // Shavuot - day 2
-    "ג׳ בתמוז",                             // Gimel Tammuz
-    "שבעה עשר בתמוז",                       // Fast Of Tammuz
-    "תשעה באב",                             // Fast Of Av - Tisha BeAv
-    "ט״ו באב",                              // Tu BeAv
-    "ערב ראש השנה",                         // Erev Rosh Hashana
-};
-static_assert(std::size(kHolidayTitlesInHebrew) == kHolidayCount);
-
-constexpr std::string_view kPlacedTitlesInHebrew[] = {
-    "חנוכה - יום ו׳",                       // Chanuka - day 6
-    "חנוכה - יום ז׳",                       // Chanuka - day 7
-    "חנוכה - יום ז׳",                       // Chanuka - day 7
-    "חנוכה - יום ח׳",                       // Chanuka - day 8
-    "יום השואה - י״א לעומר",                // Yom HaShoah - Omer 11
-    "י״ב לעומר",                            // Omer 12
-    "יום השואה - י״ג לעומר",                // Yom HaShoah - Omer 13
-    "יום הזיכרון - י״ז לעומר",              // Yom HaZikaron - Omer 17
-    "יום הזיכרון - י״ח לעומר",              // Yom HaZikaron - Omer 18
-    "יום העצמאות - י״ח לעומר",              // Yom HaAtzmaut - Omer 18
-    "י״ט לעומר",                            // Omer 19
-    "יום העצמאות - י״ט לעומר",              // Yom HaAtzmaut - Omer 19
-    "כ׳ לעומר",                             // Omer 20
-    "יום הזיכרון - כ׳ לעומר",               // Yom HaZikaron - Omer 20
-    "יום העצמאות - כ״א לעומר",              // Yom HaAtzmaut - Omer 21
-    "יום ירושלים - מ״ג לעומר",              // Yom Yerushalayim - Omer 43
-    "סוכות - יום א׳",                       // Sukkot - day 1
-    "חול המועד סוכות - יום א׳",             // Sukkot Hol Hamoed - day 1
-    "חול המועד סוכות - יום ב׳",             // Sukkot Hol Hamoed - day 2
-    "חול המועד סוכות - יום ג׳",             // Sukkot Hol Hamoed - day 3
-    "חול המועד סוכות - יום ד׳",             // Sukkot Hol Hamoed - day 4
-    "חול המועד סוכות - יום ה׳",             // Sukkot Hol Hamoed - day 5
-    "שמיני עצרת / שמחת תורה",               // Shemini Atseret / Simcha Torah
-    "פסח - יום א׳",                         // Pessah - day 1
-    "פסח - חול המועד - יום א׳ - א׳ לעומר",  // Pessah - Hol Hamoed - day 1 - Omer 1
-    "פסח - חול המועד - יום ב׳ - ב׳ לעומר",  // Pessah - Hol Hamoed - day 2 - Omer 2
-    "פסח - חול המועד - יום ג׳ - ג׳ לעומר",  // Pessah - Hol Hamoed - day 3 - Omer 3
-    "פסח - חול המועד - יום ד׳ - ד׳ לעומר",  // Pessah - Hol Hamoed - day 4 - Omer 4
-    "פסח - חול המועד - יום ה׳ - ה׳ לעומר",  // Pessah - Hol Hamoed - day 5 - Omer 5
-    "פסח - יום ז׳ - ו׳ לעומר",              // Pessah - day 7 - Omer 6
-    "ז׳ לעומר",                             // Omer 7
-    "שבועות - יום א׳",                      // Shavuot - day 1
-};
-static_assert(std::size(kPlacedTitlesInHebrew) == kPlacedRowCount);
 
 // Days from 15 Nisan to a day of Nisan, Iyar (29 days) or Sivan.
 constexpr int DaysFromPessah(int month, int day) {
@@ -694,15 +581,14 @@ std::string_view HolidayTitle(const HebrewDate& date) {
   return entry ? entry->title : std::string_view();
 }
 
-std::string_view HolidayRowTitleInHebrew(std::int32_t row) {
-  if (row >= 0 && row < kHolidayCount) return kHolidayTitlesInHebrew[row];
-  if (row >= kHolidayCount && row < kHolidayCount + kPlacedRowCount)
-    return kPlacedTitlesInHebrew[row - kHolidayCount];
-  return {};
+std::string_view HolidayRowTitle(Language language, std::int32_t row) {
+  const HolidayEntry* entry = FindHolidayRow(row);
+  return entry != nullptr && !entry->title.empty() ? TrIn(language, "holiday", entry->title)
+                                                   : std::string_view();
 }
 
-std::string_view HolidayTitleInHebrew(const HebrewDate& date) {
-  return HolidayRowTitleInHebrew(date.holidayRow);
+std::string_view HolidayTitle(Language language, const HebrewDate& date) {
+  return HolidayRowTitle(language, date.holidayRow);
 }
 
 std::string_view HolidayDescription(const HebrewDate& date) {

@@ -5,6 +5,8 @@
 #include <string_view>
 
 #include "calendar/hebrew_calendar.h"
+#include "platform/language.h"
+#include "platform/texts.h"
 
 namespace orelin {
 
@@ -77,10 +79,11 @@ void PlaceHoliday(HebrewYearRecord& year, const DayBeingBuilt& built);
 
 // The holiday of a date, read from its holidayRow; empty texts and false flags when it has none.
 std::string_view HolidayTitle(const HebrewDate& date);
-// The title in Hebrew letters ("פסח - יום א׳"), of a day or of a row of either table; empty
-// for no holiday.
-std::string_view HolidayTitleInHebrew(const HebrewDate& date);
-std::string_view HolidayRowTitleInHebrew(std::int32_t row);
+// The title in the language ("פסח - יום א׳"), of a day or of a row of either table; empty for
+// no holiday. The English titles are the keys of their translations in the context "holiday",
+// and the descriptions (which the language's catalog holds whole, lines and all) in none.
+std::string_view HolidayTitle(Language language, const HebrewDate& date);
+std::string_view HolidayRowTitle(Language language, std::int32_t row);
 std::string_view HolidayDescription(const HebrewDate& date);
 bool IsYomTov(const HebrewDate& date);
 bool IsCandleLightingDay(const HebrewDate& date);

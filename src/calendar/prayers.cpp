@@ -4,6 +4,7 @@
 
 #include "calendar/holiday_table.h"
 #include "calendar/moon.h"
+#include "platform/texts.h"
 
 namespace orelin {
 namespace {
@@ -54,28 +55,28 @@ struct TachanunRule {
 };
 
 constexpr std::array<TachanunRule, 18> kNoTachanun = {{
-    {"Shabbat", [](const DayFacts& d) { return d.date.weekday == kShabbat; }, true},
-    {"Rosh Hodesh", [](const DayFacts& d) { return d.date.isRoshHodesh; }, true},
-    {"Rosh Hashana", [](const DayFacts& d) { return In(d, kTishri, 1, 2); }, true},
+    {N_("Shabbat"), [](const DayFacts& d) { return d.date.weekday == kShabbat; }, true},
+    {N_("Rosh Hodesh"), [](const DayFacts& d) { return d.date.isRoshHodesh; }, true},
+    {N_("Rosh Hashana"), [](const DayFacts& d) { return In(d, kTishri, 1, 2); }, true},
     // Erev Rosh Hashana and Erev Yom Kippur leave it out at Shaharit only: the afternoon before
     // them is a plain one.
-    {"Erev Rosh Hashana", [](const DayFacts& d) { return In(d, kElul, 29, 29); }, false},
-    {"Erev Yom Kippur", [](const DayFacts& d) { return In(d, kTishri, 9, 9); }, false},
-    {"from Yom Kippur to the end of Tishri",
+    {N_("Erev Rosh Hashana"), [](const DayFacts& d) { return In(d, kElul, 29, 29); }, false},
+    {N_("Erev Yom Kippur"), [](const DayFacts& d) { return In(d, kTishri, 9, 9); }, false},
+    {N_("from Yom Kippur to the end of Tishri"),
      [](const DayFacts& d) { return In(d, kTishri, 10, 30); }, false},
-    {"Hanukkah", [](const DayFacts& d) { return d.hanukkahDay > 0; }, true},
-    {"Tu BiShvat", [](const DayFacts& d) { return In(d, kShevat, 15, 15); }, true},
-    {"Purim Katan", [](const DayFacts& d) { return d.leapYear && In(d, kAdar, 14, 15); }, true},
-    {"Purim", [](const DayFacts& d) { return In(d, PurimMonth(d), 14, 15); }, true},
-    {"the month of Nisan", [](const DayFacts& d) { return d.date.month == kNisan; }, true},
-    {"Pessah Sheni", [](const DayFacts& d) { return In(d, kIyar, 14, 14); }, true},
-    {"Lag BaOmer", [](const DayFacts& d) { return In(d, kIyar, 18, 18); }, true},
-    {"Yom HaAtzmaut", IsYomHaAtzmaut, true},
-    {"Yom Yerushalayim", IsYomYerushalayim, true},
-    {"from Rosh Hodesh Sivan to the 12th", [](const DayFacts& d) { return In(d, kSivan, 1, 12); },
-     true},
-    {"Tisha BeAv", IsTishaBeAv, true},
-    {"Tu BeAv", [](const DayFacts& d) { return In(d, kAv, 15, 15); }, true},
+    {N_("Hanukkah"), [](const DayFacts& d) { return d.hanukkahDay > 0; }, true},
+    {N_("Tu BiShvat"), [](const DayFacts& d) { return In(d, kShevat, 15, 15); }, true},
+    {N_("Purim Katan"), [](const DayFacts& d) { return d.leapYear && In(d, kAdar, 14, 15); }, true},
+    {N_("Purim"), [](const DayFacts& d) { return In(d, PurimMonth(d), 14, 15); }, true},
+    {N_("the month of Nisan"), [](const DayFacts& d) { return d.date.month == kNisan; }, true},
+    {N_("Pessah Sheni"), [](const DayFacts& d) { return In(d, kIyar, 14, 14); }, true},
+    {N_("Lag BaOmer"), [](const DayFacts& d) { return In(d, kIyar, 18, 18); }, true},
+    {N_("Yom HaAtzmaut"), IsYomHaAtzmaut, true},
+    {N_("Yom Yerushalayim"), IsYomYerushalayim, true},
+    {N_("from Rosh Hodesh Sivan to the 12th"),
+     [](const DayFacts& d) { return In(d, kSivan, 1, 12); }, true},
+    {N_("Tisha BeAv"), IsTishaBeAv, true},
+    {N_("Tu BeAv"), [](const DayFacts& d) { return In(d, kAv, 15, 15); }, true},
 }};
 
 const TachanunRule* NoTachanunRuleOf(const DayFacts& d) {
@@ -107,21 +108,21 @@ struct HallelRule {
 };
 
 constexpr std::array<HallelRule, 8> kHallelDays = {{
-    {"Sukkot and Shemini Atzeret",
+    {N_("Sukkot and Shemini Atzeret"),
      [](const DayFacts& d) { return In(d, kTishri, 15, Diaspora(d) ? 23 : 22); }, Hallel::whole},
-    {"the first days of Pessah",
+    {N_("the first days of Pessah"),
      [](const DayFacts& d) { return In(d, kNisan, 15, Diaspora(d) ? 16 : 15); }, Hallel::whole},
-    {"Shavuot", [](const DayFacts& d) { return In(d, kSivan, 6, Diaspora(d) ? 7 : 6); },
+    {N_("Shavuot"), [](const DayFacts& d) { return In(d, kSivan, 6, Diaspora(d) ? 7 : 6); },
      Hallel::whole},
-    {"Hanukkah", [](const DayFacts& d) { return d.hanukkahDay > 0; }, Hallel::whole},
-    {"Yom HaAtzmaut", IsYomHaAtzmaut, Hallel::whole},
-    {"Yom Yerushalayim", IsYomYerushalayim, Hallel::whole},
+    {N_("Hanukkah"), [](const DayFacts& d) { return d.hanukkahDay > 0; }, Hallel::whole},
+    {N_("Yom HaAtzmaut"), IsYomHaAtzmaut, Hallel::whole},
+    {N_("Yom Yerushalayim"), IsYomYerushalayim, Hallel::whole},
     // The sea closed over the Egyptians on the seventh day: no whole joy at their fall.
-    {"the last days of Pessah",
+    {N_("the last days of Pessah"),
      [](const DayFacts& d) { return In(d, kNisan, Diaspora(d) ? 17 : 16, Diaspora(d) ? 22 : 21); },
      Hallel::half},
     // Rosh Hashana is a day of judgement, not of Hallel.
-    {"Rosh Hodesh",
+    {N_("Rosh Hodesh"),
      [](const DayFacts& d) { return d.date.isRoshHodesh && d.date.month != kTishri; },
      Hallel::half},
 }};

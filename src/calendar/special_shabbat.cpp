@@ -85,11 +85,10 @@ std::string_view SpecialShabbatText(const HebrewDate& date, const HebrewCalendar
   return index < 0 ? std::string_view() : SpecialShabbatNames[static_cast<std::size_t>(index)];
 }
 
-std::string_view SpecialShabbatTextInHebrew(const HebrewDate& date,
-                                            const HebrewCalendar& calendar) {
-  const int index = SpecialShabbatIndex(date, calendar);
-  return index < 0 ? std::string_view()
-                   : SpecialShabbatNamesInHebrew[static_cast<std::size_t>(index)];
+std::string_view SpecialShabbatText(Language language, const HebrewDate& date,
+                                    const HebrewCalendar& calendar) {
+  const std::string_view english = SpecialShabbatText(date, calendar);
+  return english.empty() ? english : TrIn(language, "Shabbat", english);
 }
 
 }  // namespace orelin

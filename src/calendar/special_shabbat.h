@@ -4,20 +4,22 @@
 #include <string_view>
 
 #include "calendar/hebrew_calendar.h"
+#include "platform/language.h"
+#include "platform/texts.h"
 
 namespace orelin {
 
 // The Shabbatot that have a name of their own, in the order SpecialShabbatText tries them,
-// Shira last; the Hebrew names follow the same order.
+// Shira last; the English names are the keys of their translations in the context "Shabbat".
 inline constexpr int kSpecialShabbatCount = 9;
 inline constexpr std::array<std::string_view, kSpecialShabbatCount> SpecialShabbatNames = {
-    "Shabbat Shekalim", "Shabbat Zachor", "Shabbat Para",   "Shabbat HaHodesh", "Shabbat HaGadol",
-    "Shabbat Shuva",    "Shabbat Hazon",  "Shabbat Nahamu", "Shabbat Shira"};
-inline constexpr std::array<std::string_view, kSpecialShabbatCount> SpecialShabbatNamesInHebrew = {
-    "שבת שקלים", "שבת זכור", "שבת פרה",  "שבת החודש", "שבת הגדול",
-    "שבת שובה",  "שבת חזון", "שבת נחמו", "שבת שירה"};
+    NC_("Shabbat", "Shabbat Shekalim"), NC_("Shabbat", "Shabbat Zachor"),
+    NC_("Shabbat", "Shabbat Para"),     NC_("Shabbat", "Shabbat HaHodesh"),
+    NC_("Shabbat", "Shabbat HaGadol"),  NC_("Shabbat", "Shabbat Shuva"),
+    NC_("Shabbat", "Shabbat Hazon"),    NC_("Shabbat", "Shabbat Nahamu"),
+    NC_("Shabbat", "Shabbat Shira")};
 
-// The index into both tables of the day's named Shabbat; -1 for any other day.
+// The index into the table of the day's named Shabbat; -1 for any other day.
 int SpecialShabbatIndex(const HebrewDate& date, const HebrewCalendar& calendar);
 // The same for a day of a year record whose readings are filled (YearWithReadings), with no
 // look-up in the table.
@@ -28,7 +30,8 @@ int SpecialShabbatIndexOfDay(const HebrewYearRecord& year, int dayIndex);
 // Hashana and Yom Kippur, Shira with Beshalla'h, Hazon before and Nahamu after Tisha BeAv.
 // Empty for any other day.
 std::string_view SpecialShabbatText(const HebrewDate& date, const HebrewCalendar& calendar);
-// The same in Hebrew letters ("שבת זכור"); empty for any other day.
-std::string_view SpecialShabbatTextInHebrew(const HebrewDate& date, const HebrewCalendar& calendar);
+// The same in the language ("שבת זכור"); empty for any other day.
+std::string_view SpecialShabbatText(Language language, const HebrewDate& date,
+                                    const HebrewCalendar& calendar);
 
 }  // namespace orelin

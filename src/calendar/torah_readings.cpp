@@ -284,10 +284,11 @@ bool FillReadings(HebrewYearRecord& year, HebrewYearRecord* nextYear) {
   return true;
 }
 
-std::string ReadingPairNameInHebrew(ReadingPair pair) {
+std::string ReadingPairName(Language language, ReadingPair pair) {
   if (pair.first >= kReadingCount) return {};
-  std::string name(ReadingNamesInHebrew[pair.first]);
-  if (pair.second < kReadingCount) name.append("-").append(ReadingNamesInHebrew[pair.second]);
+  std::string name(TrIn(language, "portion", ReadingNames[pair.first]));
+  if (pair.second < kReadingCount)
+    name.append("-").append(TrIn(language, "portion", ReadingNames[pair.second]));
   return name;
 }
 
@@ -344,23 +345,16 @@ std::optional<HebrewYearRecord> YearWithReadings(int hebrewYear, const HebrewCal
   return calendar.Table().Record(slot);
 }
 
-bool ReadingsText(const Readings& readings, std::string& text) {
-  bool appended = false;
-  for (std::uint8_t reading : readings) {
-    if (reading >= kReadingCount) continue;
-    text += ReadingNames[reading];
-    text += ' ';
-    appended = true;
+bool AppendReadings(Language language, const Readings& readings, std::string& text) {
+  const std::size_t before = text.size();
+  if (FormOf(language).readingsForm == ReadingsForm::eachFollowedByBlank) {
+    for (std::uint8_t reading : readings) {
+      if (reading >= kReadingCount) continue;
+      text += TrIn(language, "portion", ReadingNames[reading]);
+      text += ' ';
+    }
+    return text.size() > before;
   }
-  return appended;
-}
-
-bool ReadingsText(const HebrewDate& date, std::string& text, const HebrewCalendar& calendar) {
-  return ReadingsText(ReadingsOfDay(date, calendar), text);
-}
-
-std::string ReadingsTextInHebrew(const Readings& readings) {
-  std::string text;
   for (std::size_t i = 0; i < readings.size(); ++i) {
     if (readings[i] >= kReadingCount) continue;
     ReadingPair pair{readings[i]};
@@ -368,14 +362,34 @@ std::string ReadingsTextInHebrew(const Readings& readings) {
     if (i + 1 < readings.size() && IsJoinedPair(readings[i], readings[i + 1])) {
       pair.second = readings[++i];
     }
-    if (!text.empty()) text += ", ";
-    text += ReadingPairNameInHebrew(pair);
+    if (text.size() > before) text += ", ";
+    text += ReadingPairName(language, pair);
   }
+  return text.size() > before;
+}
+
+bool AppendReadings(Language language, const HebrewDate& date, std::string& text,
+                    const HebrewCalendar& calendar) {
+  return AppendReadings(language, ReadingsOfDay(date, calendar), text);
+}
+
+bool ReadingsText(const Readings& readings, std::string& text) {
+  return AppendReadings(Language::english, readings, text);
+}
+
+bool ReadingsText(const HebrewDate& date, std::string& text, const HebrewCalendar& calendar) {
+  return ReadingsText(ReadingsOfDay(date, calendar), text);
+}
+
+std::string ReadingsText(Language language, const Readings& readings) {
+  std::string text;
+  AppendReadings(language, readings, text);
   return text;
 }
 
-std::string ReadingsTextInHebrew(const HebrewDate& date, const HebrewCalendar& calendar) {
-  return ReadingsTextInHebrew(ReadingsOfDay(date, calendar));
+std::string ReadingsText(Language language, const HebrewDate& date,
+                         const HebrewCalendar& calendar) {
+  return ReadingsText(language, ReadingsOfDay(date, calendar));
 }
 
 }  // namespace orelin

@@ -7,29 +7,33 @@
 #include <string_view>
 
 #include "calendar/hebrew_calendar.h"
+#include "platform/language.h"
+#include "platform/texts.h"
 
 namespace orelin {
 
-// The weekly portions in the order of the yearly cycle, then HaberaHa, read on Simcha Torah.
+// The weekly portions in the order of the yearly cycle, then HaberaHa, read on Simcha Torah;
+// the English names are the keys of their translations in the context "portion".
 inline constexpr std::array<std::string_view, kReadingCount> ReadingNames = {
-    "Bereshit",   "Noah",        "LeH LeHa",    "Vayera",    "Haye Sarah", "Toldot",   "Vayetse",
-    "Vayishla",   "Vayeshev",    "Mikets",      "Vayigash",  "Vay'hi",     "Shemot",   "Vaera",
-    "Bo",         "Beshalla'h",  "Yitro",       "Mishpatim", "Teruma",     "Tetsave",  "Ki-Tissa",
-    "VayaHel",    "Pekude",      "Vayikra",     "Tsav",      "Shemini",    "Tazria",   "Metzora",
-    "A'hare-Mot", "Kedoshim",    "Emor",        "Behar",     "Be'hukotay", "Bemidbar", "Nasso",
-    "BehaalotHa", "ShelaH LeHa", "KoraH",       "Hukat",     "Balak",      "PinHas",   "Mattot",
-    "Mass-he",    "Devarim",     "Vaet'hannan", "Ekev",      "Re-eh",      "Shoftim",  "Ki-tetse",
-    "Ki-tavo",    "Nitsavim",    "VayeleH",     "Haazinu",   "HaberaHa"};
-
-// The same portions in Hebrew letters, without vowel points, in the same order; HaberaHa is
-// "וזאת הברכה" as it is called in the calendars.
-inline constexpr std::array<std::string_view, kReadingCount> ReadingNamesInHebrew = {
-    "בראשית", "נח",       "לך לך",  "וירא",   "חיי שרה", "תולדות", "ויצא",  "וישלח",  "וישב",
-    "מקץ",    "ויגש",     "ויחי",   "שמות",   "וארא",    "בא",     "בשלח",  "יתרו",   "משפטים",
-    "תרומה",  "תצוה",     "כי תשא", "ויקהל",  "פקודי",   "ויקרא",  "צו",    "שמיני",  "תזריע",
-    "מצורע",  "אחרי מות", "קדושים", "אמור",   "בהר",     "בחקותי", "במדבר", "נשא",    "בהעלותך",
-    "שלח לך", "קרח",      "חקת",    "בלק",    "פינחס",   "מטות",   "מסעי",  "דברים",  "ואתחנן",
-    "עקב",    "ראה",      "שופטים", "כי תצא", "כי תבוא", "נצבים",  "וילך",  "האזינו", "וזאת הברכה"};
+    NC_("portion", "Bereshit"),    NC_("portion", "Noah"),       NC_("portion", "LeH LeHa"),
+    NC_("portion", "Vayera"),      NC_("portion", "Haye Sarah"), NC_("portion", "Toldot"),
+    NC_("portion", "Vayetse"),     NC_("portion", "Vayishla"),   NC_("portion", "Vayeshev"),
+    NC_("portion", "Mikets"),      NC_("portion", "Vayigash"),   NC_("portion", "Vay'hi"),
+    NC_("portion", "Shemot"),      NC_("portion", "Vaera"),      NC_("portion", "Bo"),
+    NC_("portion", "Beshalla'h"),  NC_("portion", "Yitro"),      NC_("portion", "Mishpatim"),
+    NC_("portion", "Teruma"),      NC_("portion", "Tetsave"),    NC_("portion", "Ki-Tissa"),
+    NC_("portion", "VayaHel"),     NC_("portion", "Pekude"),     NC_("portion", "Vayikra"),
+    NC_("portion", "Tsav"),        NC_("portion", "Shemini"),    NC_("portion", "Tazria"),
+    NC_("portion", "Metzora"),     NC_("portion", "A'hare-Mot"), NC_("portion", "Kedoshim"),
+    NC_("portion", "Emor"),        NC_("portion", "Behar"),      NC_("portion", "Be'hukotay"),
+    NC_("portion", "Bemidbar"),    NC_("portion", "Nasso"),      NC_("portion", "BehaalotHa"),
+    NC_("portion", "ShelaH LeHa"), NC_("portion", "KoraH"),      NC_("portion", "Hukat"),
+    NC_("portion", "Balak"),       NC_("portion", "PinHas"),     NC_("portion", "Mattot"),
+    NC_("portion", "Mass-he"),     NC_("portion", "Devarim"),    NC_("portion", "Vaet'hannan"),
+    NC_("portion", "Ekev"),        NC_("portion", "Re-eh"),      NC_("portion", "Shoftim"),
+    NC_("portion", "Ki-tetse"),    NC_("portion", "Ki-tavo"),    NC_("portion", "Nitsavim"),
+    NC_("portion", "VayeleH"),     NC_("portion", "Haazinu"),    NC_("portion", "HaberaHa"),
+};
 
 // Hol HaMoed: 17-21 Tishri and 17-20 Nisan in the Diaspora, from the 16th in Israel, where
 // the festivals have one first day; a Shabbat among them reads Ki-Tissa.
@@ -75,10 +79,15 @@ std::optional<HebrewYearRecord> YearWithReadings(int hebrewYear, const HebrewCal
 bool ReadingsText(const HebrewDate& date, std::string& text, const HebrewCalendar& calendar);
 bool ReadingsText(const Readings& readings, std::string& text);
 
-// The same readings in Hebrew letters, separated by a comma and a blank; two weekly portions
-// read together are joined by a hyphen ("ויקהל-פקודי"). Empty when the day has none.
-std::string ReadingsTextInHebrew(const HebrewDate& date, const HebrewCalendar& calendar);
-std::string ReadingsTextInHebrew(const Readings& readings);
+// The same readings in the language, in its form of lists (LanguageForm::readingsForm): in
+// English as above; else separated by a comma and a blank, two weekly portions read together
+// joined by a hyphen ("ויקהל-פקודי"). Empty when the day has none.
+std::string ReadingsText(Language language, const HebrewDate& date, const HebrewCalendar& calendar);
+std::string ReadingsText(Language language, const Readings& readings);
+// The same appended to `text`; whether it appended any.
+bool AppendReadings(Language language, const HebrewDate& date, std::string& text,
+                    const HebrewCalendar& calendar);
+bool AppendReadings(Language language, const Readings& readings, std::string& text);
 
 // The steps of the fill, open for tests and benchmarks.
 
@@ -89,9 +98,9 @@ struct ReadingPair {
   std::uint8_t first = kNoReading;
   std::uint8_t second = kNoReading;  // the portion joined to the first, or kNoReading
 };
-// A portion, or two read together joined by a hyphen ("ויקהל-פקודי"), in Hebrew letters;
-// empty for no portion.
-std::string ReadingPairNameInHebrew(ReadingPair pair);
+// A portion, or two read together joined by a hyphen ("ויקהל-פקודי"), in the language; empty
+// for no portion.
+std::string ReadingPairName(Language language, ReadingPair pair);
 
 // The portion numbered `counter` (0-53), joined to the next one when the row pairs them; a
 // joined pair leaves the counter on its second portion.

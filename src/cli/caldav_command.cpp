@@ -19,7 +19,7 @@ int RunCalDavCommandLine(Arguments& args, CliContext& context) {
   if (*action != "calendars") {
     throw UsageError(Filled(TrFormat(language, "unknown caldav action \"%s\""), *action));
   }
-  const std::string url = args.RequirePositional("the server's URL");
+  const std::string url = args.RequirePositional(N_("the server's URL"));
   const ServerOptions options = TakeServerOptions(args, url);
   args.RequireNoneLeft();
 
@@ -41,18 +41,19 @@ int RunCalDavCommandLine(Arguments& args, CliContext& context) {
 
 const Command kCalDavCommand = {
     "caldav",
-    "the calendars of your CalDAV server, to export into",
-    "Usage: orelin-cli caldav calendars URL [--user NAME] [--netrc-file FILE] [--insecure-http]\n"
-    "\n"
-    "Lists the calendars of your calendar home on a CalDAV server, one a line: the name, a tab\n"
-    "and the URL to give \"orelin-cli export --caldav\". URL is the server, your principal or\n"
-    "your calendar home; Orelin follows the server's current-user-principal and\n"
-    "calendar-home-set to the calendars. The user name and the password are found as for\n"
-    "export --caldav (see orelin-cli export --help): --user or the netrc entry, the password\n"
-    "from the netrc file, the desktop's secret store or asked on the terminal. Exit code 1\n"
-    "when the server cannot be reached or refuses.\n"
-    "\n"
-    "Example: orelin-cli caldav calendars https://dav.example.org/ --user alice\n",
+    N_("the calendars of your CalDAV server, to export into"),
+    N_("Usage: orelin-cli caldav calendars URL [--user NAME] [--netrc-file FILE] "
+       "[--insecure-http]\n"
+       "\n"
+       "Lists the calendars of your calendar home on a CalDAV server, one a line: the name, a tab\n"
+       "and the URL to give \"orelin-cli export --caldav\". URL is the server, your principal or\n"
+       "your calendar home; Orelin follows the server's current-user-principal and\n"
+       "calendar-home-set to the calendars. The user name and the password are found as for\n"
+       "export --caldav (see orelin-cli export --help): --user or the netrc entry, the password\n"
+       "from the netrc file, the desktop's secret store or asked on the terminal. Exit code 1\n"
+       "when the server cannot be reached or refuses.\n"
+       "\n"
+       "Example: orelin-cli caldav calendars https://dav.example.org/ --user alice\n"),
     RunCalDavCommandLine,
 };
 

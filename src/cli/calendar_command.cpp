@@ -24,8 +24,8 @@ int RunCalendar(Arguments& args, CliContext& context) {
   const HebrewCalendar calendar =
       CalendarOf(TakeCustoms(args, RegistryStore(context.registryFile)));
   const Language language = context.language;
-  const CivilDateTime from = RequireIsoDate(args.RequirePositional("FROM date"), language);
-  const CivilDateTime to = RequireIsoDate(args.RequirePositional("TO date"), language);
+  const CivilDateTime from = RequireIsoDate(args.RequirePositional(N_("FROM date")), language);
+  const CivilDateTime to = RequireIsoDate(args.RequirePositional(N_("TO date")), language);
   args.RequireNoneLeft();
   if (to < from) {
     throw UsageError(Filled(TrFormat(language, "%s %s is after %s %s"), "FROM",
@@ -52,8 +52,8 @@ int RunCalendar(Arguments& args, CliContext& context) {
   // The lines are written in large blocks: formatting each field through the stream, or
   // appending it to a string, cost as much as working the days out.
   BlockWriter lines(context.out);
-  const bool inHebrew = language == Language::hebrew;
-  const auto& specialShabbatNames = inHebrew ? SpecialShabbatNamesInHebrew : SpecialShabbatNames;
+  const bool namesEachFollowedByBlank =
+      FormOf(language).readingsForm == ReadingsForm::eachFollowedByBlank;
   // Every day of the range was found convertible above.
   ForEachListedDay(calendar, static_cast<std::int32_t>(from.Days()),
                    static_cast<std::int32_t>(to.Days()), [&](const ListedDay& day) {
@@ -68,23 +68,24 @@ int RunCalendar(Arguments& args, CliContext& context) {
                      lines.Put('\t');
                      lines.PutNumber(hebrew.year);
                      lines.Put(hebrew.isRoshHodesh ? "\t1\t" : "\t0\t");
-                     lines.Put(HolidayTitleIn(language, hebrew));
+                     lines.Put(HolidayTitle(language, hebrew));
                      lines.Put('\t');
-                     if (inHebrew) {
-                       lines.Put(ReadingsTextInHebrew(day.readings));
+                     if (!namesEachFollowedByBlank) {
+                       lines.Put(ReadingsText(language, day.readings));
                      } else {
                        // The names of the readings, separated by single blanks.
                        bool first = true;
                        for (const std::uint8_t reading : day.readings) {
                          if (reading >= kReadingCount) continue;
                          if (!first) lines.Put(' ');
-                         lines.Put(ReadingNames[reading]);
+                         lines.Put(TrIn(language, "portion", ReadingNames[reading]));
                          first = false;
                        }
                      }
                      lines.Put('\t');
                      if (day.specialShabbat >= 0)
-                       lines.Put(specialShabbatNames[std::size_t(day.specialShabbat)]);
+                       lines.Put(TrIn(language, "Shabbat",
+                                      SpecialShabbatNames[std::size_t(day.specialShabbat)]));
                      lines.Put('\n');
                    });
   lines.Flush();
@@ -95,25 +96,25 @@ int RunCalendar(Arguments& args, CliContext& context) {
 
 const Command kCalendarCommand = {
     "calendar",
-    "the Hebrew date of every day of a range",
-    "Usage: orelin-cli calendar [--israel | --diaspora] FROM TO\n"
-    "\n"
-    "Prints one line per civil day from FROM to TO (both YYYY-MM-DD, at most 1,300,000 days),\n"
-    "tab-separated:\n"
-    "  date  weekday(1-7, 1 = Sunday)  hebrew-day  hebrew-month(1-13)  hebrew-year\n"
-    "  rosh-hodesh(0/1)  holiday-title  readings  special-shabbat\n"
-    "Hebrew months: 1 Tishri ... 6 Adar (Adar I), 7 VeAdar (Adar II), 8 Nisan ... 13 Elul.\n"
-    "The readings are the names of the day's Torah readings, separated by single blanks; in\n"
-    "Hebrew (--language he) by a comma and a blank, two portions read together joined by a\n"
-    "hyphen. The numeric columns are the same in every language.\n"
-    "special-shabbat names a Shabbat that has a name of its own (\"Shabbat Zachor\").\n"
-    "An empty column means none.\n"
-    "\n"
-    "Holidays and readings follow the calendar of the bIsDiaspora setting (see orelin-cli\n"
-    "settings): the Diaspora's, with second days of Yom Tov, or Israel's. --israel or\n"
-    "--diaspora chooses one for this run.\n"
-    "\n"
-    "Example: orelin-cli calendar 2000-09-29 2000-10-02\n",
+    N_("the Hebrew date of every day of a range"),
+    N_("Usage: orelin-cli calendar [--israel | --diaspora] FROM TO\n"
+       "\n"
+       "Prints one line per civil day from FROM to TO (both YYYY-MM-DD, at most 1,300,000 days),\n"
+       "tab-separated:\n"
+       "  date  weekday(1-7, 1 = Sunday)  hebrew-day  hebrew-month(1-13)  hebrew-year\n"
+       "  rosh-hodesh(0/1)  holiday-title  readings  special-shabbat\n"
+       "Hebrew months: 1 Tishri ... 6 Adar (Adar I), 7 VeAdar (Adar II), 8 Nisan ... 13 Elul.\n"
+       "The readings are the names of the day's Torah readings, separated by single blanks; in\n"
+       "Hebrew (--language he) by a comma and a blank, two portions read together joined by a\n"
+       "hyphen. The numeric columns are the same in every language.\n"
+       "special-shabbat names a Shabbat that has a name of its own (\"Shabbat Zachor\").\n"
+       "An empty column means none.\n"
+       "\n"
+       "Holidays and readings follow the calendar of the bIsDiaspora setting (see orelin-cli\n"
+       "settings): the Diaspora's, with second days of Yom Tov, or Israel's. --israel or\n"
+       "--diaspora chooses one for this run.\n"
+       "\n"
+       "Example: orelin-cli calendar 2000-09-29 2000-10-02\n"),
     RunCalendar,
 };
 

@@ -33,17 +33,17 @@ int RunCities(Arguments& args, CliContext& context) {
 
 const Command kCitiesCommand = {
     "cities",
-    "every city of the list, with its coordinates and time zone",
-    "Usage: orelin-cli cities\n"
-    "\n"
-    "Prints every city that the city list offers, the built-in ones first (list indices 1 to\n"
-    "491), then the ones you added (492 on), one line each, tab-separated:\n"
-    "  list-index  name  country  latitude  longitude  zone  time-zone\n"
-    "Degrees north and east are positive; zone is the index of the city's zone in the\n"
-    "built-in table (orelin-cli city --help lists them), time-zone its zone in the system's\n"
-    "time-zone database (Asia/Jerusalem), whose clock the day times follow.\n"
-    "\n"
-    "Example: orelin-cli cities | grep Israel\n",
+    N_("every city of the list, with its coordinates and time zone"),
+    N_("Usage: orelin-cli cities\n"
+       "\n"
+       "Prints every city that the city list offers, the built-in ones first (list indices 1 to\n"
+       "491), then the ones you added (492 on), one line each, tab-separated:\n"
+       "  list-index  name  country  latitude  longitude  zone  time-zone\n"
+       "Degrees north and east are positive; zone is the index of the city's zone in the\n"
+       "built-in table (orelin-cli city --help lists them), time-zone its zone in the system's\n"
+       "time-zone database (Asia/Jerusalem), whose clock the day times follow.\n"
+       "\n"
+       "Example: orelin-cli cities | grep Israel\n"),
     RunCities,
 };
 

@@ -184,36 +184,33 @@ int RunCity(Arguments& args, CliContext& context) {
 }
 
 std::string CityHelp(Language language) {
-  const bool english = language == Language::english;
-  std::string help = english ? std::string() : std::string(HebrewHelp("city"));
-  if (english) {
-    help +=
-        "Usage: orelin-cli city\n"
-        "       orelin-cli city set INDEX\n"
-        "       orelin-cli city add --name NAME --country COUNTRY --lat DEGREES --lon DEGREES\n"
-        "                           (--zone ZONE | --tz NAME | --zone ZONE --tz NAME)\n"
-        "                           [--elevation METRES]\n"
-        "       orelin-cli city delete INDEX\n"
-        "\n"
-        "Without an action, prints the current city: its list index and name, tab-separated\n"
-        "(list index 1, Palo Alto, until another is chosen).\n"
-        "\n"
-        "set INDEX makes the city with that list index (see orelin-cli cities) the current one.\n"
-        "A city in Israel sets bIsDiaspora to 0 (the Israel calendar), any other city to 1.\n"
-        "\n"
-        "delete INDEX deletes a city you added (the built-in ones cannot be deleted); when it was\n"
-        "the current city, the city before it in the list becomes current.\n"
-        "\n"
-        "add stores a city of your own and makes it current (setting bIsDiaspora as set does);\n"
-        "it prints the new list index and\n"
-        "name. NAME and COUNTRY: up to 256 characters. Latitude -90 to 90 (north positive),\n"
-        "longitude -180 to 180 (east positive). --tz NAME is the city's zone in the system's\n"
-        "time-zone database (Australia/Lord_Howe), whose clock its times then follow; without it\n"
-        "they follow a zone that stands for ZONE. Without --zone, the table zone of the same\n"
-        "standard offset is stored for older readers. --elevation is the city's height above sea\n"
-        "level, 0 (the default) to 9000 metres, from which its sunrise and sunset are seen when\n"
-        "the setting bUseElevation is 1. ZONE is one of these time zones:\n";
-  }
+  std::string help(Tr(
+      language,
+      "Usage: orelin-cli city\n"
+      "       orelin-cli city set INDEX\n"
+      "       orelin-cli city add --name NAME --country COUNTRY --lat DEGREES --lon DEGREES\n"
+      "                           (--zone ZONE | --tz NAME | --zone ZONE --tz NAME)\n"
+      "                           [--elevation METRES]\n"
+      "       orelin-cli city delete INDEX\n"
+      "\n"
+      "Without an action, prints the current city: its list index and name, tab-separated\n"
+      "(list index 1, Palo Alto, until another is chosen).\n"
+      "\n"
+      "set INDEX makes the city with that list index (see orelin-cli cities) the current one.\n"
+      "A city in Israel sets bIsDiaspora to 0 (the Israel calendar), any other city to 1.\n"
+      "\n"
+      "delete INDEX deletes a city you added (the built-in ones cannot be deleted); when it was\n"
+      "the current city, the city before it in the list becomes current.\n"
+      "\n"
+      "add stores a city of your own and makes it current (setting bIsDiaspora as set does);\n"
+      "it prints the new list index and\n"
+      "name. NAME and COUNTRY: up to 256 characters. Latitude -90 to 90 (north positive),\n"
+      "longitude -180 to 180 (east positive). --tz NAME is the city's zone in the system's\n"
+      "time-zone database (Australia/Lord_Howe), whose clock its times then follow; without it\n"
+      "they follow a zone that stands for ZONE. Without --zone, the table zone of the same\n"
+      "standard offset is stored for older readers. --elevation is the city's height above sea\n"
+      "level, 0 (the default) to 9000 metres, from which its sunrise and sunset are seen when\n"
+      "the setting bUseElevation is 1. ZONE is one of these time zones:\n"));
   for (const TimeZoneRule& zone : TimeZoneTable()) {
     if (zone.index == 0) break;
     help += "  " + std::to_string(zone.index) + "\t" + std::string(zone.standardName);
@@ -222,27 +219,23 @@ std::string CityHelp(Language language) {
             std::string(zone.hasDaylightTime ? Tr(language, ", with daylight saving time") : "") +
             "; " + std::string(RepresentativeZoneName(zone.index)) + ")\n";
   }
-  if (!english) return help += HebrewHelp("city end");
-  help +=
+  help += Tr(
+      language,
       "\nExample: orelin-cli city add --name \"Bnei Brak\" --country Israel --lat 32.08 "
       "--lon 34.83 --zone 135\n"
       "         orelin-cli city add --name \"Lord Howe Island\" --country Australia --lat -31.55 "
-      "--lon 159.08 --tz Australia/Lord_Howe\n";
+      "--lon 159.08 --tz Australia/Lord_Howe\n");
   return help;
 }
 
 const std::string kCityHelp = CityHelp(Language::english);
 
-std::string CityHelpInHebrew() {
-  return CityHelp(Language::hebrew);
-}
-
 }  // namespace
 
 const Command kCityCommand = {
-    "city",    "show or choose the current city; add or delete cities of your own",
+    "city",    N_("show or choose the current city; add or delete cities of your own"),
     kCityHelp, RunCity,
-    true,      CityHelpInHebrew,
+    true,      CityHelp,
 };
 
 }  // namespace orelin::cli

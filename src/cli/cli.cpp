@@ -16,35 +16,33 @@
 namespace orelin::cli {
 namespace {
 
-constexpr std::string_view kOverview =
-    "Usage: orelin-cli [GLOBAL OPTIONS] COMMAND [ARGUMENTS]\n"
-    "\n"
-    "Orelin, a Hebrew calendar with religious day times, on the command line.\n"
-    "\n"
-    "Global options:\n"
-    "  --registry FILE    the settings database (default: "
-    "$XDG_CONFIG_HOME/Orelin/registry.sqlite3)\n"
-    "  --documents DIR    the folder of the personal dates (default: the documents folder)\n"
-    "  --language en|he   the language of the texts for people: English or Hebrew (default:\n"
-    "                     the Language setting, else the desktop's, LC_ALL/LC_MESSAGES/LANG);\n"
-    "                     numbers, ISO dates, --json keys and --iso times stay as they are\n"
-    "  --help             this text; \"orelin-cli COMMAND --help\" explains one command\n"
-    "\n"
-    "Commands:\n";
+constexpr const char* kOverview =
+    N_("Usage: orelin-cli [GLOBAL OPTIONS] COMMAND [ARGUMENTS]\n"
+       "\n"
+       "Orelin, a Hebrew calendar with religious day times, on the command line.\n"
+       "\n"
+       "Global options:\n"
+       "  --registry FILE    the settings database (default: "
+       "$XDG_CONFIG_HOME/Orelin/registry.sqlite3)\n"
+       "  --documents DIR    the folder of the personal dates (default: the documents folder)\n"
+       "  --language en|he   the language of the texts for people: English or Hebrew (default:\n"
+       "                     the Language setting, else the desktop's, LC_ALL/LC_MESSAGES/LANG);\n"
+       "                     numbers, ISO dates, --json keys and --iso times stay as they are\n"
+       "  --help             this text; \"orelin-cli COMMAND --help\" explains one command\n"
+       "\n"
+       "Commands:\n");
 
-constexpr std::string_view kExitCodes =
-    "\n"
-    "Exit codes: 0 done, 1 the command failed, 2 bad arguments or input.\n";
+constexpr const char* kExitCodes =
+    N_("\n"
+       "Exit codes: 0 done, 1 the command failed, 2 bad arguments or input.\n");
 
 void PrintOverview(std::span<const Command* const> commands, std::ostream& out, Language language) {
-  const bool english = language == Language::english;
-  out << (english ? kOverview : HebrewHelp("overview"));
+  out << Tr(language, kOverview);
   for (const Command* command : commands) {
     out << "  " << command->name << std::string(13 - command->name.size(), ' ')
-        << (english ? command->summary : HebrewHelp(std::string(command->name) + " summary"))
-        << '\n';
+        << Tr(language, command->summary) << '\n';
   }
-  out << (english ? kExitCodes : HebrewHelp("exit codes"));
+  out << Tr(language, kExitCodes);
 }
 
 const Command* FindCommand(std::span<const Command* const> commands, std::string_view name) {
@@ -208,9 +206,8 @@ std::string SettingsBusyLine(const std::filesystem::path& registryFile, Language
 }
 
 std::string HelpOf(const Command& command, Language language) {
-  if (language == Language::english) return std::string(command.help);
-  if (command.hebrewHelp) return command.hebrewHelp();
-  return std::string(HebrewHelp(command.name));
+  if (command.composedHelp) return command.composedHelp(language);
+  return std::string(Tr(language, command.help));
 }
 
 int RunCommands(const CommandSet& set, const std::vector<std::string>& args, std::ostream& out,

@@ -42,20 +42,13 @@ struct Command {
   // Whether the command reads the settings database: it is not run while another program
   // holds the database so long that the settings would read as their defaults.
   bool readsSettings = true;
-  // The Hebrew help of a command whose help is put together from tables (the settings' fields,
-  // the zones); the others' is HebrewHelp(name).
-  std::string (*hebrewHelp)() = nullptr;
+  // The help of a command whose help is put together from tables (the settings' fields, the
+  // zones), in a language; the others' is the translation of `help`.
+  std::string (*composedHelp)(Language language) = nullptr;
 };
 
 // The text of "orelin-cli NAME --help" in the language.
 std::string HelpOf(const Command& command, Language language);
-
-// The command line's help in Hebrew, kept in one table (help_hebrew.cpp) apart from the table
-// of the program's texts, since it names options, files and examples in Latin letters: by a
-// command's name its help, by "NAME summary" its line of the overview, and "overview" and
-// "exit codes" the overview's head and foot; the pieces of a help put together from tables by
-// their own keys. An unknown key answers an empty text.
-std::string_view HebrewHelp(std::string_view key);
 
 // Tells, on standard error, why the command failed: "orelin-cli: " and the format, one in the
 // language (TrFormat), filled in by the arguments.

@@ -33,10 +33,7 @@ int RunConvert(Arguments& args, CliContext& context) {
   }
   const HebrewDate& hebrew = *converted;
   context.out << hebrew.year << '\t' << unsigned{hebrew.month} << '\t' << unsigned{hebrew.day}
-              << '\t'
-              << (context.language == Language::hebrew ? HebrewDateTextInHebrew(hebrew)
-                                                       : HebrewDateText(hebrew))
-              << '\n';
+              << '\t' << HebrewDateText(context.language, hebrew) << '\n';
   return kExitOk;
 }
 
@@ -44,20 +41,21 @@ int RunConvert(Arguments& args, CliContext& context) {
 
 const Command kConvertCommand = {
     "convert",
-    "a civil date to its Hebrew date, or back with --hebrew",
-    "Usage: orelin-cli convert DATE\n"
-    "       orelin-cli convert --hebrew YEAR MONTH DAY\n"
-    "\n"
-    "With DATE (YYYY-MM-DD), prints its Hebrew date, tab-separated:\n"
-    "  hebrew-year  hebrew-month(1-13)  hebrew-day  text (\"Yom Hamishi, Tishri 1, 5785\";\n"
-    "  in Hebrew, in Hebrew letters: \"יום שלישי, ה׳ טבת תשפ״ז\")\n"
-    "With --hebrew, prints the civil date (YYYY-MM-DD) of the Hebrew date.\n"
-    "Hebrew months: 1 Tishri ... 6 Adar (Adar I), 7 VeAdar (Adar II), 8 Nisan ... 13 Elul.\n"
-    "A Hebrew date that does not exist (30 Heshvan in a year where Heshvan has 29 days, VeAdar in\n"
-    "a common year) is an error. The calendar covers 0101-01-01 to 3429-09-20.\n"
-    "\n"
-    "Examples: orelin-cli convert 2024-10-03\n"
-    "          orelin-cli convert --hebrew 5784 7 14\n",
+    N_("a civil date to its Hebrew date, or back with --hebrew"),
+    N_("Usage: orelin-cli convert DATE\n"
+       "       orelin-cli convert --hebrew YEAR MONTH DAY\n"
+       "\n"
+       "With DATE (YYYY-MM-DD), prints its Hebrew date, tab-separated:\n"
+       "  hebrew-year  hebrew-month(1-13)  hebrew-day  text (\"Yom Hamishi, Tishri 1, 5785\";\n"
+       "  in Hebrew, in Hebrew letters: \"יום שלישי, ה׳ טבת תשפ״ז\")\n"
+       "With --hebrew, prints the civil date (YYYY-MM-DD) of the Hebrew date.\n"
+       "Hebrew months: 1 Tishri ... 6 Adar (Adar I), 7 VeAdar (Adar II), 8 Nisan ... 13 Elul.\n"
+       "A Hebrew date that does not exist (30 Heshvan in a year where Heshvan has 29 days, VeAdar "
+       "in\n"
+       "a common year) is an error. The calendar covers 0101-01-01 to 3429-09-20.\n"
+       "\n"
+       "Examples: orelin-cli convert 2024-10-03\n"
+       "          orelin-cli convert --hebrew 5784 7 14\n"),
     RunConvert,
     false,
 };

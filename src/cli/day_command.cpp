@@ -122,7 +122,7 @@ void PrintText(std::ostream& out, const DayViews& views, const std::vector<DayVi
   }
   for (const DayViewName& name : kDayViews) {
     if (std::find(shown.begin(), shown.end(), name.view) == shown.end()) continue;
-    if (headings) out << "\n== " << Tr(language, name.name) << '\n';
+    if (headings) out << "\n== " << TrIn(language, "view", name.name) << '\n';
     for (const std::string& row : RowsOf(views, name.view))
       out << Escaped(row) << '\n';
   }
@@ -201,40 +201,44 @@ int RunDay(Arguments& args, CliContext& context) {
 
 const Command kDayCommand = {
     "day",
-    "what the main screen shows for a date: caption, Shabbat, events, times, notes",
-    "Usage: orelin-cli day [DATE] [--to DATE2] [--view main|events|times|notes|learning|all]\n"
-    "                      [--json] [--israel | --diaspora]\n"
-    "\n"
-    "Prints what the main screen shows for DATE (YYYY-MM-DD; default today) in the current city\n"
-    "with the settings and the personal dates: the caption of the Hebrew date, then each view\n"
-    "under a heading \"== NAME\", one row per line:\n"
-    "  Main View            the coming Shabbat: its Parasha, candle lighting and end\n"
-    "  Events List View     the next nine days with a holiday, Rosh Hodesh or personal date\n"
-    "  Times View           the city and every day time (zmanim) of the date\n"
-    "  Events / Notes View  the holiday's notes, what the day's prayers add or leave out,\n"
-    "                       the moon (molad, Shabbat Mevarchim, Kiddush Levana, Yom Kippur\n"
-    "                       Katan) and the personal dates of the day\n"
-    "  Learning             what the schedules chosen in Options (the Learning setting) learn\n"
-    "                       on the day, one per line (see orelin-cli learning); none while\n"
-    "                       none is chosen\n"
-    "With --view NAME only that view's rows are printed, without caption or heading.\n"
-    "In Hebrew (--language he) the caption, headings and rows are Hebrew, and clock times take\n"
-    "the 24-hour form unless the Europe setting is stored as 0.\n"
-    "--json prints one object instead: {\"date\", \"caption\", \"main\": [..],\n"
-    "\"events\": [{\"days\", \"text\"}], \"times\": [..], \"notes\": [..],\n"
-    "\"learning\": [{\"schedule\", \"title\", \"text\"}], \"notesIcon\"} (learning only while a\n"
-    "schedule is chosen)\n"
-    "(with --view, only that view's list); notesIcon is 180 when the day has notes, else 191.\n"
-    "It ends with \"prayers\": {\"tachanunShaharit\" and \"tachanunMinha\" ({\"said\", \"rule\",\n"
-    "\"eve\"}: the rule that leaves it out, and whether it holds tomorrow), \"hallel\" (none,\n"
-    "half or whole) and \"hallelRule\", then true or false for \"yaalehVeYavo\", \"alHaNissim\",\n"
-    "\"avinuMalkeinu\", \"mashivHaRuach\" (at Shaharit; else Morid HaTal),\n"
-    "\"praiseChangesAtMusaf\", \"talUMatar\", \"talUMatarFromTonight\", \"selichotTonight\",\n"
-    "\"birkatHaChama\", and \"hanukkahCandlesTonight\" (0-8)}.\n"
-    "With --to DATE2, every day from DATE to DATE2 in turn, each as above: in text preceded by\n"
-    "a line \"=== YYYY-MM-DD\", in JSON one object per line.\n"
-    "\n"
-    "Example: orelin-cli day 2024-10-25 --view times\n",
+    N_("what the main screen shows for a date: caption, Shabbat, events, times, notes"),
+    N_("Usage: orelin-cli day [DATE] [--to DATE2] [--view main|events|times|notes|learning|all]\n"
+       "                      [--json] [--israel | --diaspora]\n"
+       "\n"
+       "Prints what the main screen shows for DATE (YYYY-MM-DD; default today) in the current "
+       "city\n"
+       "with the settings and the personal dates: the caption of the Hebrew date, then each view\n"
+       "under a heading \"== NAME\", one row per line:\n"
+       "  Main View            the coming Shabbat: its Parasha, candle lighting and end\n"
+       "  Events List View     the next nine days with a holiday, Rosh Hodesh or personal date\n"
+       "  Times View           the city and every day time (zmanim) of the date\n"
+       "  Events / Notes View  the holiday's notes, what the day's prayers add or leave out,\n"
+       "                       the moon (molad, Shabbat Mevarchim, Kiddush Levana, Yom Kippur\n"
+       "                       Katan) and the personal dates of the day\n"
+       "  Learning             what the schedules chosen in Options (the Learning setting) learn\n"
+       "                       on the day, one per line (see orelin-cli learning); none while\n"
+       "                       none is chosen\n"
+       "With --view NAME only that view's rows are printed, without caption or heading.\n"
+       "In Hebrew (--language he) the caption, headings and rows are Hebrew, and clock times take\n"
+       "the 24-hour form unless the Europe setting is stored as 0.\n"
+       "--json prints one object instead: {\"date\", \"caption\", \"main\": [..],\n"
+       "\"events\": [{\"days\", \"text\"}], \"times\": [..], \"notes\": [..],\n"
+       "\"learning\": [{\"schedule\", \"title\", \"text\"}], \"notesIcon\"} (learning only while "
+       "a\n"
+       "schedule is chosen)\n"
+       "(with --view, only that view's list); notesIcon is 180 when the day has notes, else 191.\n"
+       "It ends with \"prayers\": {\"tachanunShaharit\" and \"tachanunMinha\" ({\"said\", "
+       "\"rule\",\n"
+       "\"eve\"}: the rule that leaves it out, and whether it holds tomorrow), \"hallel\" (none,\n"
+       "half or whole) and \"hallelRule\", then true or false for \"yaalehVeYavo\", "
+       "\"alHaNissim\",\n"
+       "\"avinuMalkeinu\", \"mashivHaRuach\" (at Shaharit; else Morid HaTal),\n"
+       "\"praiseChangesAtMusaf\", \"talUMatar\", \"talUMatarFromTonight\", \"selichotTonight\",\n"
+       "\"birkatHaChama\", and \"hanukkahCandlesTonight\" (0-8)}.\n"
+       "With --to DATE2, every day from DATE to DATE2 in turn, each as above: in text preceded by\n"
+       "a line \"=== YYYY-MM-DD\", in JSON one object per line.\n"
+       "\n"
+       "Example: orelin-cli day 2024-10-25 --view times\n"),
     RunDay,
 };
 

@@ -30,16 +30,9 @@ CivilDateTime RequireCoveredDate(std::string_view text, Language language) {
   return date;
 }
 
-// The English texts of the count lines' labels in the other languages, by kind; English writes
-// the kinds' short names, which scripts read.
-constexpr std::array<std::string_view, kAppointmentKindCount> kKindLabels = {
-    "Hebrew dates", "Holidays",     "Days of Yom Tov", "Holiday eves",
-    "Shabbat eves", "Shabbat days", "Personal dates"};
-
-// A count line: its name in English, else its label in the language, and the number.
-void PrintCount(CliContext& context, std::string_view name, std::string_view label,
-                long long count) {
-  context.out << (context.language == Language::english ? name : label) << '\t' << count << '\n';
+// A count line: its short name, which scripts read whatever the language, and the number.
+void PrintCount(CliContext& context, std::string_view name, long long count) {
+  context.out << name << '\t' << count << '\n';
 }
 
 // A flag that turns off an option the dialog has on.
@@ -76,8 +69,8 @@ int RunExportCommandLine(Arguments& args, CliContext& context) {
     options.setReminder = args.TakeFlag("--reminder") || options.setReminder;
     options.exportAllDays = args.TakeFlag("--all-days") || options.exportAllDays;
     options.language = context.language;
-    const std::string from = args.RequirePositional("FROM date");
-    const std::string to = args.RequirePositional("TO date");
+    const std::string from = args.RequirePositional(N_("FROM date"));
+    const std::string to = args.RequirePositional(N_("TO date"));
     model.SetStartDate(RequireCoveredDate(from, language));
     model.SetEndDate(RequireCoveredDate(to, language));
   }
@@ -118,14 +111,13 @@ int RunExportCommandLine(Arguments& args, CliContext& context) {
   if (!undo) {
     for (std::size_t kind = 0; kind < kAppointmentKindCount; ++kind) {
       PrintCount(context, KindName(static_cast<AppointmentKind>(kind)),
-                 Tr(language, kKindLabels[kind]), result.payload.planned[kind]);
+                 result.payload.planned[kind]);
     }
-    PrintCount(context, "written", Tr(language, "Items written"), outcome.written);
-    PrintCount(context, "unchanged", Tr(language, "Items already there unchanged"),
-               outcome.unchanged);
+    PrintCount(context, "written", outcome.written);
+    PrintCount(context, "unchanged", outcome.unchanged);
   }
-  PrintCount(context, "removed", Tr(language, "Items removed"), outcome.removed);
-  PrintCount(context, "kept-changed", Tr(language, "Items you changed, kept"), outcome.keptChanged);
+  PrintCount(context, "removed", outcome.removed);
+  PrintCount(context, "kept-changed", outcome.keptChanged);
   return kExitOk;
 }
 
@@ -133,66 +125,67 @@ int RunExportCommandLine(Arguments& args, CliContext& context) {
 
 const Command kExportCommand = {
     "export",
-    "holidays, Shabbatot and personal dates into a calendar file, or out of it again",
-    "Usage: orelin-cli export FROM TO [--no-personal] [--no-shabbat] [--no-holidays]\n"
-    "                         [--no-full-yomtov] [--reminder] [--all-days] [--ics FILE]\n"
-    "                         [--israel | --diaspora]\n"
-    "       orelin-cli export FROM TO [OPTIONS] --caldav URL [--user NAME] [--netrc-file FILE]\n"
-    "                         [--insecure-http]\n"
-    "       orelin-cli export --undo [--all] [--ics FILE | --caldav URL ...]\n"
-    "\n"
-    "Writes the days FROM to TO (YYYY-MM-DD, either order) as appointments into an iCalendar\n"
-    "file that calendar programs can import or subscribe to: FILE, by default Orelin.ics in the\n"
-    "documents folder. Every item carries the category Orelin. The day times are those of the\n"
-    "current city with the settings, as the window shows them, and carry the city's time zone\n"
-    "(floating local times under the zone table's rules, ZoneRules 0).\n"
-    "  holidays            each holiday; Yom Tov busy from midnight to its end, its eve from\n"
-    "                      candle lighting to midnight (all-day items with --no-full-yomtov);\n"
-    "                      a second day's evening, and one after Shabbat, once the day ends;\n"
-    "                      a holy day followed by another runs to the next one's candles;\n"
-    "                      Rosh Hodesh all-day in every month\n"
-    "  Shabbat             Friday busy from candle lighting, Shabbat until it ends, named for\n"
-    "                      its portion and its own name where it has one\n"
-    "  personal dates      all-day, with how many years ago each fell and the notes\n"
-    "--no-personal, --no-shabbat and --no-holidays leave those out; --reminder sets a reminder\n"
-    "15 minutes before candle lighting, and for a personal date as its Hebrew day begins on\n"
-    "the evening before; --all-days adds an all-day item naming every day's Hebrew date.\n"
-    "Holidays follow the calendar of the bIsDiaspora setting (see orelin-cli settings): the\n"
-    "Diaspora's, with second days of Yom Tov, or Israel's. --israel or --diaspora chooses one\n"
-    "for this run.\n"
-    "Exporting days again replaces Orelin's items of those days; items that have not changed\n"
-    "stay as they are, and so do items you changed in your calendar program. In Hebrew\n"
-    "(--language he) the items' titles are Hebrew; an item is the same item in every language,\n"
-    "so exporting its day in another language rewrites its title. Everything else\n"
-    "in the file is kept as it is; a file that is not a calendar, or not a regular file, is\n"
-    "never written. While it works the export holds a lock on FILE.lock beside the file, so\n"
-    "that two exports never write at once; it waits up to 10 seconds for another to finish.\n"
-    "Prints one line per kind of item with how many the days gave (hebrew-date, holiday,\n"
-    "yom-tov, holiday-eve, shabbat-eve, shabbat, personal), then how many items were written,\n"
-    "already there unchanged, removed, and kept because you changed them (kept-changed).\n"
-    "\n"
-    "--undo removes every item Orelin wrote, whatever its day, but those you changed; --all\n"
-    "removes those too. It prints how many were removed and kept.\n"
-    "\n"
-    "--caldav URL writes into a calendar on a CalDAV server instead (URL: the calendar's\n"
-    "address; orelin-cli caldav calendars lists them), each item one resource UID.ics, with\n"
-    "the same rules: only changed items are sent, items that are not Orelin's are never\n"
-    "touched, and --undo removes Orelin's items from it. The user is --user NAME, else the\n"
-    "one of the last export to the same server, else the login of the netrc entry. The\n"
-    "password comes from the netrc file (\"machine HOST login NAME password SECRET\"):\n"
-    "--netrc-file FILE, by default $XDG_CONFIG_HOME/Orelin/netrc, used only when no one but\n"
-    "you may read it (chmod 600); else the desktop's secret store, where the window keeps it;\n"
-    "else it is asked on the terminal without echo. It is never stored in the settings; the\n"
-    "URL and the user name are. Certificates are verified; plain\n"
-    "http:// only to this machine (localhost, 127.0.0.1), or with --insecure-http; no\n"
-    "address the server names on another host is followed. A server is changed item by\n"
-    "item: when it fails part-way (exit code 1) the message counts what was written,\n"
-    "unchanged and removed, and the same export run again finishes the job. What is\n"
-    "counted is what the calendar lists afterwards; a server that does not keep what it\n"
-    "answers it did fails the export, and the message says so.\n"
-    "\n"
-    "Example: orelin-cli export 2025-01-01 2025-12-31 --reminder\n"
-    "         orelin-cli export 2025-01-01 2025-12-31 --caldav https://dav.example.org/cal/\n",
+    N_("holidays, Shabbatot and personal dates into a calendar file, or out of it again"),
+    N_("Usage: orelin-cli export FROM TO [--no-personal] [--no-shabbat] [--no-holidays]\n"
+       "                         [--no-full-yomtov] [--reminder] [--all-days] [--ics FILE]\n"
+       "                         [--israel | --diaspora]\n"
+       "       orelin-cli export FROM TO [OPTIONS] --caldav URL [--user NAME] [--netrc-file FILE]\n"
+       "                         [--insecure-http]\n"
+       "       orelin-cli export --undo [--all] [--ics FILE | --caldav URL ...]\n"
+       "\n"
+       "Writes the days FROM to TO (YYYY-MM-DD, either order) as appointments into an iCalendar\n"
+       "file that calendar programs can import or subscribe to: FILE, by default Orelin.ics in "
+       "the\n"
+       "documents folder. Every item carries the category Orelin. The day times are those of the\n"
+       "current city with the settings, as the window shows them, and carry the city's time zone\n"
+       "(floating local times under the zone table's rules, ZoneRules 0).\n"
+       "  holidays            each holiday; Yom Tov busy from midnight to its end, its eve from\n"
+       "                      candle lighting to midnight (all-day items with --no-full-yomtov);\n"
+       "                      a second day's evening, and one after Shabbat, once the day ends;\n"
+       "                      a holy day followed by another runs to the next one's candles;\n"
+       "                      Rosh Hodesh all-day in every month\n"
+       "  Shabbat             Friday busy from candle lighting, Shabbat until it ends, named for\n"
+       "                      its portion and its own name where it has one\n"
+       "  personal dates      all-day, with how many years ago each fell and the notes\n"
+       "--no-personal, --no-shabbat and --no-holidays leave those out; --reminder sets a reminder\n"
+       "15 minutes before candle lighting, and for a personal date as its Hebrew day begins on\n"
+       "the evening before; --all-days adds an all-day item naming every day's Hebrew date.\n"
+       "Holidays follow the calendar of the bIsDiaspora setting (see orelin-cli settings): the\n"
+       "Diaspora's, with second days of Yom Tov, or Israel's. --israel or --diaspora chooses one\n"
+       "for this run.\n"
+       "Exporting days again replaces Orelin's items of those days; items that have not changed\n"
+       "stay as they are, and so do items you changed in your calendar program. In Hebrew\n"
+       "(--language he) the items' titles are Hebrew; an item is the same item in every language,\n"
+       "so exporting its day in another language rewrites its title. Everything else\n"
+       "in the file is kept as it is; a file that is not a calendar, or not a regular file, is\n"
+       "never written. While it works the export holds a lock on FILE.lock beside the file, so\n"
+       "that two exports never write at once; it waits up to 10 seconds for another to finish.\n"
+       "Prints one line per kind of item with how many the days gave (hebrew-date, holiday,\n"
+       "yom-tov, holiday-eve, shabbat-eve, shabbat, personal), then how many items were written,\n"
+       "already there unchanged, removed, and kept because you changed them (kept-changed).\n"
+       "\n"
+       "--undo removes every item Orelin wrote, whatever its day, but those you changed; --all\n"
+       "removes those too. It prints how many were removed and kept.\n"
+       "\n"
+       "--caldav URL writes into a calendar on a CalDAV server instead (URL: the calendar's\n"
+       "address; orelin-cli caldav calendars lists them), each item one resource UID.ics, with\n"
+       "the same rules: only changed items are sent, items that are not Orelin's are never\n"
+       "touched, and --undo removes Orelin's items from it. The user is --user NAME, else the\n"
+       "one of the last export to the same server, else the login of the netrc entry. The\n"
+       "password comes from the netrc file (\"machine HOST login NAME password SECRET\"):\n"
+       "--netrc-file FILE, by default $XDG_CONFIG_HOME/Orelin/netrc, used only when no one but\n"
+       "you may read it (chmod 600); else the desktop's secret store, where the window keeps it;\n"
+       "else it is asked on the terminal without echo. It is never stored in the settings; the\n"
+       "URL and the user name are. Certificates are verified; plain\n"
+       "http:// only to this machine (localhost, 127.0.0.1), or with --insecure-http; no\n"
+       "address the server names on another host is followed. A server is changed item by\n"
+       "item: when it fails part-way (exit code 1) the message counts what was written,\n"
+       "unchanged and removed, and the same export run again finishes the job. What is\n"
+       "counted is what the calendar lists afterwards; a server that does not keep what it\n"
+       "answers it did fails the export, and the message says so.\n"
+       "\n"
+       "Example: orelin-cli export 2025-01-01 2025-12-31 --reminder\n"
+       "         orelin-cli export 2025-01-01 2025-12-31 --caldav https://dav.example.org/cal/\n"),
     RunExportCommandLine,
 };
 

@@ -111,7 +111,7 @@ std::string HtmlEscaped(std::string_view text) {
 }
 
 std::string LanguageName(Language language, Language of) {
-  return std::string(Tr(of, language == Language::hebrew ? "Hebrew" : "English"));
+  return std::string(TrIn(of, "language", FormOf(language).name));
 }
 
 // The page that lists the feeds, in the language of the run.
@@ -311,33 +311,33 @@ int RunFeed(Arguments& args, CliContext& context) {
 
 const Command kFeedCommand = {
     "feed",
-    "calendar feeds to publish on a web server, one per city and language, with their page",
-    "Usage: orelin-cli feed DIR [--city ID[,ID...]]... [--language en|he[,...]]...\n"
-    "                           [--years N] [--base-url URL] [--israel | --diaspora]\n"
-    "\n"
-    "Writes into the folder DIR (made when missing) one iCalendar file per city and language,\n"
-    "for phones and calendar programs to subscribe to, and index.html, a page that lists them\n"
-    "with a link to subscribe (webcal://) and one to download (https://) each. Serve DIR with\n"
-    "any web server (nginx, Apache, a static host); URL is the address DIR is served at\n"
-    "(without it the page links to the files by their names and offers no webcal link).\n"
-    "  --city ID      the cities by their list index (see orelin-cli cities); by default the\n"
-    "                 current city. May be given more than once, or as a list.\n"
-    "  --language     en or he, the language of the items' titles; by default that of the\n"
-    "                 run (--language of orelin-cli). One feed per city and language.\n"
-    "  --years N      whole civil years from the first of this one (default 2, at most 10).\n"
-    "Each feed holds the holidays and Shabbatot as orelin-cli export writes them, with the\n"
-    "times of its city and the customs of the settings, and the calendar of where the city\n"
-    "lies (Israel's or the Diaspora's) unless --israel or --diaspora chooses one. It holds no\n"
-    "personal dates: a published calendar is anyone's to read. Its name is\n"
-    "orelin-ID-CITY-LANGUAGE.ics; it asks subscribers to fetch it again daily\n"
-    "(REFRESH-INTERVAL, X-PUBLISHED-TTL).\n"
-    "A file is written only when its content changed, so that the server's ETag and\n"
-    "Last-Modified stay and a subscriber downloads nothing new, and always whole (through a\n"
-    "temporary file renamed over it). Made again with nothing changed, every item keeps its\n"
-    "bytes. Prints one line per file: written or unchanged, and its name.\n"
-    "\n"
-    "Example: orelin-cli feed /var/www/calendars --city 1,2 --language en --language he \\\n"
-    "                   --base-url https://example.org/calendars/\n",
+    N_("calendar feeds to publish on a web server, one per city and language, with their page"),
+    N_("Usage: orelin-cli feed DIR [--city ID[,ID...]]... [--language en|he[,...]]...\n"
+       "                           [--years N] [--base-url URL] [--israel | --diaspora]\n"
+       "\n"
+       "Writes into the folder DIR (made when missing) one iCalendar file per city and language,\n"
+       "for phones and calendar programs to subscribe to, and index.html, a page that lists them\n"
+       "with a link to subscribe (webcal://) and one to download (https://) each. Serve DIR with\n"
+       "any web server (nginx, Apache, a static host); URL is the address DIR is served at\n"
+       "(without it the page links to the files by their names and offers no webcal link).\n"
+       "  --city ID      the cities by their list index (see orelin-cli cities); by default the\n"
+       "                 current city. May be given more than once, or as a list.\n"
+       "  --language     en or he, the language of the items' titles; by default that of the\n"
+       "                 run (--language of orelin-cli). One feed per city and language.\n"
+       "  --years N      whole civil years from the first of this one (default 2, at most 10).\n"
+       "Each feed holds the holidays and Shabbatot as orelin-cli export writes them, with the\n"
+       "times of its city and the customs of the settings, and the calendar of where the city\n"
+       "lies (Israel's or the Diaspora's) unless --israel or --diaspora chooses one. It holds no\n"
+       "personal dates: a published calendar is anyone's to read. Its name is\n"
+       "orelin-ID-CITY-LANGUAGE.ics; it asks subscribers to fetch it again daily\n"
+       "(REFRESH-INTERVAL, X-PUBLISHED-TTL).\n"
+       "A file is written only when its content changed, so that the server's ETag and\n"
+       "Last-Modified stay and a subscriber downloads nothing new, and always whole (through a\n"
+       "temporary file renamed over it). Made again with nothing changed, every item keeps its\n"
+       "bytes. Prints one line per file: written or unchanged, and its name.\n"
+       "\n"
+       "Example: orelin-cli feed /var/www/calendars --city 1,2 --language en --language he \\\n"
+       "                   --base-url https://example.org/calendars/\n"),
     RunFeed,
 };
 

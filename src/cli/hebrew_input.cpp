@@ -30,9 +30,7 @@ HebrewDate RequireHebrewDate(std::string_view yearText, std::string_view monthTe
                             monthText));
   }
   HebrewDate date = HebrewDate::FromParts(year, static_cast<int>(*month), 1);
-  const std::string monthName(language == Language::english
-                                  ? HebrewMonthNames[static_cast<std::size_t>(*month - 1)]
-                                  : HebrewMonthNameInHebrew(static_cast<int>(*month), year));
+  const std::string monthName(HebrewMonthName(language, static_cast<int>(*month), year));
   const int length = DatesOnlyCalendar().MonthLength(date);
   if (length == 0 && *month == kVeAdar) {
     throw UsageError(

@@ -84,7 +84,7 @@ int RunLearning(Arguments& args, CliContext& context) {
   return kExitOk;
 }
 
-constexpr std::string_view kLearningHelp =
+constexpr const char* kLearningHelp = N_(
     "Usage: orelin-cli learning [DATE] [--to DATE2] [--schedule NAME]... [--json]\n"
     "                           [--israel | --diaspora]\n"
     "\n"
@@ -104,25 +104,20 @@ constexpr std::string_view kLearningHelp =
     "{\"date\", \"learning\": [{\"schedule\", \"title\", \"text\"}]}, schedule being the name "
     "below.\n"
     "\n"
-    "Schedules:\n";
+    "Schedules:\n");
 
 std::string LearningHelp(Language language) {
-  std::string help(language == Language::english ? kLearningHelp : HebrewHelp("learning"));
+  std::string help(Tr(language, kLearningHelp));
   for (const LearningScheduleInfo& info : LearningSchedules()) {
     help += "  " + std::string(info.name) + std::string(18 - info.name.size(), ' ') +
             std::string(LearningTitle(info.schedule, language)) + '\n';
   }
-  help += language == Language::english
-              ? "\nExample: orelin-cli learning 2020-01-05 --schedule daf-yomi,mishna-yomit\n"
-              : std::string(HebrewHelp("learning example"));
+  help +=
+      Tr(language, "\nExample: orelin-cli learning 2020-01-05 --schedule daf-yomi,mishna-yomit\n");
   return help;
 }
 
 const std::string kLearningHelpText = LearningHelp(Language::english);
-
-std::string LearningHelpInHebrew() {
-  return LearningHelp(Language::hebrew);
-}
 
 }  // namespace
 
@@ -138,11 +133,11 @@ std::string LearningJson(const std::vector<LearningRow>& rows) {
 
 const Command kLearningCommand = {
     "learning",
-    "the day's Daf Yomi, Mishna Yomit, Rambam, Tehillim and more",
+    N_("the day's Daf Yomi, Mishna Yomit, Rambam, Tehillim and more"),
     kLearningHelpText,
     RunLearning,
     true,
-    LearningHelpInHebrew,
+    LearningHelp,
 };
 
 }  // namespace orelin::cli

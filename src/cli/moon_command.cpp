@@ -68,22 +68,24 @@ int RunMoon(Arguments& args, CliContext& context) {
 
 const Command kMoonCommand = {
     "moon",
-    "each month's molad, Shabbat Mevarchim, Kiddush Levana and Yom Kippur Katan of a year",
-    "Usage: orelin-cli moon YEAR [--israel | --diaspora]\n"
-    "\n"
-    "Prints the months of Hebrew year YEAR, one line each, tab-separated:\n"
-    "  the month  its molad as announced (Jerusalem mean time, to the part: 18 parts, chalakim,\n"
-    "  to a minute)  the molad on the clock of the current city  Rosh Hodesh (one or two\n"
-    "  dates)  Shabbat Mevarchim  Kiddush Levana from  and until (on the city's clock)\n"
-    "  Yom Kippur Katan\n"
-    "Dates are YYYY-MM-DD and times YYYY-MM-DD HH:MM on the 24-hour clock; \"-\" where a month "
-    "has\n"
-    "none: Tishri is not announced, and no Yom Kippur Katan is kept before Rosh Hodesh Tishri,\n"
-    "Heshvan, Tevet and Iyar. It falls on the eve of Rosh Hodesh, on Thursday when that is a\n"
-    "Friday or Shabbat. Kiddush Levana runs from 3 days after the molad (bLevanaSevenDays: 7)\n"
-    "until half the mean month after it (bLevanaFifteenDays: 15 days); see orelin-cli settings.\n"
-    "\n"
-    "Example: orelin-cli moon 5785\n",
+    N_("each month's molad, Shabbat Mevarchim, Kiddush Levana and Yom Kippur Katan of a year"),
+    N_("Usage: orelin-cli moon YEAR [--israel | --diaspora]\n"
+       "\n"
+       "Prints the months of Hebrew year YEAR, one line each, tab-separated:\n"
+       "  the month  its molad as announced (Jerusalem mean time, to the part: 18 parts, "
+       "chalakim,\n"
+       "  to a minute)  the molad on the clock of the current city  Rosh Hodesh (one or two\n"
+       "  dates)  Shabbat Mevarchim  Kiddush Levana from  and until (on the city's clock)\n"
+       "  Yom Kippur Katan\n"
+       "Dates are YYYY-MM-DD and times YYYY-MM-DD HH:MM on the 24-hour clock; \"-\" where a month "
+       "has\n"
+       "none: Tishri is not announced, and no Yom Kippur Katan is kept before Rosh Hodesh Tishri,\n"
+       "Heshvan, Tevet and Iyar. It falls on the eve of Rosh Hodesh, on Thursday when that is a\n"
+       "Friday or Shabbat. Kiddush Levana runs from 3 days after the molad (bLevanaSevenDays: 7)\n"
+       "until half the mean month after it (bLevanaFifteenDays: 15 days); see orelin-cli "
+       "settings.\n"
+       "\n"
+       "Example: orelin-cli moon 5785\n"),
     RunMoon,
 };
 

@@ -61,22 +61,23 @@ int RunOmer(Arguments& args, CliContext& context) {
 
 const Command kOmerCommand = {
     "omer",
-    "the Omer calendar of a Hebrew year, with the nights ticked off",
-    "Usage: orelin-cli omer YEAR [--tick N | --untick N] [--israel | --diaspora]\n"
-    "\n"
-    "Prints the 50 days from 15 Nisan (Pessah) to the eve of Shavuot of Hebrew year YEAR, one\n"
-    "line each, tab-separated:\n"
-    "  date (YYYY-MM-DD)  the count said on the evening after the day  the count during the\n"
-    "  day  the holiday  1 when ticked, else 0\n"
-    "Counts read \"N day\" below a week and \"N day & W week\" with whole weeks; \"Nothing\" when\n"
-    "there is none; in Hebrew (--language he) the count as it is said, \"אין\" for none.\n"
-    "--tick N and --untick N tick or untick row N (1-50; row N counts night N on its evening)\n"
-    "before printing. The ticks are kept per year in the settings, as the window keeps them.\n"
-    "The holidays follow the calendar of the bIsDiaspora setting (see orelin-cli settings):\n"
-    "the Diaspora's, with a second day of Pessah, or Israel's. --israel or --diaspora chooses\n"
-    "one for this run.\n"
-    "\n"
-    "Example: orelin-cli omer 5785 --tick 1\n",
+    N_("the Omer calendar of a Hebrew year, with the nights ticked off"),
+    N_("Usage: orelin-cli omer YEAR [--tick N | --untick N] [--israel | --diaspora]\n"
+       "\n"
+       "Prints the 50 days from 15 Nisan (Pessah) to the eve of Shavuot of Hebrew year YEAR, one\n"
+       "line each, tab-separated:\n"
+       "  date (YYYY-MM-DD)  the count said on the evening after the day  the count during the\n"
+       "  day  the holiday  1 when ticked, else 0\n"
+       "Counts read \"N day\" below a week and \"N day & W week\" with whole weeks; \"Nothing\" "
+       "when\n"
+       "there is none; in Hebrew (--language he) the count as it is said, \"אין\" for none.\n"
+       "--tick N and --untick N tick or untick row N (1-50; row N counts night N on its evening)\n"
+       "before printing. The ticks are kept per year in the settings, as the window keeps them.\n"
+       "The holidays follow the calendar of the bIsDiaspora setting (see orelin-cli settings):\n"
+       "the Diaspora's, with a second day of Pessah, or Israel's. --israel or --diaspora chooses\n"
+       "one for this run.\n"
+       "\n"
+       "Example: orelin-cli omer 5785 --tick 1\n"),
     RunOmer,
 };
 

@@ -152,27 +152,27 @@ int RunPrint(Arguments& args, CliContext& context) {
 
 const Command kPrintCommand = {
     "print",
-    "months as wall-calendar pages, or the year report, in a PDF file",
-    "Usage: orelin-cli print YYYY-MM [--to YYYY-MM] --pdf FILE [OPTIONS]\n"
-    "       orelin-cli print --report YEAR --pdf FILE [--hagim-only] [--parashiot-only]\n"
-    "                        [OPTIONS]\n"
-    "\n"
-    "Writes civil months as pages of a wall calendar, one landscape sheet each, from month\n"
-    "YYYY-MM to the month of --to (at most 120): each day's square holds the civil and the\n"
-    "Hebrew day, the holidays and fasts, Rosh Hodesh, the day of the Omer, candle lighting\n"
-    "on the evenings before Shabbat and Yom Tov, the portion and the end of each Shabbat,\n"
-    "and the personal dates of the documents folder. The times are those of the current city\n"
-    "and its time zone, with the customs of the settings (candle lighting minutes before\n"
-    "sunset, the end of Shabbat minutes after it), which the foot of each page names.\n"
-    "With --report, the all-year report of Hebrew year YEAR instead, filtered as the report\n"
-    "command's flags say, on as many portrait sheets as it needs.\n"
-    "  --pdf FILE            the PDF file to write (replaced whole, or left as it was)\n"
-    "  --paper a4|letter     the paper (default: the locale's: Letter in the United States,\n"
-    "                        Canada, Mexico and their neighbours, else A4)\n"
-    "  --israel | --diaspora the calendar for this run (default: the bIsDiaspora setting)\n"
-    "Prints the file's name, and for months how many.\n"
-    "\n"
-    "Example: orelin-cli print 2025-04 --to 2025-06 --pdf spring.pdf --paper a4\n",
+    N_("months as wall-calendar pages, or the year report, in a PDF file"),
+    N_("Usage: orelin-cli print YYYY-MM [--to YYYY-MM] --pdf FILE [OPTIONS]\n"
+       "       orelin-cli print --report YEAR --pdf FILE [--hagim-only] [--parashiot-only]\n"
+       "                        [OPTIONS]\n"
+       "\n"
+       "Writes civil months as pages of a wall calendar, one landscape sheet each, from month\n"
+       "YYYY-MM to the month of --to (at most 120): each day's square holds the civil and the\n"
+       "Hebrew day, the holidays and fasts, Rosh Hodesh, the day of the Omer, candle lighting\n"
+       "on the evenings before Shabbat and Yom Tov, the portion and the end of each Shabbat,\n"
+       "and the personal dates of the documents folder. The times are those of the current city\n"
+       "and its time zone, with the customs of the settings (candle lighting minutes before\n"
+       "sunset, the end of Shabbat minutes after it), which the foot of each page names.\n"
+       "With --report, the all-year report of Hebrew year YEAR instead, filtered as the report\n"
+       "command's flags say, on as many portrait sheets as it needs.\n"
+       "  --pdf FILE            the PDF file to write (replaced whole, or left as it was)\n"
+       "  --paper a4|letter     the paper (default: the locale's: Letter in the United States,\n"
+       "                        Canada, Mexico and their neighbours, else A4)\n"
+       "  --israel | --diaspora the calendar for this run (default: the bIsDiaspora setting)\n"
+       "Prints the file's name, and for months how many.\n"
+       "\n"
+       "Example: orelin-cli print 2025-04 --to 2025-06 --pdf spring.pdf --paper a4\n"),
     RunPrint,
 };
 

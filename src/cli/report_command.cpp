@@ -49,25 +49,25 @@ int RunReport(Arguments& args, CliContext& context) {
 
 const Command kReportCommand = {
     "report",
-    "the all-year report of a Hebrew year: its days, holidays and Parashot",
-    "Usage: orelin-cli report YEAR [--hagim-only] [--parashiot-only] [--israel | --diaspora]\n"
-    "\n"
-    "Prints the days of Hebrew year YEAR, from 1 Tishri to the last of Elul, as the window's\n"
-    "\"All Year Report\" lists them: a header line naming the columns, then one line per day,\n"
-    "tab-separated. The date is weekday, month/day/year; a Rosh Hodesh adds \" (R.H.)\" to the\n"
-    "holiday; the Parasha holds the day's readings separated by single blanks.\n"
-    "  (no flag)         every day: Date, Hebrew Date, Parasha, Hag\n"
-    "  --parashiot-only  the Shabbatot with a reading: Date, Parasha, Hag, Hebrew Date\n"
-    "                    (the window's default)\n"
-    "  --hagim-only      the listed holidays: Date, Hag, Parasha, Hebrew Date\n"
-    "  both flags        the listed holidays that have a reading, in the Parasha order\n"
-    "Holidays and readings follow the calendar of the bIsDiaspora setting (see orelin-cli\n"
-    "settings): the Diaspora's, with second days of Yom Tov, or Israel's. --israel or\n"
-    "--diaspora chooses one for this run.\n"
-    "In Hebrew (--language he) the headings and texts are Hebrew, the date day/month/year,\n"
-    "the Hebrew date in letters and the readings separated by a comma and a blank.\n"
-    "\n"
-    "Example: orelin-cli report 5785 --parashiot-only\n",
+    N_("the all-year report of a Hebrew year: its days, holidays and Parashot"),
+    N_("Usage: orelin-cli report YEAR [--hagim-only] [--parashiot-only] [--israel | --diaspora]\n"
+       "\n"
+       "Prints the days of Hebrew year YEAR, from 1 Tishri to the last of Elul, as the window's\n"
+       "\"All Year Report\" lists them: a header line naming the columns, then one line per day,\n"
+       "tab-separated. The date is weekday, month/day/year; a Rosh Hodesh adds \" (R.H.)\" to the\n"
+       "holiday; the Parasha holds the day's readings separated by single blanks.\n"
+       "  (no flag)         every day: Date, Hebrew Date, Parasha, Hag\n"
+       "  --parashiot-only  the Shabbatot with a reading: Date, Parasha, Hag, Hebrew Date\n"
+       "                    (the window's default)\n"
+       "  --hagim-only      the listed holidays: Date, Hag, Parasha, Hebrew Date\n"
+       "  both flags        the listed holidays that have a reading, in the Parasha order\n"
+       "Holidays and readings follow the calendar of the bIsDiaspora setting (see orelin-cli\n"
+       "settings): the Diaspora's, with second days of Yom Tov, or Israel's. --israel or\n"
+       "--diaspora chooses one for this run.\n"
+       "In Hebrew (--language he) the headings and texts are Hebrew, the date day/month/year,\n"
+       "the Hebrew date in letters and the readings separated by a comma and a blank.\n"
+       "\n"
+       "Example: orelin-cli report 5785 --parashiot-only\n"),
     RunReport,
 };
 

@@ -198,37 +198,33 @@ void DescribeFields(std::string& help, const Record& defaults,
 }
 
 std::string SettingsHelp(Language language) {
-  if (language != Language::english) {
-    std::string help(HebrewHelp("settings"));
-    DescribeFields(help, DisplayOptions{}, kDisplayOptionFields, language);
-    help += HebrewHelp("settings minhag");
-    DescribeFields(help, MinhagSettings{}, kMinhagFields, language);
-    return help += HebrewHelp("settings end");
-  }
-  std::string help =
-      "Usage: orelin-cli settings\n"
-      "       orelin-cli settings set NAME VALUE\n"
-      "       orelin-cli settings reset\n"
-      "\n"
-      "Without an action, prints every display option and minhag setting, one NAME<TAB>VALUE\n"
-      "line each; a stored value out of range shows its default, marked in a third column.\n"
-      "set stores one value; reset brings every one back to its default.\n"
-      "\n"
-      "Display options:       default\n";
+  std::string help(
+      Tr(language,
+         "Usage: orelin-cli settings\n"
+         "       orelin-cli settings set NAME VALUE\n"
+         "       orelin-cli settings reset\n"
+         "\n"
+         "Without an action, prints every display option and minhag setting, one NAME<TAB>VALUE\n"
+         "line each; a stored value out of range shows its default, marked in a third column.\n"
+         "set stores one value; reset brings every one back to its default.\n"
+         "\n"
+         "Display options:       default\n"));
   DescribeFields(help, DisplayOptions{}, kDisplayOptionFields, language);
   help +=
-      "  Language             \"\"     en, he, or \"\" to follow the desktop's language\n"
-      "FontSize is in tenths of a point; Europe writes clock times in 24-hour form. In Hebrew\n"
-      "clock times take the 24-hour form unless Europe is stored as 0.\n"
-      "ZoneRules 1 takes clock times from the system's time-zone database; 0 from the built-in\n"
-      "table of 72 zones (summer time as the pocket device kept it).\n"
-      "Learning chooses the daily learning schedules the day views and the month show: one bit\n"
-      "each, in the order of orelin-cli learning --help (1 Daf Yomi, 2 Yerushalmi Yomi,\n"
-      "4 Mishna Yomit ... 128 Pirkei Avot).\n"
-      "\n"
-      "Minhag settings:       default\n";
+      Tr(language,
+         "  Language             \"\"     en, he, or \"\" to follow the desktop's language\n"
+         "FontSize is in tenths of a point; Europe writes clock times in 24-hour form. In Hebrew\n"
+         "clock times take the 24-hour form unless Europe is stored as 0.\n"
+         "ZoneRules 1 takes clock times from the system's time-zone database; 0 from the built-in\n"
+         "table of 72 zones (summer time as the pocket device kept it).\n"
+         "Learning chooses the daily learning schedules the day views and the month show: one bit\n"
+         "each, in the order of orelin-cli learning --help (1 Daf Yomi, 2 Yerushalmi Yomi,\n"
+         "4 Mishna Yomit ... 128 Pirkei Avot).\n"
+         "\n"
+         "Minhag settings:       default\n");
   DescribeFields(help, MinhagSettings{}, kMinhagFields, language);
-  help +=
+  help += Tr(
+      language,
       "Minutes count before sunset (CandleLighting), before sunrise (ShemaBegin, DawnBegin) or\n"
       "after sunset (YomTovEnd, DuskBegin); the Minha, Musaf, Shaharit and Shema limits are\n"
       "Hebrew hours counted from sunrise. bUseCivilDawn and bUseCivilDusk choose civil twilight\n"
@@ -240,22 +236,18 @@ std::string SettingsHelp(Language language) {
       "bLevanaFifteenDays 1 until 15 days after it (0: until half the mean month).\n"
       "bHanukkahAtSunset 1 lights Hanukkah's candles at sunset on a weekday (0: at nightfall).\n"
       "\n"
-      "Example: orelin-cli settings set CandleLighting 40\n";
+      "Example: orelin-cli settings set CandleLighting 40\n");
   return help;
 }
 
 const std::string kSettingsHelp = SettingsHelp(Language::english);
 
-std::string SettingsHelpInHebrew() {
-  return SettingsHelp(Language::hebrew);
-}
-
 }  // namespace
 
 const Command kSettingsCommand = {
-    "settings",    "show, change or reset the display options and minhag settings",
+    "settings",    N_("show, change or reset the display options and minhag settings"),
     kSettingsHelp, RunSettings,
-    true,          SettingsHelpInHebrew,
+    true,          SettingsHelp,
 };
 
 }  // namespace orelin::cli

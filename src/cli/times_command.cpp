@@ -51,23 +51,23 @@ struct Column {
 };
 
 constexpr std::array<Column, 8> kColumns = {{
-    {"sunrise", "Sunrise"},
-    {"sunset", "Sunset"},
-    {"dawn", "Dawn"},
-    {"dusk", "Dusk"},
-    {"moonrise", "Moon rise"},
-    {"moonset", "Moon set"},
-    {"hebrew-hour", "Hebrew hour length"},
-    {"day-length", "Day Length"},
+    {"sunrise", N_("Sunrise")},
+    {"sunset", N_("Sunset")},
+    {"dawn", N_("Dawn")},
+    {"dusk", N_("Dusk")},
+    {"moonrise", N_("Moon rise")},
+    {"moonset", N_("Moon set")},
+    {"hebrew-hour", N_("Hebrew hour length")},
+    {"day-length", N_("Day Length")},
 }};
 
 // The lines that name a city's place and clock.
 constexpr std::array<Column, 5> kCityColumns = {{
-    {"city", "The city"},
-    {"zone", "Its time zone"},
-    {"zone-offset", "Standard offset (hours east)"},
-    {"dst", "Summer time at noon"},
-    {"utc-offset", "Offset at noon (hours east)"},
+    {"city", N_("The city")},
+    {"zone", N_("Its time zone")},
+    {"zone-offset", N_("Standard offset (hours east)")},
+    {"dst", N_("Summer time at noon")},
+    {"utc-offset", N_("Offset at noon (hours east)")},
 }};
 
 // The name of a line as the options write it: the stable name in English and with --iso, which
@@ -174,8 +174,8 @@ std::optional<int> TakeMinutes(Arguments& args, std::string_view option,
 TimesOptions TakeTimesOptions(Arguments& args, const MinhagSettings& minhag) {
   TimesOptions options;
   options.language = args.language();
-  // Hebrew writes clock times in the 24-hour form unless asked otherwise.
-  options.style.use24Hour = options.language == Language::hebrew;
+  // The language's clock unless asked otherwise.
+  options.style.use24Hour = !FormOf(options.language).twelveHourClock;
   options.customs = CustomsOf(minhag);
   options.candleCustoms = CandleCustomsOf(minhag);
   options.style.showSeconds =
@@ -346,87 +346,87 @@ int RunTimes(Arguments& args, CliContext& context) {
 
 const Command kTimesCommand = {
     "times",
-    "sunrise, sunset, dawn, dusk, moon rise and set, and the Hebrew hour of a place",
-    "Usage: orelin-cli times DATE [--city INDEX | --lat DEG --lon DEG\n"
-    "                              (--tz NAME | --zone HOURS [--dst])]\n"
-    "                        [--to DATE2] [--seconds|--no-seconds] [--24h|--12h] [--iso]\n"
-    "                        [--dawn-minutes N] [--dusk-minutes N] [--hebrew-hour-from-dawn]\n"
-    "                        [--elevation METRES] [--zmanim]\n"
-    "\n"
-    "Prints the day times of DATE (YYYY-MM-DD) at a place, one \"name<TAB>value\" line each:\n"
-    "  sunrise  sunset  dawn  dusk  moonrise  moonset  hebrew-hour  day-length\n"
-    "For a city, five lines come first: city (its name), zone (its zone in the time-zone\n"
-    "database), zone-offset (the standard offset, hours east of universal time), dst (1 when\n"
-    "summer time is in force at noon that day, else 0) and utc-offset (the offset in force at\n"
-    "noon, hours east). The settings' ZoneRules chooses the clock: 1 (the default) the\n"
-    "system's time-zone database, 0 the built-in table of 72 zones.\n"
-    "With --to DATE2, a tab-separated table instead: a header line, then one line per day\n"
-    "from DATE to DATE2, starting with the date.\n"
-    "With --zmanim, the times of the common opinions follow, one line each (with --to, one\n"
-    "column each), by these names:\n"
-    "  alot-16.1 alot-72 misheyakir-11.5     dawn: the sun 16.1 degrees below the horizon,\n"
-    "                      72 minutes before sunrise; tallit and tefillin: 11.5 degrees below\n"
-    "  sof-zman-shma-gra sof-zman-tefila-gra 3 and 4 seasonal hours (a twelfth of sunrise to\n"
-    "                      sunset) after sunrise\n"
-    "  sof-zman-shma-mga sof-zman-tefila-mga 3 and 4 seasonal hours of alot-72 to tzeit-72,\n"
-    "                      after alot-72\n"
-    "  chatzot mincha-gedola mincha-ketana plag-hamincha\n"
-    "                      6, 6.5, 9.5 and 10.75 seasonal hours after sunrise\n"
-    "  tzeit-7.083 tzeit-8.5 tzeit-72        nightfall: the sun 7.083 and 8.5 degrees below;\n"
-    "                      72 minutes after sunset\n"
-    "  fast-begins fast-ends                 on a fast: alot-16.1 to tzeit-7.083; Yom Kippur\n"
-    "                      and Tisha BeAv begin at sunset on the evening before (that date's\n"
-    "                      fast-begins) and end on the fast day (its fast-ends): Tisha\n"
-    "                      BeAv at tzeit-7.083, Yom Kippur as Yom Tov ends, at sunset plus\n"
-    "                      the YomTovEnd minutes of the settings (45 for a place given by\n"
-    "                      its coordinates)\n"
-    "  chametz-eat-gra chametz-eat-mga chametz-burn-gra chametz-burn-mga\n"
-    "                      on Erev Pesach: 4 and 5 seasonal hours of each day; when Erev\n"
-    "                      Pesach is Shabbat, hametz is burnt on Friday, whose lines they are\n"
-    "The fast and hametz lines appear only on their days (other days leave their columns\n"
-    "empty with --iso, none otherwise).\n"
-    "\n"
-    "The place (without any of these, the current city of the settings):\n"
-    "  --city INDEX        the city of that list index (orelin-cli cities lists them), on its\n"
-    "                      zone's clock\n"
-    "  --lat DEG           latitude, -90 to 90, north positive\n"
-    "  --lon DEG           longitude, -180 to 180, east positive\n"
-    "  --zone HOURS        standard offset of the time zone from universal time, -12 to 14,\n"
-    "                      east positive (2 for Jerusalem, -5 for New York)\n"
-    "  --dst               daylight saving time is in force: every time one hour later\n"
-    "  --tz NAME           instead of --zone and --dst: the clock of a place's zone in the\n"
-    "                      time-zone database (Asia/Jerusalem, America/New_York; not\n"
-    "                      localtime), each time at its own instant\n"
-    "The customs (for a city, from the settings; else these defaults):\n"
-    "  --dawn-minutes N    dawn N minutes before sunrise, 0 to 240 (default 72; 0 is civil\n"
-    "                      dawn, the sun 6 degrees below the horizon)\n"
-    "  --dusk-minutes N    dusk N minutes after sunset, 0 to 240 (default 24; 0 is civil dusk)\n"
-    "  --hebrew-hour-from-dawn\n"
-    "                      the Hebrew hour is a twelfth of dawn to dusk, not of sunrise to\n"
-    "                      sunset\n"
-    "  --elevation METRES  sunrise and sunset seen from this height, 0 to 9000 metres: earlier\n"
-    "                      and later by the dip of the horizon, acos(R / (R + h)) with R the\n"
-    "                      earth's mean radius; times by the sun's depression do not change.\n"
-    "                      Without it, a city's own elevation when the setting bUseElevation\n"
-    "                      is 1, else sea level\n"
-    "The texts:\n"
-    "  --seconds, --no-seconds\n"
-    "                      with seconds (the default) or rounded to the nearest minute\n"
-    "  --12h, --24h        5:33:56a (the default) or 05:33:56\n"
-    "  --iso               the six times as RFC 3339 local date-times with their offset,\n"
-    "                      2025-06-20T19:29:37+03:00\n"
-    "\n"
-    "A time the sun or the moon does not reach that day (midnight sun, polar night, a moon\n"
-    "that only rises or only sets) reads none (an empty field with --iso), and so do the\n"
-    "times taken from it: a dawn or dusk counted from a missing sunrise or sunset, and the\n"
-    "Hebrew hour and day length of a day without both. A day's sunrise is the one before\n"
-    "its solar noon and its sunset the one after, on whatever date each falls: a sunset\n"
-    "just after midnight (Reykjavik in June) is the next date's, as --iso shows.\n"
-    "\n"
-    "Examples: orelin-cli times 2000-06-21 --lat 31.7683 --lon 35.2137 --zone 2 --dst\n"
-    "          orelin-cli times 2025-06-20 --lat 31.7683 --lon 35.2137 --tz Asia/Jerusalem\n"
-    "          orelin-cli times 2021-03-26 --lat 31.7683 --lon 35.2137 --tz Asia/Jerusalem \\\n"
-    "                     --zmanim --24h\n",
+    N_("sunrise, sunset, dawn, dusk, moon rise and set, and the Hebrew hour of a place"),
+    N_("Usage: orelin-cli times DATE [--city INDEX | --lat DEG --lon DEG\n"
+       "                              (--tz NAME | --zone HOURS [--dst])]\n"
+       "                        [--to DATE2] [--seconds|--no-seconds] [--24h|--12h] [--iso]\n"
+       "                        [--dawn-minutes N] [--dusk-minutes N] [--hebrew-hour-from-dawn]\n"
+       "                        [--elevation METRES] [--zmanim]\n"
+       "\n"
+       "Prints the day times of DATE (YYYY-MM-DD) at a place, one \"name<TAB>value\" line each:\n"
+       "  sunrise  sunset  dawn  dusk  moonrise  moonset  hebrew-hour  day-length\n"
+       "For a city, five lines come first: city (its name), zone (its zone in the time-zone\n"
+       "database), zone-offset (the standard offset, hours east of universal time), dst (1 when\n"
+       "summer time is in force at noon that day, else 0) and utc-offset (the offset in force at\n"
+       "noon, hours east). The settings' ZoneRules chooses the clock: 1 (the default) the\n"
+       "system's time-zone database, 0 the built-in table of 72 zones.\n"
+       "With --to DATE2, a tab-separated table instead: a header line, then one line per day\n"
+       "from DATE to DATE2, starting with the date.\n"
+       "With --zmanim, the times of the common opinions follow, one line each (with --to, one\n"
+       "column each), by these names:\n"
+       "  alot-16.1 alot-72 misheyakir-11.5     dawn: the sun 16.1 degrees below the horizon,\n"
+       "                      72 minutes before sunrise; tallit and tefillin: 11.5 degrees below\n"
+       "  sof-zman-shma-gra sof-zman-tefila-gra 3 and 4 seasonal hours (a twelfth of sunrise to\n"
+       "                      sunset) after sunrise\n"
+       "  sof-zman-shma-mga sof-zman-tefila-mga 3 and 4 seasonal hours of alot-72 to tzeit-72,\n"
+       "                      after alot-72\n"
+       "  chatzot mincha-gedola mincha-ketana plag-hamincha\n"
+       "                      6, 6.5, 9.5 and 10.75 seasonal hours after sunrise\n"
+       "  tzeit-7.083 tzeit-8.5 tzeit-72        nightfall: the sun 7.083 and 8.5 degrees below;\n"
+       "                      72 minutes after sunset\n"
+       "  fast-begins fast-ends                 on a fast: alot-16.1 to tzeit-7.083; Yom Kippur\n"
+       "                      and Tisha BeAv begin at sunset on the evening before (that date's\n"
+       "                      fast-begins) and end on the fast day (its fast-ends): Tisha\n"
+       "                      BeAv at tzeit-7.083, Yom Kippur as Yom Tov ends, at sunset plus\n"
+       "                      the YomTovEnd minutes of the settings (45 for a place given by\n"
+       "                      its coordinates)\n"
+       "  chametz-eat-gra chametz-eat-mga chametz-burn-gra chametz-burn-mga\n"
+       "                      on Erev Pesach: 4 and 5 seasonal hours of each day; when Erev\n"
+       "                      Pesach is Shabbat, hametz is burnt on Friday, whose lines they are\n"
+       "The fast and hametz lines appear only on their days (other days leave their columns\n"
+       "empty with --iso, none otherwise).\n"
+       "\n"
+       "The place (without any of these, the current city of the settings):\n"
+       "  --city INDEX        the city of that list index (orelin-cli cities lists them), on its\n"
+       "                      zone's clock\n"
+       "  --lat DEG           latitude, -90 to 90, north positive\n"
+       "  --lon DEG           longitude, -180 to 180, east positive\n"
+       "  --zone HOURS        standard offset of the time zone from universal time, -12 to 14,\n"
+       "                      east positive (2 for Jerusalem, -5 for New York)\n"
+       "  --dst               daylight saving time is in force: every time one hour later\n"
+       "  --tz NAME           instead of --zone and --dst: the clock of a place's zone in the\n"
+       "                      time-zone database (Asia/Jerusalem, America/New_York; not\n"
+       "                      localtime), each time at its own instant\n"
+       "The customs (for a city, from the settings; else these defaults):\n"
+       "  --dawn-minutes N    dawn N minutes before sunrise, 0 to 240 (default 72; 0 is civil\n"
+       "                      dawn, the sun 6 degrees below the horizon)\n"
+       "  --dusk-minutes N    dusk N minutes after sunset, 0 to 240 (default 24; 0 is civil dusk)\n"
+       "  --hebrew-hour-from-dawn\n"
+       "                      the Hebrew hour is a twelfth of dawn to dusk, not of sunrise to\n"
+       "                      sunset\n"
+       "  --elevation METRES  sunrise and sunset seen from this height, 0 to 9000 metres: earlier\n"
+       "                      and later by the dip of the horizon, acos(R / (R + h)) with R the\n"
+       "                      earth's mean radius; times by the sun's depression do not change.\n"
+       "                      Without it, a city's own elevation when the setting bUseElevation\n"
+       "                      is 1, else sea level\n"
+       "The texts:\n"
+       "  --seconds, --no-seconds\n"
+       "                      with seconds (the default) or rounded to the nearest minute\n"
+       "  --12h, --24h        5:33:56a (the default) or 05:33:56\n"
+       "  --iso               the six times as RFC 3339 local date-times with their offset,\n"
+       "                      2025-06-20T19:29:37+03:00\n"
+       "\n"
+       "A time the sun or the moon does not reach that day (midnight sun, polar night, a moon\n"
+       "that only rises or only sets) reads none (an empty field with --iso), and so do the\n"
+       "times taken from it: a dawn or dusk counted from a missing sunrise or sunset, and the\n"
+       "Hebrew hour and day length of a day without both. A day's sunrise is the one before\n"
+       "its solar noon and its sunset the one after, on whatever date each falls: a sunset\n"
+       "just after midnight (Reykjavik in June) is the next date's, as --iso shows.\n"
+       "\n"
+       "Examples: orelin-cli times 2000-06-21 --lat 31.7683 --lon 35.2137 --zone 2 --dst\n"
+       "          orelin-cli times 2025-06-20 --lat 31.7683 --lon 35.2137 --tz Asia/Jerusalem\n"
+       "          orelin-cli times 2021-03-26 --lat 31.7683 --lon 35.2137 --tz Asia/Jerusalem \\\n"
+       "                     --zmanim --24h\n"),
     RunTimes,
 };
 

@@ -1,5 +1,6 @@
 #include "controls/image_resources.h"
 
+#include <QFile>
 #include <QPainter>
 #include <QPixmapCache>
 #include <QString>
@@ -12,11 +13,18 @@ namespace {
 
 Language pictureLanguage = Language::english;
 
+// A picture with words has a twin in the folder of a language's code where one was drawn
+// (images/he/); the English picture stands in for the others.
 QString ResourcePath(const ImageResource& image) {
-  const bool hebrew = image.kind == PictureKind::words && pictureLanguage == Language::hebrew;
-  return QStringLiteral(":/images/%1%2.svg")
-      .arg(hebrew ? QStringLiteral("he/") : QString(),
-           QString::fromUtf8(image.name.data(), static_cast<qsizetype>(image.name.size())));
+  const QString name =
+      QString::fromUtf8(image.name.data(), static_cast<qsizetype>(image.name.size()));
+  if (image.kind == PictureKind::words && pictureLanguage != Language::english) {
+    const std::string_view code = LanguageCode(pictureLanguage);
+    const QString twin = QStringLiteral(":/images/%1/%2.svg")
+                             .arg(QString::fromUtf8(code.data(), qsizetype(code.size())), name);
+    if (QFile::exists(twin)) return twin;
+  }
+  return QStringLiteral(":/images/%1.svg").arg(name);
 }
 
 }  // namespace

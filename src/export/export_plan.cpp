@@ -18,7 +18,7 @@
 namespace orelin {
 namespace {
 
-constexpr std::string_view kShabbatSubject = "Shabbat ";
+constexpr std::string_view kShabbatSubject = N_("Shabbat ");
 const TimeSpan kOneDay(1.0);
 // All-day items keep the order of the day: the first at 08:00, personal dates half an hour apart.
 constexpr TimeSpan kMorning = TimeSpan::FromParts(0, 8, 0, 0);
@@ -78,8 +78,7 @@ std::optional<CivilDateTime> EveningSunset(const ExportTimes& source, CivilDateT
 std::string PersonalDateSubject(const PersonalDate& date, int hebrewYear, Language language) {
   const int yearsAgo = hebrewYear - int{date.hebrewYear};
   if (yearsAgo < 1) return date.name;
-  const std::string year = language == Language::hebrew ? HebrewYearNumeral(date.hebrewYear)
-                                                        : std::to_string(date.hebrewYear);
+  const std::string year = HebrewYearNumber(language, date.hebrewYear);
   char ago[128];
   if (yearsAgo == 1) {
     std::snprintf(ago, sizeof ago, TrFormat(language, " (last year, in %s)"), year.c_str());
@@ -126,24 +125,20 @@ std::optional<Appointment> ExportPlanner::DayBlock(const Evening& evening, Civil
 }
 
 std::string ExportPlanner::ShabbatSubject(const HebrewDate& shabbat, Language language) const {
-  const bool hebrew = language == Language::hebrew;
   std::string subject(Tr(language, kShabbatSubject));
   if (IsYomTovOn(calendar_.Schedule(), shabbat.month, shabbat.day)) {
-    subject += hebrew ? HolidayTitleInHebrew(shabbat) : HolidayTitle(shabbat);
+    subject += HolidayTitle(language, shabbat);
   } else if (IsHolHaMoed(calendar_.Schedule(), shabbat.month, shabbat.day)) {
     // Its readings are Ki-Tissa with the festival's, no weekly portion.
     subject += Tr(language, "Hol Hamoed");
-  } else if (hebrew) {
-    subject += ReadingsTextInHebrew(shabbat, calendar_);
   } else {
-    std::string readings;
-    if (ReadingsText(shabbat, readings, calendar_) && readings.ends_with(' ')) readings.pop_back();
+    std::string readings = ReadingsText(language, shabbat, calendar_);
+    if (readings.ends_with(' ')) readings.pop_back();
     subject += readings;
   }
   // A Shabbat with a name of its own keeps its portion before it: "Shabbat Tetzave - Shabbat
   // Zachor".
-  if (const std::string_view special = hebrew ? SpecialShabbatTextInHebrew(shabbat, calendar_)
-                                              : SpecialShabbatText(shabbat, calendar_);
+  if (const std::string_view special = SpecialShabbatText(language, shabbat, calendar_);
       !special.empty()) {
     subject.append(" - ").append(special);
   }
@@ -158,17 +153,13 @@ SubjectTexts ExportPlanner::RoshHodeshSubject(const HebrewDate& day) const {
   const int month = MonthOfRoshHodesh(day);
   const auto subject = [&](Language language) {
     return std::string(Tr(language, "Rosh Hodesh")) + ' ' +
-           std::string(language == Language::hebrew
-                           ? HebrewMonthNameInHebrew(month, day.year)
-                           : HebrewMonthNames[static_cast<std::size_t>(month - 1)]);
+           std::string(HebrewMonthName(language, month, day.year));
   };
   return {subject(Language::english), subject(options_.language)};
 }
 
 SubjectTexts ExportPlanner::HolidaySubject(const HebrewDate& day) const {
-  return {std::string(HolidayTitle(day)),
-          std::string(options_.language == Language::hebrew ? HolidayTitleInHebrew(day)
-                                                            : HolidayTitle(day))};
+  return {std::string(HolidayTitle(day)), std::string(HolidayTitle(options_.language, day))};
 }
 
 std::string ExportPlanner::FastDescription(const Evening& evening, CivilDateTime day) const {
@@ -303,9 +294,7 @@ std::vector<Appointment> ExportPlanner::PlanDay(CivilDateTime day) {
                                         : CandleLighting::none,
                         .todayIsHoly = IsHolyDay(hebrew, calendar_.Schedule())};
   if (options_.exportAllDays) {
-    const SubjectTexts subject{HebrewDateText(hebrew), options_.language == Language::hebrew
-                                                           ? HebrewDateTextInHebrew(hebrew)
-                                                           : HebrewDateText(hebrew)};
+    const SubjectTexts subject{HebrewDateText(hebrew), HebrewDateText(options_.language, hebrew)};
     out.push_back(AllDay(day, AppointmentKind::hebrewDate, subject, kMorning, false));
   }
   const Covered covered = options_.exportHolidays ? PlanHoliday(evening, day, out) : Covered{};

@@ -13,14 +13,14 @@ namespace {
 using namespace learning_tables;
 
 constexpr auto kSchedules = std::to_array<LearningScheduleInfo>({
-    {LearningSchedule::dafYomi, "daf-yomi", "Daf Yomi"},
-    {LearningSchedule::yerushalmiYomi, "yerushalmi-yomi", "Yerushalmi Yomi"},
-    {LearningSchedule::mishnaYomit, "mishna-yomit", "Mishna Yomit"},
-    {LearningSchedule::nachYomi, "nach-yomi", "Nach Yomi"},
-    {LearningSchedule::rambam1, "rambam-1", "Rambam (1 chapter)"},
-    {LearningSchedule::rambam3, "rambam-3", "Rambam (3 chapters)"},
-    {LearningSchedule::tehillim, "tehillim", "Tehillim"},
-    {LearningSchedule::pirkeiAvot, "pirkei-avot", "Pirkei Avot"},
+    {LearningSchedule::dafYomi, "daf-yomi", N_("Daf Yomi")},
+    {LearningSchedule::yerushalmiYomi, "yerushalmi-yomi", N_("Yerushalmi Yomi")},
+    {LearningSchedule::mishnaYomit, "mishna-yomit", N_("Mishna Yomit")},
+    {LearningSchedule::nachYomi, "nach-yomi", N_("Nach Yomi")},
+    {LearningSchedule::rambam1, "rambam-1", N_("Rambam (1 chapter)")},
+    {LearningSchedule::rambam3, "rambam-3", N_("Rambam (3 chapters)")},
+    {LearningSchedule::tehillim, "tehillim", N_("Tehillim")},
+    {LearningSchedule::pirkeiAvot, "pirkei-avot", N_("Pirkei Avot")},
 });
 
 // Days since 30 December 1899, the count of CivilDateTime.
@@ -170,7 +170,7 @@ std::optional<Learning> Tehillim(CivilDateTime date) {
   const bool lastDay = dayOfMonth == 30 || dayOfMonth == calendar.MonthLength(*hebrew);
   const PsalmStart start = kTehillimOfTheMonth[static_cast<std::size_t>(dayOfMonth - 1)];
   const auto place = [](int psalm, int verse) {
-    return LearningPlace{"Tehillim", psalm, psalm == 119 ? verse : 0};
+    return LearningPlace{NC_("work", "Tehillim"), psalm, psalm == 119 ? verse : 0};
   };
   if (lastDay)
     return Learning{LearningSchedule::tehillim, place(start.psalm, start.verse),
@@ -211,7 +211,7 @@ std::optional<Learning> PirkeiAvot(std::int64_t day, CalendarSchedule calendar) 
   const int lastRoundStart = (count - 1) / kAvotChapters * kAvotChapters;
   if (index < lastRoundStart) {
     const int chapter = index % kAvotChapters + 1;
-    return Single(LearningSchedule::pirkeiAvot, {"Pirkei Avot", chapter});
+    return Single(LearningSchedule::pirkeiAvot, {NC_("work", "Pirkei Avot"), chapter});
   }
   // The last round: its Shabbatot share the six chapters, the later ones taking one more.
   const int shabbatot = count - lastRoundStart;
@@ -221,12 +221,13 @@ std::optional<Learning> PirkeiAvot(std::int64_t day, CalendarSchedule calendar) 
   const int shorter = shabbatot - longer;
   const int first = at < shorter ? at * each : shorter * each + (at - shorter) * (each + 1);
   const int chapters = at < shorter ? each : each + 1;
-  return Learning{
-      LearningSchedule::pirkeiAvot, {"Pirkei Avot", first + 1}, {"Pirkei Avot", first + chapters}};
+  return Learning{LearningSchedule::pirkeiAvot,
+                  {NC_("work", "Pirkei Avot"), first + 1},
+                  {NC_("work", "Pirkei Avot"), first + chapters}};
 }
 
 std::string Number(int number, Language language) {
-  return language == Language::hebrew ? HebrewNumeral(number) : std::to_string(number);
+  return FormOf(language).hebrewNumerals ? HebrewNumeral(number) : std::to_string(number);
 }
 
 std::string PlaceNumbers(const LearningPlace& place, Language language) {
@@ -286,10 +287,12 @@ std::optional<Learning> LearningOf(LearningSchedule schedule, CivilDateTime date
 std::string LearningText(const Learning& learning, Language language) {
   const LearningPlace& first = learning.first;
   const LearningPlace& last = learning.last;
-  std::string text = std::string(Tr(language, first.work)) + " " + PlaceNumbers(first, language);
+  std::string text =
+      std::string(TrIn(language, "work", first.work)) + " " + PlaceNumbers(first, language);
   if (last == first) return text;
   if (last.work != first.work) {
-    return text + " - " + std::string(Tr(language, last.work)) + " " + PlaceNumbers(last, language);
+    return text + " - " + std::string(TrIn(language, "work", last.work)) + " " +
+           PlaceNumbers(last, language);
   }
   // Within one work only what changes is written again: "1:1-2", "5-7", "119:1-96".
   if (last.number == first.number && last.part > 0) return text + "-" + Number(last.part, language);

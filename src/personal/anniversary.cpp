@@ -3,11 +3,13 @@
 #include <array>
 
 #include "calendar/hebrew_calendar.h"
+#include "platform/texts.h"
 
 namespace orelin {
 namespace {
 
-constexpr std::array<std::string_view, 3> kKindNames = {"other", "birthday", "yahrzeit"};
+constexpr std::array<std::string_view, 3> kKindNames = {N_("other"), N_("birthday"),
+                                                        N_("yahrzeit")};
 
 int MonthLength(int month, int year) {
   return DatesOnlyCalendar().MonthLength(HebrewDate::FromParts(year, month, 1));

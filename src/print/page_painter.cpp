@@ -339,7 +339,7 @@ MonthGeometry MonthGeometryOf(const QRectF& page, double mm, const MonthPage& mo
                               const MonthLettering* screen) {
   const MonthMetrics m = MetricsOf(mm, screen);
   MonthGeometry geometry;
-  geometry.rightToLeft = month.language == Language::hebrew;
+  geometry.rightToLeft = FormOf(month.language).rightToLeft;
   geometry.title = QRectF(page.left(), page.top(), page.width(), m.title);
   geometry.weekdays = QRectF(page.left(), geometry.title.bottom(), page.width(), m.weekdays);
   geometry.footer = QRectF(page.left(), page.bottom() - m.footer, page.width(), m.footer);

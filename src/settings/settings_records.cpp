@@ -24,7 +24,7 @@ bool DisplayOptions::ForgetClock(RegistryStore& store) {
 }
 
 DisplayOptions ForLanguage(DisplayOptions options, const RegistryStore& store, Language language) {
-  if (language == Language::hebrew &&
+  if (!FormOf(language).twelveHourClock &&
       !store.QueryValue(SectionKeyPath(DisplayOptions::kSection), "Europe")) {
     options.europe = 1;
   }

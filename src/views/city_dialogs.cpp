@@ -46,10 +46,11 @@ std::string Formatted(const char* format, double value) {
   return text;
 }
 
-// English keeps the 12-hour form these lines always had; Hebrew reads the clock of its views.
+// A language of the 12-hour clock keeps the form these lines always had; the others read the
+// clock of their views.
 TimeStyle DetailClockStyle(const RegistryStore& store, Language language) {
   TimeStyle style{.showSeconds = false, .use24Hour = false};
-  if (language == Language::hebrew) {
+  if (!FormOf(language).twelveHourClock) {
     DisplayOptions options;
     options.Load(store);
     style.use24Hour = ForLanguage(options, store, language).europe != 0;

@@ -11,9 +11,7 @@ namespace {
 
 // "Su", as the report and the date picker write it: a line fits the wizard's narrow page.
 std::string ShortWeekday(CivilDateTime day, Language language) {
-  const auto index = static_cast<std::size_t>(day.DayOfWeek() - 1);
-  return std::string(language == Language::hebrew ? WeekdayAbbreviationsInHebrew[index]
-                                                  : WeekdayAbbreviations[index]);
+  return std::string(WeekdayAbbreviation(language, day.DayOfWeek()));
 }
 
 }  // namespace
@@ -29,11 +27,7 @@ std::vector<std::string> ComingYearLines(DateKind kind, CivilDateTime date, bool
   if (!original) return lines;
   for (const ComingAnniversary& coming : ComingAnniversaries(kind, *original, from.Date(), count)) {
     const HebrewDate& hebrew = coming.hebrew;
-    std::string line = language == Language::hebrew
-                           ? HebrewDateInHebrew(hebrew) + ": "
-                           : std::string(HebrewMonthNames[hebrew.month - 1]) + " " +
-                                 std::to_string(hebrew.day) + ", " + std::to_string(hebrew.year) +
-                                 ": ";
+    std::string line = HebrewDateIn(language, hebrew) + ": ";
     line += kind == DateKind::yahrzeit
                 ? Filled(TrFormat(language, "from sunset %s"), civil(coming.day - TimeSpan(1)))
                 : civil(coming.day);

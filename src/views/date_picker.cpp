@@ -71,8 +71,7 @@ std::string DatePickerModel::Caption() const {
 }
 
 std::string_view DatePickerModel::MonthName() const {
-  if (language_ == Language::hebrew) return HebrewMonthNameInHebrew(hebrew_.month, hebrew_.year);
-  return HebrewMonthNames[hebrew_.month - 1];
+  return HebrewMonthName(language_, hebrew_.month, hebrew_.year);
 }
 
 std::vector<PickerMonth> DatePickerModel::MonthMenu() const {
@@ -80,8 +79,7 @@ std::vector<PickerMonth> DatePickerModel::MonthMenu() const {
   std::vector<PickerMonth> menu;
   for (PickerMonth month : kMonthMenu) {
     if (month.month == kVeAdar && !leap) continue;
-    if (language_ == Language::hebrew)
-      month.name = HebrewMonthNameInHebrew(month.month, hebrew_.year);
+    month.name = HebrewMonthName(language_, month.month, hebrew_.year);
     menu.push_back(month);
   }
   return menu;
@@ -128,8 +126,7 @@ void DatePickerModel::DrawMonth() {
     cell.covered = IsCoveredDay(cell.date);
     if (!cell.covered) continue;
     cell.hebrew = calendar_.CivilToHebrew(cell.date).value_or(kNoHebrewDate);
-    cell.caption = language_ == Language::hebrew ? HebrewNumeral(cell.hebrew.day)
-                                                 : std::to_string(cell.hebrew.day);
+    cell.caption = HebrewDayNumber(language_, cell.hebrew.day);
     cell.inMonth = IsSameHebrewMonth(cell.hebrew, hebrew_);
     cell.holyDay = IsHolyDay(cell.hebrew);
   }

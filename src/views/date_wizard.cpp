@@ -50,8 +50,7 @@ std::string DateSummary(const WizardValues& values, const ShortDateFormat& short
   const HebrewDate hebrew =
       PersonalHebrewDate(values.date, values.afterSunset).value_or(kNoHebrewDate);
   const std::string civil = shortDate ? shortDate(values.date) : values.date.ShortDateText();
-  const std::string hebrewText =
-      language == Language::hebrew ? HebrewDateTextInHebrew(hebrew) : HebrewDateText(hebrew);
+  const std::string hebrewText = HebrewDateText(language, hebrew);
   return values.name + "\n" + std::string(Tr(language, "is on")) + "\n" + hebrewText + "\n(" +
          civil + (values.afterSunset ? std::string(Tr(language, ", after sunset")) : "") + ")";
 }
@@ -61,12 +60,7 @@ std::string DateFileEntry::ChooserLine(Language language) const {
   const std::optional<HebrewDate> found = PersonalHebrewDate(content->date, content->afterSunset);
   if (!found) return Filled(TrFormat(language, "%s (outside the calendar)"), FileName());
   const HebrewDate& hebrew = *found;
-  std::string line = content->name + " (" +
-                     (language == Language::hebrew
-                          ? HebrewDateInHebrew(hebrew)
-                          : std::string(HebrewMonthNames[hebrew.month - 1]) + " " +
-                                std::to_string(hebrew.day) + ", " + std::to_string(hebrew.year)) +
-                     ")";
+  std::string line = content->name + " (" + HebrewDateIn(language, hebrew) + ")";
   // A file renamed by hand is told apart from the date it holds.
   if (FileName() != content->name + std::string(PersonalDateStore::kExtension)) {
     line += Filled(TrFormat(language, " in %s"), FileName());

@@ -11,6 +11,7 @@
 #include "calendar/civil_date_time.h"
 #include "personal/personal_date_store.h"
 #include "platform/language.h"
+#include "platform/texts.h"
 #include "views/coming_years.h"
 #include "views/reply.h"
 
@@ -28,7 +29,7 @@ struct WizardValues {
 };
 
 // The name an added date starts with (in the wizard's language).
-inline constexpr std::string_view kNewDateName = "Type the name of the event here";
+inline constexpr std::string_view kNewDateName = N_("Type the name of the event here");
 // The name box takes at most this many characters.
 inline constexpr int kMaxDateNameCharacters = 200;
 

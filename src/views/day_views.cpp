@@ -12,7 +12,6 @@
 #include "calendar/calendar_names.h"
 #include "calendar/hebrew_numerals.h"
 #include "calendar/holiday_table.h"
-#include "calendar/omer_count.h"
 #include "calendar/special_shabbat.h"
 #include "calendar/torah_readings.h"
 #include "platform/format.h"
@@ -27,9 +26,9 @@ constexpr int kComingEventCount = 9;
 constexpr int kHebrewHourRows = 11;
 constexpr int kMinimumNotesRows = 5;
 
-constexpr std::string_view kNoNotes[] = {"Sorry! No notes",         "available for this date.",
-                                         "If you would like to",    "add a note, click here",
-                                         "or select 'Add Date' in", "the menu."};
+constexpr std::string_view kNoNotes[] = {
+    N_("Sorry! No notes"),        N_("available for this date."), N_("If you would like to"),
+    N_("add a note, click here"), N_("or select 'Add Date' in"),  N_("the menu.")};
 // The last four rows of the notes that invite the user to add one.
 constexpr std::span<const std::string_view> kAddNoteInvitation(kNoNotes + 2, 4);
 
@@ -37,26 +36,8 @@ const TimeSpan kOneDay(1.0);
 
 // What stands in a row for a sunrise, sunset or moon event that does not happen that day, and
 // for a time that would be derived from one.
-constexpr std::string_view kNoEvent = "none today";
-constexpr std::string_view kNoTime = "no time today";
-
-// The day of the Omer that a line "Tonight count Omer N" of a holiday's notes counts; 0 for any
-// other line.
-int OmerCountOfLine(std::string_view line) {
-  constexpr std::string_view prefix = "Tonight count Omer ";
-  if (!line.starts_with(prefix) || line.size() == prefix.size()) return 0;
-  int count = 0;
-  for (const char c : line.substr(prefix.size())) {
-    if (c < '0' || c > '9' || count > 99) return 0;
-    count = count * 10 + (c - '0');
-  }
-  return count;
-}
-
-// A Hebrew year as the language writes it: 5760, or תש״ס.
-std::string YearText(Language language, int year) {
-  return language == Language::hebrew ? HebrewYearNumeral(year) : std::to_string(year);
-}
+constexpr std::string_view kNoEvent = N_("none today");
+constexpr std::string_view kNoTime = N_("no time today");
 
 // "Label: time", or "Label: " and what stands for a missing time.
 std::string Row(std::string_view label, const std::optional<std::string>& clock,
@@ -74,44 +55,25 @@ bool StopsHagSearch(const HebrewDate& day) {
   return day.isRoshHodesh || IsYomTov(day) || IsListed(day);
 }
 
-std::string_view HolidayTitleIn(Language language, const HebrewDate& day) {
-  return language == Language::hebrew ? HolidayTitleInHebrew(day) : HolidayTitle(day);
-}
-
-std::string_view DayTitleIn(Language language, const HebrewDate& day) {
-  const std::string_view title = HolidayTitleIn(language, day);
+std::string_view DayTitle(Language language, const HebrewDate& day) {
+  const std::string_view title = HolidayTitle(language, day);
   if (title.empty() && IsErevHanukkah(day)) return Tr(language, "Erev Chanuka");
   return title;
 }
 
-std::string ReadingsTextIn(Language language, const HebrewDate& day,
-                           const HebrewCalendar& calendar) {
-  if (language == Language::hebrew) return ReadingsTextInHebrew(day, calendar);
-  std::string text;
-  ReadingsText(day, text, calendar);
-  return text;
-}
-
-std::string_view SpecialShabbatTextIn(Language language, const HebrewDate& day,
-                                      const HebrewCalendar& calendar) {
-  return language == Language::hebrew ? SpecialShabbatTextInHebrew(day, calendar)
-                                      : SpecialShabbatText(day, calendar);
-}
-
 std::string HebrewDateCaption(const HebrewDate& day, Language language) {
-  std::string caption =
-      language == Language::hebrew ? HebrewDateTextInHebrew(day) : HebrewDateText(day);
-  if (const std::string_view title = DayTitleIn(language, day); !title.empty()) {
+  std::string caption = HebrewDateText(language, day);
+  if (const std::string_view title = DayTitle(language, day); !title.empty()) {
     caption += '\n';
     caption += title;
   }
   std::string_view kind;
   if (IsYomTov(day) && day.isRoshHodesh) {
-    kind = "Yom Tov && Rosh Hodesh";
+    kind = N_("Yom Tov && Rosh Hodesh");
   } else if (IsYomTov(day)) {
-    kind = "Yom Tov";
+    kind = N_("Yom Tov");
   } else if (day.isRoshHodesh) {
-    kind = "Rosh Hodesh";
+    kind = N_("Rosh Hodesh");
   }
   if (!kind.empty()) caption.append("\n").append(Tr(language, kind));
   return caption;
@@ -166,7 +128,7 @@ std::optional<std::string> DayViewModel::Clock(std::optional<CivilDateTime> time
 std::string DayViewModel::ClockOfDay(CivilDateTime time, CivilDateTime day) const {
   const CivilDateTime date = time.Date();
   if (date == day.Date()) return Clock(time);
-  return Format(TF(date > day.Date() ? "%s (after midnight)" : "%s (before midnight)"),
+  return Format(TF(date > day.Date() ? N_("%s (after midnight)") : N_("%s (before midnight)")),
                 Clock(time).c_str());
 }
 
@@ -223,24 +185,9 @@ std::vector<std::string> DayViewModel::ComposeNotes(const HebrewDate& day,
       start = end + 1;
     }
   };
-  if (language_ == Language::english) {
-    addLines(description);
-  } else {
-    // The evening's Omer count is said in full; the other lines are translated as one text,
-    // since a sentence may run over several of them.
-    std::string rest;
-    for (std::size_t start = 0; start <= description.size();) {
-      const std::size_t end = std::min(description.find('\n', start), description.size());
-      const std::string_view line = description.substr(start, end - start);
-      if (const int count = OmerCountOfLine(line); count > 0) {
-        rows.push_back(std::string(T("Tonight")) + ": " + OmerCountInHebrew(count));
-      } else if (!line.empty()) {
-        rest.append(rest.empty() ? "" : "\n").append(line);
-      }
-      start = end + 1;
-    }
-    addLines(T(rest));
-  }
+  // A description is translated whole, since a sentence may run over several lines; the
+  // evening's Omer count among them is said in full in a language that has its words.
+  addLines(T(description));
 
   std::size_t position = 0;
   bool anyPersonalDate = false;
@@ -250,7 +197,7 @@ std::vector<std::string> DayViewModel::ComposeNotes(const HebrewDate& day,
     const int yearsAgo = int{day.year} - int{date->hebrewYear};
     if (yearsAgo >= 2) {
       rows.push_back(Format(TF("%d years ago this day (in %s):"), yearsAgo,
-                            YearText(language_, date->hebrewYear).c_str()));
+                            HebrewYearNumber(language_, date->hebrewYear).c_str()));
     } else if (yearsAgo == 1) {
       rows.emplace_back(T("Last year this day:"));
     } else {
@@ -288,7 +235,7 @@ std::vector<EventRow> DayViewModel::ComposeEvents(CivilDateTime shownDate) {
       if (!text.empty()) text += ", ";
       text += date->name;
     }
-    const std::string_view title = HolidayTitleIn(language_, found.day);
+    const std::string_view title = HolidayTitle(language_, found.day);
     if (!text.empty() && !title.empty()) text += ", ";
     text += title;
     // Rosh Hodesh keeps its name beside a title of the day ("Omer 16", "Hanukkah - day 6").
@@ -297,9 +244,7 @@ std::vector<EventRow> DayViewModel::ComposeEvents(CivilDateTime shownDate) {
       text += T("Rosh Hodesh");
       if (found.day.day == 1) {
         text += ' ';
-        text += language_ == Language::hebrew
-                    ? HebrewMonthNameInHebrew(found.day.month, found.day.year)
-                    : HebrewMonthNames[found.day.month - 1];
+        text += HebrewMonthName(language_, found.day.month, found.day.year);
       }
     }
 
@@ -341,8 +286,8 @@ std::vector<std::string> DayViewModel::ComposeTimes(CivilDateTime shownDate,
 
   std::vector<std::string> rows;
   rows.push_back(place_.cityName);
-  rows.emplace_back(T(place_.isDaylightTime ? "Day Light Saving Time" : "Standard Time"));
-  if (const std::string readings = ReadingsTextIn(language_, day, calendar_); !readings.empty())
+  rows.emplace_back(T(place_.isDaylightTime ? N_("Day Light Saving Time") : N_("Standard Time")));
+  if (const std::string readings = ReadingsText(language_, day, calendar_); !readings.empty())
     rows.push_back(std::string(T("Parasha ")) + readings);
   if (hours) {
     const std::string morning =
@@ -448,10 +393,10 @@ std::vector<std::string> DayViewModel::ComposeMain(CivilDateTime shownDate) {
                         static_cast<unsigned>(shabbat.Year())));
   // The Shabbat after the calendar's last day has no Hebrew date and so no readings.
   if (shabbatDay) {
-    if (const std::string readings = ReadingsTextIn(language_, *shabbatDay, calendar_);
+    if (const std::string readings = ReadingsText(language_, *shabbatDay, calendar_);
         !readings.empty())
       rows.push_back(std::string(T("Parasha ")) + readings);
-    if (const std::string_view special = SpecialShabbatTextIn(language_, *shabbatDay, calendar_);
+    if (const std::string_view special = SpecialShabbatText(language_, *shabbatDay, calendar_);
         !special.empty()) {
       rows.emplace_back(special);
     }

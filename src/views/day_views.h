@@ -150,15 +150,8 @@ bool StopsHagSearch(const HebrewDate& day);
 // The caption of the Hebrew-date button for a day.
 std::string HebrewDateCaption(const HebrewDate& day, Language language = Language::english);
 
-// The holiday of a day, the readings of a day (the English names each followed by a blank,
-// the Hebrew ones separated by commas), and its named Shabbat, in a language; empty for none.
-std::string_view HolidayTitleIn(Language language, const HebrewDate& day);
 // What a day is called where it is shown alone (the caption, the panel icon): its holiday, or
 // the eve of Hanukkah, which has no row of its own; empty for none.
-std::string_view DayTitleIn(Language language, const HebrewDate& day);
-std::string ReadingsTextIn(Language language, const HebrewDate& day,
-                           const HebrewCalendar& calendar);
-std::string_view SpecialShabbatTextIn(Language language, const HebrewDate& day,
-                                      const HebrewCalendar& calendar);
+std::string_view DayTitle(Language language, const HebrewDate& day);
 
 }  // namespace orelin

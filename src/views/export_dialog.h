@@ -9,6 +9,7 @@
 #include "export/export_run.h"
 #include "personal/personal_date_store.h"
 #include "places/cities.h"
+#include "platform/texts.h"
 #include "settings/registry_store.h"
 #include "views/progress.h"
 #include "views/reply.h"
@@ -16,19 +17,19 @@
 namespace orelin {
 
 // The caption of the messages that tell of a failed export or removal.
-inline constexpr std::string_view kExportErrorCaption = "Orelin Error";
+inline constexpr std::string_view kExportErrorCaption = N_("Orelin Error");
 // What the dialog tells about exporting the same days again.
 inline constexpr std::string_view kReExportNote =
-    "Exporting days again replaces Orelin's items of those days; items that have not changed "
-    "stay as they are.";
+    N_("Exporting days again replaces Orelin's items of those days; items that have not changed "
+       "stay as they are.");
 // What the user reads after stopping an export or removal: the calendar changes in one step at
 // the end, so a stop before it leaves the calendar as it was.
 inline constexpr std::string_view kExportStoppedMessage =
-    "Cancelled before anything was written: the calendar is as it was.";
+    N_("Cancelled before anything was written: the calendar is as it was.");
 // What the progress window says while the command runs, and once the user has asked it to stop.
-inline constexpr std::string_view kExportingText = "Exporting the days...";
-inline constexpr std::string_view kRemovingText = "Removing Orelin's items...";
-inline constexpr std::string_view kStoppingText = "Stopping...";
+inline constexpr std::string_view kExportingText = N_("Exporting the days...");
+inline constexpr std::string_view kRemovingText = N_("Removing Orelin's items...");
+inline constexpr std::string_view kStoppingText = N_("Stopping...");
 
 // What the current city and the settings give an export: where its day times come from and the
 // zone its times are written in.

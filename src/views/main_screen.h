@@ -9,6 +9,7 @@
 #include "calendar/civil_date_time.h"
 #include "calendar/hebrew_calendar.h"
 #include "platform/language.h"
+#include "platform/texts.h"
 #include "views/day_views.h"
 #include "views/export_dialog.h"
 
@@ -18,7 +19,9 @@ namespace orelin {
 enum class DayView { main, eventsList, times, notes };
 inline constexpr int kDayViewCount = 4;
 
-// A view with the name the menu gives it and the short name the command line takes.
+// A view with the name the menu gives it and the short name the command line takes; the name
+// heads a view in the command line's output in the context "view" (where Hebrew names
+// what the view shows), and names the menu's item in none.
 struct DayViewName {
   DayView view;
   std::string_view option;
@@ -26,10 +29,10 @@ struct DayViewName {
 };
 
 inline constexpr std::array<DayViewName, kDayViewCount> kDayViews = {{
-    {DayView::main, "main", "Main View"},
-    {DayView::eventsList, "events", "Events List View"},
-    {DayView::times, "times", "Times View"},
-    {DayView::notes, "notes", "Events / Notes View"},
+    {DayView::main, "main", NC_("view", "Main View")},
+    {DayView::eventsList, "events", NC_("view", "Events List View")},
+    {DayView::times, "times", NC_("view", "Times View")},
+    {DayView::notes, "notes", NC_("view", "Events / Notes View")},
 }};
 static_assert(static_cast<int>(DayView::notes) == kDayViewCount - 1);
 

@@ -20,7 +20,7 @@
 namespace orelin {
 namespace {
 
-// The words of a page, one table per language.
+// The words of a page, in English the keys of their translations in the context "month page".
 struct MonthWords {
   std::array<std::string_view, 12> months;
   std::array<std::string_view, kMonthColumns> weekdays;
@@ -35,51 +35,48 @@ struct MonthWords {
   std::array<std::string_view, 4> footer;
 };
 
+constexpr const char* kPage = "month page";
 constexpr MonthWords kEnglish = {
-    {"January", "February", "March", "April", "May", "June", "July", "August", "September",
-     "October", "November", "December"},
-    {"Sunday", "Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Shabbat"},
-    "Rosh Hodesh",
-    "Candles",
-    "Candles after",
-    "Shabbat ends",
-    "Yom Tov ends",
-    "Israel",
-    "Diaspora",
-    {"Candle lighting ", " min before sunset. Shabbat and Yom Tov end ",
-     " min after sunset. Holidays and readings of the ", " calendar."},
+    {NC_("month page", "January"), NC_("month page", "February"), NC_("month page", "March"),
+     NC_("month page", "April"), NC_("month page", "May"), NC_("month page", "June"),
+     NC_("month page", "July"), NC_("month page", "August"), NC_("month page", "September"),
+     NC_("month page", "October"), NC_("month page", "November"), NC_("month page", "December")},
+    {NC_("month page", "Sunday"), NC_("month page", "Monday"), NC_("month page", "Tuesday"),
+     NC_("month page", "Wednesday"), NC_("month page", "Thursday"), NC_("month page", "Friday"),
+     NC_("month page", "Shabbat")},
+    NC_("month page", "Rosh Hodesh"),
+    NC_("month page", "Candles"),
+    NC_("month page", "Candles after"),
+    NC_("month page", "Shabbat ends"),
+    NC_("month page", "Yom Tov ends"),
+    NC_("month page", "Israel"),
+    NC_("month page", "Diaspora"),
+    {NC_("month page", "Candle lighting "),
+     NC_("month page", " min before sunset. Shabbat and Yom Tov end "),
+     NC_("month page", " min after sunset. Holidays and readings of the "),
+     NC_("month page", " calendar.")},
 };
 
-constexpr MonthWords kHebrew = {
-    {"ינואר", "פברואר", "מרץ", "אפריל", "מאי", "יוני", "יולי", "אוגוסט", "ספטמבר", "אוקטובר",
-     "נובמבר", "דצמבר"},
-    WeekdayNamesInHebrew,
-    "ראש חודש",
-    "הדלקת נרות",
-    "הדלקת נרות אחרי",
-    "צאת השבת",
-    "צאת החג",
-    "ארץ ישראל",
-    "חוץ לארץ",
-    {"הדלקת נרות ", " דקות לפני השקיעה. צאת השבת והחג ", " דקות אחרי השקיעה. חגים וקריאות של לוח ",
-     "."},
-};
-
-const MonthWords& WordsOf(Language language) {
-  return language == Language::hebrew ? kHebrew : kEnglish;
+MonthWords WordsOf(Language language) {
+  MonthWords words = kEnglish;
+  const auto translate = [language](std::string_view& text) { text = TrIn(language, kPage, text); };
+  for (std::string_view& month : words.months)
+    translate(month);
+  for (std::string_view& weekday : words.weekdays)
+    translate(weekday);
+  for (std::string_view* text :
+       {&words.roshHodesh, &words.candles, &words.candlesAfter, &words.shabbatEnd, &words.yomTovEnd,
+        &words.israel, &words.diaspora})
+    translate(*text);
+  for (std::string_view& part : words.footer)
+    translate(part);
+  return words;
 }
 
 // A wall calendar names the two Adars of a leap year apart.
 std::string MonthName(int month, int year, Language language) {
-  if (language == Language::hebrew) return std::string(HebrewMonthNameInHebrew(month, year));
   if (month < 1 || month > kMonthCount) return "?";
-  if (IsHebrewLeapYear(year) && month == kAdar) return "Adar I";
-  if (month == kVeAdar) return "Adar II";
-  return std::string(HebrewMonthNames[static_cast<std::size_t>(month - 1)]);
-}
-
-std::string YearText(int year, Language language) {
-  return language == Language::hebrew ? HebrewYearNumeral(year) : std::to_string(year);
+  return std::string(HebrewMonthNameApart(language, month, year));
 }
 
 // The day of the Omer counted on the evening before a date, 16 Nisan being day 1.
@@ -95,44 +92,36 @@ int OmerDayOf(CivilDateTime date, const HebrewDate& day, const HebrewCalendar& c
 }
 
 std::string OmerText(int omerDay, Language language) {
-  return Filled(TrFormat(language, "Omer %s"),
-                language == Language::hebrew ? HebrewNumeral(omerDay) : std::to_string(omerDay));
+  return Filled(TrFormat(language, "Omer %s"), HebrewDayNumber(language, omerDay));
 }
 
 // A holiday title without the Omer count the table joins to the days of the Omer ("Pessah -
-// day 2 - Omer 1", "Omer 8"); the cell shows the count apart.
-std::string WithoutOmer(std::string_view title) {
-  const auto isOmer = [](std::string_view part) {
-    return part.starts_with("Omer ") || part.ends_with("לעומר");
-  };
+// day 2 - Omer 1", "Omer 8"), which reads as OmerText does; the cell shows the count apart.
+std::string WithoutOmer(std::string_view title, std::string_view omer) {
+  const auto isOmer = [omer](std::string_view part) { return !omer.empty() && part == omer; };
   const std::size_t dash = title.rfind(" - ");
   if (dash == std::string_view::npos) return isOmer(title) ? std::string() : std::string(title);
   if (isOmer(title.substr(dash + 3))) return std::string(title.substr(0, dash));
   return std::string(title);
 }
 
-// The readings of a Shabbat in the page's language, with its special name after them.
+// The readings of a Shabbat in the page's language, separated by blanks, with its special
+// name after them.
 std::string PortionOf(const HebrewDate& day, const HebrewCalendar& calendar, Language language) {
   std::string english;
   if (!ReadingsText(day, english, calendar)) return {};
-  while (!english.empty() && english.back() == ' ')
-    english.pop_back();
-  if (language == Language::english) {
-    const std::string_view special = SpecialShabbatText(day, calendar);
-    return special.empty() ? english : english + ", " + std::string(special);
-  }
-  // ReadingsText has filled the year's readings; they are read by number for their Hebrew names.
+  // ReadingsText has filled the year's readings; they are read by number for their names.
   const std::optional<HebrewDateLocation> where = calendar.LocateHebrewDate(day);
-  if (!where) return english;
+  if (!where) return {};
   const Readings& readings =
       calendar.Table().Record(where->slot).days[static_cast<std::size_t>(where->dayIndex)].readings;
   std::string text;
   for (std::uint8_t reading : readings) {
     if (reading >= kReadingCount) continue;
     if (!text.empty()) text += ' ';
-    text += ReadingNamesInHebrew[reading];
+    text += TrIn(language, "portion", ReadingNames[reading]);
   }
-  const std::string_view special = SpecialShabbatTextInHebrew(day, calendar);
+  const std::string_view special = SpecialShabbatText(language, day, calendar);
   return special.empty() ? text : text + ", " + std::string(special);
 }
 
@@ -164,8 +153,7 @@ class MonthComposer {
     if (!cell.hebrew) return cell;
     const HebrewDate day = *cell.hebrew;
     const Language language = source_.language;
-    cell.hebrewDay =
-        language == Language::hebrew ? HebrewNumeral(day.day) : std::to_string(day.day);
+    cell.hebrewDay = HebrewDayNumber(language, day.day);
     if (!previous || previous->month != day.month)
       cell.hebrewMonth = MonthName(day.month, day.year, language);
     cell.yomTov = IsYomTov(day);
@@ -173,12 +161,11 @@ class MonthComposer {
     // Rosh Hashana is not called Rosh Hodesh, though it begins a month.
     cell.roshHodesh = IsRoshHodeshOfMonth(day);
 
-    const std::string title =
-        WithoutOmer(language == Language::hebrew ? HolidayTitleInHebrew(day) : HolidayTitle(day));
-    if (!title.empty()) cell.events.push_back(title);
-    if (cell.roshHodesh) cell.events.emplace_back(words_.roshHodesh);
     cell.omerDay = OmerDayOf(date, day, calendar_);
     if (cell.omerDay) cell.omer = OmerText(cell.omerDay, language);
+    const std::string title = WithoutOmer(HolidayTitle(language, day), cell.omer);
+    if (!title.empty()) cell.events.push_back(title);
+    if (cell.roshHodesh) cell.events.emplace_back(words_.roshHodesh);
     if (cell.shabbat) cell.portion = PortionOf(day, calendar_, language);
 
     const CandleLighting candles = CandleLightingOn(date, calendar_);
@@ -253,7 +240,7 @@ class MonthComposer {
   std::string Clock(CivilDateTime time) const { return source_.ClockText(time); }
 
   const MonthSource& source_;
-  const MonthWords& words_;
+  const MonthWords words_;
   HebrewCalendar calendar_;
   CandleCustoms candleCustoms_;
 };
@@ -271,12 +258,13 @@ std::string HebrewTitle(const std::vector<MonthCell>& cells, Language language) 
   for (std::size_t i = 0; i < starts.size(); ++i) {
     const HebrewDate& start = *starts[i];
     if (i > 0) {
-      if (starts[i - 1]->year != start.year) title += ' ' + YearText(starts[i - 1]->year, language);
+      if (starts[i - 1]->year != start.year)
+        title += ' ' + HebrewYearNumber(language, starts[i - 1]->year);
       title += " - ";
     }
     title += MonthName(start.month, start.year, language);
   }
-  return title + ' ' + YearText(starts.back()->year, language);
+  return title + ' ' + HebrewYearNumber(language, starts.back()->year);
 }
 
 }  // namespace
@@ -298,7 +286,7 @@ std::optional<MonthPage> ComposeMonth(int year, int month, const MonthSource& so
   const CivilMonth next = StepMonth({year, month}, 1);
   const int days = static_cast<int>(DaysFromCivil(next.year, static_cast<unsigned>(next.month), 1) -
                                     DaysFromCivil(year, static_cast<unsigned>(month), 1));
-  const MonthWords& words = WordsOf(source.language);
+  const MonthWords words = WordsOf(source.language);
 
   MonthPage page;
   page.year = year;

@@ -12,8 +12,8 @@ namespace {
 constexpr double kMjdOfDayZero = 15018.0;  // 30 December 1899
 
 std::string_view WeekdayIn(Language language, int weekday) {
-  const auto& names = language == Language::hebrew ? WeekdayNamesInHebrew : WeekdayNames;
-  return weekday >= 1 && weekday <= kDaysInWeek ? names[weekday - 1] : "?";
+  const std::string_view name = WeekdayName(language, weekday);
+  return name.empty() ? "?" : name;
 }
 
 std::string ClockText(CivilDateTime time, const MoonClock& clock, Language language) {
@@ -64,16 +64,17 @@ void AddPrayerRows(const DayPrayers& prayers, Language language, std::vector<std
         Filled(TrFormat(language, "No Tachanun at Minha (eve of %s)"), T(prayers.minha.rule)));
   }
   if (prayers.hallel != Hallel::none) {
-    rows.push_back(Filled(TrFormat(language, prayers.hallel == Hallel::whole ? "Whole Hallel (%s)"
-                                                                             : "Half Hallel (%s)"),
-                          T(prayers.hallelRule)));
+    rows.push_back(
+        Filled(TrFormat(language, prayers.hallel == Hallel::whole ? N_("Whole Hallel (%s)")
+                                                                  : N_("Half Hallel (%s)")),
+               T(prayers.hallelRule)));
   }
   if (prayers.yaalehVeYavo) rows.push_back(T("Ya'aleh VeYavo"));
   if (prayers.alHaNissim) rows.push_back(T("Al HaNissim"));
   if (prayers.avinuMalkeinu) rows.push_back(T("Avinu Malkeinu"));
   if (prayers.praiseChangesAtMusaf) {
-    rows.push_back(T(prayers.praise == RainPraise::moridHaTal ? "Mashiv HaRuach from Musaf"
-                                                              : "Morid HaTal from Musaf"));
+    rows.push_back(T(prayers.praise == RainPraise::moridHaTal ? N_("Mashiv HaRuach from Musaf")
+                                                              : N_("Morid HaTal from Musaf")));
   }
   if (prayers.talUMatarFromTonight) rows.push_back(T("Tal uMatar from Maariv tonight"));
   if (prayers.selichotTonight) rows.push_back(T("Selichot begin tonight"));
@@ -118,10 +119,7 @@ CivilDateTime OnClockOf(CivilDateTime universal, const CurrentPlace& place) {
 }
 
 std::string MonthNameIn(Language language, int month, int year) {
-  if (language == Language::hebrew) return std::string(HebrewMonthNameInHebrew(month, year));
-  if (IsHebrewLeapYear(year) && month == kAdar) return "Adar I";
-  if (month == kVeAdar) return "Adar II";
-  return std::string(HebrewMonthNames[month - 1]);
+  return std::string(HebrewMonthNameApart(language, month, year));
 }
 
 std::string MoladText(const MonthMoon& moon, Language language) {

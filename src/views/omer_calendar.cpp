@@ -1,10 +1,10 @@
 #include "views/omer_calendar.h"
 
-#include <cstdio>
+#include <array>
+#include <string_view>
 
 #include "calendar/calendar_names.h"
 #include "calendar/holiday_table.h"
-#include "calendar/omer_count.h"
 #include "platform/texts.h"
 #include "views/day_views.h"
 #include "views/year_report.h"
@@ -14,18 +14,38 @@ namespace {
 
 constexpr int kLastCount = kOmerRowCount - 1;  // 49 nights
 
+// The count of each evening, 1 to 49, in English in short ("8 day & 1 week"): the keys of the
+// count as each language says it (in Hebrew "היום שמונה ימים שהם שבוע אחד ויום אחד לעומר").
+constexpr std::array<std::string_view, kLastCount> kOmerCounts = {
+    NC_("Omer count", "1 day"),           NC_("Omer count", "2 day"),
+    NC_("Omer count", "3 day"),           NC_("Omer count", "4 day"),
+    NC_("Omer count", "5 day"),           NC_("Omer count", "6 day"),
+    NC_("Omer count", "7 day & 1 week"),  NC_("Omer count", "8 day & 1 week"),
+    NC_("Omer count", "9 day & 1 week"),  NC_("Omer count", "10 day & 1 week"),
+    NC_("Omer count", "11 day & 1 week"), NC_("Omer count", "12 day & 1 week"),
+    NC_("Omer count", "13 day & 1 week"), NC_("Omer count", "14 day & 2 week"),
+    NC_("Omer count", "15 day & 2 week"), NC_("Omer count", "16 day & 2 week"),
+    NC_("Omer count", "17 day & 2 week"), NC_("Omer count", "18 day & 2 week"),
+    NC_("Omer count", "19 day & 2 week"), NC_("Omer count", "20 day & 2 week"),
+    NC_("Omer count", "21 day & 3 week"), NC_("Omer count", "22 day & 3 week"),
+    NC_("Omer count", "23 day & 3 week"), NC_("Omer count", "24 day & 3 week"),
+    NC_("Omer count", "25 day & 3 week"), NC_("Omer count", "26 day & 3 week"),
+    NC_("Omer count", "27 day & 3 week"), NC_("Omer count", "28 day & 4 week"),
+    NC_("Omer count", "29 day & 4 week"), NC_("Omer count", "30 day & 4 week"),
+    NC_("Omer count", "31 day & 4 week"), NC_("Omer count", "32 day & 4 week"),
+    NC_("Omer count", "33 day & 4 week"), NC_("Omer count", "34 day & 4 week"),
+    NC_("Omer count", "35 day & 5 week"), NC_("Omer count", "36 day & 5 week"),
+    NC_("Omer count", "37 day & 5 week"), NC_("Omer count", "38 day & 5 week"),
+    NC_("Omer count", "39 day & 5 week"), NC_("Omer count", "40 day & 5 week"),
+    NC_("Omer count", "41 day & 5 week"), NC_("Omer count", "42 day & 6 week"),
+    NC_("Omer count", "43 day & 6 week"), NC_("Omer count", "44 day & 6 week"),
+    NC_("Omer count", "45 day & 6 week"), NC_("Omer count", "46 day & 6 week"),
+    NC_("Omer count", "47 day & 6 week"), NC_("Omer count", "48 day & 6 week"),
+    NC_("Omer count", "49 day & 7 week"),
+};
+
 std::string DateText(CivilDateTime date, Language language) {
-  char text[32];
-  if (language == Language::hebrew) {
-    std::snprintf(text, sizeof text, "%s %2.2u/%2.2u",
-                  WeekdayAbbreviationsInHebrew[date.DayOfWeek() - 1].data(),
-                  static_cast<unsigned>(date.Day()), static_cast<unsigned>(date.Month()));
-    return text;
-  }
-  std::snprintf(text, sizeof text, "%s %2.2u/%2.2u",
-                WeekdayAbbreviations[date.DayOfWeek() - 1].data(),
-                static_cast<unsigned>(date.Month()), static_cast<unsigned>(date.Day()));
-  return text;
+  return ShortCivilDate(language, date, CivilYearShown::no);
 }
 
 }  // namespace
@@ -43,15 +63,8 @@ std::array<std::string, 5> OmerHeadings(Language language) {
 
 std::string OmerCountText(int count, Language language) {
   if (count < 1 || count > kLastCount) return std::string(Tr(language, "Nothing"));
-  if (language == Language::hebrew) return OmerCountInHebrew(count);
-  const unsigned weeks = static_cast<unsigned>(count / kDaysInWeek);
-  char text[32];
-  if (weeks >= 1) {
-    std::snprintf(text, sizeof text, "%u day & %u week", static_cast<unsigned>(count), weeks);
-  } else {
-    std::snprintf(text, sizeof text, "%u day", static_cast<unsigned>(count));
-  }
-  return text;
+  return std::string(
+      TrIn(language, "Omer count", kOmerCounts[static_cast<std::size_t>(count - 1)]));
 }
 
 OmerCalendarModel::OmerCalendarModel(RegistryStore& store, const HebrewDate& given,
@@ -76,7 +89,7 @@ void OmerCalendarModel::Fill(ProgressSink* progress) {
     const CivilDateTime date = start_ + TimeSpan(i);
     const HebrewDate day = calendar.CivilToHebrew(date).value_or(kNoHebrewDate);
     rows_.push_back({date, DateText(date, language_), OmerCountText(i + 1, language_),
-                     OmerCountText(i, language_), std::string(HolidayTitleIn(language_, day)),
+                     OmerCountText(i, language_), std::string(HolidayTitle(language_, day)),
                      ticks[i] != std::byte{0}});
     scope.Step();
   }

@@ -44,7 +44,7 @@ struct OmerRow {
 };
 
 // The count texts of the Omer: "Nothing" for 0 or above 49, "%u day" below a week, else
-// "%u day & %u week" with whole weeks. In Hebrew the count as it is said (OmerCountInHebrew),
+// "%u day & %u week" with whole weeks; in a language with its words the count as it is said,
 // "אין" for none.
 std::string OmerCountText(int count, Language language = Language::english);
 

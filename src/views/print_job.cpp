@@ -5,6 +5,7 @@
 
 #include "calendar/hebrew_calendar.h"
 #include "calendar/hebrew_numerals.h"
+#include "calendar/holiday_table.h"
 #include "platform/texts.h"
 #include "views/day_views.h"
 #include "views/moon_prayer_rows.h"
@@ -58,7 +59,7 @@ Paper DesktopPaper() {
 // On paper the Hag column is wide enough to name the month a Rosh Hodesh begins, where the
 // screen only marks the day; the first of Tishri is Rosh Hashana, named once.
 std::string PrintedHagText(const HebrewDate& day, Language language) {
-  std::string text(HolidayTitleIn(language, day));
+  std::string text(HolidayTitle(language, day));
   if (!day.isRoshHodesh || (day.month == kTishri && day.day == 1)) return text;
   int month = day.month;
   // The thirtieth is the first day of the month after: Adar of a common year goes to Nisan.
@@ -71,10 +72,10 @@ std::string PrintedHagText(const HebrewDate& day, Language language) {
 ReportDocument ReportDocumentOf(const YearReportModel& report) {
   ReportDocument document;
   const Language language = report.TextLanguage();
-  // The year as the report's dates write it: in Hebrew letters in Hebrew.
+  // The year as the report's dates write it, in Hebrew letters with its thousands.
   document.title = Filled(TrFormat(language, "Hebrew year %s"),
-                          language == Language::hebrew ? HebrewYearNumeralLong(report.Year())
-                                                       : std::to_string(report.Year()));
+                          FormOf(language).hebrewNumerals ? HebrewYearNumeralLong(report.Year())
+                                                          : std::to_string(report.Year()));
   const std::array<std::string, kReportColumnCount> headings = report.Headings();
   for (std::size_t c = 0; c < kReportColumnCount; ++c)
     document.headings[c] = std::string(Trimmed(headings[c]));

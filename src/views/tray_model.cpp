@@ -83,10 +83,9 @@ TrayFace TrayModel::FaceOn(CivilDateTime now) const {
   }
   const HebrewCalendar calendar(ScheduleOfDiasporaFlag(source_.minhag.isDiaspora));
   const HebrewDate day = calendar.CivilToHebrew(date).value_or(kNoHebrewDate);
-  const bool hebrew = language == Language::hebrew;
-  face.iconText = hebrew ? HebrewNumeral(day.day) : std::to_string(day.day);
-  face.tooltipLines.push_back(hebrew ? HebrewDateTextInHebrew(day) : HebrewDateText(day));
-  if (const std::string_view holiday = DayTitleIn(language, day); !holiday.empty())
+  face.iconText = HebrewDayNumber(language, day.day);
+  face.tooltipLines.push_back(HebrewDateText(language, day));
+  if (const std::string_view holiday = DayTitle(language, day); !holiday.empty())
     face.tooltipLines.push_back(OneLine(holiday));
   if (IsRoshHodeshOfMonth(day)) face.tooltipLines.emplace_back(Tr(language, "Rosh Hodesh"));
 
@@ -119,7 +118,7 @@ std::vector<TrayMenuEntry> TrayModel::Menu() const {
       {TrayCommand::notesView, DayView::notes},
   };
   for (const auto& [command, view] : kViewCommands)
-    entries.push_back({command, std::string(Tr(language, NameOf(view).name))});
+    entries.push_back({command, std::string(TrIn(language, "view", NameOf(view).name))});
   entries.push_back({TrayCommand::monthView, std::string(Tr(language, "Month"))});
   entries.push_back({TrayCommand::reminders, std::string(Tr(language, "Reminders..."))});
   entries.push_back({TrayCommand::quit, std::string(Tr(language, "Quit"))});

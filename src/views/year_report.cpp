@@ -33,46 +33,30 @@ constexpr std::array<ReportLayout, 3> kLayouts = {{
 // The Parasha column of a day: its readings, each followed by a blank. Every text of this
 // column is composed here.
 std::string ParashaText(const HebrewDate& day, const HebrewCalendar& calendar, Language language) {
-  std::string text = ReadingsTextIn(language, day, calendar);
+  std::string text = ReadingsText(language, day, calendar);
   // A named Shabbat follows its portion ("Beshalla'h Shabbat Shira").
-  if (!text.empty() && language == Language::hebrew) {
-    if (const std::string_view special = SpecialShabbatTextInHebrew(day, calendar);
-        !special.empty())
-      text.append(", ").append(special);
-  } else if (!text.empty()) {
-    text += SpecialShabbatText(day, calendar);
+  // A named Shabbat follows its portion: after its blank ("Beshalla'h Shabbat Shira") or a
+  // comma ("בשלח, שבת שירה").
+  if (const std::string_view special = SpecialShabbatText(language, day, calendar);
+      !text.empty() && !special.empty()) {
+    if (FormOf(language).readingsForm == ReadingsForm::commaSeparated) text += ", ";
+    text += special;
   }
   return text;
 }
 
 std::string HagText(const HebrewDate& day, Language language) {
-  std::string text(HolidayTitleIn(language, day));
+  std::string text(HolidayTitle(language, day));
   if (day.isRoshHodesh) text += Tr(language, " (R.H.)");
   return text;
 }
 
 std::string CivilText(CivilDateTime date, Language language) {
-  char text[32];
-  if (language == Language::hebrew) {
-    // Israel writes the day first.
-    std::snprintf(text, sizeof text, "%s %2.2u/%2.2u/%4.4u",
-                  WeekdayAbbreviationsInHebrew[date.DayOfWeek() - 1].data(),
-                  static_cast<unsigned>(date.Day()), static_cast<unsigned>(date.Month()),
-                  static_cast<unsigned>(date.Year()));
-    return text;
-  }
-  std::snprintf(text, sizeof text, "%s %2.2u/%2.2u/%4.4u",
-                WeekdayAbbreviations[date.DayOfWeek() - 1].data(),
-                static_cast<unsigned>(date.Month()), static_cast<unsigned>(date.Day()),
-                static_cast<unsigned>(date.Year()));
-  return text;
+  return ShortCivilDate(language, date, CivilYearShown::yes);
 }
 
 std::string HebrewText(const HebrewDate& day, Language language) {
-  if (language == Language::hebrew) {
-    return HebrewNumeral(day.day) + ' ' + std::string(HebrewMonthNameInHebrew(day.month, day.year));
-  }
-  return std::string(HebrewMonthNames[day.month - 1]) + ' ' + std::to_string(day.day);
+  return HebrewDayAndMonth(language, day);
 }
 
 }  // namespace
@@ -95,6 +79,12 @@ const std::string& ReportRow::Text(ReportColumn column) const {
   }
   return hag;
 }
+
+// The words of the report's and the Omer calendar's headings as they are looked up, without
+// the blanks that give their columns their widths and without a colon.
+[[maybe_unused]] constexpr std::string_view kHeadingWords[] = {
+    N_("Date"),       N_("Hebrew Date"), N_("Parasha"), N_("Hag"),
+    N_("Night Time"), N_("Day Time"),    N_("Notes")};
 
 std::string PaddedHeading(std::string_view english, Language language) {
   std::string_view trimmed = english;

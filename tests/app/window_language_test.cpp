@@ -21,6 +21,7 @@
 #include "app/resources.h"
 #include "app/settings_dialogs.h"
 #include "controls/image_resources.h"
+#include "support/kept_hebrew.h"
 #include "support/temp_folder.h"
 
 namespace orelin {
@@ -86,11 +87,24 @@ TEST_F(WindowLanguageTest, EveryTextOfTheWindowHasAHebrewCounterpartWithoutVowel
   ASSERT_FALSE(texts.empty());
   for (const auto& [english, where] : texts) {
     if (!NeedsWindowTranslation(english)) continue;
-    const QString hebrew = HebrewWindowText(english.trimmed());
+    const QString hebrew = TranslatedWindowText(english.trimmed(), Language::hebrew);
     EXPECT_FALSE(hebrew.isEmpty())
         << where.toStdString() << ": \"" << english.toStdString() << "\" has no Hebrew counterpart";
     EXPECT_FALSE(std::any_of(hebrew.begin(), hebrew.end(), IsPointOrAccent))
         << hebrew.toStdString();
+  }
+}
+
+// Every Hebrew text of the window reads word for word as its table had it before the texts
+// moved to the catalogs.
+TEST_F(WindowLanguageTest, EveryHebrewTextOfTheWindowIsKept) {
+  const auto rows = KeptHebrewRows("window.tsv");
+  ASSERT_GT(rows.size(), 150u);
+  for (const auto& row : rows) {
+    ASSERT_EQ(row.size(), 2u);
+    EXPECT_EQ(TranslatedWindowText(QString::fromStdString(row[0]), Language::hebrew).toStdString(),
+              row[1])
+        << row[0];
   }
 }
 
@@ -156,7 +170,7 @@ TEST_F(WindowLanguageTest, TheLanguageIsTheSettingsOrTheDesktops) {
 TEST_F(WindowLanguageTest, TheWindowsFacesHaveEveryHebrewLetterItWrites) {
   QString letters;
   for (const auto& [english, where] : EveryResourceText())
-    letters += HebrewWindowText(english.trimmed());
+    letters += TranslatedWindowText(english.trimmed(), Language::hebrew);
   DialogTemplate monospaced;
   monospaced.fontFamily = QStringLiteral("Courier New");
   for (const QFont& font :

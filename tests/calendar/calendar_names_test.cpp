@@ -36,7 +36,7 @@ TEST(HebrewDateText, FailedConversionStillGivesText) {
   EXPECT_EQ(HebrewDateText(kNoHebrewDate), "?, ? 0, 0");
 }
 
-TEST(HebrewDateInHebrew, WritesDayMonthAndYearInLetters) {
+TEST(HebrewDateIn, WritesDayMonthAndYearInLetters) {
   const HebrewCalendar calendar(CalendarSchedule::diaspora);
   struct Case {
     CivilDateTime date;
@@ -55,58 +55,26 @@ TEST(HebrewDateInHebrew, WritesDayMonthAndYearInLetters) {
   };
   for (const Case& c : cases) {
     const HebrewDate date = calendar.CivilToHebrew(c.date).value();
-    EXPECT_EQ(HebrewDateInHebrew(date), c.text);
-    EXPECT_EQ(HebrewDateInHebrew(date, HebrewYearForm::withThousands), c.longText);
+    EXPECT_EQ(HebrewDateIn(Language::hebrew, date), c.text);
+    EXPECT_EQ(HebrewDateIn(Language::hebrew, date, HebrewYearForm::withThousands), c.longText);
   }
 }
 
-TEST(HebrewDateInHebrew, PartsOutOfRangeAreQuestionMarks) {
+TEST(HebrewDateIn, PartsOutOfRangeAreQuestionMarks) {
   HebrewDate date = HebrewDate::FromParts(5787, kTevet, 31);
-  EXPECT_EQ(HebrewDateInHebrew(date), "? טבת תשפ״ז");
+  EXPECT_EQ(HebrewDateIn(Language::hebrew, date), "? טבת תשפ״ז");
   date = HebrewDate::FromParts(10000, 14, 0);
-  EXPECT_EQ(HebrewDateInHebrew(date, HebrewYearForm::withThousands), "? ? ?");
-  EXPECT_EQ(HebrewDateInHebrew(kNoHebrewDate), "? ? ?");
+  EXPECT_EQ(HebrewDateIn(Language::hebrew, date, HebrewYearForm::withThousands), "? ? ?");
+  EXPECT_EQ(HebrewDateIn(Language::hebrew, kNoHebrewDate), "? ? ?");
 }
 
-TEST(HebrewMonthNameInHebrew, AdarIsAdarIOnlyInALeapYear) {
-  EXPECT_EQ(HebrewMonthNameInHebrew(kAdar, 5785), "אדר");
-  EXPECT_EQ(HebrewMonthNameInHebrew(kAdar, 5784), "אדר א׳");
-  EXPECT_EQ(HebrewMonthNameInHebrew(kVeAdar, 5784), "אדר ב׳");
-  EXPECT_EQ(HebrewMonthNameInHebrew(kNisan, 5784), "ניסן");
-  EXPECT_EQ(HebrewMonthNameInHebrew(0, 5784), "");
-  EXPECT_EQ(HebrewMonthNameInHebrew(kMonthCount + 1, 5784), "");
-}
-
-// Each name in Hebrew letters, spaces, hyphens and geresh alone beside a non-empty English one.
-template <std::size_t N>
-void ExpectHebrewNames(const std::array<std::string_view, N>& english,
-                       const std::array<std::string_view, N>& hebrew, const char* table) {
-  for (std::size_t i = 0; i < N; ++i) {
-    EXPECT_FALSE(english[i].empty()) << table << ' ' << i;
-    EXPECT_TRUE(IsHebrewText(hebrew[i], U" -\u05F3")) << table << ' ' << english[i];
-  }
-}
-
-TEST(HebrewNames, EveryEnglishNameHasAHebrewOne) {
-  ExpectHebrewNames(HebrewMonthNames, HebrewMonthNamesInHebrew, "months");
-  ExpectHebrewNames(WeekdayNames, WeekdayNamesInHebrew, "weekdays");
-  ExpectHebrewNames(ReadingNames, ReadingNamesInHebrew, "readings");
-  ExpectHebrewNames(SpecialShabbatNames, SpecialShabbatNamesInHebrew, "special Shabbatot");
-}
-
-// A few rows of each table, to catch a table shifted by one.
-TEST(HebrewNames, RowsMatchTheirEnglishNames) {
-  EXPECT_EQ(HebrewMonthNamesInHebrew[kTishri - 1], "תשרי");
-  EXPECT_EQ(HebrewMonthNamesInHebrew[kNisan - 1], "ניסן");
-  EXPECT_EQ(HebrewMonthNamesInHebrew[kElul - 1], "אלול");
-  EXPECT_EQ(WeekdayNamesInHebrew[kSunday - 1], "יום ראשון");
-  EXPECT_EQ(WeekdayNamesInHebrew[kShabbat - 1], "שבת");
-  EXPECT_EQ(ReadingNamesInHebrew[kBeshallah], "בשלח");
-  EXPECT_EQ(ReadingNamesInHebrew[kPinHas], "פינחס");
-  EXPECT_EQ(ReadingNamesInHebrew[kVaethannan], "ואתחנן");
-  EXPECT_EQ(ReadingNamesInHebrew[kKiTavo], "כי תבוא");
-  EXPECT_EQ(SpecialShabbatNamesInHebrew[0], "שבת שקלים");
-  EXPECT_EQ(SpecialShabbatNamesInHebrew[kSpecialShabbatCount - 1], "שבת שירה");
+TEST(HebrewMonthName, AdarIsAdarIOnlyInALeapYear) {
+  EXPECT_EQ(HebrewMonthName(Language::hebrew, kAdar, 5785), "אדר");
+  EXPECT_EQ(HebrewMonthName(Language::hebrew, kAdar, 5784), "אדר א׳");
+  EXPECT_EQ(HebrewMonthName(Language::hebrew, kVeAdar, 5784), "אדר ב׳");
+  EXPECT_EQ(HebrewMonthName(Language::hebrew, kNisan, 5784), "ניסן");
+  EXPECT_EQ(HebrewMonthName(Language::hebrew, 0, 5784), "");
+  EXPECT_EQ(HebrewMonthName(Language::hebrew, kMonthCount + 1, 5784), "");
 }
 
 }  // namespace
@@ -115,14 +83,14 @@ TEST(HebrewNames, RowsMatchTheirEnglishNames) {
 namespace orelin {
 namespace {
 
-TEST(HebrewDateTextInHebrew, WritesTheWeekdayAndTheDateInLetters) {
+TEST(HebrewDateText, WritesTheWeekdayAndTheDateInLetters) {
   const HebrewCalendar calendar(CalendarSchedule::diaspora);
-  EXPECT_EQ(HebrewDateTextInHebrew(
-                calendar.CivilToHebrew(CivilDateTime::FromParts(2026, 12, 15)).value()),
+  EXPECT_EQ(HebrewDateText(Language::hebrew,
+                           calendar.CivilToHebrew(CivilDateTime::FromParts(2026, 12, 15)).value()),
             "יום שלישי, ה׳ טבת תשפ״ז");
-  EXPECT_EQ(
-      HebrewDateTextInHebrew(calendar.CivilToHebrew(CivilDateTime::FromParts(2024, 10, 5)).value()),
-      "שבת, ג׳ תשרי תשפ״ה");
+  EXPECT_EQ(HebrewDateText(Language::hebrew,
+                           calendar.CivilToHebrew(CivilDateTime::FromParts(2024, 10, 5)).value()),
+            "שבת, ג׳ תשרי תשפ״ה");
 }
 
 }  // namespace

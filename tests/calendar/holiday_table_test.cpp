@@ -73,7 +73,7 @@ int NumberAfterWord(std::string_view title, std::string_view word) {
 TEST(HolidayTable, EveryRowHasAHebrewTitleOfTheSameDay) {
   for (std::int32_t row = 0; row < kHolidayCount + kPlacedRowCount; ++row) {
     const std::string_view english = FindHolidayRow(row)->title;
-    const std::string_view hebrew = HolidayRowTitleInHebrew(row);
+    const std::string_view hebrew = HolidayRowTitle(Language::hebrew, row);
     EXPECT_TRUE(IsHebrewText(hebrew, U" -/\u05F3\u05F4")) << english;
     if (const int day = NumberAfterWord(english, "day "); day > 0) {
       EXPECT_NE(hebrew.find("יום " + HebrewNumeral(day)), std::string_view::npos) << english;
@@ -84,9 +84,9 @@ TEST(HolidayTable, EveryRowHasAHebrewTitleOfTheSameDay) {
       EXPECT_EQ(hebrew.find("לעומר"), std::string_view::npos) << english;
     }
   }
-  EXPECT_EQ(HolidayRowTitleInHebrew(kNoHoliday), "");
-  EXPECT_EQ(HolidayRowTitleInHebrew(-1), "");
-  EXPECT_EQ(HolidayRowTitleInHebrew(kHolidayCount + kPlacedRowCount), "");
+  EXPECT_EQ(HolidayRowTitle(Language::hebrew, kNoHoliday), "");
+  EXPECT_EQ(HolidayRowTitle(Language::hebrew, -1), "");
+  EXPECT_EQ(HolidayRowTitle(Language::hebrew, kHolidayCount + kPlacedRowCount), "");
 }
 
 TEST(HolidayTable, TextsOfTheOmerAndOfTheBirthday) {
@@ -294,7 +294,8 @@ TEST_F(PlaceHolidayTest, HebrewTitlesOfKnownDays) {
   };
   for (const Case& c : cases) {
     const HebrewCalendar calendar(c.schedule);
-    EXPECT_EQ(HolidayTitleInHebrew(
+    EXPECT_EQ(HolidayTitle(
+                  Language::hebrew,
                   calendar.CivilToHebrew(CivilDateTime::FromParts(c.year, c.month, c.day)).value()),
               c.title)
         << c.year << "-" << c.month << "-" << c.day;

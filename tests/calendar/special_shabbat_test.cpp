@@ -79,7 +79,7 @@ TEST_F(SpecialShabbatTest, HebrewNames) {
   for (const Case& c : cases) {
     const HebrewDate date =
         calendar.CivilToHebrew(CivilDateTime::FromParts(c.year, c.month, c.day)).value();
-    EXPECT_EQ(SpecialShabbatTextInHebrew(date, calendar), c.name)
+    EXPECT_EQ(SpecialShabbatText(Language::hebrew, date, calendar), c.name)
         << c.year << "-" << c.month << "-" << c.day;
   }
 }
@@ -102,8 +102,10 @@ TEST_F(SpecialShabbatTest, EachOnceAYear) {
         } else {
           const int index = SpecialShabbatIndex(day, calendar);
           EXPECT_EQ(name, index < 0 ? "" : SpecialShabbatNames[static_cast<std::size_t>(index)]);
-          EXPECT_EQ(SpecialShabbatTextInHebrew(day, calendar),
-                    index < 0 ? "" : SpecialShabbatNamesInHebrew[static_cast<std::size_t>(index)]);
+          EXPECT_EQ(SpecialShabbatText(Language::hebrew, day, calendar),
+                    index < 0 ? ""
+                              : TrIn(Language::hebrew, "Shabbat",
+                                     SpecialShabbatNames[static_cast<std::size_t>(index)]));
         }
       }
       EXPECT_EQ(counts.size(), 9u) << year;

@@ -96,7 +96,7 @@ TEST(ReadingPairNameInHebrew, JoinsAPairWithAHyphen) {
       {{kReadingCount, kPekude}, ""},
   };
   for (const Case& c : cases)
-    EXPECT_EQ(ReadingPairNameInHebrew(c.pair), c.name) << int{c.pair.first};
+    EXPECT_EQ(ReadingPairName(Language::hebrew, c.pair), c.name) << int{c.pair.first};
 }
 
 TEST_F(ReadingsTest, EveryYearOfTheCalendarHasAScheduleRowAndEveryRowAYear) {
@@ -437,7 +437,8 @@ TEST(ReadingsTextInHebrew, JoinsTheWeeklyPairsAndListsAHolidaysReadings) {
   };
   const HebrewCalendar calendar(CalendarSchedule::diaspora);
   for (const Case& c : cases) {
-    EXPECT_EQ(ReadingsTextInHebrew(calendar.CivilToHebrew(c.date).value(), calendar), c.text)
+    EXPECT_EQ(ReadingsText(Language::hebrew, calendar.CivilToHebrew(c.date).value(), calendar),
+              c.text)
         << c.date.ShortDateText();
   }
 }

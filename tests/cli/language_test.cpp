@@ -4,7 +4,6 @@
 #include <optional>
 #include <string>
 
-#include "calendar/omer_count.h"
 #include "cli/cli_test_support.h"
 #include "cli/commands.h"
 
@@ -67,7 +66,7 @@ TEST_F(LanguageTest, CommandsWriteTheirTextsInTheLanguage) {
        "ה׳ 03/10/2024\tראש השנה - יום א׳ (ר״ח)\tוירא, פינחס\tא׳ תשרי"},
       {{"omer", "5785"},
        "2025-04-13\t1 day\tNothing\tPessah - day 1\t0",
-       "2025-04-13\t" + OmerCountInHebrew(1) + "\tאין\tפסח - יום א׳\t0"},
+       "2025-04-13\tהיום יום אחד לעומר\tאין\tפסח - יום א׳\t0"},
       {{"day", "2025-04-13", "--view", "events"},
        "[in n days] Hag Name or Event",
        "[בעוד ימים] חג או אירוע"},

@@ -4,7 +4,6 @@
 #include <string>
 #include <vector>
 
-#include "calendar/omer_count.h"
 #include "platform/notifier.h"
 #include "platform/texts.h"
 #include "settings/settings_records.h"
@@ -100,7 +99,7 @@ TEST_F(HebrewDayViewsTest, CaptionAndShabbatReadAsHebrewWritesThem) {
 TEST_F(HebrewDayViewsTest, NotesSayTheEveningsOmerCountAndHowLongAgoADateFell) {
   const DayViews omer = model.RefreshViews(Day(2025, 4, 20));  // 22 Nisan, Omer 7
   ASSERT_FALSE(omer.notes.empty());
-  EXPECT_EQ(omer.notes[0], "הערב: " + OmerCountInHebrew(8));
+  EXPECT_EQ(omer.notes[0], "הערב: היום שמונה ימים שהם שבוע אחד ויום אחד לעומר");
 
   ASSERT_TRUE(dates.SaveDate(Day(1990, 10, 29), "Avi", "born in Haifa"));
   ASSERT_TRUE(dates.SaveDate(Day(2023, 10, 25), "Bina", ""));
@@ -166,10 +165,10 @@ TEST(HebrewOmerCalendarTest, RowsSayTheCountAndTheHoliday) {
   ASSERT_EQ(omer.Rows().size(), 50u);
   const OmerRow& first = omer.Rows()[0];
   EXPECT_EQ(first.dateText, "א׳ 13/04");
-  EXPECT_EQ(first.nightText, OmerCountInHebrew(1));
+  EXPECT_EQ(first.nightText, "היום יום אחד לעומר");
   EXPECT_EQ(first.dayText, "אין");
   EXPECT_EQ(first.notes, "פסח - יום א׳");
-  EXPECT_EQ(omer.Rows()[49].dayText, OmerCountInHebrew(49));
+  EXPECT_EQ(omer.Rows()[49].dayText, "היום תשעה וארבעים יום שהם שבעה שבועות לעומר");
   EXPECT_EQ(omer.Rows()[49].nightText, "אין");
   EXPECT_EQ(OmerHeadings(Language::hebrew)[1], "תאריך:  ");
 }

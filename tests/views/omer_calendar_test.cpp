@@ -4,10 +4,23 @@
 
 #include <fstream>
 
+#include "support/kept_hebrew.h"
 #include "support/temp_folder.h"
 
 namespace orelin {
 namespace {
+
+// The count of every evening as Hebrew says it, word for word as it was written before the
+// counts moved to the catalogs.
+TEST(OmerCountTextTest, HebrewSaysEveryCountAsItWasWritten) {
+  int counts = 0;
+  for (const auto& row : KeptHebrewRows("names.tsv")) {
+    if (row.at(0) != "omer") continue;
+    ++counts;
+    EXPECT_EQ(OmerCountText(std::stoi(row.at(1)), Language::hebrew), row.at(3)) << row.at(1);
+  }
+  EXPECT_EQ(counts, 49);
+}
 
 class OmerCalendarTest : public ::testing::Test {
  protected:
