@@ -126,11 +126,15 @@ inline std::string DayViewsViolation(std::string_view bytes) {
     }
   }
   // Clock times of the day stay clock times, whatever the customs: "Mid-day: 12:34:56p".
+  // Where the zone is far from the city's meridian, the sun's noon may fall on the clock's next
+  // or previous date, which the row says after the time.
   for (const std::string& row : views.times) {
-    if (row.starts_with("Mid-day: ") && row != "Mid-day: no time today" &&
-        (row.size() < 13 || row.size() > 19)) {
-      return "a clock time is malformed: " + row;
+    if (!row.starts_with("Mid-day: ") || row == "Mid-day: no time today") continue;
+    std::string_view time = std::string_view(row).substr(9);
+    for (std::string_view mark : {" (after midnight)", " (before midnight)"}) {
+      if (time.ends_with(mark)) time.remove_suffix(mark.size());
     }
+    if (time.size() < 4 || time.size() > 10) return "a clock time is malformed: " + row;
   }
   return {};
 }

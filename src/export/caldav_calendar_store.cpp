@@ -106,28 +106,44 @@ class Run {
       request.headers.push_back("If-None-Match: *");
     }
     request.body = OrelinItemCalendar(event, stamp_, zoneText);
-    const DavResponse response = client_.Send(request);
-    if (response.status < 200 || response.status >= 300) {
-      return Fail(DavFailureText(response, client_,
-                                 Filled(TrFormat(MessageLanguage(), "the item \"%s\" of %s (%s)"),
-                                        item.subject, item.day.ShortDateText(), uid)));
-    }
-    written_.push_back(request.url);
-    return true;
+    return Queue({std::move(request),
+                  Filled(TrFormat(MessageLanguage(), "the item \"%s\" of %s (%s)"), item.subject,
+                         item.day.ShortDateText(), uid),
+                  false});
   }
 
   // Removes an item of Orelin's; false when the server refused.
   bool Remove(const ServerItem& item) {
     std::vector<std::string> headers;
     if (!item.etag.empty()) headers.push_back("If-Match: " + item.etag);
-    const DavResponse response = client_.Send({"DELETE", item.url, headers, ""});
-    // Already gone may be as good as removed; the listing afterwards tells.
-    if (response.status != 404 && (response.status < 200 || response.status >= 300)) {
-      return Fail(DavFailureText(
-          response, client_, Filled(TrFormat(MessageLanguage(), "the removal of %s"), item.url)));
+    return Queue({{"DELETE", item.url, headers, ""},
+                  Filled(TrFormat(MessageLanguage(), "the removal of %s"), item.url),
+                  true});
+  }
+
+  // Sends what is queued, in order; false when the server refused one (the first refusal is
+  // the run's failure, and what the others did is counted all the same).
+  bool Flush() {
+    if (pending_.empty()) return !failure_;
+    std::vector<DavRequest> requests;
+    for (const Pending& pending : pending_)
+      requests.push_back(pending.request);
+    const std::vector<DavResponse> responses = client_.SendTogether(requests);
+    for (std::size_t i = 0; i < pending_.size(); ++i) {
+      const Pending& pending = pending_[i];
+      const long status = responses[i].status;
+      // Already gone may be as good as removed; the listing afterwards tells.
+      if ((status >= 200 && status < 300) || (pending.isRemoval && status == 404)) {
+        (pending.isRemoval ? removed_ : written_).push_back(pending.request.url);
+      } else {
+        Fail(DavFailureText(responses[i], client_, pending.what));
+      }
     }
-    removed_.push_back(item.url);
-    return true;
+    pending_.clear();
+    // The first requests go alone, so that a server that refuses them is sent no more; once
+    // it took one, a few go at once.
+    batch_ = std::size_t{DavClient::kParallelRequests};
+    return !failure_;
   }
 
   // Keeps the first failure, which ends the run.
@@ -139,6 +155,8 @@ class Run {
   // The outcome, counted on what the collection lists once the run is over: an item the server
   // answered it took counts only when it is listed, one it removed only when it is not.
   StoreOutcome Finish() {
+    // What was queued before the run ended is sent as it would have been one by one.
+    Flush();
     if (!written_.empty() || !removed_.empty()) CountWhatIsListed();
     outcome_.ok = !failure_;
     if (failure_) outcome_.error = *failure_ + Closing();
@@ -205,8 +223,21 @@ class Run {
     return std::string(Tr(MessageLanguage(), " Nothing was changed on the server."));
   }
 
+  // A write or removal waiting to be sent with the next few.
+  struct Pending {
+    DavRequest request;
+    std::string what;  // what a refusal names
+    bool isRemoval = false;
+  };
+  bool Queue(Pending pending) {
+    pending_.push_back(std::move(pending));
+    return pending_.size() < batch_ || Flush();
+  }
+
   DavClient& client_;
   std::chrono::system_clock::time_point stamp_;
+  std::vector<Pending> pending_;
+  std::size_t batch_ = 1;
   std::unordered_map<std::string, ServerItem> ours_;
   std::vector<std::string> written_;  // the URLs the server answered it took
   std::vector<std::string> removed_;  // the URLs it answered are gone
@@ -293,6 +324,8 @@ StoreOutcome CalDavCalendarStore::ReplaceDays(CivilDateTime first, CivilDateTime
   for (int day = 0; day < items.Count(); ++day) {
     const std::optional<std::vector<Appointment>> dayItems = items.Of(day);
     if (!dayItems) {
+      // The items of the days before, on their way already, go on.
+      run.Flush();
       run.Fail(std::string(Tr(client_.MessageLanguage(), "The export was stopped.")));
       return run.Finish();
     }

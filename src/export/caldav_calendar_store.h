@@ -33,7 +33,9 @@ DavItemsRead ListCalendarItems(DavClient& client);
 // domain and digest the calendar file uses, so that Orelin's items are told from the user's and
 // one the user changed is kept. A change reads the collection once, then sends a request only
 // for each item to write or remove: a new one with If-None-Match: *, a changed one with
-// If-Match: its ETag, so that an item someone changed meanwhile is never overwritten.
+// If-Match: its ETag, so that an item someone changed meanwhile is never overwritten. The first
+// goes alone; once the server took it, the others go a few at once (DavClient::SendTogether),
+// so that a server far away costs a round trip for a few items, not for each.
 //
 // Unlike the file, a server is changed item by item: a failure part-way leaves what was sent
 // before it, and the outcome counts it; the same change run again finishes the job, since

@@ -303,11 +303,17 @@ std::optional<std::string> UrlRefusal(std::string_view url, bool insecureHttp, L
   return std::nullopt;
 }
 
-// The easy handle every request of a client goes through: libcurl keeps the connection it
-// opened in the handle's cache and sends the next request over it while the server keeps it
-// open.
+struct CurlMultiFree {
+  void operator()(CURLM* multi) const { curl_multi_cleanup(multi); }
+};
+
+// The handles of a client's requests, in one multi handle: its connection cache is theirs, so
+// every request goes over a connection already open to the server while the server keeps it,
+// and at most kParallelRequests connections are open at once. A handle left out of the cache
+// by the multi handle's cleanup closes its connections with it.
 struct DavClient::Connection {
-  std::unique_ptr<CURL, CurlFree> curl{curl_easy_init()};
+  std::vector<std::unique_ptr<CURL, CurlFree>> handles;
+  std::unique_ptr<CURLM, CurlMultiFree> multi{curl_multi_init()};
 };
 
 DavClient::DavClient(DavAccount account, Language language, DavLimits limits)
@@ -317,9 +323,18 @@ DavClient::DavClient(DavAccount account, Language language, DavLimits limits)
       deadline_(std::chrono::steady_clock::now() + limits.allRequests) {
   InitialiseCurl();
   connection_ = std::make_unique<Connection>();
+  for (int i = 0; i < kParallelRequests; ++i)
+    connection_->handles.emplace_back(curl_easy_init());
+  if (connection_->multi) {
+    curl_multi_setopt(connection_->multi.get(), CURLMOPT_MAX_HOST_CONNECTIONS,
+                      long{kParallelRequests});
+  }
 }
 
-DavClient::~DavClient() = default;
+DavClient::~DavClient() {
+  // The easy handles go before the multi handle whose cache holds their connections.
+  if (connection_) connection_->handles.clear();
+}
 
 std::optional<std::string> DavClient::Resolve(std::string_view href) const {
   const CurlUrl base = ParseUrl(account_.url);
@@ -336,114 +351,201 @@ std::string DavClient::OffServerText(std::string_view href) const {
                 UrlHost(account_.url).value_or(account_.url), href);
 }
 
-DavResponse DavClient::Send(const DavRequest& request) {
+// A request on its way, hop by hop along the redirects it is sent.
+struct DavClient::Transfer {
+  const DavRequest* request = nullptr;
+  CurlUrl url;
+  std::string host;
+  std::unique_ptr<curl_slist, CurlListFree> headers;
+  Received received;
+  std::chrono::milliseconds bound{0};
+  CURL* handle = nullptr;
+  CURLcode code = CURLE_OK;
+  bool done = false;
   DavResponse response;
-  CurlUrl current = ParseUrl(request.url);
-  const std::string host = current ? Part(current.get(), CURLUPART_HOST) : request.url;
+};
+
+DavResponse DavClient::Send(const DavRequest& request) {
+  return std::move(SendTogether({request}).front());
+}
+
+std::vector<DavResponse> DavClient::SendTogether(const std::vector<DavRequest>& requests) {
+  std::vector<DavResponse> responses;
+  for (std::size_t first = 0; first < requests.size(); first += kParallelRequests) {
+    const std::size_t count = std::min<std::size_t>(kParallelRequests, requests.size() - first);
+    std::vector<Transfer> transfers(count);
+    for (std::size_t i = 0; i < count; ++i)
+      Begin(requests[first + i], transfers[i]);
+    for (int hop = 0; hop <= kMaxRedirects; ++hop) {
+      if (!PerformHop(transfers)) break;
+    }
+    for (Transfer& transfer : transfers) {
+      if (!transfer.done) {
+        transfer.response.failure =
+            Filled(TrFormat(language_, "The calendar server %s redirected too many times."),
+                   transfer.host);
+      }
+      responses.push_back(std::move(transfer.response));
+    }
+  }
+  return responses;
+}
+
+void DavClient::Begin(const DavRequest& request, Transfer& transfer) {
+  transfer.request = &request;
+  transfer.url = ParseUrl(request.url);
+  transfer.host = transfer.url ? Part(transfer.url.get(), CURLUPART_HOST) : request.url;
+  transfer.done = true;
   if (const auto refusal = UrlRefusal(request.url, account_.insecureHttp, language_)) {
-    response.failure = *refusal;
-    return response;
+    transfer.response.failure = *refusal;
+    return;
   }
   // Whatever an answer named, the password goes only to the account's server.
   if (const CurlUrl base = ParseUrl(account_.url);
-      !base || !SameServer(base.get(), current.get())) {
-    response.failure = OffServerText(request.url);
-    return response;
+      !base || !SameServer(base.get(), transfer.url.get())) {
+    transfer.response.failure = OffServerText(request.url);
+    return;
   }
-  CURL* const c = connection_->curl.get();
-  std::unique_ptr<curl_slist, CurlListFree> headers;
   curl_slist* list = nullptr;
   for (const std::string& header : request.headers)
     list = curl_slist_append(list, header.c_str());
   // No waiting for "100 Continue" before a body.
   list = curl_slist_append(list, "Expect:");
-  headers.reset(list);
-  if (!c || !list) {
-    response.failure = Filled(
-        TrFormat(language_, "Could not start a connection to the calendar server %s."), host);
-    return response;
+  transfer.headers.reset(list);
+  if (!list || !connection_->multi) {
+    transfer.response.failure =
+        Filled(TrFormat(language_, "Could not start a connection to the calendar server %s."),
+               transfer.host);
+    return;
   }
-  for (int redirect = 0; redirect <= kMaxRedirects; ++redirect) {
+  transfer.done = false;
+}
+
+bool DavClient::PerformHop(std::vector<Transfer>& transfers) {
+  CURLM* const multi = connection_->multi.get();
+  std::size_t handle = 0;
+  bool any = false;
+  for (Transfer& transfer : transfers) {
+    if (transfer.done) continue;
     const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
         deadline_ - std::chrono::steady_clock::now());
     if (left.count() <= 0) {
-      response.failure = NoAnswerInTime(host, limits_, language_);
-      return response;
-    }
-    const std::chrono::milliseconds bound =
-        std::min<std::chrono::milliseconds>(left, limits_.request);
-    Received received;
-    // A reset keeps the handle's open connections; only the options go.
-    curl_easy_reset(c);
-    curl_easy_setopt(c, CURLOPT_CURLU, current.get());
-    curl_easy_setopt(c, CURLOPT_CUSTOMREQUEST, request.method.c_str());
-    curl_easy_setopt(c, CURLOPT_HTTPHEADER, list);
-    curl_easy_setopt(c, CURLOPT_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(c, CURLOPT_FOLLOWLOCATION, 0L);
-    curl_easy_setopt(c, CURLOPT_SSL_VERIFYPEER, 1L);
-    curl_easy_setopt(c, CURLOPT_SSL_VERIFYHOST, 2L);
-    curl_easy_setopt(c, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(c, CURLOPT_CONNECTTIMEOUT_MS,
-                     static_cast<long>(std::chrono::milliseconds(limits_.connect).count()));
-    curl_easy_setopt(c, CURLOPT_TIMEOUT_MS, static_cast<long>(bound.count()));
-    curl_easy_setopt(c, CURLOPT_LOW_SPEED_LIMIT, limits_.lowSpeedBytes);
-    curl_easy_setopt(c, CURLOPT_LOW_SPEED_TIME, static_cast<long>(limits_.lowSpeedWindow.count()));
-    curl_easy_setopt(c, CURLOPT_USERAGENT, "Orelin");
-    if (!account_.user.empty() || !account_.password.empty()) {
-      curl_easy_setopt(c, CURLOPT_HTTPAUTH, CURLAUTH_BASIC);
-      curl_easy_setopt(c, CURLOPT_USERNAME, account_.user.c_str());
-      curl_easy_setopt(c, CURLOPT_PASSWORD, account_.password.c_str());
-    }
-    if (!request.body.empty() || request.method == "PUT") {
-      curl_easy_setopt(c, CURLOPT_POSTFIELDS, request.body.data());
-      curl_easy_setopt(c, CURLOPT_POSTFIELDSIZE_LARGE,
-                       static_cast<curl_off_t>(request.body.size()));
-    }
-    curl_easy_setopt(c, CURLOPT_WRITEFUNCTION, OnBody);
-    curl_easy_setopt(c, CURLOPT_WRITEDATA, &received);
-    curl_easy_setopt(c, CURLOPT_HEADERFUNCTION, OnHeader);
-    curl_easy_setopt(c, CURLOPT_HEADERDATA, &received);
-    ++sent_;
-    const CURLcode code = curl_easy_perform(c);
-    long connects = 0;
-    if (curl_easy_getinfo(c, CURLINFO_NUM_CONNECTS, &connects) == CURLE_OK)
-      connectionsOpened_ += static_cast<int>(connects);
-    if (received.tooLarge) {
-      response.failure = Filled(
-          TrFormat(language_, "The calendar server %s sent an answer too large to read."), host);
-      return response;
-    }
-    if (code == CURLE_OPERATION_TIMEDOUT) {
-      response.failure = TimedOut(c, host, limits_, bound, language_);
-      return response;
-    }
-    if (code != CURLE_OK) {
-      response.failure = NetworkFailure(code, host, language_);
-      return response;
-    }
-    long status = 0;
-    curl_easy_getinfo(c, CURLINFO_RESPONSE_CODE, &status);
-    const bool redirected = status == 301 || status == 302 || status == 307 || status == 308;
-    if (redirected && !received.location.empty()) {
-      CurlUrl next = ParseUrl(received.location, current.get());
-      if (!next || !SameServer(current.get(), next.get())) {
-        response.failure = Filled(TrFormat(language_,
-                                           "The calendar server %s sent Orelin on to "
-                                           "another host, which it does not follow."),
-                                  host);
-        return response;
-      }
-      current = std::move(next);
+      transfer.response.failure = NoAnswerInTime(transfer.host, limits_, language_);
+      transfer.done = true;
       continue;
     }
-    response.status = status;
-    response.body = std::move(received.body);
-    response.etag = std::move(received.etag);
-    return response;
+    transfer.bound = std::min<std::chrono::milliseconds>(left, limits_.request);
+    transfer.handle = connection_->handles[handle++].get();
+    if (!transfer.handle) {
+      transfer.response.failure =
+          Filled(TrFormat(language_, "Could not start a connection to the calendar server %s."),
+                 transfer.host);
+      transfer.done = true;
+      continue;
+    }
+    transfer.received = {};
+    transfer.code = CURLE_OK;
+    SetOptions(transfer);
+    ++sent_;
+    curl_multi_add_handle(multi, transfer.handle);
+    any = true;
   }
-  response.failure =
-      Filled(TrFormat(language_, "The calendar server %s redirected too many times."), host);
-  return response;
+  if (!any) return false;
+  int running = 0;
+  do {
+    if (curl_multi_perform(multi, &running) != CURLM_OK) break;
+    if (running > 0) curl_multi_poll(multi, nullptr, 0, 1000, nullptr);
+  } while (running > 0);
+  int left = 0;
+  while (CURLMsg* message = curl_multi_info_read(multi, &left)) {
+    if (message->msg != CURLMSG_DONE) continue;
+    for (Transfer& transfer : transfers) {
+      if (!transfer.done && transfer.handle == message->easy_handle)
+        transfer.code = message->data.result;
+    }
+  }
+  for (Transfer& transfer : transfers) {
+    if (transfer.done) continue;
+    curl_multi_remove_handle(multi, transfer.handle);
+    Finish(transfer);
+  }
+  return true;
+}
+
+void DavClient::SetOptions(Transfer& transfer) const {
+  CURL* const c = transfer.handle;
+  const DavRequest& request = *transfer.request;
+  // A reset keeps the handle's open connections; only the options go.
+  curl_easy_reset(c);
+  curl_easy_setopt(c, CURLOPT_CURLU, transfer.url.get());
+  curl_easy_setopt(c, CURLOPT_CUSTOMREQUEST, request.method.c_str());
+  curl_easy_setopt(c, CURLOPT_HTTPHEADER, transfer.headers.get());
+  curl_easy_setopt(c, CURLOPT_PROTOCOLS_STR, "http,https");
+  curl_easy_setopt(c, CURLOPT_FOLLOWLOCATION, 0L);
+  curl_easy_setopt(c, CURLOPT_SSL_VERIFYPEER, 1L);
+  curl_easy_setopt(c, CURLOPT_SSL_VERIFYHOST, 2L);
+  curl_easy_setopt(c, CURLOPT_NOSIGNAL, 1L);
+  curl_easy_setopt(c, CURLOPT_CONNECTTIMEOUT_MS,
+                   static_cast<long>(std::chrono::milliseconds(limits_.connect).count()));
+  curl_easy_setopt(c, CURLOPT_TIMEOUT_MS, static_cast<long>(transfer.bound.count()));
+  curl_easy_setopt(c, CURLOPT_LOW_SPEED_LIMIT, limits_.lowSpeedBytes);
+  curl_easy_setopt(c, CURLOPT_LOW_SPEED_TIME, static_cast<long>(limits_.lowSpeedWindow.count()));
+  curl_easy_setopt(c, CURLOPT_USERAGENT, "Orelin");
+  if (!account_.user.empty() || !account_.password.empty()) {
+    curl_easy_setopt(c, CURLOPT_HTTPAUTH, CURLAUTH_BASIC);
+    curl_easy_setopt(c, CURLOPT_USERNAME, account_.user.c_str());
+    curl_easy_setopt(c, CURLOPT_PASSWORD, account_.password.c_str());
+  }
+  if (!request.body.empty() || request.method == "PUT") {
+    curl_easy_setopt(c, CURLOPT_POSTFIELDS, request.body.data());
+    curl_easy_setopt(c, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(request.body.size()));
+  }
+  curl_easy_setopt(c, CURLOPT_WRITEFUNCTION, OnBody);
+  curl_easy_setopt(c, CURLOPT_WRITEDATA, &transfer.received);
+  curl_easy_setopt(c, CURLOPT_HEADERFUNCTION, OnHeader);
+  curl_easy_setopt(c, CURLOPT_HEADERDATA, &transfer.received);
+}
+
+void DavClient::Finish(Transfer& transfer) {
+  CURL* const c = transfer.handle;
+  long connects = 0;
+  if (curl_easy_getinfo(c, CURLINFO_NUM_CONNECTS, &connects) == CURLE_OK)
+    connectionsOpened_ += static_cast<int>(connects);
+  transfer.done = true;
+  DavResponse& response = transfer.response;
+  const std::string& host = transfer.host;
+  if (transfer.received.tooLarge) {
+    response.failure = Filled(
+        TrFormat(language_, "The calendar server %s sent an answer too large to read."), host);
+    return;
+  }
+  if (transfer.code == CURLE_OPERATION_TIMEDOUT) {
+    response.failure = TimedOut(c, host, limits_, transfer.bound, language_);
+    return;
+  }
+  if (transfer.code != CURLE_OK) {
+    response.failure = NetworkFailure(transfer.code, host, language_);
+    return;
+  }
+  long status = 0;
+  curl_easy_getinfo(c, CURLINFO_RESPONSE_CODE, &status);
+  const bool redirected = status == 301 || status == 302 || status == 307 || status == 308;
+  if (redirected && !transfer.received.location.empty()) {
+    CurlUrl next = ParseUrl(transfer.received.location, transfer.url.get());
+    if (!next || !SameServer(transfer.url.get(), next.get())) {
+      response.failure = Filled(TrFormat(language_,
+                                         "The calendar server %s sent Orelin on to "
+                                         "another host, which it does not follow."),
+                                host);
+      return;
+    }
+    transfer.url = std::move(next);
+    transfer.done = false;  // on to the next hop
+    return;
+  }
+  response.status = status;
+  response.body = std::move(transfer.received.body);
+  response.etag = std::move(transfer.received.etag);
 }
 
 std::optional<std::vector<DavResource>> ParseMultistatus(std::string_view body) {

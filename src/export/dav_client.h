@@ -74,6 +74,11 @@ class DavClient {
   // What the user reads when an answer of the server named `href`, which Resolve refused.
   std::string OffServerText(std::string_view href) const;
   DavResponse Send(const DavRequest& request);
+  // The requests at once, each as Send sends it, at most kParallelRequests on their way at a
+  // time (so that no server is flooded), over at most that many connections; the answers in
+  // the order of the requests.
+  static constexpr int kParallelRequests = 6;
+  std::vector<DavResponse> SendTogether(const std::vector<DavRequest>& requests);
   // How many requests reached the network, redirects included, and how many connections they
   // opened: the requests of one client go over one connection, kept open between them, so that
   // a server far away costs its handshake once, not for each item.
@@ -82,6 +87,12 @@ class DavClient {
 
  private:
   struct Connection;
+  struct Transfer;
+  void Begin(const DavRequest& request, Transfer& transfer);
+  // Sends the hop of every transfer not done yet; false when there was none.
+  bool PerformHop(std::vector<Transfer>& transfers);
+  void SetOptions(Transfer& transfer) const;
+  void Finish(Transfer& transfer);
 
   DavAccount account_;
   Language language_;

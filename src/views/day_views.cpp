@@ -402,11 +402,12 @@ std::vector<std::string> DayViewModel::ComposeMain(CivilDateTime shownDate) {
     }
   }
   const CandleCustoms candleCustoms = CandleCustomsOf(minhag_, city_);
-  const auto candles = Clock(
-      CandleLightingTime(CandleLighting::shabbatEve, SunsetOf(timesOn(friday)), candleCustoms));
+  const auto candles = ClockOfDay(
+      CandleLightingTime(CandleLighting::shabbatEve, SunsetOf(timesOn(friday)), candleCustoms),
+      friday);
   rows.push_back(candles ? std::string(T("Light Candles before ")) + *candles
                          : std::string(T("Light Candles: no sunset on Friday")));
-  const auto end = Clock(HolyDayEnd(SunsetOf(timesOn(shabbat)), candleCustoms));
+  const auto end = ClockOfDay(HolyDayEnd(SunsetOf(timesOn(shabbat)), candleCustoms), shabbat);
   rows.push_back(end ? std::string(T("Shabbat ends after ")) + *end
                      : std::string(T("Shabbat ends: no sunset on Shabbat")));
   return rows;

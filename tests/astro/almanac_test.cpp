@@ -35,8 +35,8 @@ double MinutesOfDay(int hhmm) {
 
 // The table's rounding alone allows half a minute; the rest of the bound covers the difference
 // between the refraction and solar position models, about twenty seconds at most on these days
-// (the largest difference found is 49 s, rounding included). A larger error means a fault, not a
-// model choice.
+// (the largest difference found is 33 s, rounding included, since the crossings are made exact;
+// the parabolas alone reached 49 s). A larger error means a fault, not a model choice.
 constexpr double kBoundMinutes = 1.0;
 
 TEST(Almanac, SunriseAndSunsetInAtlantaAsPublished) {

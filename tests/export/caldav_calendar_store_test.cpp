@@ -84,8 +84,13 @@ TEST_P(CalDavStoreTest, AYearReadsBackAsTheFileHasItAndAgainSendsNothing) {
   const StoreOutcome outcome = Export(store).store;
   ASSERT_TRUE(outcome.ok) << outcome.error;
   EXPECT_GT(outcome.written, 150);
-  // Every request over the one connection, where the server keeps it open between them.
-  EXPECT_EQ(store.ConnectionsOpened(), server.KeepsConnectionsOpen() ? 1 : store.RequestsSent());
+  // A few requests at once, each over a connection already open where the server keeps it
+  // open between them.
+  if (server.KeepsConnectionsOpen()) {
+    EXPECT_LE(store.ConnectionsOpened(), DavClient::kParallelRequests);
+  } else {
+    EXPECT_EQ(store.ConnectionsOpened(), store.RequestsSent());
+  }
 
   // The same export into a calendar file gives the same items.
   TempFolder folder;
@@ -134,9 +139,10 @@ TEST_P(CalDavStoreTest, AYearReadsBackAsTheFileHasItAndAgainSendsNothing) {
 }
 
 // Seen on the wire, through a proxy that delays every byte as a server far away would: the
-// requests of an export share one connection where the server keeps it open, and an unchanged
-// export again is one request on one connection, a handshake and a round trip.
-TEST_P(CalDavStoreTest, ThroughAProxyTheRequestsShareOneConnection) {
+// requests of an export, a few at once, share the few connections they open where the server
+// keeps them open, and an unchanged export again is one request on one connection, a handshake
+// and a round trip.
+TEST_P(CalDavStoreTest, ThroughAProxyTheRequestsShareAFewConnections) {
   DelayProxy proxy(server.Port(), 2ms);
   DavAccount account = server.Account();
   account.url = proxy.Root() + account.url.substr(server.Root().size());
@@ -144,7 +150,11 @@ TEST_P(CalDavStoreTest, ThroughAProxyTheRequestsShareOneConnection) {
   const StoreOutcome outcome = Export(far).store;
   ASSERT_TRUE(outcome.ok) << outcome.error;
   EXPECT_GT(outcome.written, 20);
-  EXPECT_EQ(proxy.Connections(), server.KeepsConnectionsOpen() ? 1 : far.RequestsSent());
+  if (server.KeepsConnectionsOpen()) {
+    EXPECT_LE(proxy.Connections(), DavClient::kParallelRequests);
+  } else {
+    EXPECT_EQ(proxy.Connections(), far.RequestsSent());
+  }
   EXPECT_EQ(far.ConnectionsOpened(), proxy.Connections());
 
   CalDavCalendarStore again(account);

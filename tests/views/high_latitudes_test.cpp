@@ -144,5 +144,26 @@ TEST_F(HighLatitudesTest, EveryDayOfAYearHasItsSunInOrderAndOneTimeForEachMoment
   }
 }
 
+// Where the evening's times fall after midnight, the views say so rather than show a small hour
+// as if it were the day's: Reykjavik at midsummer 2025, a Friday and its Shabbat.
+TEST_F(HighLatitudesTest, TimesAfterMidnightAreShownAsSuch) {
+  DayViewModel model = ModelOf(351, *GetCity(store, 351), 1);
+  const DayViews friday = model.RefreshViews(CivilDateTime::FromParts(2025, 6, 20));
+  const std::optional<std::string> sunset = RowValue(friday.times, "Sunset: ");
+  ASSERT_TRUE(sunset);
+  EXPECT_TRUE(sunset->starts_with("12:0") && sunset->ends_with("a (after midnight)")) << *sunset;
+  EXPECT_TRUE(RowValue(friday.times, "Twilights: ").value_or("").ends_with("a (after midnight)"));
+  // Candles 18 minutes before that sunset are still Friday's.
+  EXPECT_TRUE(RowValue(friday.times, "Light Candles at ").value_or("").ends_with("p"));
+  // Shabbat ends 45 minutes after its own sunset, past midnight into Sunday.
+  ASSERT_GE(friday.main.size(), 2u);
+  EXPECT_TRUE(friday.main.back().starts_with("Shabbat ends after 12:"));
+  EXPECT_TRUE(friday.main.back().ends_with("a (after midnight)")) << friday.main.back();
+  // Hebrew says it in its own words.
+  model.SetLanguage(Language::hebrew);
+  const DayViews hebrew = model.RefreshViews(CivilDateTime::FromParts(2025, 6, 20));
+  EXPECT_TRUE(RowValue(hebrew.times, "שקיעה: ").value_or("").ends_with(" (אחרי חצות הלילה)"));
+}
+
 }  // namespace
 }  // namespace orelin
