@@ -220,6 +220,9 @@ std::string SettingsHelp(Language language) {
          "Learning chooses the daily learning schedules the day views and the month show: one bit\n"
          "each, in the order of orelin-cli learning --help (1 Daf Yomi, 2 Yerushalmi Yomi,\n"
          "4 Mishna Yomit ... 128 Pirkei Avot).\n"
+         "ExportKindsLeftOut leaves kinds of day items out of the export: one bit each, in the\n"
+         "order of orelin-cli export --help (1 yom-tov, 2 minor-holiday ... 128 omer,\n"
+         "256 commemoration ... 1024 personal).\n"
          "\n"
          "Minhag settings:       default\n");
   DescribeFields(help, MinhagSettings{}, kMinhagFields, language);
