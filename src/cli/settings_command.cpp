@@ -191,7 +191,9 @@ void DescribeFields(std::string& help, const Record& defaults,
   for (const auto& field : fields) {
     const std::string value =
         std::visit([&](auto member) { return ValueText(defaults.*member); }, field.member);
-    help += "  " + std::string(field.name) + std::string(21 - field.name.size(), ' ') + value +
+    // A name longer than the column still keeps a blank before its value.
+    const std::size_t pad = field.name.size() < 21 ? 21 - field.name.size() : 1;
+    help += "  " + std::string(field.name) + std::string(pad, ' ') + value +
             std::string(7 - std::min<std::size_t>(value.size(), 6), ' ') +
             AcceptedValues(field, language) + "\n";
   }
