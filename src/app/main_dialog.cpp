@@ -529,9 +529,12 @@ bool MainDialog::RunCommand(int command) {
 
 void MainDialog::ExportToCalendar() {
   if (!services_.registry || !services_.personalDates) return;
-  ExportDialogModel model = ExportSetUp(CivilDateTime::Now(), WindowLanguage(*services_.registry));
-  ExportDialog dialog(model, this);
   RegistryStore& registry = *services_.registry;
+  DisplayOptions display;
+  display.Load(registry);
+  ExportDialogModel model = ExportSetUp(CivilDateTime::Now(), WindowLanguage(registry),
+                                        KindsChosen(display.exportKindsLeftOut));
+  ExportDialog dialog(model, this);
   DesktopSecretStore secrets;
   const auto openServer = [&registry, &secrets](QWidget* over) {
     CalendarServerDialogModel server(registry, DefaultNetrcFile(), &secrets,

@@ -40,6 +40,42 @@ bool TakeOff(Arguments& args, std::string_view flag, bool value) {
   return args.TakeFlag(flag) ? false : value;
 }
 
+// The names of every kind, for messages and the help.
+std::string KindNames() {
+  std::string names;
+  for (const ItemKindRow& row : kItemKinds)
+    names.append(names.empty() ? "" : ", ").append(row.name);
+  return names;
+}
+
+// The kinds of the settings, or those of --kinds, less each --no-KIND.
+ItemKinds TakeKinds(Arguments& args, const RegistryStore& registry, Language language) {
+  DisplayOptions display;
+  display.Load(registry);
+  ItemKinds kinds = KindsChosen(display.exportKindsLeftOut);
+  if (const std::optional<std::string> list = args.TakeOption("--kinds")) {
+    kinds = 0;
+    std::string_view rest = *list;
+    while (!rest.empty()) {
+      const std::size_t comma = std::min(rest.find(','), rest.size());
+      const std::string_view name = rest.substr(0, comma);
+      rest.remove_prefix(std::min(comma + 1, rest.size()));
+      if (name.empty()) continue;
+      const std::optional<ItemKind> kind = KindOfName(name);
+      if (!kind) {
+        throw UsageError(
+            Filled(TrFormat(language, "unknown kind of day items: '%s' (the kinds are %s)"),
+                   std::string(name), KindNames()));
+      }
+      kinds |= KindBit(*kind);
+    }
+  }
+  for (const ItemKindRow& row : kItemKinds) {
+    if (args.TakeFlag("--no-" + std::string(row.name))) kinds &= ~KindBit(row.kind);
+  }
+  return kinds;
+}
+
 int RunExportCommandLine(Arguments& args, CliContext& context) {
   const Language language = context.language;
   const bool undo = args.TakeFlag("--undo");
@@ -62,7 +98,7 @@ int RunExportCommandLine(Arguments& args, CliContext& context) {
   model.removeChanged = all;
   if (!undo) {
     ExportOptions& options = model.options;
-    options.exportPersonalDates = TakeOff(args, "--no-personal", options.exportPersonalDates);
+    options.kinds = TakeKinds(args, registry, language);
     options.exportShabbats = TakeOff(args, "--no-shabbat", options.exportShabbats);
     options.exportHolidays = TakeOff(args, "--no-holidays", options.exportHolidays);
     options.fullLengthYomTov = TakeOff(args, "--no-full-yomtov", options.fullLengthYomTov);
@@ -126,7 +162,8 @@ int RunExportCommandLine(Arguments& args, CliContext& context) {
 const Command kExportCommand = {
     "export",
     N_("holidays, Shabbatot and personal dates into a calendar file, or out of it again"),
-    N_("Usage: orelin-cli export FROM TO [--no-personal] [--no-shabbat] [--no-holidays]\n"
+    N_("Usage: orelin-cli export FROM TO [--kinds KIND,...] [--no-KIND] [--no-shabbat]\n"
+       "                         [--no-holidays]\n"
        "                         [--no-full-yomtov] [--reminder] [--all-days] [--ics FILE]\n"
        "                         [--israel | --diaspora]\n"
        "       orelin-cli export FROM TO [OPTIONS] --caldav URL [--user NAME] [--netrc-file FILE]\n"
@@ -147,7 +184,13 @@ const Command kExportCommand = {
        "  Shabbat             Friday busy from candle lighting, Shabbat until it ends, named for\n"
        "                      its portion and its own name where it has one\n"
        "  personal dates      all-day, with how many years ago each fell and the notes\n"
-       "--no-personal, --no-shabbat and --no-holidays leave those out; --reminder sets a reminder\n"
+       "--kinds chooses the kinds of day items, by name and separated by commas: yom-tov,\n"
+       "minor-holiday, major-fast, minor-fast, rosh-hodesh, special-shabbat, national-day, omer\n"
+       "(each evening's count), commemoration, candles (the Shabbat items), personal; without it\n"
+       "the ExportKindsLeftOut setting holds, which leaves out omer and commemoration. --no-KIND\n"
+       "leaves one kind out; each item also has its kind as a category. Without omer the\n"
+       "holidays' titles drop the count. --no-shabbat and --no-holidays leave those out;\n"
+       "--reminder sets a reminder\n"
        "15 minutes before candle lighting, and for a personal date as its Hebrew day begins on\n"
        "the evening before; --all-days adds an all-day item naming every day's Hebrew date.\n"
        "Holidays follow the calendar of the bIsDiaspora setting (see orelin-cli settings): the\n"

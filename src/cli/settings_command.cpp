@@ -191,7 +191,9 @@ void DescribeFields(std::string& help, const Record& defaults,
   for (const auto& field : fields) {
     const std::string value =
         std::visit([&](auto member) { return ValueText(defaults.*member); }, field.member);
-    help += "  " + std::string(field.name) + std::string(21 - field.name.size(), ' ') + value +
+    // A name longer than the column still keeps a blank before its value.
+    const std::size_t pad = field.name.size() < 21 ? 21 - field.name.size() : 1;
+    help += "  " + std::string(field.name) + std::string(pad, ' ') + value +
             std::string(7 - std::min<std::size_t>(value.size(), 6), ' ') +
             AcceptedValues(field, language) + "\n";
   }
@@ -220,6 +222,9 @@ std::string SettingsHelp(Language language) {
          "Learning chooses the daily learning schedules the day views and the month show: one bit\n"
          "each, in the order of orelin-cli learning --help (1 Daf Yomi, 2 Yerushalmi Yomi,\n"
          "4 Mishna Yomit ... 128 Pirkei Avot).\n"
+         "ExportKindsLeftOut leaves kinds of day items out of the export: one bit each, in the\n"
+         "order of orelin-cli export --help (1 yom-tov, 2 minor-holiday ... 128 omer,\n"
+         "256 commemoration ... 1024 personal).\n"
          "\n"
          "Minhag settings:       default\n");
   DescribeFields(help, MinhagSettings{}, kMinhagFields, language);

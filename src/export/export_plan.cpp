@@ -10,6 +10,7 @@
 #include "calendar/calendar_names.h"
 #include "calendar/hebrew_numerals.h"
 #include "calendar/holiday_table.h"
+#include "calendar/omer_days.h"
 #include "calendar/special_shabbat.h"
 #include "calendar/torah_readings.h"
 #include "platform/format.h"
@@ -56,7 +57,33 @@ Appointment Timed(CivilDateTime day, AppointmentKind kind, const SubjectTexts& s
   return item;
 }
 
+// The rows of the holiday table that are not of their flags' kind, by their title.
+struct TitledKind {
+  std::string_view titleStart;
+  ItemKind kind;
+};
+constexpr std::array<TitledKind, 9> kTitledKinds = {{
+    {"Erev ", ItemKind::yomTov},  // the eves of Yom Tov, whose candles begin it
+    {"Fast Of Av", ItemKind::majorFast},
+    {"Ardel's Birthday", ItemKind::commemoration},
+    {"Gimel Tammuz", ItemKind::commemoration},
+    {"Yom HaShoah", ItemKind::nationalDay},
+    {"Yom HaZikaron", ItemKind::nationalDay},
+    {"Yom HaAtzmaut", ItemKind::nationalDay},
+    {"Yom Yerushalayim", ItemKind::nationalDay},
+    {"Omer ", ItemKind::omer},
+}};
+
 }  // namespace
+
+ItemKind HolidayItemKind(const HebrewDate& day) {
+  const HolidayEntry* row = FindHolidayRow(day.holidayRow);
+  if (!row) return ItemKind::minorHoliday;
+  if (row->flags & HolidayFlag::yomTov) return ItemKind::yomTov;
+  for (const TitledKind& titled : kTitledKinds)
+    if (row->title.starts_with(titled.titleStart)) return titled.kind;
+  return (row->flags & HolidayFlag::fast) ? ItemKind::minorFast : ItemKind::minorHoliday;
+}
 
 std::string_view KindName(AppointmentKind kind) {
   return kKindNames[static_cast<std::size_t>(kind)];
@@ -139,7 +166,7 @@ std::string ExportPlanner::ShabbatSubject(const HebrewDate& shabbat, Language la
   // A Shabbat with a name of its own keeps its portion before it: "Shabbat Tetzave - Shabbat
   // Zachor".
   if (const std::string_view special = SpecialShabbatText(language, shabbat, calendar_);
-      !special.empty()) {
+      !special.empty() && Wants(ItemKind::specialShabbat)) {
     subject.append(" - ").append(special);
   }
   return subject;
@@ -159,7 +186,26 @@ SubjectTexts ExportPlanner::RoshHodeshSubject(const HebrewDate& day) const {
 }
 
 SubjectTexts ExportPlanner::HolidaySubject(const HebrewDate& day) const {
-  return {std::string(HolidayTitle(day)), std::string(HolidayTitle(options_.language, day))};
+  const auto title = [&](Language language) {
+    const std::string text(HolidayTitle(language, day));
+    if (Wants(ItemKind::omer)) return text;
+    const std::optional<CivilDateTime> date = calendar_.HebrewToCivil(day);
+    const int omerDay = date ? OmerDayOf(*date, day, calendar_) : 0;
+    return omerDay ? TitleWithoutOmer(text, OmerText(omerDay, language)) : text;
+  };
+  return {title(Language::english), title(options_.language)};
+}
+
+void ExportPlanner::PlanOmer(const Evening& evening, CivilDateTime day,
+                             std::vector<Appointment>& out) const {
+  const int count = OmerDayOf(day + kOneDay, evening.tomorrow, calendar_);
+  if (count == 0) return;
+  Appointment item = AllDay(
+      day, AppointmentKind::holiday,
+      {OmerText(count, Language::english), OmerText(count, options_.language)}, kMorning, false);
+  item.category = ItemKind::omer;
+  item.description = Filled(TrFormat(options_.language, "Counted this evening: day %d."), count);
+  out.push_back(std::move(item));
 }
 
 std::string ExportPlanner::FastDescription(const Evening& evening, CivilDateTime day) const {
@@ -195,7 +241,7 @@ ExportPlanner::Covered ExportPlanner::PlanHoliday(const Evening& evening, CivilD
   const bool yomTov = IsYomTov(hebrew);
   const bool full = options_.fullLengthYomTov;
   // Without a sunset the holiday keeps its day as an all-day item instead of an invented time.
-  if (yomTov) {
+  if (yomTov && Wants(ItemKind::yomTov)) {
     if (auto block = full ? DayBlock(evening, day, AppointmentKind::yomTov, title) : std::nullopt) {
       out.push_back(std::move(*block));
       covered.day = true;
@@ -203,18 +249,25 @@ ExportPlanner::Covered ExportPlanner::PlanHoliday(const Evening& evening, CivilD
       out.push_back(AllDay(day, AppointmentKind::yomTov, title, {}, false));
     }
     out.back().description = fast;
+    out.back().category = ItemKind::yomTov;
   }
   bool eveTakesTitle = false;
   if (evening.candles != CandleLighting::none &&
       IsYomTovOn(calendar_.Schedule(), evening.tomorrow.month, evening.tomorrow.day)) {
     // The eve of a weekday keeps its own name ("Erev Sukkot"); the evening that ends Shabbat or
     // a first day is named for the day it begins ("Rosh Hashana - day 2").
-    eveTakesTitle = !evening.todayIsHoly && !title.english.empty();
+    // A day of a kind left out leaves the eve the name of the day it begins.
+    eveTakesTitle =
+        !evening.todayIsHoly && !title.english.empty() && Wants(HolidayItemKind(hebrew));
     const SubjectTexts subject = eveTakesTitle ? title : HolidaySubject(evening.tomorrow);
+    const ItemKind kind = ItemKind::yomTov;
     const bool reminder = options_.setReminder && !evening.todayIsHoly;
-    if (auto block = full ? EveningBlock(day, evening.candles, AppointmentKind::holidayEve, subject,
-                                         reminder)
-                          : std::nullopt) {
+    const std::size_t before = out.size();
+    if (!Wants(kind)) {
+      // Left out, the eve covers nothing, so that Shabbat's own evening can stand for it.
+    } else if (auto block = full ? EveningBlock(day, evening.candles, AppointmentKind::holidayEve,
+                                                subject, reminder)
+                                 : std::nullopt) {
       out.push_back(std::move(*block));
       covered.evening = true;
     } else if (!evening.todayIsHoly) {
@@ -226,20 +279,40 @@ ExportPlanner::Covered ExportPlanner::PlanHoliday(const Evening& evening, CivilD
       }
       out.push_back(std::move(item));
     }
+    if (out.size() > before) out.back().category = kind;
   }
-  if (!yomTov && !eveTakesTitle && FindHolidayRow(hebrew.holidayRow)) {
+  // A plain day of the Omer has no title of its own: PlanOmer counts it.
+  if (!yomTov && !eveTakesTitle && FindHolidayRow(hebrew.holidayRow) &&
+      HolidayItemKind(hebrew) != ItemKind::omer && Wants(HolidayItemKind(hebrew))) {
     out.push_back(AllDay(day, AppointmentKind::holiday, title, kMorning, false));
     out.back().description = fast;
+    out.back().category = HolidayItemKind(hebrew);
   }
   // Rosh Hodesh is an item of its own, also where the day has a title (the Omer, Hanukkah).
-  if (IsRoshHodeshOfMonth(hebrew))
+  if (IsRoshHodeshOfMonth(hebrew) && Wants(ItemKind::roshHodesh)) {
     out.push_back(
         AllDay(day, AppointmentKind::holiday, RoshHodeshSubject(hebrew), kMorning, false));
+    out.back().category = ItemKind::roshHodesh;
+  }
+  if (Wants(ItemKind::omer)) PlanOmer(evening, day, out);
   return covered;
 }
 
 void ExportPlanner::PlanShabbat(const Evening& evening, CivilDateTime day, Covered covered,
                                 std::vector<Appointment>& out) {
+  if (!Wants(ItemKind::candles)) {
+    // Without the Shabbat items, a Shabbat with a name of its own still has it, all day.
+    if (evening.today.weekday != kShabbat || !Wants(ItemKind::specialShabbat)) return;
+    const auto special = [&](Language language) {
+      return std::string(SpecialShabbatText(language, evening.today, calendar_));
+    };
+    if (special(Language::english).empty()) return;
+    out.push_back(AllDay(day, AppointmentKind::holiday,
+                         {special(Language::english), special(options_.language)}, kMorning,
+                         false));
+    out.back().category = ItemKind::specialShabbat;
+    return;
+  }
   std::optional<Appointment> block;
   if (evening.tomorrow.weekday == kShabbat && !covered.evening) {
     block = EveningBlock(day, evening.candles, AppointmentKind::shabbatEve,
@@ -248,7 +321,10 @@ void ExportPlanner::PlanShabbat(const Evening& evening, CivilDateTime day, Cover
   } else if (evening.today.weekday == kShabbat && !covered.day) {
     block = DayBlock(evening, day, AppointmentKind::shabbatDay, ShabbatSubject(evening.today));
   }
-  if (block) out.push_back(std::move(*block));
+  if (block) {
+    block->category = ItemKind::candles;
+    out.push_back(std::move(*block));
+  }
 }
 
 void ExportPlanner::PlanPersonalDates(const HebrewDate& hebrew, CivilDateTime day,
@@ -272,6 +348,7 @@ void ExportPlanner::PlanPersonalDates(const HebrewDate& hebrew, CivilDateTime da
                                PersonalDateSubject(*date, hebrew.year, options_.language)};
     Appointment item = AllDay(day, AppointmentKind::personal, subject, timeOfDay, reminder);
     item.description = date->notes;
+    item.category = ItemKind::personal;
     // Without an evening to begin it, the reminder comes at the item's own hour.
     if (reminder) item.alarm = dayBegins ? WholeSecond(*dayBegins) : item.start;
     out.push_back(std::move(item));
@@ -299,7 +376,8 @@ std::vector<Appointment> ExportPlanner::PlanDay(CivilDateTime day) {
   }
   const Covered covered = options_.exportHolidays ? PlanHoliday(evening, day, out) : Covered{};
   if (options_.exportShabbats) PlanShabbat(evening, day, covered, out);
-  if (options_.exportPersonalDates) PlanPersonalDates(hebrew, day, out);
+  if (options_.exportPersonalDates && Wants(ItemKind::personal))
+    PlanPersonalDates(hebrew, day, out);
   return out;
 }
 

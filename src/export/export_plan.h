@@ -14,6 +14,7 @@
 #include "calendar/hebrew_calendar.h"
 #include "personal/personal_date_store.h"
 #include "platform/language.h"
+#include "settings/item_kinds.h"
 #include "settings/settings_records.h"
 
 namespace orelin {
@@ -25,8 +26,9 @@ struct ExportOptions {
   bool exportHolidays = true;
   bool fullLengthYomTov = true;  // Yom Tov and its eve as busy blocks instead of all-day items
   bool setReminder = false;
-  bool exportAllDays = false;             // an all-day item naming every day's Hebrew date
-  Language language = Language::english;  // of the items' subjects
+  bool exportAllDays = false;                  // an all-day item naming every day's Hebrew date
+  ItemKinds kinds = ExportedKindsByDefault();  // the kinds of day items written
+  Language language = Language::english;       // of the items' subjects
   friend bool operator==(const ExportOptions&, const ExportOptions&) = default;
 };
 
@@ -63,6 +65,8 @@ struct Appointment {
   // the language rewrites the item's text but keeps it the same item. Empty when it is the
   // subject itself.
   std::string englishSubject;
+  // The kind the user chose it by, which its CATEGORIES name; none for the day's Hebrew date.
+  std::optional<ItemKind> category;
   friend bool operator==(const Appointment&, const Appointment&) = default;
 };
 
@@ -142,13 +146,16 @@ class ExportPlanner {
   std::optional<Appointment> DayBlock(const Evening& evening, CivilDateTime day,
                                       AppointmentKind kind, const SubjectTexts& subject) const;
   // The name of a Shabbat as its items give it ("Shabbat Nitsavim", "Shabbat Tetzave - Shabbat
-  // Zachor").
+  // Zachor"); the special name only while special Shabbatot are exported.
   std::string ShabbatSubject(const HebrewDate& shabbat, Language language) const;
   SubjectTexts ShabbatSubject(const HebrewDate& shabbat) const;
   // The month a day of Rosh Hodesh begins, as a subject ("Rosh Hodesh Iyar").
   SubjectTexts RoshHodeshSubject(const HebrewDate& day) const;
-  // A holiday's title as a subject.
+  // A holiday's title as a subject, without the Omer's count unless the Omer is exported.
   SubjectTexts HolidaySubject(const HebrewDate& day) const;
+  // The count of the Omer on the evening of a day, as an item of its own.
+  void PlanOmer(const Evening& evening, CivilDateTime day, std::vector<Appointment>& out) const;
+  bool Wants(ItemKind kind) const { return HasKind(options_.kinds, kind); }
 
   ExportTimes times_;
   ExportOptions options_;
@@ -156,6 +163,9 @@ class ExportPlanner {
   CandleCustoms customs_;
   HebrewCalendar calendar_;
 };
+
+// The kind of day item a holiday of the table is.
+ItemKind HolidayItemKind(const HebrewDate& day);
 
 // The subject of a personal date's appointment in a Hebrew year: its name and how long ago it
 // fell ("Grandfather (5 years ago, in 5760)"); its notes go into the item's description.

@@ -467,7 +467,10 @@ std::string EventText(const Appointment& item, const std::string& uid, icaltimez
     icalcomponent_add_property(
         event.get(), icalproperty_new_description(CalendarTextValue(item.description).c_str()));
   }
-  icalcomponent_add_property(event.get(), icalproperty_new_categories(kOrelinCategory.data()));
+  // The kind beside the mark, so that a calendar program can colour or hide a kind.
+  std::string categories(kOrelinCategory);
+  if (item.category) categories.append(",").append(KindRow(*item.category).name);
+  icalcomponent_add_property(event.get(), icalproperty_new_categories(categories.c_str()));
   if (item.reminder) {
     icalcomponent* alarm = icalcomponent_new_valarm();
     icalcomponent_add_property(alarm, icalproperty_new_action(ICAL_ACTION_DISPLAY));

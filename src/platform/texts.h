@@ -97,16 +97,21 @@ T Argument(T value) {
 // or std::string_view.
 template <class... Args>
 std::string Filled(const char* format, const Args&... args) {
-  const auto held = std::make_tuple(texts_detail::Held(args)...);
-  return std::apply(
-      [format](const auto&... values) {
-        const int size = std::snprintf(nullptr, 0, format, texts_detail::Argument(values)...);
-        if (size <= 0) return std::string();
-        std::string text(static_cast<std::size_t>(size), '\0');
-        std::snprintf(text.data(), text.size() + 1, format, texts_detail::Argument(values)...);
-        return text;
-      },
-      held);
+  // A format with nothing to fill is its own text (and no format for printf to read).
+  if constexpr (sizeof...(Args) == 0) {
+    return format;
+  } else {
+    const auto held = std::make_tuple(texts_detail::Held(args)...);
+    return std::apply(
+        [format](const auto&... values) {
+          const int size = std::snprintf(nullptr, 0, format, texts_detail::Argument(values)...);
+          if (size <= 0) return std::string();
+          std::string text(static_cast<std::size_t>(size), '\0');
+          std::snprintf(text.data(), text.size() + 1, format, texts_detail::Argument(values)...);
+          return text;
+        },
+        held);
+  }
 }
 
 }  // namespace orelin

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/language.h"
+#include "settings/item_kinds.h"
 #include "settings/registry_store.h"
 
 namespace orelin {
@@ -127,6 +128,9 @@ struct DisplayOptions {
   // The daily learning schedules the day views and the month show: bit i for the schedule of
   // value i of LearningSchedule (learning/learning.h); 0 shows none.
   std::int32_t learningShown = 0;
+  // The kinds of day items (settings/item_kinds.h) the export leaves out, as bits; the Omer and
+  // the commemorations until the user adds them.
+  std::int32_t exportKindsLeftOut = KindsLeftOut(ExportedKindsByDefault());
 
   // Defaults, then every stored value over its default; answers the names of the stored values
   // that were out of range and so left at their defaults.
@@ -148,7 +152,7 @@ struct DisplayOptions {
 // as they are.
 DisplayOptions ForLanguage(DisplayOptions options, const RegistryStore& store, Language language);
 
-inline constexpr std::array<SettingField<DisplayOptions>, 9> kDisplayOptionFields = {{
+inline constexpr std::array<SettingField<DisplayOptions>, 10> kDisplayOptionFields = {{
     {"FontSize", &DisplayOptions::fontSize, FieldKind::integer, 40, 200},
     {"Animations", &DisplayOptions::animations, FieldKind::flag},
     {"SplashScreen", &DisplayOptions::splashScreen, FieldKind::flag},
@@ -158,6 +162,7 @@ inline constexpr std::array<SettingField<DisplayOptions>, 9> kDisplayOptionField
     {"ZoneRules", &DisplayOptions::zoneRules, FieldKind::flag},
     {"SideBySide", &DisplayOptions::sideBySide, FieldKind::flag},
     {"Learning", &DisplayOptions::learningShown, FieldKind::integer, 0, 255},
+    {"ExportKindsLeftOut", &DisplayOptions::exportKindsLeftOut, FieldKind::integer, 0, 65535},
 }};
 
 // The customs that shape the day times. Minutes are counted before or after sunrise or sunset

@@ -63,9 +63,10 @@ int ViewFontTenths(DayView view, int optionTenths, bool fullScreen) {
   return fullScreen ? 110 : 83;
 }
 
-ExportDialogModel ExportSetUp(CivilDateTime now, Language language) {
+ExportDialogModel ExportSetUp(CivilDateTime now, Language language, ItemKinds kinds) {
   ExportDialogModel model(now);
   model.options.language = language;
+  model.options.kinds = kinds;
   return model;
 }
 

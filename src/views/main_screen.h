@@ -105,7 +105,8 @@ ListClick ClickOnList(DayView view, std::optional<ClickedRow> row, MainStores st
 int ViewFontTenths(DayView view, int optionTenths, bool fullScreen);
 
 // The export dialog as the window opens it: from `now` for a year, its texts in `language`.
-ExportDialogModel ExportSetUp(CivilDateTime now, Language language);
+ExportDialogModel ExportSetUp(CivilDateTime now, Language language,
+                              ItemKinds kinds = ExportedKindsByDefault());
 // An export to the server asks for the server first while its address or the password is
 // missing.
 bool ServerMustBeAskedFirst(std::string_view url, std::string_view password);

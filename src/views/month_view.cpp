@@ -7,6 +7,7 @@
 #include "calendar/calendar_names.h"
 #include "calendar/hebrew_numerals.h"
 #include "calendar/holiday_table.h"
+#include "calendar/omer_days.h"
 #include "calendar/prayers.h"
 #include "calendar/special_shabbat.h"
 #include "calendar/torah_readings.h"
@@ -79,32 +80,6 @@ std::string MonthName(int month, int year, Language language) {
   return std::string(HebrewMonthNameApart(language, month, year));
 }
 
-// The day of the Omer counted on the evening before a date, 16 Nisan being day 1.
-int OmerDayOf(CivilDateTime date, const HebrewDate& day, const HebrewCalendar& calendar) {
-  const bool season = (day.month == kNisan && day.day >= 16) || day.month == kIyar ||
-                      (day.month == kSivan && day.day <= 5);
-  if (!season) return 0;
-  const std::optional<CivilDateTime> pessah =
-      calendar.HebrewToCivil(HebrewDate::FromParts(day.year, kNisan, 15));
-  if (!pessah) return 0;
-  const int count = static_cast<int>((date - *pessah).Days() + 0.5);
-  return count >= 1 && count <= kOmerDays ? count : 0;
-}
-
-std::string OmerText(int omerDay, Language language) {
-  return Filled(TrFormat(language, "Omer %s"), HebrewDayNumber(language, omerDay));
-}
-
-// A holiday title without the Omer count the table joins to the days of the Omer ("Pessah -
-// day 2 - Omer 1", "Omer 8"), which reads as OmerText does; the cell shows the count apart.
-std::string WithoutOmer(std::string_view title, std::string_view omer) {
-  const auto isOmer = [omer](std::string_view part) { return !omer.empty() && part == omer; };
-  const std::size_t dash = title.rfind(" - ");
-  if (dash == std::string_view::npos) return isOmer(title) ? std::string() : std::string(title);
-  if (isOmer(title.substr(dash + 3))) return std::string(title.substr(0, dash));
-  return std::string(title);
-}
-
 // The readings of a Shabbat in the page's language, separated by blanks, with its special
 // name after them.
 std::string PortionOf(const HebrewDate& day, const HebrewCalendar& calendar, Language language) {
@@ -163,7 +138,7 @@ class MonthComposer {
 
     cell.omerDay = OmerDayOf(date, day, calendar_);
     if (cell.omerDay) cell.omer = OmerText(cell.omerDay, language);
-    const std::string title = WithoutOmer(HolidayTitle(language, day), cell.omer);
+    const std::string title = TitleWithoutOmer(HolidayTitle(language, day), cell.omer);
     if (!title.empty()) cell.events.push_back(title);
     if (cell.roshHodesh) cell.events.emplace_back(words_.roshHodesh);
     if (cell.shabbat) cell.portion = PortionOf(day, calendar_, language);

@@ -691,6 +691,28 @@ TEST_F(ScreensTest, TheWizardsLastPagesHaveTheirPicturesTexturesAndHints) {
   }
 }
 
+// Drawn at the screen's density: textures, pictures and the month in device pixels. Run once
+// more at a scale of 2 (QT_SCALE_FACTOR, the test "high_density").
+TEST_F(ScreensTest, HighDensityPicturesAndTexturesAreDrawnInDevicePixels) {
+  WizardPageDialog page(WizardPage::remove);
+  page.show();
+  const qreal ratio = page.devicePixelRatioF();
+  if (qgetenv("QT_SCALE_FACTOR") == "2") {
+    EXPECT_EQ(ratio, 2.0);
+  }
+  auto* cancel = page.ControlAs<TexturedButton>(res::kCancelButton);
+  ASSERT_TRUE(cancel);
+  EXPECT_EQ(cancel->NormalImage().size(), cancel->size() * ratio);
+  const QPixmap picture = page.ControlAs<QLabel>(res::kDeletePicture)->pixmap();
+  EXPECT_EQ(picture.devicePixelRatio(), ratio);
+  MonthDialog month(CivilDateTime::FromParts(2025, 4, 18), MonthSourceOf(*registry));
+  month.show();
+  EXPECT_EQ(month.Grid()->grab().devicePixelRatio(), ratio);
+  const auto dialog = Open();
+  EXPECT_EQ(dialog->ViewButton(DayView::times)->NormalImage().size(),
+            dialog->ViewButton(DayView::times)->size() * ratio);
+}
+
 TEST_F(ScreensTest, AddEventRunsTheWizardFromTheNotesView) {
   services.personalDates = std::make_shared<PersonalDateStore>(folder.Path(), registry.get());
   const auto dialog = Open();

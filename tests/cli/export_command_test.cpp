@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "cli/cli_test_support.h"
 #include "support/temp_folder.h"
 
@@ -66,6 +68,39 @@ TEST_F(ExportCommandTest, OptionsChooseTheKindsAndTheFile) {
   EXPECT_FALSE(std::filesystem::exists(Ics()));
 }
 
+// The kinds come from the setting, then --kinds, less each --no-KIND.
+TEST_F(ExportCommandTest, TheKindsComeFromTheSettingOrTheLine) {
+  struct Case {
+    std::vector<std::string> options;
+    std::vector<std::string> categories;  // of the items written in the week of Lag BaOmer 5785
+  };
+  const Case cases[] = {
+      {{}, {"candles", "minor-holiday"}},
+      {{"--kinds", "omer"}, {"omer"}},
+      {{"--kinds", "omer,minor-holiday", "--no-omer"}, {"minor-holiday"}},
+      {{"--no-candles", "--no-minor-holiday"}, {}},
+  };
+  for (const Case& c : cases) {
+    std::vector<std::string> args = {"export", "2025-05-11", "2025-05-17"};
+    args.insert(args.end(), c.options.begin(), c.options.end());
+    const CliResult result = Run(args);
+    ASSERT_EQ(result.code, kExitOk) << result.err;
+    std::set<std::string> found;
+    const std::string file = FileBytes(Ics());
+    for (std::size_t at = file.find("CATEGORIES:Orelin,"); at != std::string::npos;
+         at = file.find("CATEGORIES:Orelin,", at + 1)) {
+      const std::size_t from = at + 18;
+      found.insert(file.substr(from, file.find('\r', from) - from));
+    }
+    EXPECT_EQ(std::vector<std::string>(found.begin(), found.end()), c.categories)
+        << c.options.size();
+  }
+  // The setting: with the Omer no longer left out, it is exported.
+  ASSERT_EQ(Run({"settings", "set", "ExportKindsLeftOut", "0"}).code, kExitOk);
+  ASSERT_EQ(Run({"export", "2025-05-16", "2025-05-16"}).code, kExitOk);
+  EXPECT_NE(FileBytes(Ics()).find("SUMMARY:Omer 34\r\n"), std::string::npos);
+}
+
 TEST_F(ExportCommandTest, BadArgumentsAreRefused) {
   const std::vector<std::vector<std::string>> cases = {
       {"export"},
@@ -76,6 +111,8 @@ TEST_F(ExportCommandTest, BadArgumentsAreRefused) {
       {"export", "--undo", "2024-11-01"},
       {"export", "2024-11-01", "2024-11-02", "--all"},
       {"export", "2024-11-01", "2024-11-02", "--ics"},
+      {"export", "2024-11-01", "2024-11-02", "--kinds", "rosh-hodesh,omers"},
+      {"export", "2024-11-01", "2024-11-02", "--no-rosh-hodesh", "--no-rosh-hodesh"},
   };
   for (const auto& args : cases) {
     const CliResult result = Run(args);

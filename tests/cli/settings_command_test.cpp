@@ -17,6 +17,7 @@ const std::vector<std::string> kDefaultLines = {
     "ZoneRules\t1",
     "SideBySide\t1",
     "Learning\t0",
+    "ExportKindsLeftOut\t384",
     "Language\t",
     "CandleLighting\t18",
     "MinhaBegin\t9.5",

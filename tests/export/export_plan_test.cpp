@@ -8,6 +8,7 @@
 #include "astro/time_texts.h"
 #include "astro/zmanim.h"
 #include "calendar/calendar_names.h"
+#include "calendar/omer_days.h"
 #include "export/ics_calendar_store.h"
 #include "support/temp_folder.h"
 #include "views/day_views.h"
@@ -296,7 +297,7 @@ TEST_F(ExportPlanTest, TheSecondEveningOfYomTovBeginsWhenTheFirstDayEnds) {
   };
   const Case cases[] = {
       {"Rosh Hashana 5785", Day(2024, 10, 3), "Rosh Hashana - day 1", "Rosh Hashana - day 2"},
-      {"Pessah 5785", Day(2025, 4, 13), "Pessah - day 1", "Pessah - day 2 - Omer 1"},
+      {"Pessah 5785", Day(2025, 4, 13), "Pessah - day 1", "Pessah - day 2"},
       {"Shemini Atseret 5786", Day(2025, 10, 14), "Shemini Atseret", "Simcha Torah"},
   };
   ExportOptions options;
@@ -400,7 +401,7 @@ TEST_F(ExportPlanTest, TheCustomsChooseTheCalendarOfTheHolidays) {
   const CivilDateTime secondDay = Day(2025, 4, 14);
   minhag.isDiaspora = 1;
   const auto abroad = subjects(Plan(secondDay));
-  EXPECT_NE(std::find(abroad.begin(), abroad.end(), "Pessah - day 2 - Omer 1"), abroad.end());
+  EXPECT_NE(std::find(abroad.begin(), abroad.end(), "Pessah - day 2"), abroad.end());
   minhag.isDiaspora = 0;
   const std::vector<Appointment> inIsrael = Plan(secondDay);
   for (const Appointment& item : inIsrael) {
@@ -408,8 +409,7 @@ TEST_F(ExportPlanTest, TheCustomsChooseTheCalendarOfTheHolidays) {
     EXPECT_EQ(item.subject.find("Pessah - day 2"), std::string::npos);
   }
   const auto israel = subjects(inIsrael);
-  EXPECT_NE(std::find(israel.begin(), israel.end(), "Pessah - Hol Hamoed - day 1 - Omer 1"),
-            israel.end());
+  EXPECT_NE(std::find(israel.begin(), israel.end(), "Pessah - Hol Hamoed - day 1"), israel.end());
 }
 
 TEST_F(ExportPlanTest, OtherHolidaysArePlainAllDayItems) {
@@ -433,9 +433,9 @@ TEST_F(ExportPlanTest, RoshHodeshIsAnItemOfItsOwnInEveryMonth) {
       {"30 Tishri, a Friday", Day(2024, 11, 1), {"Rosh Hodesh Heshvan"}},
       {"1 Heshvan, a Shabbat", Day(2024, 11, 2), {"Rosh Hodesh Heshvan"}},
       {"30 Kislev, in Chanuka", Day(2024, 12, 31), {"Chanuka - day 6", "Rosh Hodesh Tevet"}},
-      {"30 Nisan, in the Omer", Day(2025, 4, 28), {"Omer 15", "Rosh Hodesh Iyar"}},
-      {"1 Iyar, in the Omer", Day(2025, 4, 29), {"Omer 16", "Rosh Hodesh Iyar"}},
-      {"1 Sivan, in the Omer", Day(2025, 5, 28), {"Omer 45", "Rosh Hodesh Sivan"}},
+      {"30 Nisan, in the Omer", Day(2025, 4, 28), {"Rosh Hodesh Iyar"}},
+      {"1 Iyar, in the Omer", Day(2025, 4, 29), {"Rosh Hodesh Iyar"}},
+      {"1 Sivan, in the Omer", Day(2025, 5, 28), {"Rosh Hodesh Sivan"}},
       {"30 Shevat of a leap year", Day(2024, 2, 9), {"Rosh Hodesh Adar"}},
       {"30 Adar I", Day(2024, 3, 10), {"Rosh Hodesh VeAdar"}},
       {"1 Adar II", Day(2024, 3, 11), {"Rosh Hodesh VeAdar"}},
@@ -708,6 +708,160 @@ TEST_F(ExportPlanTest, HebrewSubjectsKeepTheEnglishItemsUids) {
     EXPECT_EQ(he->englishSubject, en->subject);
     EXPECT_EQ(AppointmentUid(*he), AppointmentUid(*en));
     EXPECT_EQ(he->start, en->start);
+  }
+}
+
+// The kinds of day items, over the year 5785 (3 October 2024 to 22 September 2025).
+class ExportKindsTest : public ExportPlanTest {
+ protected:
+  std::vector<Appointment> Year(ItemKinds kinds) {
+    ExportOptions options;
+    options.kinds = kinds;
+    return PlanRange(Day(2024, 10, 3), Day(2025, 9, 22), options, kJerusalem);
+  }
+  // The items as their days and subjects, for messages a reader can follow.
+  static std::vector<std::string> Named(const std::vector<Appointment>& items) {
+    std::vector<std::string> names;
+    for (const Appointment& item : items)
+      names.push_back(item.day.ShortDateText() + ' ' + item.subject);
+    return names;
+  }
+};
+
+TEST_F(ExportKindsTest, EachItemHasTheKindOfItsDay) {
+  struct Case {
+    const char* subjectStart;
+    ItemKind kind;
+  };
+  const Case cases[] = {
+      {"Yom Kippur", ItemKind::yomTov},
+      {"Erev Sukkot", ItemKind::yomTov},
+      {"Erev Yom Kippur", ItemKind::yomTov},
+      {"Pessah - day 2 - Omer 1", ItemKind::yomTov},
+      {"Fast Of Av", ItemKind::majorFast},
+      {"Fast of Gedalia", ItemKind::minorFast},
+      {"Ester's Fast", ItemKind::minorFast},
+      {"Purim", ItemKind::minorHoliday},
+      {"Lag Ba-omer", ItemKind::minorHoliday},
+      {"Rosh Hodesh Iyar", ItemKind::roshHodesh},
+      {"Yom HaShoah", ItemKind::nationalDay},
+      {"Yom HaAtzmaut", ItemKind::nationalDay},
+      {"Yom Yerushalayim", ItemKind::nationalDay},
+      {"Ardel's Birthday", ItemKind::commemoration},
+      {"Gimel Tammuz", ItemKind::commemoration},
+      {"Omer 33", ItemKind::omer},
+      {"Shabbat Tetsave - Shabbat Zachor", ItemKind::candles},
+  };
+  const std::vector<Appointment> year = Year(AllItemKinds());
+  for (const Case& c : cases) {
+    const auto found = std::find_if(year.begin(), year.end(), [&](const Appointment& item) {
+      return item.subject.starts_with(c.subjectStart);
+    });
+    ASSERT_NE(found, year.end()) << c.subjectStart;
+    EXPECT_TRUE(found->category == c.kind) << c.subjectStart << " is " << found->subject;
+  }
+  // Only the day's Hebrew date has no kind.
+  for (const Appointment& item : year)
+    EXPECT_TRUE(item.category.has_value()) << item.subject;
+}
+
+TEST_F(ExportKindsTest, ByDefaultNeitherTheOmerNorTheCommemorationsGoIn) {
+  for (const Appointment& item : Year(ExportOptions{}.kinds)) {
+    EXPECT_NE(item.category, ItemKind::omer) << item.subject;
+    EXPECT_NE(item.category, ItemKind::commemoration) << item.subject;
+    // The holidays of the Omer drop its count: "Yom HaShoah", "Erev Shavuot".
+    EXPECT_EQ(item.subject.find("Omer "), std::string::npos) << item.subject;
+    EXPECT_FALSE(item.subject.empty());
+  }
+}
+
+// Leaving out a kind takes its items and leaves the items of the other holidays as they were;
+// the eve of a Yom Tov that a day of the kind named takes the name of the Yom Tov instead.
+TEST_F(ExportKindsTest, LeavingOutAKindTakesOnlyItsItems) {
+  const auto holidays = [](const std::vector<Appointment>& items, ItemKind leftOut) {
+    std::vector<Appointment> kept;
+    std::copy_if(items.begin(), items.end(), std::back_inserter(kept),
+                 [leftOut](const Appointment& item) {
+                   return item.category != leftOut && item.category != ItemKind::yomTov &&
+                          item.category != ItemKind::candles;
+                 });
+    return kept;
+  };
+  const std::vector<Appointment> all = Year(AllItemKinds());
+  for (const ItemKind kind :
+       {ItemKind::minorHoliday, ItemKind::majorFast, ItemKind::minorFast, ItemKind::roshHodesh,
+        ItemKind::nationalDay, ItemKind::commemoration}) {
+    const std::vector<Appointment> without = Year(AllItemKinds() & ~KindBit(kind));
+    EXPECT_TRUE(std::none_of(without.begin(), without.end(), [kind](const Appointment& item) {
+      return item.category == kind;
+    })) << KindRow(kind).name;
+    ASSERT_LT(without.size(), all.size()) << KindRow(kind).name;
+    EXPECT_EQ(Named(holidays(without, kind)), Named(holidays(all, kind))) << KindRow(kind).name;
+    EXPECT_TRUE(holidays(without, kind) == holidays(all, kind)) << KindRow(kind).name;
+  }
+  // Without the fast of the first born, the eve of Pessah 5784 (a Monday) is named for Pessah.
+  ExportOptions options;
+  options.kinds &= ~KindBit(ItemKind::minorFast);
+  const std::vector<Appointment> eve = Plan(Day(2024, 4, 22), options);
+  ASSERT_FALSE(eve.empty());
+  EXPECT_EQ(eve.front().subject, "Pessah - day 1");
+  EXPECT_TRUE(eve.front().category == ItemKind::yomTov);
+}
+
+TEST_F(ExportKindsTest, WithTheOmerEachEveningHasItsCount) {
+  ExportOptions options;
+  options.kinds |= KindBit(ItemKind::omer);
+  for (const Language language : {Language::english, Language::hebrew}) {
+    options.language = language;
+    std::vector<Appointment> omer;
+    for (const Appointment& item :
+         PlanRange(Day(2025, 4, 1), Day(2025, 6, 10), options, kJerusalem)) {
+      if (item.category == ItemKind::omer) omer.push_back(item);
+    }
+    ASSERT_EQ(omer.size(), 49u);
+    // Counted from the evening of 15 Nisan (13 April 2025) to that of 4 Sivan (31 May).
+    EXPECT_EQ(omer.front().day, Day(2025, 4, 13));
+    EXPECT_EQ(omer.back().day, Day(2025, 5, 31));
+    for (std::size_t i = 0; i < omer.size(); ++i) {
+      const std::string english = "Omer " + std::to_string(i + 1);
+      EXPECT_EQ(omer[i].englishSubject.empty() ? omer[i].subject : omer[i].englishSubject, english);
+      EXPECT_EQ(omer[i].day, Day(2025, 4, 13) + TimeSpan(static_cast<double>(i)));
+      EXPECT_TRUE(omer[i].allDay);
+    }
+    if (language == Language::hebrew) {
+      EXPECT_EQ(omer.front().subject, OmerText(1, Language::hebrew));
+      EXPECT_NE(omer.front().subject, "Omer 1");
+    }
+  }
+  // The holidays keep their titles with the count.
+  options.language = Language::english;
+  const std::vector<Appointment> day = Plan(Day(2025, 4, 14), options);
+  EXPECT_TRUE(std::any_of(day.begin(), day.end(), [](const Appointment& item) {
+    return item.subject == "Pessah - day 2 - Omer 1";
+  }));
+}
+
+// Shabbat Zachor, 8 March 2025: its name goes with the Shabbat items, or alone all day without
+// them, or not at all.
+TEST_F(ExportKindsTest, ASpecialShabbatIsNamedByItsKind) {
+  struct Case {
+    ItemKinds kinds;
+    std::vector<std::string> subjects;
+  };
+  const ItemKinds all = AllItemKinds();
+  const Case cases[] = {
+      {all, {"Shabbat Tetsave - Shabbat Zachor"}},
+      {all & ~KindBit(ItemKind::specialShabbat), {"Shabbat Tetsave"}},
+      {all & ~KindBit(ItemKind::candles), {"Shabbat Zachor"}},
+      {all & ~KindBit(ItemKind::candles) & ~KindBit(ItemKind::specialShabbat), {}},
+  };
+  for (const Case& c : cases) {
+    ExportOptions options;
+    options.kinds = c.kinds;
+    std::vector<std::string> subjects;
+    for (const Appointment& item : Plan(Day(2025, 3, 8), options))
+      subjects.push_back(item.subject);
+    EXPECT_EQ(subjects, c.subjects) << c.kinds;
   }
 }
 

@@ -12,6 +12,7 @@
 #include <fstream>
 #include <functional>
 #include <memory>
+#include <set>
 
 #include "export/export_run.h"
 #include "support/child_processes.h"
@@ -298,6 +299,7 @@ TEST_F(IcsStoreTest, ABlockOverAChangeOfTheClocksLastsItsRealTime) {
                           false,
                           {},
                           {},
+                          {},
                           {}};
   ASSERT_TRUE(store.ReplaceDays(Day(2024, 3, 29), Day(2024, 3, 29), {block}, "Asia/Jerusalem").ok);
   EXPECT_NE(File().find("DURATION:PT19H\r\n"), std::string::npos);
@@ -370,15 +372,15 @@ TEST_F(IcsStoreTest, IndependentReadersAcceptTheFile) {
   };
   const std::string friday = line("\tShabbat LeH LeHa\t2024-11-08T16:");
   EXPECT_NE(friday.find("+02:00\tAsia/Jerusalem\t"), std::string::npos) << friday;
-  EXPECT_NE(friday.find("\tOrelin\t-900\t"), std::string::npos) << friday;
+  EXPECT_NE(friday.find("\tOrelin,candles\t-900\t"), std::string::npos) << friday;
   // The notes are the description; the reminder comes at sunset of the evening before (near
   // 16:40 in a Jerusalem November), not a quarter of an hour before midnight.
   const std::string personal = line("\tAvi; Sarah, and Dana (4 years ago, in 5781)\t2024-11-26\t");
   ASSERT_NE(personal, "");
   EXPECT_NE(personal.find("\tfirst line\\nsecond line, with a \\\\ backslash,"), std::string::npos)
       << personal;
-  const std::size_t trigger = personal.find("\tOrelin\t-") + 8;
-  ASSERT_NE(trigger, std::string::npos + 8) << personal;
+  const std::size_t trigger = personal.find("\tOrelin,personal\t-") + 17;
+  ASSERT_NE(trigger, std::string::npos + 17) << personal;
   const int seconds = std::stoi(personal.substr(trigger));
   EXPECT_LT(seconds, -7 * 3600) << personal;
   EXPECT_GT(seconds, -8 * 3600) << personal;
@@ -484,7 +486,8 @@ TEST_F(IcsStoreTest, ControlCharactersNeverReachTheFile) {
                          .reminder = true,
                          .description = hostile,
                          .alarm = std::nullopt,
-                         .englishSubject = {}};
+                         .englishSubject = {},
+                         .category = std::nullopt};
   ASSERT_TRUE(store.ReplaceDays(Day(2024, 11, 8), Day(2024, 11, 8), {item}, std::nullopt).ok);
   const std::string text = File();
   EXPECT_NE(text.find("SUMMARY:Mom[31m and Dad\\nnotes\r\n"), std::string::npos) << text;
@@ -636,6 +639,50 @@ TEST_F(IcsStoreTest, ExportsOfAnyRangeStayUnderAHundredMegabytes) {
   EXPECT_TRUE(refused);
   EXPECT_LT(wholePeak, 100 * 1024) << "kB at the peak of the whole calendar";
   EXPECT_EQ(std::hash<std::string>()(File()), tiny);
+}
+
+// A change of the kinds exported again takes out the items of the kinds left out and adds those
+// of the kinds added; every other item stays as it was written.
+TEST_F(IcsStoreTest, AChangeOfKindsRewritesOnlyTheirItems) {
+  WriteBytes(file, kForeignCalendar);
+  const CivilDateTime from = Day(2025, 4, 1);
+  const CivilDateTime to = Day(2025, 6, 10);
+  ExportOptions before;
+  ExportOptions after;
+  after.kinds = (before.kinds | KindBit(ItemKind::omer)) & ~KindBit(ItemKind::roshHodesh);
+  ASSERT_TRUE(Export(from, to, before, "Asia/Jerusalem").store.ok);
+  const std::string first = File();
+  // The items as the planner gives them, named as their UIDs name them.
+  const auto planned = [&](const ExportOptions& options) {
+    ExportPlanner planner(Jerusalem().times, options, dates);
+    std::set<std::string> names;
+    for (int i = 0; i < WholeDays(from, to).Count(); ++i) {
+      for (const Appointment& item : planner.PlanDay(from + TimeSpan(i))) {
+        names.insert(item.day.ShortDateText() + std::string(KindName(item.kind)) +
+                     (item.englishSubject.empty() ? item.subject : item.englishSubject));
+      }
+    }
+    return names;
+  };
+  const std::set<std::string> old = planned(before);
+  const std::set<std::string> now = planned(after);
+  std::vector<std::string> kept;
+  std::set_intersection(old.begin(), old.end(), now.begin(), now.end(), std::back_inserter(kept));
+  ASSERT_FALSE(kept.empty());
+
+  const ExportSummary again = Export(from, to, after, "Asia/Jerusalem");
+  ASSERT_TRUE(again.store.ok) << again.store.error;
+  EXPECT_EQ(again.store.unchanged, static_cast<int>(kept.size()));
+  EXPECT_EQ(again.store.removed, static_cast<int>(old.size() - kept.size()));
+  EXPECT_EQ(again.store.written, static_cast<int>(now.size() - kept.size()));
+  const std::string text = File();
+  EXPECT_EQ(text.find("CATEGORIES:Orelin,rosh-hodesh"), std::string::npos);
+  EXPECT_NE(first.find("CATEGORIES:Orelin,rosh-hodesh\r\n"), std::string::npos);
+  EXPECT_NE(text.find("SUMMARY:Omer 1\r\n"), std::string::npos);
+  EXPECT_NE(text.find("CATEGORIES:Orelin,omer\r\n"), std::string::npos);
+  // The user's own items are as they were; undo still finds every item by its mark.
+  EXPECT_NE(text.find("UID:dentist-1@example.com"), std::string::npos);
+  EXPECT_EQ(store.RemoveAll(true).removed, static_cast<int>(now.size()));
 }
 
 }  // namespace

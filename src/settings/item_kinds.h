@@ -1,0 +1,98 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string_view>
+
+namespace orelin {
+
+// The kinds of day items a user chooses among, for the calendar export and the day views. A
+// new kind is one value here and one row of kItemKinds, both at the end: the choice is stored
+// as bits of the kinds' values, so a value once given keeps its meaning.
+enum class ItemKind : std::uint8_t {
+  yomTov,          // major holidays: the days of Yom Tov and their eves
+  minorHoliday,    // Hanukkah, Purim, Tu Bishvat, Lag BaOmer...
+  majorFast,       // Tisha BeAv (Yom Kippur is Yom Tov)
+  minorFast,       // the other fasts
+  roshHodesh,      //
+  specialShabbat,  // Shabbat Zachor, Shabbat HaGadol...
+  nationalDay,     // Yom HaShoah, Yom HaZikaron, Yom HaAtzmaut, Yom Yerushalayim
+  omer,            // the count of each evening
+  commemoration,   // the rows of the holiday table that remember a person
+  candles,         // candle lighting and the ends of Shabbat and Yom Tov
+  personal,        // the user's own dates
+};
+
+struct ItemKindRow {
+  ItemKind kind;
+  std::string_view name;   // on the command line and in CATEGORIES ("rosh-hodesh")
+  std::string_view label;  // for people, the English key of its translation
+  bool exportedByDefault;
+};
+
+inline constexpr std::array<ItemKindRow, 11> kItemKinds = {{
+    {ItemKind::yomTov, "yom-tov", "Major holidays (Yom Tov)", true},
+    {ItemKind::minorHoliday, "minor-holiday", "Minor holidays", true},
+    {ItemKind::majorFast, "major-fast", "Major fasts", true},
+    {ItemKind::minorFast, "minor-fast", "Minor fasts", true},
+    {ItemKind::roshHodesh, "rosh-hodesh", "Rosh Hodesh", true},
+    {ItemKind::specialShabbat, "special-shabbat", "Special Shabbatot", true},
+    {ItemKind::nationalDay, "national-day", "National days", true},
+    {ItemKind::omer, "omer", "The Omer", false},
+    {ItemKind::commemoration, "commemoration", "Commemorations", false},
+    {ItemKind::candles, "candles", "Candle lighting and Shabbat/Yom Tov ends", true},
+    {ItemKind::personal, "personal", "Personal dates", true},
+}};
+
+// A set of kinds, bit i for the kind of value i.
+using ItemKinds = std::uint32_t;
+
+constexpr ItemKinds KindBit(ItemKind kind) {
+  return ItemKinds{1} << static_cast<unsigned>(kind);
+}
+constexpr bool HasKind(ItemKinds kinds, ItemKind kind) {
+  return (kinds & KindBit(kind)) != 0;
+}
+constexpr ItemKinds AllItemKinds() {
+  ItemKinds all = 0;
+  for (const ItemKindRow& row : kItemKinds)
+    all |= KindBit(row.kind);
+  return all;
+}
+constexpr ItemKinds ExportedKindsByDefault() {
+  ItemKinds kinds = 0;
+  for (const ItemKindRow& row : kItemKinds)
+    if (row.exportedByDefault) kinds |= KindBit(row.kind);
+  return kinds;
+}
+
+// The rows are in the order of their values, so a value finds its row.
+constexpr bool RowsInValueOrder() {
+  for (std::size_t i = 0; i < kItemKinds.size(); ++i)
+    if (static_cast<std::size_t>(kItemKinds[i].kind) != i) return false;
+  return true;
+}
+static_assert(RowsInValueOrder(), "kItemKinds must list the kinds in the order of their values");
+
+constexpr const ItemKindRow& KindRow(ItemKind kind) {
+  return kItemKinds[static_cast<std::size_t>(kind)];
+}
+
+// The kind of a short name; nothing for an unknown one.
+constexpr std::optional<ItemKind> KindOfName(std::string_view name) {
+  for (const ItemKindRow& row : kItemKinds)
+    if (row.name == name) return row.kind;
+  return std::nullopt;
+}
+
+// The kinds chosen, from what the settings store: the kinds left out, so that a kind added later
+// is in until the user leaves it out.
+constexpr ItemKinds KindsChosen(std::int32_t leftOut) {
+  return AllItemKinds() & ~static_cast<ItemKinds>(leftOut);
+}
+constexpr std::int32_t KindsLeftOut(ItemKinds chosen) {
+  return static_cast<std::int32_t>(AllItemKinds() & ~chosen);
+}
+
+}  // namespace orelin
