@@ -378,6 +378,13 @@ std::vector<Appointment> ExportPlanner::PlanDay(CivilDateTime day) {
   if (options_.exportShabbats) PlanShabbat(evening, day, covered, out);
   if (options_.exportPersonalDates && Wants(ItemKind::personal))
     PlanPersonalDates(hebrew, day, out);
+  // Every item says which day it is and where its times are from.
+  const std::string date = HebrewDateText(options_.language, hebrew);
+  for (Appointment& item : out) {
+    item.location = times_.place;
+    if (item.kind == AppointmentKind::hebrewDate) continue;
+    item.description += (item.description.empty() ? "" : "\n") + date;
+  }
   return out;
 }
 

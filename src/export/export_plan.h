@@ -58,6 +58,7 @@ struct Appointment {
   bool allDay = true;
   bool reminder = false;
   std::string description;  // what the item says beyond its subject; may be empty
+  std::string location;     // the city whose times it carries; may be empty
   // When the reminder comes, as a local clock time; without one a timed item reminds a quarter
   // of an hour before it starts and an all-day item at its time of day (`start`).
   std::optional<CivilDateTime> alarm;
@@ -90,6 +91,8 @@ struct ExportTimes {
   MinhagSettings minhag;
   // The city's own candle-lighting minutes, which hold while the user has set none.
   std::optional<int> cityCandleMinutes = std::nullopt;
+  // The city whose times the items carry, as their LOCATION; may be empty.
+  std::string place = {};
   // The place on a day, for the times of a fast; without it the fasts carry no times.
   std::function<CurrentPlace(CivilDateTime day)> placeOn = {};
 };

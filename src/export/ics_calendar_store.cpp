@@ -467,6 +467,10 @@ std::string EventText(const Appointment& item, const std::string& uid, icaltimez
     icalcomponent_add_property(
         event.get(), icalproperty_new_description(CalendarTextValue(item.description).c_str()));
   }
+  if (!item.location.empty()) {
+    icalcomponent_add_property(event.get(),
+                               icalproperty_new_location(CalendarTextValue(item.location).c_str()));
+  }
   // The kind beside the mark, so that a calendar program can colour or hide a kind.
   std::string categories(kOrelinCategory);
   if (item.category) categories.append(",").append(KindRow(*item.category).name);

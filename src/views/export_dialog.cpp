@@ -35,6 +35,7 @@ ExportSource ExportSourceOfCity(const CityRecord& city, ZoneRules rules,
   source.times.minhag = minhag;
   // The holiday rows come from the process-wide year table, so the candles follow its calendar.
   source.times.cityCandleMinutes = CityCandleLightingMinutes(city);
+  source.times.place = city.country.empty() ? city.name : city.name + ", " + city.country;
   const SunriseHeight height = SunriseHeightOf(minhag);
   source.times.placeOn = [city, rules, height](CivilDateTime day) {
     return PlaceOfCity(city, day, rules, height);

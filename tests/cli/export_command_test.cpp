@@ -27,7 +27,7 @@ TEST_F(ExportCommandTest, ExportsIntoTheDocumentsFolderAndUndoes) {
   EXPECT_EQ(Lines(exported.out), expected);
   const std::string file = FileBytes(Ics());
   EXPECT_NE(file.find("SUMMARY:Avi (24 years ago\\, in 5761)\r\nDTSTART"), std::string::npos);
-  EXPECT_NE(file.find("DESCRIPTION:born\r\n"), std::string::npos);
+  EXPECT_NE(file.find("DESCRIPTION:born\\n"), std::string::npos);
 
   const CliResult again = Run({"export", "2024-11-01", "2024-11-30"});
   EXPECT_EQ(Lines(again.out)[7], "written\t0");

@@ -42,6 +42,12 @@ CivilDateTime SunsetOf(const CityRecord& city, CivilDateTime date) {
       .sunset;
 }
 
+// An item's description without its last line, the day's Hebrew date.
+std::string WithoutDate(const std::string& description) {
+  const std::size_t last = description.rfind('\n');
+  return last == std::string::npos ? std::string() : description.substr(0, last);
+}
+
 // Equal to the second.
 void ExpectSameSecond(CivilDateTime actual, CivilDateTime expected) {
   EXPECT_NEAR(actual.Days() * 86400, expected.Days() * 86400, 0.5)
@@ -163,7 +169,7 @@ TEST_F(ExportPlanTest, AFastCarriesItsBeginningAndEndInItsDescription) {
       {"Purim, no fast", Day(2024, 3, 24), ""},
   };
   for (const Case& c : cases)
-    EXPECT_EQ(fastItem(c.day).description, c.description) << c.what;
+    EXPECT_EQ(WithoutDate(fastItem(c.day).description), c.description) << c.what;
 }
 
 // Yom Kippur ends once, as Yom Tov ends by the user's minutes: in the day view, the export's
@@ -201,8 +207,10 @@ TEST_F(ExportPlanTest, YomKippurEndsAtOneTimeEverywhere) {
     });
     ASSERT_NE(yomTov, items.end());
     ExpectSameSecond(yomTov->end, end);
-    EXPECT_TRUE(yomTov->description.ends_with(
-        ", ends at " + FormatClockTime(end, {.showSeconds = false, .use24Hour = true}) + "."))
+    EXPECT_TRUE(WithoutDate(yomTov->description)
+                    .ends_with(", ends at " +
+                               FormatClockTime(end, {.showSeconds = false, .use24Hour = true}) +
+                               "."))
         << yomTov->description;
     // The day view.
     DayViewModel view([&] { return c.city; }, dates);
@@ -523,7 +531,7 @@ TEST_F(ExportPlanTest, PersonalDatesTellHowLongAgoTheyFell) {
     ASSERT_EQ(items.size(), 1u) << c.subject;
     EXPECT_EQ(items[0].kind, AppointmentKind::personal);
     EXPECT_EQ(items[0].subject, c.subject);
-    EXPECT_EQ(items[0].description, "yahrzeit");
+    EXPECT_EQ(WithoutDate(items[0].description), "yahrzeit");
     EXPECT_TRUE(items[0].allDay);
   }
 }
@@ -547,10 +555,10 @@ TEST_F(ExportPlanTest, TwoPersonalDatesOfADayFollowHalfAnHourApartAndRemindOffSh
   const auto items = Plan(tuesday, options);
   ASSERT_EQ(items.size(), 2u);
   EXPECT_EQ(items[0].subject, "Avi (4 years ago, in 5781)");
-  EXPECT_EQ(items[0].description, "");
+  EXPECT_EQ(WithoutDate(items[0].description), "");
   EXPECT_EQ(items[0].start, tuesday + TimeSpan::FromParts(0, 8, 0, 0));
   EXPECT_EQ(items[1].subject, "Batya (3 years ago, in 5782)");
-  EXPECT_EQ(items[1].description, "born in the morning");
+  EXPECT_EQ(WithoutDate(items[1].description), "born in the morning");
   EXPECT_EQ(items[1].start, tuesday + TimeSpan::FromParts(0, 8, 30, 0));
   for (const Appointment& item : items) {
     EXPECT_TRUE(item.allDay);
@@ -839,6 +847,33 @@ TEST_F(ExportKindsTest, WithTheOmerEachEveningHasItsCount) {
   EXPECT_TRUE(std::any_of(day.begin(), day.end(), [](const Appointment& item) {
     return item.subject == "Pessah - day 2 - Omer 1";
   }));
+}
+
+// Every item names its day's Hebrew date and the city of its times, in the export's language.
+TEST_F(ExportKindsTest, EveryItemSaysItsDayAndPlace) {
+  struct Case {
+    Language language;
+    CivilDateTime day;
+    std::string lastLine;
+  };
+  const Case cases[] = {
+      {Language::english, Day(2025, 3, 14),
+       HebrewDateText(Language::english,
+                      *HebrewCalendar(CalendarSchedule::israel).CivilToHebrew(Day(2025, 3, 14)))},
+      {Language::hebrew, Day(2024, 10, 12),
+       HebrewDateText(Language::hebrew,
+                      *HebrewCalendar(CalendarSchedule::israel).CivilToHebrew(Day(2024, 10, 12)))},
+  };
+  for (const Case& c : cases) {
+    ExportOptions options;
+    options.language = c.language;
+    const std::vector<Appointment> items = Plan(c.day, options);
+    ASSERT_FALSE(items.empty());
+    for (const Appointment& item : items) {
+      EXPECT_TRUE(item.description.ends_with(c.lastLine)) << item.description;
+      EXPECT_EQ(item.location, "Jerusalem, Israel");
+    }
+  }
 }
 
 // Shabbat Zachor, 8 March 2025: its name goes with the Shabbat items, or alone all day without

@@ -300,6 +300,7 @@ TEST_F(IcsStoreTest, ABlockOverAChangeOfTheClocksLastsItsRealTime) {
                           {},
                           {},
                           {},
+                          {},
                           {}};
   ASSERT_TRUE(store.ReplaceDays(Day(2024, 3, 29), Day(2024, 3, 29), {block}, "Asia/Jerusalem").ok);
   EXPECT_NE(File().find("DURATION:PT19H\r\n"), std::string::npos);
@@ -485,6 +486,7 @@ TEST_F(IcsStoreTest, ControlCharactersNeverReachTheFile) {
                          .allDay = true,
                          .reminder = true,
                          .description = hostile,
+                         .location = {},
                          .alarm = std::nullopt,
                          .englishSubject = {},
                          .category = std::nullopt};
