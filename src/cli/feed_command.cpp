@@ -241,7 +241,7 @@ int RunFeed(Arguments& args, CliContext& context) {
   }
   WorkFolder work;
   if (work.Path().empty()) {
-    Complain(context, TrFormat(language, "could not make a temporary folder"));
+    Complain(context, "%s", Tr(language, "could not make a temporary folder"));
     return kExitFailure;
   }
   // The days of whole civil years from the first of this one, so that a feed made again within

@@ -110,8 +110,9 @@ std::string PersonalDateSubject(const PersonalDate& date, int hebrewYear, Langua
   if (yearsAgo == 1) {
     std::snprintf(ago, sizeof ago, TrFormat(language, " (last year, in %s)"), year.c_str());
   } else {
-    std::snprintf(ago, sizeof ago, TrFormat(language, " (%d years ago, in %s)"), yearsAgo,
-                  year.c_str());
+    std::snprintf(ago, sizeof ago,
+                  TrPlural(language, " (%d year ago, in %s)", " (%d years ago, in %s)", yearsAgo),
+                  yearsAgo, year.c_str());
   }
   return date.name + ago;
 }

@@ -13,6 +13,8 @@ constexpr std::array kLanguages = std::to_array<LanguageForm>({
      DateOrder::monthDayYear, ReadingsForm::eachFollowedByBlank},
     {Language::hebrew, "he", NC_("language", "Hebrew"), true, true, false, DateOrder::dayMonthYear,
      ReadingsForm::commaSeparated},
+    {Language::russian, "ru", NC_("language", "Russian"), false, false, false,
+     DateOrder::dayMonthYear, ReadingsForm::commaSeparated},
     {Language::spanish, "es", NC_("language", "Spanish"), false, false, false,
      DateOrder::dayMonthYear, ReadingsForm::eachFollowedByBlank, " de "},
 });

@@ -196,8 +196,9 @@ std::vector<std::string> DayViewModel::ComposeNotes(const HebrewDate& day,
     const std::size_t firstRow = rows.size();
     const int yearsAgo = int{day.year} - int{date->hebrewYear};
     if (yearsAgo >= 2) {
-      rows.push_back(Format(TF("%d years ago this day (in %s):"), yearsAgo,
-                            HebrewYearNumber(language_, date->hebrewYear).c_str()));
+      rows.push_back(Format(TrPlural(language_, "%d year ago this day (in %s):",
+                                     "%d years ago this day (in %s):", yearsAgo),
+                            yearsAgo, HebrewYearNumber(language_, date->hebrewYear).c_str()));
     } else if (yearsAgo == 1) {
       rows.emplace_back(T("Last year this day:"));
     } else {

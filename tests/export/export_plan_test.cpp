@@ -719,6 +719,31 @@ TEST_F(ExportPlanTest, HebrewSubjectsKeepTheEnglishItemsUids) {
   }
 }
 
+// Russian has three forms of a count: one for 1, 21, 101 (but not 11), another for 2-4, 22-24
+// (but not 12-14), and the third for the rest; a subject takes the form of its count.
+TEST(PersonalDateSubjectTest, ACountOfYearsTakesItsRussianPluralForm) {
+  struct Case {
+    int yearsAgo;
+    const char* expected;
+  };
+  const Case cases[] = {
+      {2, "Дедушка (2 года назад, в 5760)"},   {4, "Дедушка (4 года назад, в 5760)"},
+      {5, "Дедушка (5 лет назад, в 5760)"},    {11, "Дедушка (11 лет назад, в 5760)"},
+      {12, "Дедушка (12 лет назад, в 5760)"},  {21, "Дедушка (21 год назад, в 5760)"},
+      {22, "Дедушка (22 года назад, в 5760)"}, {111, "Дедушка (111 лет назад, в 5760)"},
+      {1, "Дедушка (в прошлом году, в 5760)"},
+  };
+  PersonalDate date;
+  date.name = "Дедушка";
+  date.hebrewYear = 5760;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.yearsAgo);
+    EXPECT_EQ(PersonalDateSubject(date, 5760 + c.yearsAgo, Language::russian), c.expected);
+  }
+  // English keeps its one plural for every count above one.
+  EXPECT_EQ(PersonalDateSubject(date, 5781, Language::english), "Дедушка (21 years ago, in 5760)");
+}
+
 // The kinds of day items, over the year 5785 (3 October 2024 to 22 September 2025).
 class ExportKindsTest : public ExportPlanTest {
  protected:

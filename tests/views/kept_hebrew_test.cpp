@@ -87,31 +87,20 @@ TEST(KeptHebrewTest, EveryNameOfTheCalendar) {
 // of the table no source used any more.
 TEST(KeptHebrewTest, EveryTextOfTheProgram) {
   const std::set<std::string> noLongerAlone = {
-      "Tonight",
-      "Light Candles at ",
-      "Today is Yom HaShoah",
+      "Tonight", "Light Candles at ", "Today is Yom HaShoah",
       "Dedicated to the memory\nof those who gave\ntheir lives for the\ncreation and security\n"
       "of the Jewish state",
-      "Israel Independence\nDay",
-      "Rabbi Meir died this day",
-      "End of the dying of\nRebbe Akiva's students",
-      "Jerusalem reunited in 1967",
-      "Hebrew dates",
-      "Holidays",
-      "Days of Yom Tov",
-      "Holiday eves",
-      "Shabbat eves",
-      "Shabbat days",
-      "Personal dates",
-      "Items written",
-      "Items already there unchanged",
-      "Items removed",
+      "Israel Independence\nDay", "Rabbi Meir died this day",
+      "End of the dying of\nRebbe Akiva's students", "Jerusalem reunited in 1967", "Hebrew dates",
+      "Holidays", "Days of Yom Tov", "Holiday eves", "Shabbat eves", "Shabbat days",
+      "Personal dates", "Items written", "Items already there unchanged", "Items removed",
       "Items you changed, kept",
       "The settings database %s is damaged (%s); Orelin left it as it is.",
-      "%s is not a settings database (%s); Orelin left it as it is.",
-      "not a regular file",
+      "%s is not a settings database (%s); Orelin left it as it is.", "not a regular file",
       "another program's database",
-      " This run shows the default settings and keeps none of their changes."};
+      " This run shows the default settings and keeps none of their changes.",
+      // Now the plural of an entry whose count chooses its form.
+      "%d years ago this day (in %s):", " (%d years ago, in %s)"};
   std::map<std::string, std::set<std::string>> contexts;
   for (const CatalogEntry& entry : ReadCatalog(TemplateFile()))
     contexts[entry.english].insert(entry.context);
