@@ -1,6 +1,6 @@
 // Draws the windows of the program into PNG files, in portrait and in landscape, for the README
 // and for a look at the layout without a display:
-//   orelin-screenshots [--language en|he] FOLDER [YYYY-MM-DD]
+//   orelin-screenshots [--language CODE] FOLDER [YYYY-MM-DD]
 #include <unistd.h>
 
 #include <QApplication>
@@ -82,14 +82,15 @@ int main(int argc, char** argv) {
         option + 1 < args.size() ? orelin::LanguageOfCode(args[option + 1].toStdString())
                                  : std::nullopt;
     if (!chosen) {
-      std::cerr << "orelin-screenshots: --language takes en or he\n";
+      std::cerr << "orelin-screenshots: --language takes one of " << orelin::LanguageCodeList()
+                << '\n';
       return 2;
     }
     language = *chosen;
     args.remove(option, 2);
   }
   if (args.size() < 2 || args.size() > 3) {
-    std::cerr << "usage: orelin-screenshots [--language en|he] FOLDER [YYYY-MM-DD]\n";
+    std::cerr << "usage: orelin-screenshots [--language CODE] FOLDER [YYYY-MM-DD]\n";
     return 2;
   }
   orelin::ApplyWindowLanguage(language);

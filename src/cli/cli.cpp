@@ -25,9 +25,10 @@ constexpr const char* kOverview =
        "  --registry FILE    the settings database (default: "
        "$XDG_CONFIG_HOME/Orelin/registry.sqlite3)\n"
        "  --documents DIR    the folder of the personal dates (default: the documents folder)\n"
-       "  --language en|he   the language of the texts for people: English or Hebrew (default:\n"
-       "                     the Language setting, else the desktop's, LC_ALL/LC_MESSAGES/LANG);\n"
-       "                     numbers, ISO dates, --json keys and --iso times stay as they are\n"
+       "  --language %s\n"
+       "                     the language of the texts for people (default: the Language\n"
+       "                     setting, else the desktop's, LC_ALL/LC_MESSAGES/LANG); numbers,\n"
+       "                     ISO dates, --json keys and --iso times stay as they are\n"
        "  --help             this text; \"orelin-cli COMMAND --help\" explains one command\n"
        "\n"
        "Commands:\n");
@@ -37,7 +38,7 @@ constexpr const char* kExitCodes =
        "Exit codes: 0 done, 1 the command failed, 2 bad arguments or input.\n");
 
 void PrintOverview(std::span<const Command* const> commands, std::ostream& out, Language language) {
-  out << Tr(language, kOverview);
+  out << Filled(TrFormat(language, kOverview), LanguageCodeList("|"));
   for (const Command* command : commands) {
     out << "  " << command->name << std::string(13 - command->name.size(), ' ')
         << Tr(language, command->summary) << '\n';
@@ -139,9 +140,8 @@ int Dispatch(const CommandSet& set, const std::vector<std::string>& args, std::o
         languageGiven = true;
         const std::string code = next + 1 < args.size() ? args[++next] : std::string();
         if (!LanguageOfCode(code)) {
-          throw UsageError(
-              Filled(TrFormat(language, "%s takes %s (English) or %s (Hebrew), not '%s'"), option,
-                     "en", "he", code));
+          throw UsageError(Filled(TrFormat(language, "%s takes a language code (%s), not '%s'"),
+                                  option, LanguageCodeList(), code));
         }
         continue;
       }

@@ -307,13 +307,10 @@ int RunFeed(Arguments& args, CliContext& context) {
   return kExitOk;
 }
 
-}  // namespace
-
-const Command kFeedCommand = {
-    "feed",
-    N_("calendar feeds to publish on a web server, one per city and language, with their page"),
-    N_("Usage: orelin-cli feed DIR [--city ID[,ID...]]... [--language en|he[,...]]...\n"
-       "                           [--years N] [--base-url URL] [--israel | --diaspora]\n"
+constexpr const char* kFeedHelp =
+    N_("Usage: orelin-cli feed DIR [--city ID[,ID...]]...\n"
+       "                           [--language %s[,...]]... [--years N]\n"
+       "                           [--base-url URL] [--israel | --diaspora]\n"
        "\n"
        "Writes into the folder DIR (made when missing) one iCalendar file per city and language,\n"
        "for phones and calendar programs to subscribe to, and index.html, a page that lists them\n"
@@ -322,7 +319,7 @@ const Command kFeedCommand = {
        "(without it the page links to the files by their names and offers no webcal link).\n"
        "  --city ID      the cities by their list index (see orelin-cli cities); by default the\n"
        "                 current city. May be given more than once, or as a list.\n"
-       "  --language     en or he, the language of the items' titles; by default that of the\n"
+       "  --language     the language of the items' titles; by default that of the\n"
        "                 run (--language of orelin-cli). One feed per city and language.\n"
        "  --years N      whole civil years from the first of this one (default 2, at most 10).\n"
        "Each feed holds the holidays and Shabbatot as orelin-cli export writes them, with the\n"
@@ -337,8 +334,23 @@ const Command kFeedCommand = {
        "bytes. Prints one line per file: written or unchanged, and its name.\n"
        "\n"
        "Example: orelin-cli feed /var/www/calendars --city 1,2 --language en --language he \\\n"
-       "                   --base-url https://example.org/calendars/\n"),
+       "                   --base-url https://example.org/calendars/\n");
+
+std::string FeedHelp(Language language) {
+  return Filled(TrFormat(language, kFeedHelp), LanguageCodeList("|"));
+}
+
+const std::string kFeedHelpText = FeedHelp(Language::english);
+
+}  // namespace
+
+const Command kFeedCommand = {
+    "feed",
+    N_("calendar feeds to publish on a web server, one per city and language, with their page"),
+    kFeedHelpText,
     RunFeed,
+    true,
+    FeedHelp,
 };
 
 }  // namespace orelin::cli

@@ -137,9 +137,9 @@ int SetSetting(Arguments& args, CliContext& context) {
   std::optional<bool> stored;
   if (strcasecmp(name.c_str(), std::string(kLanguageValue).c_str()) == 0) {
     if (!text.empty() && !LanguageOfCode(text)) {
-      throw UsageError(Filled(
-          TrFormat(context.language, "%s takes %s, %s or \"\" (follow the desktop), not '%s'"),
-          kLanguageValue, "en", "he", text));
+      throw UsageError(
+          Filled(TrFormat(context.language, "%s takes %s or \"\" (follow the desktop), not '%s'"),
+                 kLanguageValue, LanguageCodeList(), text));
     }
     stored = SaveLanguageSetting(store, text);
   }
@@ -213,8 +213,11 @@ std::string SettingsHelp(Language language) {
          "Display options:       default\n"));
   DescribeFields(help, DisplayOptions{}, kDisplayOptionFields, language);
   help +=
+      Filled(TrFormat(language,
+                      "  Language             \"\"     %s; \"\" follows the desktop's language\n"),
+             LanguageCodeList());
+  help +=
       Tr(language,
-         "  Language             \"\"     en, he, or \"\" to follow the desktop's language\n"
          "FontSize is in tenths of a point; Europe writes clock times in 24-hour form. In Hebrew\n"
          "clock times take the 24-hour form unless Europe is stored as 0.\n"
          "ZoneRules 1 takes clock times from the system's time-zone database; 0 from the built-in\n"

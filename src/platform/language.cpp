@@ -58,6 +58,15 @@ std::string_view LanguageCode(Language language) {
   return FormOf(language).code;
 }
 
+std::string LanguageCodeList(std::string_view separator) {
+  std::string list;
+  for (const LanguageForm& form : kLanguages) {
+    if (!list.empty()) list += separator;
+    list += form.code;
+  }
+  return list;
+}
+
 Language LanguageOfLocale(const char* languageList, const char* lcAll, const char* lcMessages,
                           const char* lang) {
   if (languageList != nullptr) {

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <optional>
 #include <span>
+#include <string>
 #include <string_view>
 
 namespace orelin {
@@ -40,6 +41,9 @@ const LanguageForm& FormOf(Language language);
 // The language of a setting's or an option's code ("en", "he"); nothing for any other text.
 std::optional<Language> LanguageOfCode(std::string_view code);
 std::string_view LanguageCode(Language language);
+// The codes of every language in the order of Languages(), joined by the separator ("en, he, ru"
+// or "en|he|ru"), for the texts that tell which codes are accepted.
+std::string LanguageCodeList(std::string_view separator = ", ");
 
 // The desktop's language from the locale variables, read in POSIX order of precedence (the first
 // one set and not empty decides): LANGUAGE, a list of codes separated by colons whose first

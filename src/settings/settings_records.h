@@ -250,8 +250,8 @@ inline constexpr std::array<SettingField<MinhagSettings>, 21> kMinhagFields = {{
     {"bHanukkahAtSunset", &MinhagSettings::hanukkahAtSunset, FieldKind::flag},
 }};
 
-// The "Language" text of the Options section: "" (follow the desktop), "en" or "he"; see
-// platform/language.h. Kept apart from DisplayOptions, whose fields are numbers.
+// The "Language" text of the Options section: "" (follow the desktop) or a code of Languages()
+// (platform/language.h). Kept apart from DisplayOptions, whose fields are numbers.
 inline constexpr std::string_view kLanguageValue = "Language";
 // The stored text, or "" when there is none.
 std::string LoadLanguageSetting(const RegistryStore& store);

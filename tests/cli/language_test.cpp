@@ -151,12 +151,13 @@ TEST_F(LanguageTest, BadLanguagesAreUsageErrors) {
   };
   const Case cases[] = {
       {{"--language", "de", "convert", "2026-12-15"},
-       "orelin-cli: --language takes en (English) or he (Hebrew), not 'de'\n"},
-      {{"--language"}, "orelin-cli: --language takes en (English) or he (Hebrew), not ''\n"},
+       "orelin-cli: --language takes a language code (en, he, ru, es, fr), not 'de'\n"},
+      {{"--language"},
+       "orelin-cli: --language takes a language code (en, he, ru, es, fr), not ''\n"},
       {{"--language", "he", "--language", "en", "convert", "2026-12-15"},
        "orelin-cli: --language is given twice\n"},
       {{"settings", "set", "Language", "iw"},
-       "orelin-cli: Language takes en, he or \"\" (follow the desktop), not 'iw'\n"},
+       "orelin-cli: Language takes en, he, ru, es, fr or \"\" (follow the desktop), not 'iw'\n"},
   };
   for (const Case& c : cases) {
     const CliResult result = Run(c.args);

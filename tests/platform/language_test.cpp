@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <string>
 
 namespace orelin {
 namespace {
@@ -32,6 +33,16 @@ TEST(LanguageTest, EveryLanguageHasItsCodeAndEnglishComesFirst) {
   std::set<std::string_view> codes;
   for (const LanguageForm& form : Languages())
     EXPECT_TRUE(codes.insert(form.code).second) << form.code;
+}
+
+// The texts that tell which codes are accepted name every row once, in the rows' order, so a
+// language added is offered by them at once.
+TEST(LanguageTest, TheCodeListNamesEveryLanguageInOrder) {
+  std::string joined;
+  for (const LanguageForm& form : Languages())
+    joined += std::string(joined.empty() ? "" : "|") + std::string(form.code);
+  EXPECT_EQ(LanguageCodeList("|"), joined);
+  EXPECT_EQ(LanguageCodeList(), "en, he, ru, es, fr");
 }
 
 TEST(LanguageTest, TheFirstLocaleVariableSetDecides) {
