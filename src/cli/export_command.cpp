@@ -99,6 +99,9 @@ int RunExportCommandLine(Arguments& args, CliContext& context) {
   if (!undo) {
     ExportOptions& options = model.options;
     options.kinds = TakeKinds(args, registry, language);
+    DisplayOptions display;
+    display.Load(registry);
+    options.learningSchedules = static_cast<std::uint32_t>(display.learningShown);
     options.exportShabbats = TakeOff(args, "--no-shabbat", options.exportShabbats);
     options.exportHolidays = TakeOff(args, "--no-holidays", options.exportHolidays);
     options.fullLengthYomTov = TakeOff(args, "--no-full-yomtov", options.fullLengthYomTov);
