@@ -101,6 +101,52 @@ TEST_F(ExportCommandTest, TheKindsComeFromTheSettingOrTheLine) {
   EXPECT_NE(FileBytes(Ics()).find("SUMMARY:Omer 34\r\n"), std::string::npos);
 }
 
+// The learning of the schedules of the Learning setting and the molad of Shabbat Mevarchim, on
+// the Shabbat of Hanukkah 5785 that announces Tevet.
+TEST_F(ExportCommandTest, LearningAndTheMoonAreKindsOfTheirOwn) {
+  const std::string daf = "SUMMARY:Daf Yomi: Sanhedrin 11\r\n";
+  const std::string tehillim = "SUMMARY:Tehillim 120-134\r\n";
+  const std::string molad = "SUMMARY:Molad Tevet: Yom Sheni\\, 17:33 and 16 chalakim\r\n";
+  const auto exported = [&](std::vector<std::string> options) {
+    std::vector<std::string> args = {"export", "2024-12-28", "2024-12-28"};
+    args.insert(args.end(), options.begin(), options.end());
+    const CliResult result = Run(args);
+    EXPECT_EQ(result.code, kExitOk) << result.err;
+    return FileBytes(Ics());
+  };
+  // No schedule chosen: no learning, but the molad.
+  std::string file = exported({});
+  EXPECT_EQ(file.find("SUMMARY:Daf Yomi"), std::string::npos);
+  EXPECT_NE(file.find(molad), std::string::npos) << file;
+  EXPECT_NE(file.find("CATEGORIES:Orelin,moon\r\n"), std::string::npos);
+
+  // Daf Yomi (bit 1) and Tehillim (bit 64).
+  ASSERT_EQ(Run({"settings", "set", "Learning", "65"}).code, kExitOk);
+  struct Case {
+    std::vector<std::string> options;
+    bool learning;
+    bool moon;
+  };
+  const Case cases[] = {
+      {{}, true, true},
+      {{"--no-learning"}, false, true},
+      {{"--no-moon"}, true, false},
+      {{"--kinds", "learning"}, true, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.options.empty() ? "defaults" : c.options.back());
+    file = exported(c.options);
+    EXPECT_EQ(file.find(daf) != std::string::npos, c.learning);
+    EXPECT_EQ(file.find(tehillim) != std::string::npos, c.learning);
+    EXPECT_EQ(file.find("CATEGORIES:Orelin,learning\r\n") != std::string::npos, c.learning);
+    EXPECT_EQ(file.find(molad) != std::string::npos, c.moon);
+  }
+  // The same items again are the same items.
+  exported({});
+  const CliResult again = Run({"export", "2024-12-28", "2024-12-28"});
+  EXPECT_NE(again.out.find("written\t0\n"), std::string::npos) << again.out;
+}
+
 TEST_F(ExportCommandTest, BadArgumentsAreRefused) {
   const std::vector<std::vector<std::string>> cases = {
       {"export"},
