@@ -63,8 +63,9 @@ std::string HebrewDateIn(Language language, const HebrewDate& date, HebrewYearFo
   if (!form.hebrewNumerals) {
     const std::string day = std::to_string(unsigned{date.day});
     const std::string year = std::to_string(unsigned{date.year});
+    const std::string link(form.dateLink);
     return form.dateOrder == DateOrder::monthDayYear ? month + ' ' + day + ", " + year
-                                                     : day + ' ' + month + ' ' + year;
+                                                     : day + link + month + link + year;
   }
   std::string text = OrUnknown(date.day <= 30 ? HebrewNumeral(date.day) : std::string());
   text += ' ';
@@ -79,7 +80,8 @@ std::string HebrewDayAndMonth(Language language, const HebrewDate& date) {
   const LanguageForm& form = FormOf(language);
   const std::string month(HebrewMonthName(language, date.month, date.year));
   const std::string day = HebrewDayNumber(language, date.day);
-  return form.dateOrder == DateOrder::monthDayYear ? month + ' ' + day : day + ' ' + month;
+  return form.dateOrder == DateOrder::monthDayYear ? month + ' ' + day
+                                                   : day + std::string(form.dateLink) + month;
 }
 
 std::string ShortCivilDate(Language language, CivilDateTime date, CivilYearShown year) {

@@ -15,6 +15,8 @@ constexpr std::array kLanguages = std::to_array<LanguageForm>({
      ReadingsForm::commaSeparated},
     {Language::russian, "ru", NC_("language", "Russian"), false, false, false,
      DateOrder::dayMonthYear, ReadingsForm::commaSeparated},
+    {Language::spanish, "es", NC_("language", "Spanish"), false, false, false,
+     DateOrder::dayMonthYear, ReadingsForm::eachFollowedByBlank, " de "},
 });
 
 constexpr bool InEnumOrder() {

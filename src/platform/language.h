@@ -11,7 +11,7 @@ namespace orelin {
 // catalog of its code (po/CODE.po, texts.h); what differs beyond words is its LanguageForm.
 // Machine-readable output (numbers, ISO dates, JSON keys, the names of columns) is the same in
 // every language.
-enum class Language : std::uint8_t { english, hebrew, russian };
+enum class Language : std::uint8_t { english, hebrew, russian, spanish };
 
 // How a language writes beyond its words.
 enum class DateOrder : std::uint8_t { monthDayYear, dayMonthYear };
@@ -27,6 +27,9 @@ struct LanguageForm {
   bool twelveHourClock;   // the clock unless the user chose (Europe setting, --24h)
   DateOrder dateOrder;    // "Tevet 5, 5785", "01/05" or "5 Tevet 5785", "05/01"
   ReadingsForm readingsForm;
+  // What stands between day, month and year of a date in day-month-year order: a blank, or
+  // the Spanish " de " of "5 de Tevet de 5785".
+  std::string_view dateLink = " ";
 };
 
 // Every language, English first; adding one is a row here (and its enumerator) with a catalog

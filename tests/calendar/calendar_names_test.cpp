@@ -60,6 +60,17 @@ TEST(HebrewDateIn, WritesDayMonthAndYearInLetters) {
   }
 }
 
+// Spanish links day, month and year with "de"; its day and month alone keep the link, its
+// leap-year Adar is the first one.
+TEST(HebrewDateIn, SpanishLinksTheDateWithDe) {
+  const HebrewCalendar calendar(CalendarSchedule::diaspora);
+  const HebrewDate common = calendar.CivilToHebrew(CivilDateTime::FromParts(2024, 10, 3)).value();
+  const HebrewDate leap = calendar.CivilToHebrew(CivilDateTime::FromParts(2024, 2, 29)).value();
+  EXPECT_EQ(HebrewDateText(Language::spanish, common), "Jueves, 1 de Tishrei de 5785");
+  EXPECT_EQ(HebrewDateIn(Language::spanish, leap), "20 de Adar I de 5784");
+  EXPECT_EQ(HebrewDayAndMonth(Language::spanish, common), "1 de Tishrei");
+}
+
 TEST(HebrewDateIn, PartsOutOfRangeAreQuestionMarks) {
   HebrewDate date = HebrewDate::FromParts(5787, kTevet, 31);
   EXPECT_EQ(HebrewDateIn(Language::hebrew, date), "? טבת תשפ״ז");
