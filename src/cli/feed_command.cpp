@@ -155,7 +155,7 @@ std::string LanguageName(Language language, Language of) {
 // The page that lists the feeds, in the language of the run.
 std::string IndexPage(const std::vector<Feed>& feeds, const std::string& baseUrl,
                       Language language) {
-  const bool rtl = language == Language::hebrew;
+  const bool rtl = FormOf(language).rightToLeft;
   std::string page = "<!DOCTYPE html>\n<html lang=\"" + std::string(LanguageCode(language)) +
                      "\" dir=\"" + (rtl ? "rtl" : "ltr") +
                      "\">\n<head>\n<meta charset=\"utf-8\">\n<title>" +

@@ -123,7 +123,7 @@ TEST_F(FeedCommandTest, BadOptionsAreRefusedBeforeAnythingIsWritten) {
       {"feed", feeds.string(), "--base-url", "https:///path"},
       {"feed", feeds.string(), "--city", "0"},
       {"feed", feeds.string(), "--city", "1,x"},
-      {"feed", feeds.string(), "--language", "fr"},
+      {"feed", feeds.string(), "--language", "de"},
       {"feed", feeds.string(), "--years", "11"},
       {"feed", feeds.string(), "--kinds", ",personal"},
       {"feed"},
