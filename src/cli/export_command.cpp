@@ -40,36 +40,13 @@ bool TakeOff(Arguments& args, std::string_view flag, bool value) {
   return args.TakeFlag(flag) ? false : value;
 }
 
-// The names of every kind, for messages and the help.
-std::string KindNames() {
-  std::string names;
-  for (const ItemKindRow& row : kItemKinds)
-    names.append(names.empty() ? "" : ", ").append(row.name);
-  return names;
-}
-
 // The kinds of the settings, or those of --kinds, less each --no-KIND.
 ItemKinds TakeKinds(Arguments& args, const RegistryStore& registry, Language language) {
   DisplayOptions display;
   display.Load(registry);
   ItemKinds kinds = KindsChosen(display.exportKindsLeftOut);
-  if (const std::optional<std::string> list = args.TakeOption("--kinds")) {
-    kinds = 0;
-    std::string_view rest = *list;
-    while (!rest.empty()) {
-      const std::size_t comma = std::min(rest.find(','), rest.size());
-      const std::string_view name = rest.substr(0, comma);
-      rest.remove_prefix(std::min(comma + 1, rest.size()));
-      if (name.empty()) continue;
-      const std::optional<ItemKind> kind = KindOfName(name);
-      if (!kind) {
-        throw UsageError(
-            Filled(TrFormat(language, "unknown kind of day items: '%s' (the kinds are %s)"),
-                   std::string(name), KindNames()));
-      }
-      kinds |= KindBit(*kind);
-    }
-  }
+  if (const std::optional<std::string> list = args.TakeOption("--kinds"))
+    kinds = ParseKindList(*list, language);
   for (const ItemKindRow& row : kItemKinds) {
     if (args.TakeFlag("--no-" + std::string(row.name))) kinds &= ~KindBit(row.kind);
   }

@@ -17,6 +17,8 @@ constexpr std::array kLanguages = std::to_array<LanguageForm>({
      DateOrder::dayMonthYear, ReadingsForm::commaSeparated},
     {Language::spanish, "es", NC_("language", "Spanish"), false, false, false,
      DateOrder::dayMonthYear, ReadingsForm::eachFollowedByBlank, " de "},
+    {Language::french, "fr", NC_("language", "French"), false, false, false,
+     DateOrder::dayMonthYear, ReadingsForm::commaSeparated},
 });
 
 constexpr bool InEnumOrder() {

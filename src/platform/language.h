@@ -11,7 +11,7 @@ namespace orelin {
 // catalog of its code (po/CODE.po, texts.h); what differs beyond words is its LanguageForm.
 // Machine-readable output (numbers, ISO dates, JSON keys, the names of columns) is the same in
 // every language.
-enum class Language : std::uint8_t { english, hebrew, russian, spanish };
+enum class Language : std::uint8_t { english, hebrew, russian, spanish, french };
 
 // How a language writes beyond its words.
 enum class DateOrder : std::uint8_t { monthDayYear, dayMonthYear };

@@ -86,6 +86,34 @@ TEST_F(LanguageTest, CommandsWriteTheirTextsInTheLanguage) {
   }
 }
 
+// French writes the day before the month, its clock on 24 hours and its readings parted by
+// commas, with the names of French Jewish calendars.
+TEST_F(LanguageTest, FrenchWritesItsOwnFormsOfDatesClocksAndReadings) {
+  struct Case {
+    std::vector<std::string> args;
+    std::string line;
+  };
+  const Case cases[] = {
+      {{"convert", "2026-12-15"}, "5787\t4\t5\tMardi, 5 Tévet 5787"},
+      {{"calendar", "2025-05-03", "2025-05-03"},
+       "2025-05-03\t7\t5\t9\t5785\t0\tOmer 20\tTazria-Metsora\t"},
+      {{"report", "5785", "--hagim-only"},
+       "Je 03/10/2024\tRoch Hachana - jour 1 (R.H.)\tVayéra, Pin'has\t1 Tichri"},
+      {{"omer", "5785"},
+       "2025-04-21\t9 jours, soit 1 semaine et 2 jours\t8 jours, soit 1 semaine et 1 jour\tOmer "
+       "8\t0"},
+      {{"day", "2025-04-13", "--view", "main"}, "Fin du Chabbat après 20:32:59"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.args[0] + " " + c.args[1]);
+    std::vector<std::string> args = {"--language", "fr"};
+    args.insert(args.end(), c.args.begin(), c.args.end());
+    const CliResult french = Run(args);
+    ASSERT_EQ(french.code, kExitOk) << french.err;
+    EXPECT_NE(french.out.find(c.line + "\n"), std::string::npos) << french.out;
+  }
+}
+
 TEST_F(LanguageTest, JsonKeysAndDatesStayAsTheyAre) {
   const CliResult hebrew = Run({"--language", "he", "day", "2025-04-13", "--json"});
   ASSERT_EQ(hebrew.code, kExitOk) << hebrew.err;
@@ -122,8 +150,8 @@ TEST_F(LanguageTest, BadLanguagesAreUsageErrors) {
     std::string message;
   };
   const Case cases[] = {
-      {{"--language", "fr", "convert", "2026-12-15"},
-       "orelin-cli: --language takes en (English) or he (Hebrew), not 'fr'\n"},
+      {{"--language", "de", "convert", "2026-12-15"},
+       "orelin-cli: --language takes en (English) or he (Hebrew), not 'de'\n"},
       {{"--language"}, "orelin-cli: --language takes en (English) or he (Hebrew), not ''\n"},
       {{"--language", "he", "--language", "en", "convert", "2026-12-15"},
        "orelin-cli: --language is given twice\n"},

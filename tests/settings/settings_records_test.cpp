@@ -182,7 +182,7 @@ TEST_F(SettingsRecordsTest, TheLanguageIsATextThatTakesOnlyItsCodes) {
   EXPECT_EQ(LoadLanguageSetting(store), "");
   ASSERT_TRUE(SaveLanguageSetting(store, "he"));
   EXPECT_EQ(LoadLanguageSetting(store), "he");
-  EXPECT_FALSE(SaveLanguageSetting(store, "fr"));
+  EXPECT_FALSE(SaveLanguageSetting(store, "de"));
   EXPECT_EQ(LoadLanguageSetting(store), "he");
   ASSERT_TRUE(SaveLanguageSetting(store, ""));
   EXPECT_EQ(LoadLanguageSetting(store), "");

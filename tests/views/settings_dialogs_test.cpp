@@ -92,7 +92,7 @@ TEST_F(SettingsDialogsTest, OptionsShowAndWriteTheLanguage) {
     const char* storedAfterOk;
   } cases[] = {
       {"", desktop, 0, ""},        {"he", hebrew, 0, "he"},  {"en", english, hebrew, "he"},
-      {"he", hebrew, desktop, ""}, {"fr", desktop, 0, "fr"}, {"fr", desktop, english, "en"},
+      {"he", hebrew, desktop, ""}, {"de", desktop, 0, "de"}, {"de", desktop, english, "en"},
       {"", desktop, 9999, ""},
   };
   for (const auto& c : cases) {
