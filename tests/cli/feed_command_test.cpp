@@ -60,10 +60,11 @@ TEST_F(FeedCommandTest, EachSetOfKindsHasAFileNamedByItsKinds) {
     std::vector<std::string> kinds;                                    // the values of --kinds
     std::vector<std::pair<std::string, std::set<std::string>>> files;  // and their kinds
   };
-  // Special Shabbatot are named in the candle lighting's items, which are of that kind.
-  const std::set<std::string> byDefault = {"candles",       "major-fast",   "minor-fast",
-                                           "minor-holiday", "national-day", "rosh-hodesh",
-                                           "yom-tov"};
+  // Special Shabbatot are named in the candle lighting's items, which are of that kind; a feed
+  // follows no one's learning schedules, so learning has no items.
+  const std::set<std::string> byDefault = {"candles",       "major-fast", "minor-fast",
+                                           "minor-holiday", "moon",       "national-day",
+                                           "rosh-hodesh",   "yom-tov"};
   const Case cases[] = {
       {{}, {{"orelin-1-palo-alto-ca-en.ics", byDefault}}},
       // Named in the table's order whatever the order given; a set given twice is one feed.
@@ -72,7 +73,7 @@ TEST_F(FeedCommandTest, EachSetOfKindsHasAFileNamedByItsKinds) {
         {"orelin-1-palo-alto-ca-en-omer.ics", {"omer"}}}},
       // The default set by name keeps the default name; personal dates are never published.
       {{"yom-tov,minor-holiday,major-fast,minor-fast,rosh-hodesh,special-shabbat,national-day,"
-        "candles,personal",
+        "candles,personal,learning,moon",
         "omer,commemoration,personal"},
        {{"orelin-1-palo-alto-ca-en.ics", byDefault},
         {"orelin-1-palo-alto-ca-en-omer_commemoration.ics", {"omer", "commemoration"}}}},
@@ -112,7 +113,7 @@ TEST_F(FeedCommandTest, AnUnknownKindIsRefusedWithTheKnownOnes) {
   EXPECT_EQ(refused.err,
             "orelin-cli: unknown kind of day items: 'omers' (the kinds are yom-tov, "
             "minor-holiday, major-fast, minor-fast, rosh-hodesh, special-shabbat, national-day, "
-            "omer, commemoration, candles, personal)\n");
+            "omer, commemoration, candles, personal, learning, moon)\n");
   EXPECT_FALSE(std::filesystem::exists(feeds));
 }
 
