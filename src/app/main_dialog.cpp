@@ -532,8 +532,7 @@ void MainDialog::ExportToCalendar() {
   RegistryStore& registry = *services_.registry;
   DisplayOptions display;
   display.Load(registry);
-  ExportDialogModel model = ExportSetUp(CivilDateTime::Now(), WindowLanguage(registry),
-                                        KindsChosen(display.exportKindsLeftOut));
+  ExportDialogModel model = ExportSetUp(CivilDateTime::Now(), WindowLanguage(registry), display);
   ExportDialog dialog(model, this);
   DesktopSecretStore secrets;
   const auto openServer = [&registry, &secrets](QWidget* over) {

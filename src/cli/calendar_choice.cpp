@@ -1,5 +1,8 @@
 #include "cli/calendar_choice.h"
 
+#include <algorithm>
+#include <string>
+
 #include "cli/output.h"
 #include "platform/texts.h"
 
@@ -17,6 +20,36 @@ MinhagSettings TakeCustoms(Arguments& args, const RegistryStore& registry) {
   if (israel) minhag.isDiaspora = 0;
   if (diaspora) minhag.isDiaspora = 1;
   return minhag;
+}
+
+namespace {
+
+// The names of every kind, for the message.
+std::string KindNames() {
+  std::string names;
+  for (const ItemKindRow& row : kItemKinds)
+    names.append(names.empty() ? "" : ", ").append(row.name);
+  return names;
+}
+
+}  // namespace
+
+ItemKinds ParseKindList(std::string_view list, Language language) {
+  ItemKinds kinds = 0;
+  while (!list.empty()) {
+    const std::size_t comma = std::min(list.find(','), list.size());
+    const std::string_view name = list.substr(0, comma);
+    list.remove_prefix(std::min(comma + 1, list.size()));
+    if (name.empty()) continue;
+    const std::optional<ItemKind> kind = KindOfName(name);
+    if (!kind) {
+      throw UsageError(
+          Filled(TrFormat(language, "unknown kind of day items: '%s' (the kinds are %s)"),
+                 std::string(name), KindNames()));
+    }
+    kinds |= KindBit(*kind);
+  }
+  return kinds;
 }
 
 HebrewCalendar CalendarOf(const MinhagSettings& minhag) {

@@ -40,36 +40,13 @@ bool TakeOff(Arguments& args, std::string_view flag, bool value) {
   return args.TakeFlag(flag) ? false : value;
 }
 
-// The names of every kind, for messages and the help.
-std::string KindNames() {
-  std::string names;
-  for (const ItemKindRow& row : kItemKinds)
-    names.append(names.empty() ? "" : ", ").append(row.name);
-  return names;
-}
-
 // The kinds of the settings, or those of --kinds, less each --no-KIND.
 ItemKinds TakeKinds(Arguments& args, const RegistryStore& registry, Language language) {
   DisplayOptions display;
   display.Load(registry);
   ItemKinds kinds = KindsChosen(display.exportKindsLeftOut);
-  if (const std::optional<std::string> list = args.TakeOption("--kinds")) {
-    kinds = 0;
-    std::string_view rest = *list;
-    while (!rest.empty()) {
-      const std::size_t comma = std::min(rest.find(','), rest.size());
-      const std::string_view name = rest.substr(0, comma);
-      rest.remove_prefix(std::min(comma + 1, rest.size()));
-      if (name.empty()) continue;
-      const std::optional<ItemKind> kind = KindOfName(name);
-      if (!kind) {
-        throw UsageError(
-            Filled(TrFormat(language, "unknown kind of day items: '%s' (the kinds are %s)"),
-                   std::string(name), KindNames()));
-      }
-      kinds |= KindBit(*kind);
-    }
-  }
+  if (const std::optional<std::string> list = args.TakeOption("--kinds"))
+    kinds = ParseKindList(*list, language);
   for (const ItemKindRow& row : kItemKinds) {
     if (args.TakeFlag("--no-" + std::string(row.name))) kinds &= ~KindBit(row.kind);
   }
@@ -99,6 +76,9 @@ int RunExportCommandLine(Arguments& args, CliContext& context) {
   if (!undo) {
     ExportOptions& options = model.options;
     options.kinds = TakeKinds(args, registry, language);
+    DisplayOptions display;
+    display.Load(registry);
+    options.learningSchedules = static_cast<std::uint32_t>(display.learningShown);
     options.exportShabbats = TakeOff(args, "--no-shabbat", options.exportShabbats);
     options.exportHolidays = TakeOff(args, "--no-holidays", options.exportHolidays);
     options.fullLengthYomTov = TakeOff(args, "--no-full-yomtov", options.fullLengthYomTov);
@@ -186,7 +166,9 @@ const Command kExportCommand = {
        "  personal dates      all-day, with how many years ago each fell and the notes\n"
        "--kinds chooses the kinds of day items, by name and separated by commas: yom-tov,\n"
        "minor-holiday, major-fast, minor-fast, rosh-hodesh, special-shabbat, national-day, omer\n"
-       "(each evening's count), commemoration, candles (the Shabbat items), personal; without it\n"
+       "(each evening's count), commemoration, candles (the Shabbat items), personal, learning\n"
+       "(the schedules of the Learning setting), moon (the molad on Shabbat Mevarchim); without "
+       "it\n"
        "the ExportKindsLeftOut setting holds, which leaves out omer and commemoration. --no-KIND\n"
        "leaves one kind out; each item also has its kind as a category. Without omer the\n"
        "holidays' titles drop the count. --no-shabbat and --no-holidays leave those out;\n"

@@ -30,10 +30,14 @@ constexpr long kMaxYears = 10;
 constexpr std::string_view kRefreshInterval = "P1D";
 constexpr std::string_view kIndexFile = "index.html";
 
+// A published calendar holds no one's personal dates, whatever the kinds chosen.
+constexpr ItemKinds kFeedKindsByDefault = ExportedKindsByDefault() & ~KindBit(ItemKind::personal);
+
 struct Feed {
   std::uint32_t listIndex = 0;
   CityRecord city;
   Language language = Language::english;
+  ItemKinds kinds = kFeedKindsByDefault;
   std::string fileName;  // "orelin-1-palo-alto-ca-en.ics": safe on every host, never a path
   std::string title;     // the calendar's name in subscribing programs
 };
@@ -54,6 +58,40 @@ std::string Slug(std::string_view name) {
   while (!slug.empty() && slug.back() == '-')
     slug.pop_back();
   return slug.substr(0, 40);
+}
+
+// The kinds' stable names in the table's order, joined by '_' (which no name holds, so that each
+// set has a name of its own): "yom-tov_rosh-hodesh".
+std::string KindsSlug(ItemKinds kinds) {
+  std::string slug;
+  for (const ItemKindRow& row : kItemKinds)
+    if (HasKind(kinds, row.kind)) slug.append(slug.empty() ? "" : "_").append(row.name);
+  return slug;
+}
+
+// The kinds' labels for people, in the table's order.
+std::string KindLabels(ItemKinds kinds, Language language) {
+  std::string labels;
+  for (const ItemKindRow& row : kItemKinds)
+    if (HasKind(kinds, row.kind))
+      labels.append(labels.empty() ? "" : ", ").append(Tr(language, row.label));
+  return labels;
+}
+
+// The kind sets of every --kinds, each once; the default set without any.
+std::vector<ItemKinds> TakeKindSets(Arguments& args, Language language) {
+  std::vector<ItemKinds> sets;
+  for (const std::string& list : args.TakeRepeatedOption("--kinds")) {
+    const ItemKinds kinds = ParseKindList(list, language) & ~KindBit(ItemKind::personal);
+    if (kinds == 0) {
+      throw UsageError(
+          Filled(TrFormat(language, "%s chooses no kind of day items a feed holds: '%s'"),
+                 "--kinds", Escaped(list)));
+    }
+    if (std::find(sets.begin(), sets.end(), kinds) == sets.end()) sets.push_back(kinds);
+  }
+  if (sets.empty()) sets.push_back(kFeedKindsByDefault);
+  return sets;
 }
 
 // Every value of an option given once or more, each perhaps a list split at commas.
@@ -131,7 +169,10 @@ std::string IndexPage(const std::vector<Feed>& feeds, const std::string& baseUrl
   for (const Feed& feed : feeds) {
     const std::string https = baseUrl + feed.fileName;
     page += "<li>" + HtmlEscaped(feed.city.name) + " (" +
-            HtmlEscaped(LanguageName(feed.language, language)) + "): ";
+            HtmlEscaped(LanguageName(feed.language, language)) + ")";
+    if (feed.kinds != kFeedKindsByDefault)
+      page += " — " + HtmlEscaped(KindLabels(feed.kinds, language));
+    page += ": ";
     if (!baseUrl.empty()) {
       const std::string webcal = "webcal://" + https.substr(https.find("://") + 3);
       page += "<a href=\"" + HtmlEscaped(webcal) + "\">" + HtmlEscaped(Tr(language, "Subscribe")) +
@@ -188,6 +229,7 @@ int RunFeed(Arguments& args, CliContext& context) {
   }
   const std::optional<std::string> baseText = args.TakeOption("--base-url");
   const std::string baseUrl = baseText ? RequireBaseUrl(*baseText, language) : std::string();
+  const std::vector<ItemKinds> kindSets = TakeKindSets(args, language);
   const bool calendarGiven = args.Has("--israel") || args.Has("--diaspora");
   RegistryStore registry(context.registryFile);
   const MinhagSettings customs = TakeCustoms(args, registry);
@@ -223,12 +265,18 @@ int RunFeed(Arguments& args, CliContext& context) {
   for (const std::uint32_t index : cities) {
     const std::optional<CityRecord> city = GetCity(registry, index);
     if (!city) continue;
+    const std::string slug = Slug(city->name);
     for (const Language feedLanguage : languages) {
-      const std::string slug = Slug(city->name);
-      feeds.push_back({index, *city, feedLanguage,
-                       "orelin-" + std::to_string(index) + (slug.empty() ? "" : "-" + slug) + "-" +
-                           std::string(LanguageCode(feedLanguage)) + ".ics",
-                       Filled(TrFormat(feedLanguage, "Hebrew calendar - %s"), city->name)});
+      for (const ItemKinds kinds : kindSets) {
+        const bool byDefault = kinds == kFeedKindsByDefault;
+        feeds.push_back(
+            {index, *city, feedLanguage, kinds,
+             "orelin-" + std::to_string(index) + (slug.empty() ? "" : "-" + slug) + "-" +
+                 std::string(LanguageCode(feedLanguage)) +
+                 (byDefault ? "" : "-" + KindsSlug(kinds)) + ".ics",
+             Filled(TrFormat(feedLanguage, "Hebrew calendar - %s"),
+                    byDefault ? city->name : city->name + ": " + KindLabels(kinds, feedLanguage))});
+      }
     }
   }
 
@@ -261,6 +309,7 @@ int RunFeed(Arguments& args, CliContext& context) {
     model.SetStartDate(first);
     model.SetEndDate(last);
     model.options.exportPersonalDates = false;
+    model.options.kinds = feed.kinds;
     model.options.language = feed.language;
     const fs::path target = folder / feed.fileName;
     const fs::path draft = work.Path() / feed.fileName;
@@ -309,8 +358,8 @@ int RunFeed(Arguments& args, CliContext& context) {
 
 constexpr const char* kFeedHelp =
     N_("Usage: orelin-cli feed DIR [--city ID[,ID...]]...\n"
-       "                           [--language %s[,...]]... [--years N]\n"
-       "                           [--base-url URL] [--israel | --diaspora]\n"
+       "                           [--language %s[,...]]... [--kinds KIND,...]...\n"
+       "                           [--years N] [--base-url URL] [--israel | --diaspora]\n"
        "\n"
        "Writes into the folder DIR (made when missing) one iCalendar file per city and language,\n"
        "for phones and calendar programs to subscribe to, and index.html, a page that lists them\n"
@@ -321,13 +370,18 @@ constexpr const char* kFeedHelp =
        "                 current city. May be given more than once, or as a list.\n"
        "  --language     the language of the items' titles; by default that of the\n"
        "                 run (--language of orelin-cli). One feed per city and language.\n"
+       "  --kinds        the kinds of day items of a feed, by name and separated by commas (see\n"
+       "                 orelin-cli export --help); by default all but omer and commemoration.\n"
+       "                 Given more than once, one feed per city, language and set of kinds.\n"
        "  --years N      whole civil years from the first of this one (default 2, at most 10).\n"
        "Each feed holds the holidays and Shabbatot as orelin-cli export writes them, with the\n"
        "times of its city and the customs of the settings, and the calendar of where the city\n"
        "lies (Israel's or the Diaspora's) unless --israel or --diaspora chooses one. It holds no\n"
        "personal dates: a published calendar is anyone's to read. Its name is\n"
-       "orelin-ID-CITY-LANGUAGE.ics; it asks subscribers to fetch it again daily\n"
-       "(REFRESH-INTERVAL, X-PUBLISHED-TTL).\n"
+       "orelin-ID-CITY-LANGUAGE.ics, or for another set of kinds than the default\n"
+       "orelin-ID-CITY-LANGUAGE-KINDS.ics with the kinds' names joined by _\n"
+       "(orelin-191-jerusalem-he-yom-tov_rosh-hodesh.ics); it asks subscribers to fetch it again\n"
+       "daily (REFRESH-INTERVAL, X-PUBLISHED-TTL).\n"
        "A file is written only when its content changed, so that the server's ETag and\n"
        "Last-Modified stay and a subscriber downloads nothing new, and always whole (through a\n"
        "temporary file renamed over it). Made again with nothing changed, every item keeps its\n"

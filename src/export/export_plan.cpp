@@ -10,9 +10,11 @@
 #include "calendar/calendar_names.h"
 #include "calendar/hebrew_numerals.h"
 #include "calendar/holiday_table.h"
+#include "calendar/moon_texts.h"
 #include "calendar/omer_days.h"
 #include "calendar/special_shabbat.h"
 #include "calendar/torah_readings.h"
+#include "learning/learning.h"
 #include "platform/format.h"
 #include "platform/texts.h"
 
@@ -209,6 +211,30 @@ void ExportPlanner::PlanOmer(const Evening& evening, CivilDateTime day,
   out.push_back(std::move(item));
 }
 
+void ExportPlanner::PlanLearning(CivilDateTime day, std::vector<Appointment>& out) const {
+  for (const LearningSchedule schedule : LearningSchedulesOfBits(options_.learningSchedules)) {
+    const std::optional<Learning> learning = LearningOf(schedule, day, calendar_.Schedule());
+    if (!learning) continue;
+    out.push_back(AllDay(
+        day, AppointmentKind::holiday,
+        {LearningLine(*learning, Language::english), LearningLine(*learning, options_.language)},
+        kMorning, false));
+    out.back().category = ItemKind::learning;
+  }
+}
+
+void ExportPlanner::PlanMoon(CivilDateTime day, std::vector<Appointment>& out) const {
+  const std::optional<MonthMoon> moon = MoonOfDay(day).mevarchim;
+  if (!moon) return;
+  out.push_back(AllDay(day, AppointmentKind::holiday,
+                       {MoladText(*moon, Language::english), MoladText(*moon, options_.language)},
+                       kMorning, false));
+  std::string announced = RoshHodeshAnnouncement(*moon, options_.language);
+  std::replace(announced.begin(), announced.end(), '\n', ' ');
+  out.back().description = announced + '.';
+  out.back().category = ItemKind::moon;
+}
+
 std::string ExportPlanner::FastDescription(const Evening& evening, CivilDateTime day) const {
   if (!times_.placeOn) return {};
   const OccasionalZmanim kinds = OccasionalZmanimOn(evening.today, evening.tomorrow);
@@ -379,6 +405,8 @@ std::vector<Appointment> ExportPlanner::PlanDay(CivilDateTime day) {
   if (options_.exportShabbats) PlanShabbat(evening, day, covered, out);
   if (options_.exportPersonalDates && Wants(ItemKind::personal))
     PlanPersonalDates(hebrew, day, out);
+  if (Wants(ItemKind::learning)) PlanLearning(day, out);
+  if (Wants(ItemKind::moon)) PlanMoon(day, out);
   // Every item says which day it is and where its times are from.
   const std::string date = HebrewDateText(options_.language, hebrew);
   for (Appointment& item : out) {

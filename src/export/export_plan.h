@@ -28,6 +28,7 @@ struct ExportOptions {
   bool setReminder = false;
   bool exportAllDays = false;                  // an all-day item naming every day's Hebrew date
   ItemKinds kinds = ExportedKindsByDefault();  // the kinds of day items written
+  std::uint32_t learningSchedules = 0;         // their bits, as the `Learning` setting keeps them
   Language language = Language::english;       // of the items' subjects
   friend bool operator==(const ExportOptions&, const ExportOptions&) = default;
 };
@@ -158,6 +159,10 @@ class ExportPlanner {
   SubjectTexts HolidaySubject(const HebrewDate& day) const;
   // The count of the Omer on the evening of a day, as an item of its own.
   void PlanOmer(const Evening& evening, CivilDateTime day, std::vector<Appointment>& out) const;
+  // An item for each chosen schedule that learns something that day.
+  void PlanLearning(CivilDateTime day, std::vector<Appointment>& out) const;
+  // The molad on the Shabbat that announces it, the announcement of Rosh Hodesh its description.
+  void PlanMoon(CivilDateTime day, std::vector<Appointment>& out) const;
   bool Wants(ItemKind kind) const { return HasKind(options_.kinds, kind); }
 
   ExportTimes times_;

@@ -303,4 +303,12 @@ std::string_view LearningTitle(LearningSchedule schedule, Language language) {
   return Tr(language, LearningScheduleInfoOf(schedule).title);
 }
 
+std::string LearningLine(std::string_view title, const std::string& text) {
+  return text.starts_with(title) ? text : std::string(title) + ": " + text;
+}
+
+std::string LearningLine(const Learning& learning, Language language) {
+  return LearningLine(LearningTitle(learning.schedule, language), LearningText(learning, language));
+}
+
 }  // namespace orelin

@@ -22,6 +22,8 @@ enum class ItemKind : std::uint8_t {
   commemoration,   // the rows of the holiday table that remember a person
   candles,         // candle lighting and the ends of Shabbat and Yom Tov
   personal,        // the user's own dates
+  learning,        // the day's learning of each schedule the user chose
+  moon,            // the molad announced on Shabbat Mevarchim
 };
 
 struct ItemKindRow {
@@ -31,7 +33,7 @@ struct ItemKindRow {
   bool exportedByDefault;
 };
 
-inline constexpr std::array<ItemKindRow, 11> kItemKinds = {{
+inline constexpr std::array<ItemKindRow, 13> kItemKinds = {{
     {ItemKind::yomTov, "yom-tov", "Major holidays (Yom Tov)", true},
     {ItemKind::minorHoliday, "minor-holiday", "Minor holidays", true},
     {ItemKind::majorFast, "major-fast", "Major fasts", true},
@@ -43,6 +45,10 @@ inline constexpr std::array<ItemKindRow, 11> kItemKinds = {{
     {ItemKind::commemoration, "commemoration", "Commemorations", false},
     {ItemKind::candles, "candles", "Candle lighting and Shabbat/Yom Tov ends", true},
     {ItemKind::personal, "personal", "Personal dates", true},
+    // Only the schedules the user chose: choosing none already says "no learning".
+    {ItemKind::learning, "learning", "Daily learning", true},
+    // One item a month, on a Shabbat already in the calendar: little to crowd it.
+    {ItemKind::moon, "moon", "The molad on Shabbat Mevarchim", true},
 }};
 
 // A set of kinds, bit i for the kind of value i.

@@ -20,9 +20,8 @@ struct LearningRow {
   std::string title;      // "Daf Yomi", in the language
   std::string text;       // "Berakhot 2", in the language
 
-  // The row of a day view: "Daf Yomi: Berakhot 2"; a text that begins with the title names
-  // the schedule already ("Tehillim 119:1-96", "Pirkei Avot 3-4").
-  std::string Line() const { return text.starts_with(title) ? text : title + ": " + text; }
+  // The row of a day view: "Daf Yomi: Berakhot 2".
+  std::string Line() const { return LearningLine(title, text); }
 };
 
 // The learning of each of the schedules on the day, in their order; a schedule that learns

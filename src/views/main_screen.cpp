@@ -63,10 +63,11 @@ int ViewFontTenths(DayView view, int optionTenths, bool fullScreen) {
   return fullScreen ? 110 : 83;
 }
 
-ExportDialogModel ExportSetUp(CivilDateTime now, Language language, ItemKinds kinds) {
+ExportDialogModel ExportSetUp(CivilDateTime now, Language language, const DisplayOptions& display) {
   ExportDialogModel model(now);
   model.options.language = language;
-  model.options.kinds = kinds;
+  model.options.kinds = KindsChosen(display.exportKindsLeftOut);
+  model.options.learningSchedules = static_cast<std::uint32_t>(display.learningShown);
   return model;
 }
 

@@ -104,9 +104,10 @@ ListClick ClickOnList(DayView view, std::optional<ClickedRow> row, MainStores st
 // on the full screen), the others' is the user's choice in Options.
 int ViewFontTenths(DayView view, int optionTenths, bool fullScreen);
 
-// The export dialog as the window opens it: from `now` for a year, its texts in `language`.
+// The export dialog as the window opens it: from `now` for a year, its texts in `language`, the
+// kinds and learning schedules of the settings.
 ExportDialogModel ExportSetUp(CivilDateTime now, Language language,
-                              ItemKinds kinds = ExportedKindsByDefault());
+                              const DisplayOptions& display = {});
 // An export to the server asks for the server first while its address or the password is
 // missing.
 bool ServerMustBeAskedFirst(std::string_view url, std::string_view password);

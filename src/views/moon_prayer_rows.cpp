@@ -11,11 +11,6 @@ namespace {
 
 constexpr double kMjdOfDayZero = 15018.0;  // 30 December 1899
 
-std::string_view WeekdayIn(Language language, int weekday) {
-  const std::string_view name = WeekdayName(language, weekday);
-  return name.empty() ? "?" : name;
-}
-
 std::string ClockText(CivilDateTime time, const MoonClock& clock, Language language) {
   return std::string(WeekdayIn(language, time.DayOfWeek())) + ' ' +
          FormatClockTime(time, clock.style);
@@ -116,28 +111,6 @@ CivilDateTime LatestShown(CivilDateTime time, Whole unit) {
 CivilDateTime OnClockOf(CivilDateTime universal, const CurrentPlace& place) {
   const double offsetHours = place.ClockOffsetHoursAt(universal.Days() + kMjdOfDayZero);
   return universal + TimeSpan(offsetHours / 24.0);
-}
-
-std::string MonthNameIn(Language language, int month, int year) {
-  return std::string(HebrewMonthNameApart(language, month, year));
-}
-
-std::string MoladText(const MonthMoon& moon, Language language) {
-  const MoladAnnouncement said = AnnouncementOf(moon.molad);
-  return Filled(TrFormat(language, "Molad %s: %s, %d:%02d and %d chalakim"),
-                MonthNameIn(language, moon.month, moon.year), WeekdayIn(language, said.weekday),
-                said.hour, said.minute, said.chalakim);
-}
-
-std::string RoshHodeshAnnouncement(const MonthMoon& moon, Language language) {
-  const std::string month = MonthNameIn(language, moon.month, moon.year);
-  const int first = moon.roshHodesh.DayOfWeek();
-  if (moon.roshHodeshDays == 1) {
-    return Filled(TrFormat(language, "Rosh Hodesh %s will be on\n%s"), month,
-                  WeekdayIn(language, first));
-  }
-  return Filled(TrFormat(language, "Rosh Hodesh %s will be on\n%s and %s"), month,
-                WeekdayIn(language, first), WeekdayIn(language, first % kDaysInWeek + 1));
 }
 
 std::vector<std::string> MoonAndPrayerRows(CivilDateTime day, const HebrewCalendar& calendar,

@@ -9,6 +9,7 @@
 #include "astro/time_texts.h"
 #include "calendar/hebrew_calendar.h"
 #include "calendar/moon.h"
+#include "calendar/moon_texts.h"
 #include "calendar/prayers.h"
 #include "platform/language.h"
 #include "settings/settings_records.h"
@@ -27,13 +28,6 @@ CivilDateTime LatestShown(CivilDateTime time, Whole unit);
 
 // A universal time on the clock of a place.
 CivilDateTime OnClockOf(CivilDateTime universal, const CurrentPlace& place);
-
-// "Molad Shevat: Yom Revii, 6:17 and 17 chalakim" (Jerusalem mean time, as announced).
-std::string MoladText(const MonthMoon& moon, Language language);
-// "Rosh Hodesh Shevat will be on Yom Hamishi and Yom Shishi".
-std::string RoshHodeshAnnouncement(const MonthMoon& moon, Language language);
-// The name of a month of a year in a language ("Adar I" in a leap year).
-std::string MonthNameIn(Language language, int month, int year);
 
 // What the clock of the views needs to write the moon's times.
 struct MoonClock {

@@ -17,12 +17,12 @@ class ExportCommandTest : public CliWithOwnFiles {
 TEST_F(ExportCommandTest, ExportsIntoTheDocumentsFolderAndUndoes) {
   ASSERT_EQ(Run({"dates", "add", "2000-11-08", "Avi", "born"}).code, kExitOk);
   // November 2024 in Jerusalem: five Fridays, five Shabbatot, the two days of Rosh Hodesh
-  // Heshvan and Avi's date.
+  // Heshvan, the molad of Kislev announced on 30 November and Avi's date.
   const CliResult exported = Run({"export", "2024-11-30", "2024-11-01"});
   ASSERT_EQ(exported.code, kExitOk) << exported.err;
-  const std::vector<std::string> expected = {"hebrew-date\t0", "holiday\t2",     "yom-tov\t0",
+  const std::vector<std::string> expected = {"hebrew-date\t0", "holiday\t3",     "yom-tov\t0",
                                              "holiday-eve\t0", "shabbat-eve\t5", "shabbat\t5",
-                                             "personal\t1",    "written\t13",    "unchanged\t0",
+                                             "personal\t1",    "written\t14",    "unchanged\t0",
                                              "removed\t0",     "kept-changed\t0"};
   EXPECT_EQ(Lines(exported.out), expected);
   const std::string file = FileBytes(Ics());
@@ -31,12 +31,12 @@ TEST_F(ExportCommandTest, ExportsIntoTheDocumentsFolderAndUndoes) {
 
   const CliResult again = Run({"export", "2024-11-01", "2024-11-30"});
   EXPECT_EQ(Lines(again.out)[7], "written\t0");
-  EXPECT_EQ(Lines(again.out)[8], "unchanged\t13");
+  EXPECT_EQ(Lines(again.out)[8], "unchanged\t14");
   EXPECT_EQ(FileBytes(Ics()), file);
 
   const CliResult undone = Run({"export", "--undo"});
   ASSERT_EQ(undone.code, kExitOk) << undone.err;
-  EXPECT_EQ(undone.out, "removed\t13\nkept-changed\t0\n");
+  EXPECT_EQ(undone.out, "removed\t14\nkept-changed\t0\n");
   EXPECT_EQ(FileBytes(Ics()).find("BEGIN:VEVENT"), std::string::npos);
 }
 
@@ -99,6 +99,52 @@ TEST_F(ExportCommandTest, TheKindsComeFromTheSettingOrTheLine) {
   ASSERT_EQ(Run({"settings", "set", "ExportKindsLeftOut", "0"}).code, kExitOk);
   ASSERT_EQ(Run({"export", "2025-05-16", "2025-05-16"}).code, kExitOk);
   EXPECT_NE(FileBytes(Ics()).find("SUMMARY:Omer 34\r\n"), std::string::npos);
+}
+
+// The learning of the schedules of the Learning setting and the molad of Shabbat Mevarchim, on
+// the Shabbat of Hanukkah 5785 that announces Tevet.
+TEST_F(ExportCommandTest, LearningAndTheMoonAreKindsOfTheirOwn) {
+  const std::string daf = "SUMMARY:Daf Yomi: Sanhedrin 11\r\n";
+  const std::string tehillim = "SUMMARY:Tehillim 120-134\r\n";
+  const std::string molad = "SUMMARY:Molad Tevet: Yom Sheni\\, 17:33 and 16 chalakim\r\n";
+  const auto exported = [&](std::vector<std::string> options) {
+    std::vector<std::string> args = {"export", "2024-12-28", "2024-12-28"};
+    args.insert(args.end(), options.begin(), options.end());
+    const CliResult result = Run(args);
+    EXPECT_EQ(result.code, kExitOk) << result.err;
+    return FileBytes(Ics());
+  };
+  // No schedule chosen: no learning, but the molad.
+  std::string file = exported({});
+  EXPECT_EQ(file.find("SUMMARY:Daf Yomi"), std::string::npos);
+  EXPECT_NE(file.find(molad), std::string::npos) << file;
+  EXPECT_NE(file.find("CATEGORIES:Orelin,moon\r\n"), std::string::npos);
+
+  // Daf Yomi (bit 1) and Tehillim (bit 64).
+  ASSERT_EQ(Run({"settings", "set", "Learning", "65"}).code, kExitOk);
+  struct Case {
+    std::vector<std::string> options;
+    bool learning;
+    bool moon;
+  };
+  const Case cases[] = {
+      {{}, true, true},
+      {{"--no-learning"}, false, true},
+      {{"--no-moon"}, true, false},
+      {{"--kinds", "learning"}, true, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.options.empty() ? "defaults" : c.options.back());
+    file = exported(c.options);
+    EXPECT_EQ(file.find(daf) != std::string::npos, c.learning);
+    EXPECT_EQ(file.find(tehillim) != std::string::npos, c.learning);
+    EXPECT_EQ(file.find("CATEGORIES:Orelin,learning\r\n") != std::string::npos, c.learning);
+    EXPECT_EQ(file.find(molad) != std::string::npos, c.moon);
+  }
+  // The same items again are the same items.
+  exported({});
+  const CliResult again = Run({"export", "2024-12-28", "2024-12-28"});
+  EXPECT_NE(again.out.find("written\t0\n"), std::string::npos) << again.out;
 }
 
 TEST_F(ExportCommandTest, BadArgumentsAreRefused) {

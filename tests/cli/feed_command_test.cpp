@@ -43,6 +43,80 @@ TEST_F(FeedCommandTest, EachCityAndLanguageHasAFileNamedSafelyAndListedOnThePage
             std::string::npos);
 }
 
+// The kinds of Orelin's items in a feed, from their CATEGORIES.
+std::set<std::string> KindsIn(const std::string& file) {
+  std::set<std::string> found;
+  for (std::size_t at = file.find("CATEGORIES:Orelin,"); at != std::string::npos;
+       at = file.find("CATEGORIES:Orelin,", at + 1)) {
+    const std::size_t from = at + 18;
+    found.insert(file.substr(from, file.find('\r', from) - from));
+  }
+  return found;
+}
+
+// Each --kinds is a feed of its own, named by its kinds unless they are the default ones.
+TEST_F(FeedCommandTest, EachSetOfKindsHasAFileNamedByItsKinds) {
+  struct Case {
+    std::vector<std::string> kinds;                                    // the values of --kinds
+    std::vector<std::pair<std::string, std::set<std::string>>> files;  // and their kinds
+  };
+  // Special Shabbatot are named in the candle lighting's items, which are of that kind; a feed
+  // follows no one's learning schedules, so learning has no items.
+  const std::set<std::string> byDefault = {"candles",       "major-fast", "minor-fast",
+                                           "minor-holiday", "moon",       "national-day",
+                                           "rosh-hodesh",   "yom-tov"};
+  const Case cases[] = {
+      {{}, {{"orelin-1-palo-alto-ca-en.ics", byDefault}}},
+      // Named in the table's order whatever the order given; a set given twice is one feed.
+      {{"rosh-hodesh,yom-tov", "omer", "yom-tov,rosh-hodesh,"},
+       {{"orelin-1-palo-alto-ca-en-yom-tov_rosh-hodesh.ics", {"yom-tov", "rosh-hodesh"}},
+        {"orelin-1-palo-alto-ca-en-omer.ics", {"omer"}}}},
+      // The default set by name keeps the default name; personal dates are never published.
+      {{"yom-tov,minor-holiday,major-fast,minor-fast,rosh-hodesh,special-shabbat,national-day,"
+        "candles,personal,learning,moon",
+        "omer,commemoration,personal"},
+       {{"orelin-1-palo-alto-ca-en.ics", byDefault},
+        {"orelin-1-palo-alto-ca-en-omer_commemoration.ics", {"omer", "commemoration"}}}},
+  };
+  for (const Case& c : cases) {
+    std::filesystem::remove_all(feeds);
+    std::vector<std::string> args = {"feed", feeds.string(), "--city", "1", "--years", "1"};
+    for (const std::string& kinds : c.kinds) {
+      args.push_back("--kinds");
+      args.push_back(kinds);
+    }
+    const CliResult made = Run(args);
+    ASSERT_EQ(made.code, kExitOk) << made.err;
+    std::set<std::string> names = {"index.html"};
+    const std::string page = FileBytes(feeds / "index.html");
+    for (const auto& [name, kinds] : c.files) {
+      names.insert(name);
+      EXPECT_EQ(KindsIn(FileBytes(feeds / name)), kinds) << name;
+      EXPECT_NE(page.find("href=\"" + name + "\""), std::string::npos) << page;
+    }
+    EXPECT_EQ(FolderContents(feeds), names) << c.kinds.size();
+  }
+  // The page and the calendar's name say which kinds a feed holds.
+  const std::string page = FileBytes(feeds / "index.html");
+  EXPECT_NE(page.find("Palo Alto, CA (English) — The Omer, Commemorations: <a"), std::string::npos)
+      << page;
+  EXPECT_NE(page.find("Palo Alto, CA (English): <a"), std::string::npos) << page;
+  EXPECT_NE(FileBytes(feeds / "orelin-1-palo-alto-ca-en-omer_commemoration.ics")
+                .find("X-WR-CALNAME:Hebrew calendar - Palo Alto\\, CA: The Omer\\, "
+                      "Commemorations\r\n"),
+            std::string::npos);
+}
+
+TEST_F(FeedCommandTest, AnUnknownKindIsRefusedWithTheKnownOnes) {
+  const CliResult refused = Run({"feed", feeds.string(), "--kinds", "omer", "--kinds", "omers"});
+  EXPECT_EQ(refused.code, kExitUsage);
+  EXPECT_EQ(refused.err,
+            "orelin-cli: unknown kind of day items: 'omers' (the kinds are yom-tov, "
+            "minor-holiday, major-fast, minor-fast, rosh-hodesh, special-shabbat, national-day, "
+            "omer, commemoration, candles, personal, learning, moon)\n");
+  EXPECT_FALSE(std::filesystem::exists(feeds));
+}
+
 TEST_F(FeedCommandTest, BadOptionsAreRefusedBeforeAnythingIsWritten) {
   const std::vector<std::string> bad[] = {
       {"feed", feeds.string(), "--base-url", "ftp://example.org/"},
@@ -52,6 +126,7 @@ TEST_F(FeedCommandTest, BadOptionsAreRefusedBeforeAnythingIsWritten) {
       {"feed", feeds.string(), "--city", "1,x"},
       {"feed", feeds.string(), "--language", "de"},
       {"feed", feeds.string(), "--years", "11"},
+      {"feed", feeds.string(), "--kinds", ",personal"},
       {"feed"},
   };
   for (const std::vector<std::string>& args : bad) {

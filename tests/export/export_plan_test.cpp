@@ -10,6 +10,7 @@
 #include "calendar/calendar_names.h"
 #include "calendar/omer_days.h"
 #include "export/ics_calendar_store.h"
+#include "learning/learning.h"
 #include "support/temp_folder.h"
 #include "views/day_views.h"
 #include "views/export_dialog.h"
@@ -621,7 +622,10 @@ TEST_F(ExportPlanTest, AnEndAfterMidnightStaysALongBlock) {
   const CivilDateTime sunset = SunsetOf(kReykjavik, shabbat);
   ASSERT_GT(sunset, sunday);
   ASSERT_LT(sunset, sunday + TimeSpan::FromParts(0, 1, 0, 0));
-  const auto items = Plan(shabbat, ExportOptions{}, kReykjavik);
+  // It is also Shabbat Mevarchim: only the Shabbat's own block here.
+  ExportOptions options;
+  options.kinds &= ~KindBit(ItemKind::moon);
+  const auto items = Plan(shabbat, options, kReykjavik);
   ASSERT_EQ(items.size(), 1u);
   ExpectSameSecond(items[0].start, shabbat);
   ExpectSameSecond(items[0].end, sunset + MinutesSpan(45));
@@ -923,6 +927,109 @@ TEST_F(ExportKindsTest, ASpecialShabbatIsNamedByItsKind) {
       subjects.push_back(item.subject);
     EXPECT_EQ(subjects, c.subjects) << c.kinds;
   }
+}
+
+// The items of one kind on a day, as their English subjects.
+std::vector<std::string> SubjectsOfKind(const std::vector<Appointment>& items, ItemKind kind) {
+  std::vector<std::string> subjects;
+  for (const Appointment& item : items) {
+    if (item.category == kind)
+      subjects.push_back(item.englishSubject.empty() ? item.subject : item.englishSubject);
+  }
+  return subjects;
+}
+
+TEST_F(ExportKindsTest, LearningIsOneAllDayItemPerChosenScheduleThatLearnsThatDay) {
+  ExportOptions options;
+  options.learningSchedules = LearningScheduleBit(LearningSchedule::dafYomi) |
+                              LearningScheduleBit(LearningSchedule::yerushalmiYomi) |
+                              LearningScheduleBit(LearningSchedule::tehillim) |
+                              LearningScheduleBit(LearningSchedule::pirkeiAvot);
+  struct Case {
+    CivilDateTime day;
+    std::vector<std::string> expected;
+  };
+  const Case cases[] = {
+      // A winter Shabbat: no Pirkei Avot; Tehillim's text names its schedule already.
+      {Day(2024, 12, 28),
+       {"Daf Yomi: Sanhedrin 11", "Yerushalmi Yomi: Shekalim 13", "Tehillim 120-134"}},
+      // Yom Kippur learns no Yerushalmi.
+      {Day(2024, 10, 12), {"Daf Yomi: Bava Batra 109", "Tehillim 55-59"}},
+      // A Shabbat of the summer adds its chapter of Avot.
+      {Day(2025, 5, 3),
+       {"Daf Yomi: Shevuot 2", "Yerushalmi Yomi: Yevamot 31", "Tehillim 29-34", "Pirkei Avot 2"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.day.ShortDateText());
+    const std::vector<Appointment> items = Plan(c.day, options);
+    EXPECT_EQ(SubjectsOfKind(items, ItemKind::learning), c.expected);
+    for (const Appointment& item : items) {
+      if (item.category != ItemKind::learning) continue;
+      EXPECT_TRUE(item.allDay);
+      EXPECT_EQ(item.day, c.day);
+      EXPECT_EQ(item.kind, AppointmentKind::holiday);
+    }
+  }
+  // In Hebrew the subject changes but the item stays the same one.
+  options.language = Language::hebrew;
+  const std::vector<Appointment> hebrew = Plan(Day(2024, 12, 28), options);
+  EXPECT_EQ(SubjectsOfKind(hebrew, ItemKind::learning), cases[0].expected);
+  const auto daf = std::find_if(hebrew.begin(), hebrew.end(), [](const Appointment& item) {
+    return item.category == ItemKind::learning;
+  });
+  ASSERT_NE(daf, hebrew.end());
+  EXPECT_NE(daf->subject, daf->englishSubject);
+  EXPECT_EQ(daf->subject, LearningLine(*LearningOf(LearningSchedule::dafYomi, Day(2024, 12, 28),
+                                                   CalendarSchedule::diaspora),
+                                       Language::hebrew));
+}
+
+TEST_F(ExportKindsTest, LearningNeedsAChosenScheduleAndItsKind) {
+  ExportOptions options;  // the Learning setting's default: no schedule
+  EXPECT_TRUE(SubjectsOfKind(Plan(Day(2024, 12, 28), options), ItemKind::learning).empty());
+  options.learningSchedules = LearningScheduleBit(LearningSchedule::dafYomi);
+  EXPECT_EQ(SubjectsOfKind(Plan(Day(2024, 12, 28), options), ItemKind::learning),
+            std::vector<std::string>{"Daf Yomi: Sanhedrin 11"});
+  options.kinds &= ~KindBit(ItemKind::learning);
+  EXPECT_TRUE(SubjectsOfKind(Plan(Day(2024, 12, 28), options), ItemKind::learning).empty());
+}
+
+TEST_F(ExportKindsTest, TheMoladIsAnnouncedOnShabbatMevarchimOnly) {
+  std::vector<Appointment> moon;
+  for (const Appointment& item : Year(ExportOptions{}.kinds))
+    if (item.category == ItemKind::moon) moon.push_back(item);
+  // Every month of 5785 but Tishri, which is not announced.
+  ASSERT_EQ(moon.size(), 11u) << testing::PrintToString(Named(moon));
+  struct Case {
+    CivilDateTime day;
+    const char* subject;
+    const char* description;
+  };
+  const Case cases[] = {
+      {Day(2024, 10, 26), "Molad Heshvan: Yom Shishi, 16:05 and 14 chalakim",
+       "Rosh Hodesh Heshvan will be on Yom Shishi and Shabbat."},
+      // On a Shabbat of Hanukkah, with a Rosh Hodesh of two days.
+      {Day(2024, 12, 28), "Molad Tevet: Yom Sheni, 17:33 and 16 chalakim",
+       "Rosh Hodesh Tevet will be on Yom Shlishi and Yom Revii."},
+      // The molad on the very Shabbat that announces it.
+      {Day(2025, 3, 29), "Molad Nisan: Shabbat, 7:46 and 1 chalakim",
+       "Rosh Hodesh Nisan will be on Yom Rishon."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.subject);
+    const auto found = std::find_if(moon.begin(), moon.end(),
+                                    [&](const Appointment& item) { return item.day == c.day; });
+    ASSERT_NE(found, moon.end());
+    EXPECT_EQ(found->subject, c.subject);
+    EXPECT_TRUE(found->allDay);
+    EXPECT_TRUE(found->description.starts_with(c.description)) << found->description;
+  }
+  // No other day has one: the Shabbat before Rosh Hashana is not Shabbat Mevarchim.
+  EXPECT_TRUE(SubjectsOfKind(Plan(Day(2024, 9, 28)), ItemKind::moon).empty());
+  EXPECT_TRUE(SubjectsOfKind(Plan(Day(2024, 12, 29)), ItemKind::moon).empty());
+  ExportOptions without;
+  without.kinds &= ~KindBit(ItemKind::moon);
+  EXPECT_TRUE(SubjectsOfKind(Plan(Day(2024, 12, 28), without), ItemKind::moon).empty());
 }
 
 }  // namespace
