@@ -559,7 +559,7 @@ void MainDialog::ExportToCalendar() {
   // is kept from the calendar and the personal dates (see RefreshViews).
   PersonalDateStore& personalDates = *services_.personalDates;
   personalDates.EnsureLoaded();
-  const ExportSource source = ExportSourceOf(*services_.registry);
+  const ExportSource source = ExportSourceOf(*services_.registry, AppliedWindowLanguage());
   if (!store) {
     store = std::make_unique<IcsCalendarStore>(personalDates.FolderPath() / kCalendarFileName,
                                                AppliedWindowLanguage());

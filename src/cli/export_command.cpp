@@ -105,9 +105,11 @@ int RunExportCommandLine(Arguments& args, CliContext& context) {
         icsOption ? std::filesystem::path(*icsOption) : context.documentsFolder / kCalendarFileName,
         context.language);
   }
-  const ExportReply result = RunExportCommand(
-      model, ExportSourceOfCity(CurrentCityOf(registry)(), LoadZoneRules(registry), minhag),
-      personalDates, *store);
+  const ExportReply result =
+      RunExportCommand(model,
+                       ExportSourceOfCity(CurrentCityOf(registry)(), LoadZoneRules(registry),
+                                          minhag, context.language),
+                       personalDates, *store);
   if (!result.IsDone()) {
     context.err << "orelin-cli: " << Escaped(result.message) << '\n';
     return kExitFailure;

@@ -168,7 +168,7 @@ std::string IndexPage(const std::vector<Feed>& feeds, const std::string& baseUrl
                      "</p>\n<ul>\n";
   for (const Feed& feed : feeds) {
     const std::string https = baseUrl + feed.fileName;
-    page += "<li>" + HtmlEscaped(feed.city.name) + " (" +
+    page += "<li>" + HtmlEscaped(CityNameIn(language, feed.city)) + " (" +
             HtmlEscaped(LanguageName(feed.language, language)) + ")";
     if (feed.kinds != kFeedKindsByDefault)
       page += " — " + HtmlEscaped(KindLabels(feed.kinds, language));
@@ -326,8 +326,8 @@ int RunFeed(Arguments& args, CliContext& context) {
       return kExitFailure;
     }
     IcsCalendarStore store(draft, feed.language);
-    const ExportReply result = RunExportCommand(model, ExportSourceOfCity(feed.city, rules, minhag),
-                                                noPersonalDates, store);
+    const ExportReply result = RunExportCommand(
+        model, ExportSourceOfCity(feed.city, rules, minhag, feed.language), noPersonalDates, store);
     if (!result.IsDone()) {
       context.err << "orelin-cli: " << Escaped(result.message) << '\n';
       return kExitFailure;
