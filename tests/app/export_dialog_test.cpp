@@ -113,7 +113,7 @@ TEST_F(ExportDialogTest, TheServerButtonServesOnlyAServerExport) {
   EXPECT_TRUE(server->isEnabled());
   dialog.ControlAs<QRadioButton>(res::kExportToFile)->setChecked(true);
   EXPECT_FALSE(server->isEnabled());
-  model.toServer = true;
+  model.target = ExportTarget::Kind::calendarServer;
   ExportDialog toServer(model);
   EXPECT_TRUE(toServer.ControlAs<QPushButton>(res::kExportServerButton)->isEnabled());
 }

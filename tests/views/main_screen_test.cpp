@@ -168,7 +168,7 @@ TEST(MainScreenTest, TheExportOpensOnTodayForAYearInTheWindowsLanguage) {
   const ExportDialogModel model = ExportSetUp(Day(2024, 10, 31, 15, 30), Language::hebrew);
   EXPECT_EQ(model.options.language, Language::hebrew);
   ExpectSameInstant(model.StartDate().Date(), Day(2024, 10, 31));
-  EXPECT_FALSE(model.toServer);
+  EXPECT_EQ(model.target, ExportTarget::Kind::calendarFile);
   EXPECT_TRUE(ServerMustBeAskedFirst("", "secret"));
   EXPECT_TRUE(ServerMustBeAskedFirst("https://dav.example.org/cal/", ""));
   EXPECT_FALSE(ServerMustBeAskedFirst("https://dav.example.org/cal/", "secret"));
