@@ -265,11 +265,7 @@ QWidget* MainDialog::CreateControl(const TemplateItem& item) {
     return button;
   }
   if (item.kind == ControlKind::datePicker) {
-    auto* picker = new QDateEdit;
-    picker->setCalendarPopup(true);
-    picker->setDisplayFormat(DateFieldFormat());
-    picker->setDateRange(ToQDate(FirstCoveredDay()), ToQDate(LastCoveredDay()));
-    return picker;
+    return new DateField(FirstCoveredDay(), LastCoveredDay());
   }
   if (item.kind == ControlKind::listView) {
     auto* list = new QListWidget;
