@@ -29,9 +29,9 @@ TimeSpan SecondsSpan(long seconds) {
 
 }  // namespace
 
-// Both count whole days, so the one is the other moved by a constant. (ModifiedJulianDate of
-// the calendar parts would read a date before 15 October 1582 as a Julian one, while civil
-// dates are proleptic Gregorian.)
+// Both count whole days, so the one is the other moved by a constant. (The astronomers' formula
+// from the calendar's parts would read a date before 15 October 1582 as a Julian one, while
+// civil dates are proleptic Gregorian.)
 double ModifiedJulianDateOf(CivilDateTime midnight) {
   return midnight.Days() + kMjdOfDayZero;
 }

@@ -2,12 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include "support/civil_days.h"
+
 namespace orelin {
 namespace {
-
-CivilDateTime Day(int year, int month, int day, int hour = 0, int minute = 0) {
-  return CivilDateTime::FromParts(year, month, day, hour, minute);
-}
 
 using C = CandleLighting;
 constexpr CalendarSchedule kDiaspora = CalendarSchedule::diaspora;
