@@ -10,6 +10,7 @@
 #include "cli/cli.h"
 #include "cli/commands.h"
 #include "cli/output.h"
+#include "export/export_target.h"
 #include "export/ics_calendar_store.h"
 #include "personal/personal_date_store.h"
 #include "places/cities.h"
@@ -325,9 +326,9 @@ int RunFeed(Arguments& args, CliContext& context) {
                failure.message());
       return kExitFailure;
     }
-    IcsCalendarStore store(draft, feed.language);
-    const ExportReply result = RunExportCommand(
-        model, ExportSourceOfCity(feed.city, rules, minhag, feed.language), noPersonalDates, store);
+    const ExportReply result =
+        RunExportCommand(model, ExportSourceOfCity(feed.city, rules, minhag, feed.language),
+                         noPersonalDates, ExportTarget::File(draft));
     if (!result.IsDone()) {
       context.err << "orelin-cli: " << Escaped(result.message) << '\n';
       return kExitFailure;

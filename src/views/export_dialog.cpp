@@ -121,4 +121,11 @@ ExportReply RunExportCommand(const ExportDialogModel& model, const ExportSource&
                        KeptChanged(outcome.keptChanged, language));
 }
 
+ExportReply RunExportCommand(const ExportDialogModel& model, const ExportSource& source,
+                             PersonalDateStore& personalDates, const ExportTarget& target,
+                             ProgressSink* progress) {
+  const std::unique_ptr<CalendarStore> store = MakeCalendarStore(target, model.options.language);
+  return RunExportCommand(model, source, personalDates, *store, progress);
+}
+
 }  // namespace orelin

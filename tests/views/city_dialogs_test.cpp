@@ -7,15 +7,12 @@
 
 #include "astro/time_texts.h"
 #include "places/time_zones.h"
+#include "support/civil_days.h"
 #include "support/temp_folder.h"
 #include "views/place_times.h"
 
 namespace orelin {
 namespace {
-
-CivilDateTime Day(int year, int month, int day) {
-  return CivilDateTime::FromParts(year, month, day);
-}
 
 std::vector<std::string> Texts(const std::vector<DetailLine>& lines) {
   std::vector<std::string> texts;

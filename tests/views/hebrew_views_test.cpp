@@ -7,6 +7,7 @@
 #include "platform/notifier.h"
 #include "platform/texts.h"
 #include "settings/settings_records.h"
+#include "support/civil_days.h"
 #include "support/temp_folder.h"
 #include "views/city_dialogs.h"
 #include "views/coming_years.h"
@@ -20,10 +21,6 @@
 
 namespace orelin {
 namespace {
-
-CivilDateTime Day(int year, int month, int day) {
-  return CivilDateTime::FromParts(year, month, day);
-}
 
 CityRecord Jerusalem() {
   return CityRecord{31.78, 35.21, 135, "Jerusalem", "Israel"};
