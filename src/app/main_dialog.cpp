@@ -265,11 +265,7 @@ QWidget* MainDialog::CreateControl(const TemplateItem& item) {
     return button;
   }
   if (item.kind == ControlKind::datePicker) {
-    auto* picker = new QDateEdit;
-    picker->setCalendarPopup(true);
-    picker->setDisplayFormat(DateFieldFormat());
-    picker->setDateRange(ToQDate(FirstCoveredDay()), ToQDate(LastCoveredDay()));
-    return picker;
+    return new DateField(FirstCoveredDay(), LastCoveredDay());
   }
   if (item.kind == ControlKind::listView) {
     auto* list = new QListWidget;
@@ -553,7 +549,7 @@ void MainDialog::ExportToCalendar() {
     target = ExportTarget::Server(server.Account());
   }
   personalDates.EnsureLoaded();
-  const ExportSource source = ExportSourceOf(*services_.registry);
+  const ExportSource source = ExportSourceOf(*services_.registry, AppliedWindowLanguage());
   ExportProgressDialog progress(model, this);
   runningExport_ = &progress;
   const ExportReply result = progress.Run([&](ProgressSink& sink) {

@@ -3,15 +3,12 @@
 #include <gtest/gtest.h>
 
 #include "export/ics_calendar_store.h"
+#include "support/civil_days.h"
 #include "support/temp_folder.h"
 #include "views/day_navigation.h"
 
 namespace orelin {
 namespace {
-
-CivilDateTime Day(int year, int month, int day, int hour = 0, int minute = 0) {
-  return CivilDateTime::FromParts(year, month, day, hour, minute);
-}
 
 class RecordingProgress : public ProgressSink {
  public:

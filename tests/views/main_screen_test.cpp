@@ -3,15 +3,12 @@
 #include <gtest/gtest.h>
 
 #include "calendar/hebrew_calendar.h"
+#include "support/civil_days.h"
 #include "views/day_navigation.h"
 #include "views/day_views.h"
 
 namespace orelin {
 namespace {
-
-CivilDateTime Day(int year, int month, int day, int hour = 0, int minute = 0) {
-  return CivilDateTime::FromParts(year, month, day, hour, minute);
-}
 
 void ExpectSameInstant(CivilDateTime actual, CivilDateTime expected) {
   EXPECT_NEAR(actual.Days(), expected.Days(), 1e-9)
