@@ -140,8 +140,12 @@ TEST_F(ReadingsTest, ADateThatDoesNotExistHasNoReadings) {
   EXPECT_FALSE(ReadingsText(HebrewDate::FromParts(5761, 2, 30), text,
                             HebrewCalendar(CalendarSchedule::diaspora)));
   EXPECT_EQ(text, "Parasha ");
-  ASSERT_EQ(notifier.messages.size(), 1u);
-  EXPECT_EQ(notifier.messages[0].text, "Wrong Hebrew Date! Oy Ve! Error!!!");
+  // The calendar tells no one; the date's place says why there is none.
+  EXPECT_TRUE(notifier.messages.empty());
+  EXPECT_EQ(HebrewCalendar(CalendarSchedule::diaspora)
+                .LocateHebrewDate(HebrewDate::FromParts(5761, 2, 30))
+                .Reason(),
+            "Wrong Hebrew Date! Oy Ve! Error!!!");
 }
 
 TEST_F(ReadingsTest, TheFirstAndLastYearsOfTheCalendarHaveTheirReadings) {
