@@ -31,9 +31,6 @@
 #include "controls/image_resources.h"
 #include "controls/qt_colour.h"
 #include "controls/textured_button.h"
-#include "export/caldav_calendar_store.h"
-#include "export/ics_calendar_store.h"
-#include "export/server_account.h"
 #include "keyring/desktop_secret_store.h"
 #include "platform/notifier.h"
 #include "platform/texts.h"
@@ -268,11 +265,7 @@ QWidget* MainDialog::CreateControl(const TemplateItem& item) {
     return button;
   }
   if (item.kind == ControlKind::datePicker) {
-    auto* picker = new QDateEdit;
-    picker->setCalendarPopup(true);
-    picker->setDisplayFormat(DateFieldFormat());
-    picker->setDateRange(ToQDate(FirstCoveredDay()), ToQDate(LastCoveredDay()));
-    return picker;
+    return new DateField(FirstCoveredDay(), LastCoveredDay());
   }
   if (item.kind == ControlKind::listView) {
     auto* list = new QListWidget;
@@ -536,38 +529,31 @@ void MainDialog::ExportToCalendar() {
   ExportDialog dialog(model, this);
   DesktopSecretStore secrets;
   const auto openServer = [&registry, &secrets](QWidget* over) {
-    CalendarServerDialogModel server(registry, DefaultNetrcFile(), &secrets,
-                                     AppliedWindowLanguage());
+    CalendarServerDialogModel server(registry, &secrets, AppliedWindowLanguage());
     CalendarServerDialog serverDialog(server, registry, over);
     return serverDialog.exec() == QDialog::Accepted;
   };
   connect(&dialog, &ExportDialog::ServerRequested, &dialog, [&] { openServer(&dialog); });
   if (dialog.exec() != QDialog::Accepted) return;
-  std::unique_ptr<CalendarStore> store;
-  if (model.toServer) {
-    // A server not yet named, or without its password, is asked for first.
-    CalendarServerDialogModel server(registry, DefaultNetrcFile(), &secrets,
-                                     AppliedWindowLanguage());
-    if (ServerMustBeAskedFirst(server.url, server.password)) {
-      if (!openServer(this)) return;
-      server = CalendarServerDialogModel(registry, DefaultNetrcFile(), &secrets,
-                                         AppliedWindowLanguage());
-    }
-    store = std::make_unique<CalDavCalendarStore>(server.Account(), AppliedWindowLanguage());
-  }
   // Everything the worker needs is read here, on the event thread; while it runs, the window
   // is kept from the calendar and the personal dates (see RefreshViews).
   PersonalDateStore& personalDates = *services_.personalDates;
-  personalDates.EnsureLoaded();
-  const ExportSource source = ExportSourceOf(*services_.registry);
-  if (!store) {
-    store = std::make_unique<IcsCalendarStore>(personalDates.FolderPath() / kCalendarFileName,
-                                               AppliedWindowLanguage());
+  ExportTarget target = ExportTarget::FileIn(personalDates.FolderPath());
+  if (model.target == ExportTarget::Kind::calendarServer) {
+    // A server not yet named, or without its password, is asked for first.
+    CalendarServerDialogModel server(registry, &secrets, AppliedWindowLanguage());
+    if (ServerMustBeAskedFirst(server.url, server.password)) {
+      if (!openServer(this)) return;
+      server = CalendarServerDialogModel(registry, &secrets, AppliedWindowLanguage());
+    }
+    target = ExportTarget::Server(server.Account());
   }
+  personalDates.EnsureLoaded();
+  const ExportSource source = ExportSourceOf(*services_.registry, AppliedWindowLanguage());
   ExportProgressDialog progress(model, this);
   runningExport_ = &progress;
   const ExportReply result = progress.Run([&](ProgressSink& sink) {
-    return RunExportCommand(model, source, personalDates, *store, &sink);
+    return RunExportCommand(model, source, personalDates, target, &sink);
   });
   runningExport_ = nullptr;
   if (datesChangeWaits_) {

@@ -21,6 +21,10 @@ CalendarServerDialogModel::CalendarServerDialogModel(const RegistryStore& regist
   }
 }
 
+CalendarServerDialogModel::CalendarServerDialogModel(const RegistryStore& registry,
+                                                     SecretStore* secrets, Language language)
+    : CalendarServerDialogModel(registry, DefaultNetrcFile(), secrets, language) {}
+
 bool CalendarServerDialogModel::KeepsInSecretStore() const {
   return secrets_ && secrets_->Available();
 }

@@ -193,6 +193,45 @@ TEST_F(ScreensTest, DatePickerYearHasOnlyItsTwoArrowsBesideIt) {
   EXPECT_TRUE(picker.isVisible());
 }
 
+// A date field given the focus as a window opens or comes back shows its date unselected; Tab
+// selects its first part, ready to type over.
+TEST_F(ScreensTest, DateFieldsOpenUnselectedAndTabSelectsTheirFirstPart) {
+  DatePickerDialog picker(CivilDateTime::FromParts(2024, 10, 31), DatesOnlyCalendar());
+  picker.show();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&picker));
+  // The picker opens with the focus in its field.
+  EXPECT_TRUE(picker.DateField()->hasFocus());
+  EXPECT_FALSE(picker.DateField()->findChild<QLineEdit*>()->hasSelectedText());
+  picker.hide();
+  const auto main = Open();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(main.get()));
+  QDateEdit* field = main->DatePicker();
+  auto* text = field->findChild<QLineEdit*>();
+  ASSERT_TRUE(text);
+  const struct {
+    const char* name;
+    std::function<void()> focus;
+    bool selected;
+  } ways[] = {
+      {"a window's focus", [&] { field->setFocus(Qt::ActiveWindowFocusReason); }, false},
+      {"a dialog being shown",
+       [&] {
+         // As QDialog does before its window has the focus: an event alone.
+         QFocusEvent focus(QEvent::FocusIn, Qt::TabFocusReason);
+         QApplication::sendEvent(field, &focus);
+       },
+       false},
+      {"Tab", [&] { field->setFocus(Qt::TabFocusReason); }, true},
+      {"Shift+Tab", [&] { field->setFocus(Qt::BacktabFocusReason); }, true},
+  };
+  for (const auto& way : ways) {
+    main->List(DayView::main)->setFocus();
+    text->deselect();
+    way.focus();
+    EXPECT_EQ(text->hasSelectedText(), way.selected) << way.name;
+  }
+}
+
 TEST_F(ScreensTest, DatePickerTypedYearOutsideTheCalendarIsRefusedWithAMessage) {
   DatePickerDialog picker(CivilDateTime::FromParts(2024, 10, 31), DatesOnlyCalendar());
   picker.show();
@@ -357,6 +396,36 @@ TEST_F(ScreensTest, MonthViewKeepsTheShownDateOnAnEmptySquareOrClosing) {
   });
   window.RunCommand(res::kCmdMonth);
   EXPECT_EQ(window.ShownDate().ShortDateText(), "2024-10-31");
+}
+
+// The arrows point the way the months go: right to left the month before lies to the right,
+// its button stands there pointing right, and the Right key goes back to it.
+TEST_F(ScreensTest, MonthViewArrowsAndKeysFollowTheDirectionOfTheText) {
+  const struct {
+    Qt::LayoutDirection direction;
+    const char* previousText;
+    Qt::Key back;
+  } cases[] = {{Qt::LeftToRight, "<", Qt::Key_Left}, {Qt::RightToLeft, ">", Qt::Key_Right}};
+  for (const auto& [direction, previousText, back] : cases) {
+    SCOPED_TRACE(direction == Qt::RightToLeft ? "right to left" : "left to right");
+    MonthDialog view(CivilDateTime::FromParts(2024, 11, 1), MonthSource{});
+    view.setLayoutDirection(direction);
+    view.resize(640, 480);
+    view.show();
+    auto* previous = view.ControlAs<QPushButton>(res::kMonthPrevious);
+    auto* next = view.ControlAs<QPushButton>(res::kMonthNext);
+    EXPECT_EQ(previous->text(), previousText);
+    EXPECT_EQ(next->text(), direction == Qt::RightToLeft ? "<" : ">");
+    EXPECT_EQ(previous->geometry().center().x() > next->geometry().center().x(),
+              direction == Qt::RightToLeft);
+    QTest::keyClick(&view, back);
+    EXPECT_EQ(view.windowTitle(), "October 2024");
+    QTest::keyClick(&view, back == Qt::Key_Left ? Qt::Key_Right : Qt::Key_Left);
+    QTest::keyClick(&view, back == Qt::Key_Left ? Qt::Key_Right : Qt::Key_Left);
+    EXPECT_EQ(view.windowTitle(), "December 2024");
+    QTest::keyClick(&view, Qt::Key_PageUp);
+    EXPECT_EQ(view.windowTitle(), "November 2024") << "Page Up goes back either way";
+  }
 }
 
 TEST_F(ScreensTest, MonthViewSquaresTellTheDaysMoonAndPrayersInTheirTooltips) {

@@ -11,6 +11,7 @@
 #include "export/ics_calendar_store.h"
 #include "export/ics_items.h"
 #include "support/caldav_servers.h"
+#include "support/civil_days.h"
 #include "support/delay_proxy.h"
 #include "support/temp_folder.h"
 #include "views/export_dialog.h"
@@ -19,10 +20,6 @@ namespace orelin {
 namespace {
 
 using namespace std::chrono_literals;
-
-CivilDateTime Day(int year, int month, int day) {
-  return CivilDateTime::FromParts(year, month, day);
-}
 
 ExportSource Jerusalem(MinhagSettings minhag = {}) {
   return ExportSourceOfCity(CityRecord{31.78, 35.21, 135, "Jerusalem", "Israel", "Asia/Jerusalem"},

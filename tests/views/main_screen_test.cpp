@@ -3,15 +3,12 @@
 #include <gtest/gtest.h>
 
 #include "calendar/hebrew_calendar.h"
+#include "support/civil_days.h"
 #include "views/day_navigation.h"
 #include "views/day_views.h"
 
 namespace orelin {
 namespace {
-
-CivilDateTime Day(int year, int month, int day, int hour = 0, int minute = 0) {
-  return CivilDateTime::FromParts(year, month, day, hour, minute);
-}
 
 void ExpectSameInstant(CivilDateTime actual, CivilDateTime expected) {
   EXPECT_NEAR(actual.Days(), expected.Days(), 1e-9)
@@ -168,7 +165,7 @@ TEST(MainScreenTest, TheExportOpensOnTodayForAYearInTheWindowsLanguage) {
   const ExportDialogModel model = ExportSetUp(Day(2024, 10, 31, 15, 30), Language::hebrew);
   EXPECT_EQ(model.options.language, Language::hebrew);
   ExpectSameInstant(model.StartDate().Date(), Day(2024, 10, 31));
-  EXPECT_FALSE(model.toServer);
+  EXPECT_EQ(model.target, ExportTarget::Kind::calendarFile);
   EXPECT_TRUE(ServerMustBeAskedFirst("", "secret"));
   EXPECT_TRUE(ServerMustBeAskedFirst("https://dav.example.org/cal/", ""));
   EXPECT_FALSE(ServerMustBeAskedFirst("https://dav.example.org/cal/", "secret"));
