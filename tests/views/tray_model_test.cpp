@@ -259,13 +259,13 @@ TEST(TrayModelTest, FaceShowsTheKindsChosen) {
   };
   const Case cases[] = {
       {KindBit(ItemKind::roshHodesh) | KindBit(ItemKind::candles),
-       At(2024, 11, 2),
+       Day(2024, 11, 2, 12),
        {"Shabbat, Heshvan 1, 5785"}},
       {KindBit(ItemKind::omer),
-       At(2025, 4, 20),
+       Day(2025, 4, 20, 12),
        {"Yom Rishon, Nisan 22, 5785", "Pessah - day 8", "Yom Tov ends at 7:57p"}},
       {KindBit(ItemKind::yomTov),
-       At(2025, 4, 20),
+       Day(2025, 4, 20, 12),
        {"Yom Rishon, Nisan 22, 5785", "Omer 7", "Yom Tov ends at 7:57p"}},
   };
   for (const Case& c : cases) {
