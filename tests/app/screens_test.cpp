@@ -37,8 +37,8 @@
 #include "app/settings_dialogs.h"
 #include "app/window_language.h"
 #include "calendar/hebrew_calendar.h"
-#include "learning/learning.h"
 #include "controls/textured_button.h"
+#include "learning/learning.h"
 #include "places/cities.h"
 #include "platform/clock.h"
 #include "platform/language.h"
@@ -539,9 +539,11 @@ TEST_F(ScreensTest, MonthViewSquaresOfEveryLanguageKeepTheLeastSizeWithAllTheLea
       const MonthGeometry geometry = view.Grid()->Geometry();
       for (const auto& [row, column] : used.cutSquares) {
         const MonthCell& cell = *view.Model().Page().CellAt(row, column);
-        const auto leftOut = std::find_if(
-            used.learningInTooltip.begin(), used.learningInTooltip.end(),
-            [&](const LearningLeftOut& square) { return square.square == std::pair{row, column}; });
+        const auto leftOut =
+            std::find_if(used.learningInTooltip.begin(), used.learningInTooltip.end(),
+                         [&](const LearningLeftOut& square) {
+                           return square.square == std::pair{row, column};
+                         });
         if (!cell.learning.empty()) {
           ASSERT_NE(leftOut, used.learningInTooltip.end()) << row << ',' << column;
           EXPECT_EQ(leftOut->shown, 0u) << row << ',' << column;
