@@ -4,6 +4,7 @@
 #include <ostream>
 #include <vector>
 
+#include "cli/calendar_choice.h"
 #include "cli/cli.h"
 #include "cli/commands.h"
 #include "cli/output.h"
@@ -224,12 +225,14 @@ std::string SettingsHelp(Language language) {
          "table of 72 zones and their summer-time rules.\n"
          "Learning chooses the daily learning schedules the day views and the month show: one bit\n"
          "each, in the order of orelin-cli learning --help (1 Daf Yomi, 2 Yerushalmi Yomi,\n"
-         "4 Mishna Yomit ... 128 Pirkei Avot).\n"
-         "ExportKindsLeftOut leaves kinds of day items out of the export: one bit each, in the\n"
-         "order of orelin-cli export --help (1 yom-tov, 2 minor-holiday ... 128 omer,\n"
-         "256 commemoration ... 1024 personal).\n"
-         "\n"
-         "Minhag settings:       default\n");
+         "4 Mishna Yomit ... 128 Pirkei Avot).\n");
+  help +=
+      Tr(language,
+         "ExportKindsLeftOut leaves kinds of day items out of the export and the feeds,\n"
+         "ViewKindsLeftOut out of the day views, the month and the panel icon: each is the sum\n"
+         "of the bits of the kinds it leaves out (0 leaves none out; Options chooses both):\n");
+  help += KindBitLines(language);
+  help += Tr(language, "\nMinhag settings:       default\n");
   DescribeFields(help, MinhagSettings{}, kMinhagFields, language);
   help += Tr(
       language,
@@ -243,6 +246,9 @@ std::string SettingsHelp(Language language) {
       "bLevanaSevenDays 1 says Kiddush Levana from 7 days after the molad (0: from 3);\n"
       "bLevanaFifteenDays 1 until 15 days after it (0: until half the mean month).\n"
       "bHanukkahAtSunset 1 lights Hanukkah's candles at sunset on a weekday (0: at nightfall).\n"
+      "YomTovEndRule chooses how Shabbat and Yom Tov end: 0 YomTovEnd minutes after sunset;\n"
+      "1 once the sun is YomTovEndDegrees below the horizon (8.5 and 7.083 are common), the\n"
+      "minutes on a night it does not sink so far; 2 72 minutes after sunset (Rabbeinu Tam).\n"
       "\n"
       "Example: orelin-cli settings set CandleLighting 40\n");
   return help;

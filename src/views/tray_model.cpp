@@ -85,10 +85,13 @@ TrayFace TrayModel::FaceOn(CivilDateTime now) const {
   const HebrewDate day = calendar.CivilToHebrew(date).value_or(kNoHebrewDate);
   face.iconText = HebrewDayNumber(language, day.day);
   face.tooltipLines.push_back(HebrewDateText(language, day));
-  if (const std::string_view holiday = DayTitle(language, day); !holiday.empty())
+  const ItemKinds kinds = source_.kinds;
+  if (const std::string holiday = ShownTitle(language, day, calendar, kinds); !holiday.empty())
     face.tooltipLines.push_back(OneLine(holiday));
-  if (IsRoshHodeshOfMonth(day)) face.tooltipLines.emplace_back(Tr(language, "Rosh Hodesh"));
+  if (IsRoshHodeshOfMonth(day) && HasKind(kinds, ItemKind::roshHodesh))
+    face.tooltipLines.emplace_back(Tr(language, "Rosh Hodesh"));
 
+  if (!HasKind(kinds, ItemKind::candles)) return face;
   const CandleCustoms customs = CandleCustomsOf(source_.minhag, source_.city);
   const auto at = [&](std::string_view label, std::optional<CivilDateTime> time) {
     return time ? Format(TrFormat(language, "%s at %s"), std::string(label).c_str(),
@@ -146,7 +149,7 @@ std::vector<TrayReminder> TrayModel::RemindersOn(CivilDateTime date) const {
 
   if (source_.personalDates) {
     const HebrewDate today = calendar.CivilToHebrew(date).value_or(kNoHebrewDate);
-    const HebrewDate tomorrow = calendar.CivilToHebrew(date + TimeSpan(1)).value_or(kNoHebrewDate);
+    const std::optional<HebrewDate> tomorrow = calendar.CivilToHebrew(date + TimeSpan(1));
     const bool todayIsHoly = today.weekday == kShabbat || IsHolyDay(today, calendar.Schedule());
     // The personal date's Hebrew day begins on this evening, with Shabbat's or Yom Tov's when
     // one begins or ends then.
