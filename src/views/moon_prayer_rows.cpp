@@ -79,15 +79,15 @@ void AddPrayerRows(const DayPrayers& prayers, Language language, std::vector<std
 }  // namespace
 
 KiddushLevanaCustoms LevanaCustomsOf(const MinhagSettings& minhag) {
-  return {.first = minhag.levanaAfterSevenDays != 0 ? LevanaFirstEvening::afterSevenDays
-                                                    : LevanaFirstEvening::afterThreeDays,
-          .last = minhag.levanaUntilFifteenDays != 0 ? LevanaLastMoment::fifteenDays
-                                                     : LevanaLastMoment::halfMonth};
+  return {.first = minhag.levanaAfterSevenDays ? LevanaFirstEvening::afterSevenDays
+                                               : LevanaFirstEvening::afterThreeDays,
+          .last = minhag.levanaUntilFifteenDays ? LevanaLastMoment::fifteenDays
+                                                : LevanaLastMoment::halfMonth};
 }
 
 HanukkahLightingCustom HanukkahCustomOf(const MinhagSettings& minhag) {
-  return minhag.hanukkahAtSunset != 0 ? HanukkahLightingCustom::sunset
-                                      : HanukkahLightingCustom::nightfall;
+  return minhag.hanukkahAtSunset ? HanukkahLightingCustom::sunset
+                                 : HanukkahLightingCustom::nightfall;
 }
 
 namespace {
