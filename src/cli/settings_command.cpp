@@ -245,6 +245,14 @@ std::string SettingsHelp(Language language) {
       "bHanukkahAtSunset 1 lights Hanukkah's candles at sunset on a weekday (0: at nightfall).\n"
       "\n"
       "Example: orelin-cli settings set CandleLighting 40\n");
+  help += Tr(language,
+             "\n"
+             "ExportCandleItems 1 exports candle lighting and the end of Shabbat and Yom Tov as\n"
+             "items of their own at their times, Shabbat and Yom Tov as all-day items; 0 as busy\n"
+             "blocks from candle lighting to midnight and from midnight to the end, one each.\n"
+             "ReminderEvening 1 rings an exported all-day item's reminder at 18:00 of the\n"
+             "evening before, once a Shabbat or Yom Tov of that evening has ended; 0 at 08:00 of\n"
+             "its day.\n");
   return help;
 }
 

@@ -18,6 +18,8 @@ const std::vector<std::string> kDefaultLines = {
     "SideBySide\t1",
     "Learning\t0",
     "ExportKindsLeftOut\t384",
+    "ExportCandleItems\t1",
+    "ReminderEvening\t1",
     "Language\t",
     "CandleLighting\t18",
     "MinhaBegin\t9.5",
