@@ -89,7 +89,7 @@ BENCHMARK(BM_DayTimesWithCivilTwilight);
 void BM_SunSearches(benchmark::State& state) {
   const double longitude = kRadiansPerDegree * kLongitude;
   const double latitude = kRadiansPerDegree * kLatitude;
-  const double first = ModifiedJulianDate(2024, 1, 1, 0, 0, 0.0) - kZone / 24;
+  const double first = ModifiedJulianDateOf(CivilDateTime::FromParts(2024, 1, 1)) - kZone / 24;
   int day = 0;
   for (auto _ : state) {
     HourlyAltitudes sun(AltitudeEvent::sunRiseSet, first + day, longitude, latitude);
@@ -104,7 +104,7 @@ BENCHMARK(BM_SunSearches);
 void BM_SunSearchesApart(benchmark::State& state) {
   const double longitude = kRadiansPerDegree * kLongitude;
   const double latitude = kRadiansPerDegree * kLatitude;
-  const double first = ModifiedJulianDate(2024, 1, 1, 0, 0, 0.0) - kZone / 24;
+  const double first = ModifiedJulianDateOf(CivilDateTime::FromParts(2024, 1, 1)) - kZone / 24;
   int day = 0;
   for (auto _ : state) {
     const double mjdMidnight = first + day;
@@ -120,7 +120,7 @@ BENCHMARK(BM_SunSearchesApart);
 void BM_MoonSearch(benchmark::State& state) {
   const double longitude = kRadiansPerDegree * kLongitude;
   const double latitude = kRadiansPerDegree * kLatitude;
-  const double first = ModifiedJulianDate(2024, 1, 1, 0, 0, 0.0) - kZone / 24;
+  const double first = ModifiedJulianDateOf(CivilDateTime::FromParts(2024, 1, 1)) - kZone / 24;
   int day = 0;
   for (auto _ : state) {
     benchmark::DoNotOptimize(

@@ -111,11 +111,7 @@ QWidget* DatePickerDialog::CreateControl(const TemplateItem& item) {
     return button;
   }
   if (item.kind == ControlKind::datePicker) {
-    auto* field = new QDateEdit;
-    field->setCalendarPopup(true);
-    field->setDisplayFormat(DateFieldFormat());
-    field->setDateRange(ToQDate(DatePickerModel::FirstDay()), ToQDate(DatePickerModel::LastDay()));
-    return field;
+    return new orelin::DateField(DatePickerModel::FirstDay(), DatePickerModel::LastDay());
   }
   return OrientedDialog::CreateControl(item);
 }

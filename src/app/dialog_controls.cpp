@@ -1,6 +1,7 @@
 #include "app/dialog_controls.h"
 
 #include <QDateEdit>
+#include <QFocusEvent>
 #include <QHeaderView>
 #include <QLocale>
 #include <QStyle>
@@ -24,6 +25,22 @@ QDate ToQDate(CivilDateTime date) {
 CivilDateTime FromQDate(QDate date) {
   if (!date.isValid()) return CivilDateTime(0.0, CivilDateTime::Status::invalid);
   return CivilDateTime::FromParts(date.year(), date.month(), date.day());
+}
+
+DateField::DateField(CivilDateTime first, CivilDateTime last) {
+  setCalendarPopup(true);
+  setDisplayFormat(DateFieldFormat());
+  setDateRange(ToQDate(first), ToQDate(last));
+}
+
+void DateField::focusInEvent(QFocusEvent* event) {
+  QDateEdit::focusInEvent(event);
+  // A dialog being shown sends its first control a focus of Tab's kind before its window has
+  // the focus at all: only a real Tab or shortcut finds the field with the focus.
+  const bool chosen = hasFocus() && (event->reason() == Qt::TabFocusReason ||
+                                     event->reason() == Qt::BacktabFocusReason ||
+                                     event->reason() == Qt::ShortcutFocusReason);
+  if (!chosen) lineEdit()->deselect();
 }
 
 QString LocaleShortDate(CivilDateTime date) {

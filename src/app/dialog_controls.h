@@ -1,13 +1,13 @@
 #pragma once
 
 #include <QDate>
+#include <QDateEdit>
 #include <QLineEdit>
 #include <optional>
 
 #include "calendar/civil_date_time.h"
 #include "views/number_text.h"
 
-class QDateEdit;
 class QTreeWidget;
 
 namespace orelin {
@@ -35,6 +35,18 @@ class NumberField : public QLineEdit {
   NumberEntry Entry() const;
 
   std::optional<NumberRule> rule_;
+};
+
+// The date field of a window, over the covered days, with its calendar to drop down. The focus a
+// window gives it on opening, or on coming back to the front, leaves its text unselected: only
+// Tab and a shortcut select its first part, ready to type over, as a user who chose the field
+// expects; at the start a selected weekday would look chosen.
+class DateField : public QDateEdit {
+ public:
+  DateField(CivilDateTime first, CivilDateTime last);
+
+ protected:
+  void focusInEvent(QFocusEvent* event) override;
 };
 
 // A date as the user's locale writes it briefly, for the window's texts (the command line

@@ -120,12 +120,11 @@ void ExportDialog::ShowModel() {
   for (const OptionBox& box : kOptionBoxes) {
     if (QCheckBox* check = CheckBox(box.id)) check->setChecked(model_.options.*box.option);
   }
-  if (auto* radio =
-          ControlAs<QRadioButton>(model_.toServer ? res::kExportToServer : res::kExportToFile)) {
+  const bool toServer = model_.target == ExportTarget::Kind::calendarServer;
+  if (auto* radio = ControlAs<QRadioButton>(toServer ? res::kExportToServer : res::kExportToFile)) {
     radio->setChecked(true);
   }
-  if (auto* button = ControlAs<QPushButton>(res::kExportServerButton))
-    button->setEnabled(model_.toServer);
+  if (auto* button = ControlAs<QPushButton>(res::kExportServerButton)) button->setEnabled(toServer);
 }
 
 void ExportDialog::TakeValues() {
@@ -140,7 +139,8 @@ void ExportDialog::TakeValues() {
     if (QCheckBox* check = CheckBox(box.id)) model_.options.*box.option = check->isChecked();
   }
   if (auto* server = ControlAs<QRadioButton>(res::kExportToServer)) {
-    model_.toServer = server->isChecked();
+    model_.target =
+        server->isChecked() ? ExportTarget::Kind::calendarServer : ExportTarget::Kind::calendarFile;
   }
 }
 

@@ -170,6 +170,12 @@ void MonthDialog::OnLayoutApplied() {
   // takes the rest, so that a larger window shows larger squares rather than larger buttons.
   const QRect client = ClientRect();
   const int bar = ToolbarHeight();
+  // The arrows point the way the months go, which right to left is towards the left.
+  const bool rightToLeft = layoutDirection() == Qt::RightToLeft;
+  if (auto* previous = ControlAs<QPushButton>(res::kMonthPrevious))
+    previous->setText(rightToLeft ? QStringLiteral(">") : QStringLiteral("<"));
+  if (auto* next = ControlAs<QPushButton>(res::kMonthNext))
+    next->setText(rightToLeft ? QStringLiteral("<") : QStringLiteral(">"));
   for (const auto& [id, control] : Controls()) {
     if (id == res::kMonthGrid) {
       control->setGeometry(client.left(), client.top() + bar, client.width(),
@@ -259,12 +265,18 @@ void MonthDialog::Print(bool preview) {
 }
 
 void MonthDialog::keyPressEvent(QKeyEvent* event) {
+  // The arrow keys go as the arrow buttons point.
+  const int forward = layoutDirection() == Qt::RightToLeft ? -1 : 1;
   switch (event->key()) {
     case Qt::Key_Left:
+      StepMonth(-forward);
+      return;
+    case Qt::Key_Right:
+      StepMonth(forward);
+      return;
     case Qt::Key_PageUp:
       StepMonth(-1);
       return;
-    case Qt::Key_Right:
     case Qt::Key_PageDown:
       StepMonth(1);
       return;

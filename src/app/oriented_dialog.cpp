@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QButtonGroup>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDateEdit>
 #include <QGroupBox>
 #include <QHeaderView>
@@ -34,6 +35,7 @@ bool IsLabelledByNeighbour(ControlKind kind) {
   switch (kind) {
     case ControlKind::datePicker:
     case ControlKind::listView:
+    case ControlKind::comboBox:
     case ControlKind::editBox:
     case ControlKind::numberField:
     case ControlKind::slider:
@@ -285,6 +287,8 @@ QWidget* OrientedDialog::CreateControl(const TemplateItem& item) {
       return new QCheckBox(item.text);
     case ControlKind::radioButton:
       return new QRadioButton(item.text);
+    case ControlKind::comboBox:
+      return new QComboBox;
     case ControlKind::groupBox:
       return new QGroupBox(item.text);
     case ControlKind::editBox:

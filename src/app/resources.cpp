@@ -22,6 +22,7 @@ std::optional<ControlKind> KindFromName(const QString& name) {
       {QStringLiteral("static-bitmap"), ControlKind::staticBitmap},
       {QStringLiteral("check-box"), ControlKind::checkBox},
       {QStringLiteral("radio-button"), ControlKind::radioButton},
+      {QStringLiteral("combo-box"), ControlKind::comboBox},
       {QStringLiteral("group-box"), ControlKind::groupBox},
       {QStringLiteral("edit-box"), ControlKind::editBox},
       {QStringLiteral("number-field"), ControlKind::numberField},

@@ -21,6 +21,7 @@ enum class ControlKind {
   staticBitmap,
   checkBox,
   radioButton,
+  comboBox,  // a list that drops down, one choice shown
   groupBox,
   editBox,
   numberField,

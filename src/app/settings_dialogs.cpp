@@ -2,6 +2,7 @@
 
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -53,12 +54,14 @@ OptionsDialog::OptionsDialog(RegistryStore& store, QWidget* parent)
     connect(check, &QCheckBox::toggled, this,
             [this, id = box.controlId](bool on) { model_.SetChecked(id, on); });
   }
-  for (const LanguageRadio& choice : kLanguageRadios) {
-    auto* radio = ControlAs<QRadioButton>(choice.controlId);
-    if (!radio) continue;
-    radio->setChecked(model_.IsLanguageChecked(choice.controlId));
-    connect(radio, &QRadioButton::clicked, this,
-            [this, id = choice.controlId] { model_.ChooseLanguage(id); });
+  if (auto* list = ControlAs<QComboBox>(res::kLanguageBox)) {
+    for (const LanguageEntry& entry : model_.LanguageEntries()) {
+      list->addItem(QString::fromStdString(entry.label), QString::fromStdString(entry.code));
+    }
+    list->setCurrentIndex(static_cast<int>(model_.ChosenLanguageIndex()));
+    connect(list, &QComboBox::currentIndexChanged, this, [this, list](int index) {
+      model_.ChooseLanguage(list->itemData(index).toString().toStdString());
+    });
   }
   if (auto* list = ControlAs<QListWidget>(res::kLearningList)) {
     for (const LearningScheduleInfo& info : LearningSchedules()) {

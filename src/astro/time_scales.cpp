@@ -21,17 +21,6 @@ constexpr double kSecondsPerDay = 86400.0;
 
 }  // namespace
 
-double ModifiedJulianDate(int year, int month, int day, int hour, int minute, double second) {
-  if (month <= 2) {
-    month += 12;
-    year -= 1;
-  }
-  const int b = 10000 * year + 100 * month + day <= 15821004 ? (year + 4716) / 4 - 1181
-                                                             : year / 400 - year / 100 + year / 4;
-  const int date = 365 * year + static_cast<int>(30.6001 * (month + 1)) + b + day - 679004;
-  return date + DecimalFromSexagesimal(hour, minute, second) * (1.0 / 24.0);
-}
-
 double GreenwichSiderealAngle(double mjd) {
   const double mjd0 = std::floor(mjd);
   const double ut = kSecondsPerDay * (mjd - mjd0);  // seconds since 0h

@@ -8,8 +8,7 @@
 #include "cli/commands.h"
 #include "cli/output.h"
 #include "cli/server_login.h"
-#include "export/caldav_calendar_store.h"
-#include "export/ics_calendar_store.h"
+#include "export/export_target.h"
 #include "personal/personal_date_store.h"
 #include "platform/texts.h"
 #include "settings/registry_store.h"
@@ -73,6 +72,7 @@ int RunExportCommandLine(Arguments& args, CliContext& context) {
   ExportDialogModel model(CivilDateTime::Now());
   model.removeExported = undo;
   model.removeChanged = all;
+  model.options.language = language;
   if (!undo) {
     ExportOptions& options = model.options;
     options.kinds = TakeKinds(args, registry, language);
@@ -85,7 +85,6 @@ int RunExportCommandLine(Arguments& args, CliContext& context) {
     options.fullLengthYomTov = TakeOff(args, "--no-full-yomtov", options.fullLengthYomTov);
     options.setReminder = args.TakeFlag("--reminder") || options.setReminder;
     options.exportAllDays = args.TakeFlag("--all-days") || options.exportAllDays;
-    options.language = context.language;
     const std::string from = args.RequirePositional(N_("FROM date"));
     const std::string to = args.RequirePositional(N_("TO date"));
     model.SetStartDate(RequireCoveredDate(from, language));
@@ -95,20 +94,19 @@ int RunExportCommandLine(Arguments& args, CliContext& context) {
 
   ReportDamagedCurrentCity(registry, context);
   PersonalDateStore personalDates(context.documentsFolder);
-  std::unique_ptr<CalendarStore> store;
+  ExportTarget target =
+      icsOption ? ExportTarget::File(*icsOption) : ExportTarget::FileIn(context.documentsFolder);
   std::optional<DavAccount> account;
   if (server) {
     account = LogIn(*server, registry, context);
     if (!account) return kExitFailure;
-    store = std::make_unique<CalDavCalendarStore>(*account, context.language);
-  } else {
-    store = std::make_unique<IcsCalendarStore>(
-        icsOption ? std::filesystem::path(*icsOption) : context.documentsFolder / kCalendarFileName,
-        context.language);
+    target = ExportTarget::Server(*account);
   }
-  const ExportReply result = RunExportCommand(
-      model, ExportSourceOfCity(CurrentCityOf(registry)(), LoadZoneRules(registry), minhag),
-      personalDates, *store);
+  const ExportReply result =
+      RunExportCommand(model,
+                       ExportSourceOfCity(CurrentCityOf(registry)(), LoadZoneRules(registry),
+                                          minhag, context.language),
+                       personalDates, target);
   if (!result.IsDone()) {
     context.err << "orelin-cli: " << Escaped(result.message) << '\n';
     return kExitFailure;

@@ -10,6 +10,7 @@
 #include "cli/cli.h"
 #include "cli/commands.h"
 #include "cli/output.h"
+#include "export/export_target.h"
 #include "export/ics_calendar_store.h"
 #include "personal/personal_date_store.h"
 #include "places/cities.h"
@@ -168,7 +169,7 @@ std::string IndexPage(const std::vector<Feed>& feeds, const std::string& baseUrl
                      "</p>\n<ul>\n";
   for (const Feed& feed : feeds) {
     const std::string https = baseUrl + feed.fileName;
-    page += "<li>" + HtmlEscaped(feed.city.name) + " (" +
+    page += "<li>" + HtmlEscaped(CityNameIn(language, feed.city)) + " (" +
             HtmlEscaped(LanguageName(feed.language, language)) + ")";
     if (feed.kinds != kFeedKindsByDefault)
       page += " — " + HtmlEscaped(KindLabels(feed.kinds, language));
@@ -325,9 +326,9 @@ int RunFeed(Arguments& args, CliContext& context) {
                failure.message());
       return kExitFailure;
     }
-    IcsCalendarStore store(draft, feed.language);
-    const ExportReply result = RunExportCommand(model, ExportSourceOfCity(feed.city, rules, minhag),
-                                                noPersonalDates, store);
+    const ExportReply result =
+        RunExportCommand(model, ExportSourceOfCity(feed.city, rules, minhag, feed.language),
+                         noPersonalDates, ExportTarget::File(draft));
     if (!result.IsDone()) {
       context.err << "orelin-cli: " << Escaped(result.message) << '\n';
       return kExitFailure;

@@ -17,6 +17,7 @@
 #include "calendar/special_shabbat.h"
 #include "calendar/torah_readings.h"
 #include "learning/learning.h"
+#include "places/cities.h"
 #include "platform/format.h"
 #include "platform/texts.h"
 
@@ -188,9 +189,7 @@ ExportPlanner::ExportPlanner(ExportTimes times, ExportOptions options,
     : times_(std::move(times)),
       options_(options),
       personalDates_(personalDates),
-      customs_(ChooseCandleCustoms(times_.minhag.candleLightingMinutes,
-                                   times_.minhag.candleLightingChosen, times_.cityCandleMinutes,
-                                   times_.minhag.yomTovEndMinutes)),
+      customs_(CandleCustomsOf(times_.minhag, times_.cityCandleMinutes)),
       levana_(LevanaCustomsOf(times_.minhag)),
       hanukkah_(HanukkahCustomOf(times_.minhag)),
       calendar_(ScheduleOfDiasporaFlag(times_.minhag.isDiaspora)) {}
@@ -199,7 +198,7 @@ std::optional<Appointment> ExportPlanner::EveningBlock(CivilDateTime day, Candle
                                                        AppointmentKind kind,
                                                        const SubjectTexts& subject,
                                                        bool reminder) const {
-  const auto lit = CandleLightingTime(candles, EveningSunset(times_, day), customs_);
+  const auto lit = CandleLightingTime(candles, times_.dayTimes(day.Date()), customs_);
   if (!lit) return std::nullopt;
   const CivilDateTime midnight = day + kOneDay;
   // Candles lit after midnight leave this day nothing to cover: the next day's block begins at
@@ -214,7 +213,7 @@ std::optional<Appointment> ExportPlanner::DayBlock(const Evening& evening, Civil
   // A holy day followed by another does not end that evening: its block reaches the next one's
   // candle lighting, where that day's own block begins.
   const auto end =
-      EveningStart(evening.candles, evening.todayIsHoly, EveningSunset(times_, day), customs_);
+      EveningStart(evening.candles, evening.todayIsHoly, times_.dayTimes(day.Date()), customs_);
   if (!end) return std::nullopt;
   // Measured from this day's midnight, so an end after the next midnight stays a long block.
   return Timed(day, kind, subject, day, *end, false);
@@ -370,7 +369,7 @@ ExportPlanner::Covered ExportPlanner::PlanHoliday(const Evening& evening, CivilD
       // own name ("Erev Sukkot").
       Appointment item = AllDay(day, AppointmentKind::holidayEve, subject, {}, reminder);
       if (reminder) {
-        const auto lit = CandleLightingTime(evening.candles, EveningSunset(times_, day), customs_);
+        const auto lit = CandleLightingTime(evening.candles, times_.dayTimes(day.Date()), customs_);
         item.alarm = lit ? WholeSecond(*lit - kReminderLead) : WholeSecond(day + kMorning);
       }
       out.push_back(std::move(item));
@@ -442,7 +441,7 @@ void ExportPlanner::PlanCandleMoments(const Evening& evening, CivilDateTime day,
     out.back().category = ItemKind::candles;
   }
   if (evening.candles != CandleLighting::none) {
-    const auto lit = CandleLightingTime(evening.candles, EveningSunset(times_, day), customs_);
+    const auto lit = CandleLightingTime(evening.candles, times_.dayTimes(day.Date()), customs_);
     if (!lit) return;
     const bool shabbat = evening.tomorrow.weekday == kShabbat;
     out.push_back(Moment(day, shabbat ? AppointmentKind::shabbatEve : AppointmentKind::holidayEve,
@@ -452,7 +451,7 @@ void ExportPlanner::PlanCandleMoments(const Evening& evening, CivilDateTime day,
     out.back().category = ItemKind::candles;
   } else if (evening.todayIsHoly) {
     // Named for the day that ends, Shabbat where it is Shabbat: the moment Havdalah may be said.
-    const auto ends = HolyDayEnd(EveningSunset(times_, day), customs_);
+    const auto ends = HolyDayEndOn(times_.dayTimes(day.Date()), customs_).time;
     if (!ends) return;
     const bool shabbat = today.weekday == kShabbat;
     out.push_back(Moment(day, shabbat ? AppointmentKind::shabbatDay : AppointmentKind::yomTov,
@@ -535,8 +534,8 @@ void ExportPlanner::PlanPersonalDates(const HebrewDate& hebrew, CivilDateTime da
     if (const std::optional<HebrewDate> before = calendar_.CivilToHebrew(eve);
         before && IsHolyDay(*before, calendar_.Schedule())) {
       dayBegins = EveningStart(CandleLightingOf(*before, hebrew, calendar_.Schedule()),
-                               IsHolyDay(*before, calendar_.Schedule()), EveningSunset(times_, eve),
-                               customs_);
+                               IsHolyDay(*before, calendar_.Schedule()),
+                               times_.dayTimes(eve.Date()), customs_);
     }
   }
   TimeSpan timeOfDay = kMorning;

@@ -6,10 +6,12 @@
 #include <string_view>
 #include <vector>
 
+#include "astro/candle_lighting.h"
 #include "astro/day_times.h"
 #include "calendar/civil_date_time.h"
 #include "platform/language.h"
 #include "settings/registry_store.h"
+#include "settings/settings_records.h"
 
 namespace orelin {
 
@@ -69,12 +71,13 @@ std::optional<CityRecord> GetCity(const RegistryStore& store, std::uint32_t list
 struct ListedCity {
   std::uint32_t listIndex;
   CityRecord city;
-  std::string damage = {};  // why a user city cannot give day times (UserCityDamage), or empty
+  std::string damage = {};     // why a user city cannot give day times (UserCityDamage), or empty
+  std::string shownName = {};  // the name as the language writes it (CityNameIn)
 };
 
 // Every city in list order, as the lists show them: the built-in rows, then every user city
 // that can be read, by number (a user city whose key is missing or unreadable is left out
-// without hiding the ones after it), with its damage told in the language.
+// without hiding the ones after it), with its damage told and its name written in the language.
 std::vector<ListedCity> ListCities(const RegistryStore& store,
                                    Language language = Language::english);
 
@@ -97,9 +100,26 @@ std::uint32_t NextUserCityNumber(RegistryStore& store);
 // fails.
 std::optional<std::uint32_t> AddUserCity(RegistryStore& store, const CityRecord& city);
 
+// Whether the record is a row of the built-in table as it stands (a user's city of the same
+// name elsewhere is not).
+bool IsBuiltInCity(const CityRecord& city);
+
+// The city's name as people read it in the language: a built-in city's name in the language
+// where it has one of its own ("ירושלים", "Londres"), else its English name; a user's city
+// keeps the name it was given. Ids, stored settings and machine-readable output keep `name`.
+std::string CityNameIn(Language language, const CityRecord& city);
+// A country of the lists ("Israel") in the language; a country the catalogs do not know (one
+// typed for a user's city) as it is.
+std::string CountryNameIn(Language language, std::string_view country);
+
 // The minutes before sunset at which a built-in city lights candles by a custom of its own,
 // where that custom is well established; nothing for every other city (the user's too).
 std::optional<int> CityCandleLightingMinutes(const CityRecord& city);
+
+// The customs of candle lighting and of the end of Shabbat and Yom Tov that the settings hold,
+// in a city whose own candle-lighting minutes are `cityMinutes` (see ChooseCandleCustoms): the
+// one reading of them that the views and the export share.
+CandleCustoms CandleCustomsOf(const MinhagSettings& minhag, std::optional<int> cityMinutes);
 
 // Whether the city keeps the calendar of Israel (one day of Yom Tov, the Israel portions).
 bool IsInIsrael(const CityRecord& city);

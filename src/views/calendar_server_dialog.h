@@ -22,6 +22,8 @@ class CalendarServerDialogModel {
   // `language`.
   CalendarServerDialogModel(const RegistryStore& registry, std::filesystem::path netrcFile,
                             SecretStore* secrets, Language language = Language::english);
+  // The same over the user's netrc file (DefaultNetrcFile).
+  CalendarServerDialogModel(const RegistryStore& registry, SecretStore* secrets, Language language);
 
   std::string url;
   std::string user;

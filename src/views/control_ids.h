@@ -162,10 +162,8 @@ inline constexpr int kAnimationsBox = 1158;
 inline constexpr int kFullScreenBox = 1159;
 inline constexpr int kSecondsBox = 1160;
 inline constexpr int kHour24Box = 1161;
-// The language radio buttons of Options.
-inline constexpr int kDesktopLanguageRadio = 1191;
-inline constexpr int kEnglishRadio = 1192;
-inline constexpr int kHebrewRadio = 1193;
+// The language list of Options: the desktop's, then every language by its own name.
+inline constexpr int kLanguageBox = 1191;
 // The minutes fields of Minhagim Settings.
 inline constexpr int kShemaBeginBox = 1038;
 inline constexpr int kShemaEndBox = 1024;

@@ -7,6 +7,7 @@
 #include "calendar/civil_date_time.h"
 #include "export/calendar_store.h"
 #include "export/export_run.h"
+#include "export/export_target.h"
 #include "personal/personal_date_store.h"
 #include "places/cities.h"
 #include "platform/texts.h"
@@ -37,10 +38,12 @@ struct ExportSource {
   ExportTimes times;
   std::optional<std::string> zoneName;  // IANA; nothing: floating local time
 };
-ExportSource ExportSourceOf(const RegistryStore& registry);
+// The items' location names the city in `language` ("ירושלים, ישראל").
+ExportSource ExportSourceOf(const RegistryStore& registry, Language language = Language::english);
 // The same for a city under clock rules and customs.
 ExportSource ExportSourceOfCity(const CityRecord& city, ZoneRules rules,
-                                const MinhagSettings& minhag);
+                                const MinhagSettings& minhag,
+                                Language language = Language::english);
 
 // The values of the export dialog. The dates stay within the days the calendar covers; their
 // times of day are kept but do not matter to the export.
@@ -61,9 +64,8 @@ class ExportDialogModel {
   bool removeExported = false;
   // With removeExported: also the items of Orelin's that the user changed.
   bool removeChanged = false;
-  // "Calendar server" rather than "Calendar file": the export goes to the calendar server of
-  // the settings.
-  bool toServer = false;
+  // "Calendar file" or "Calendar server" (the calendar server of the settings).
+  ExportTarget::Kind target = ExportTarget::Kind::calendarFile;
 
   // The export of the dialog's days from a city and settings.
   ExportRequest Request(const ExportSource& source) const;
@@ -86,6 +88,10 @@ std::string_view ExportProgressText(const ExportDialogModel& model, bool stoppin
 using ExportReply = ReplyWith<ExportSummary>;
 ExportReply RunExportCommand(const ExportDialogModel& model, const ExportSource& source,
                              PersonalDateStore& personalDates, CalendarStore& store,
+                             ProgressSink* progress = nullptr);
+// The same on the calendar of `target`, through the store MakeCalendarStore makes for it.
+ExportReply RunExportCommand(const ExportDialogModel& model, const ExportSource& source,
+                             PersonalDateStore& personalDates, const ExportTarget& target,
                              ProgressSink* progress = nullptr);
 
 }  // namespace orelin

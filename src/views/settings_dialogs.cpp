@@ -136,16 +136,24 @@ OptionsModel::OptionsModel(const RegistryStore& store, Language language) : mess
   loadedLanguage_ = language_;
 }
 
-bool OptionsModel::IsLanguageChecked(int radio) const {
-  return std::any_of(kLanguageRadios.begin(), kLanguageRadios.end(), [&](const LanguageRadio& r) {
-    return r.controlId == radio && r.code == language_;
-  });
+std::vector<LanguageEntry> OptionsModel::LanguageEntries() const {
+  std::vector<LanguageEntry> entries = {{"", std::string(Tr(messages_, "Desktop"))}};
+  for (const LanguageForm& form : Languages()) {
+    entries.push_back(
+        {std::string(form.code), std::string(TrIn(form.language, "language", form.name))});
+  }
+  return entries;
 }
 
-void OptionsModel::ChooseLanguage(int radio) {
-  for (const LanguageRadio& choice : kLanguageRadios) {
-    if (choice.controlId == radio) language_ = choice.code;
-  }
+std::size_t OptionsModel::ChosenLanguageIndex() const {
+  const std::vector<LanguageEntry> entries = LanguageEntries();
+  const auto chosen = std::find_if(entries.begin(), entries.end(),
+                                   [&](const LanguageEntry& e) { return e.code == language_; });
+  return chosen != entries.end() ? static_cast<std::size_t>(chosen - entries.begin()) : 0;
+}
+
+void OptionsModel::ChooseLanguage(std::string_view code) {
+  if (code.empty() || LanguageOfCode(code)) language_ = code;
 }
 
 void OptionsModel::SetFontSize(int tenths) {

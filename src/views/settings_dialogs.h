@@ -6,6 +6,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "learning/learning.h"
 #include "platform/language.h"
@@ -37,17 +38,12 @@ inline constexpr std::array<SettingControl, 7> kOptionCheckBoxes = {{
     {res::kSideBySideBox, "SideBySide"},
 }};
 
-// The radio buttons of the Options dialog's language and the code each stores: the desktop's
-// language, English, Hebrew.
-struct LanguageRadio {
-  int controlId;
-  std::string_view code;
+// One choice of the Options dialog's language list: the code it stores ("" follows the
+// desktop) and what the list shows for it.
+struct LanguageEntry {
+  std::string code;
+  std::string label;
 };
-inline constexpr std::array<LanguageRadio, 3> kLanguageRadios = {{
-    {res::kDesktopLanguageRadio, ""},
-    {res::kEnglishRadio, "en"},
-    {res::kHebrewRadio, "he"},
-}};
 
 // The edit boxes of the Minhagim Settings dialog, in the order they are read.
 inline constexpr std::array<SettingControl, 9> kMinhagEditBoxes = {{
@@ -116,11 +112,17 @@ class OptionsModel {
   // A box that cannot be changed ("Use Full Screen") keeps its state.
   void SetChecked(int checkBox, bool checked);
   static bool IsEnabled(int checkBox);
-  // The language: "" follows the desktop, "en" or "he". A stored text of any other kind shows
-  // as the desktop's, which is what it means, and stays as it is unless another is chosen.
+  // The language: "" follows the desktop, else a code of Languages(). A stored text of any
+  // other kind shows as the desktop's and is kept until a language is chosen.
   const std::string& LanguageChoice() const { return language_; }
-  bool IsLanguageChecked(int radio) const;
-  void ChooseLanguage(int radio);
+  // The desktop's choice first, named in the dialog's language, then every language of
+  // Languages() by its own name ("English", "עברית", "Русский"), so that a language added to the
+  // list is offered here too.
+  std::vector<LanguageEntry> LanguageEntries() const;
+  // The place of the current choice in LanguageEntries().
+  std::size_t ChosenLanguageIndex() const;
+  // Takes the code of one of LanguageEntries(); any other text changes nothing.
+  void ChooseLanguage(std::string_view code);
   // The daily learning schedules the day views and the month show (the list's ticks).
   bool IsLearningTicked(LearningSchedule schedule) const;
   void TickLearning(LearningSchedule schedule, bool ticked);

@@ -37,6 +37,7 @@
 #include "places/cities.h"
 #include "platform/clock.h"
 #include "platform/notifier.h"
+#include "support/civil_days.h"
 #include "support/temp_folder.h"
 #include "views/day_navigation.h"
 
@@ -44,10 +45,6 @@ namespace orelin {
 namespace {
 
 using namespace std::chrono;
-
-CivilDateTime Day(int year, int month, int day) {
-  return CivilDateTime::FromParts(year, month, day);
-}
 
 class DesktopWindowTest : public ::testing::Test {
  protected:

@@ -28,16 +28,13 @@
 #include "places/cities.h"
 #include "platform/notifier.h"
 #include "support/caldav_servers.h"
+#include "support/civil_days.h"
 #include "support/secret_service.h"
 #include "support/temp_folder.h"
 #include "views/day_navigation.h"
 
 namespace orelin {
 namespace {
-
-CivilDateTime Day(int year, int month, int day, int hour = 0) {
-  return CivilDateTime::FromParts(year, month, day, hour);
-}
 
 class ExportDialogTest : public ::testing::Test {
  protected:
@@ -113,7 +110,7 @@ TEST_F(ExportDialogTest, TheServerButtonServesOnlyAServerExport) {
   EXPECT_TRUE(server->isEnabled());
   dialog.ControlAs<QRadioButton>(res::kExportToFile)->setChecked(true);
   EXPECT_FALSE(server->isEnabled());
-  model.toServer = true;
+  model.target = ExportTarget::Kind::calendarServer;
   ExportDialog toServer(model);
   EXPECT_TRUE(toServer.ControlAs<QPushButton>(res::kExportServerButton)->isEnabled());
 }

@@ -21,16 +21,13 @@
 #include "controls/textured_button.h"
 #include "platform/clock.h"
 #include "platform/notifier.h"
+#include "support/civil_days.h"
 #include "support/temp_folder.h"
 
 namespace orelin {
 namespace {
 
 using namespace std::chrono;
-
-CivilDateTime Day(int year, int month, int day, int hour = 0, int minute = 0) {
-  return CivilDateTime::FromParts(year, month, day, hour, minute);
-}
 
 // Day counts built along different roads may differ in their last bits.
 void ExpectSameInstant(CivilDateTime actual, CivilDateTime expected) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QFontDatabase>
@@ -21,6 +22,7 @@
 #include "app/resources.h"
 #include "app/settings_dialogs.h"
 #include "controls/image_resources.h"
+#include "platform/texts.h"
 #include "support/kept_hebrew.h"
 #include "support/temp_folder.h"
 
@@ -218,20 +220,36 @@ TEST_F(WindowLanguageTest, TemplateDialogsMirrorTheirPlacesRightToLeft) {
   EXPECT_GT(x(res::kPickerPreviousMonth), x(res::kPickerNextMonth));
 }
 
-// The language radios of Options show the stored choice and OK stores a new one.
-TEST_F(WindowLanguageTest, OptionsOffersTheLanguage) {
+// Options' language list offers every language; the one chosen is stored by OK, and the
+// window built in the stored language speaks it.
+TEST_F(WindowLanguageTest, OptionsChoosesAnyLanguageAndTheWindowSpeaksIt) {
   TempFolder folder;
   RegistryStore store(folder / "registry.sqlite3");
-  ASSERT_TRUE(SaveLanguageSetting(store, "en"));
-  OptionsDialog dialog(store);
-  dialog.show();
-  const auto radio = [&dialog](int id) { return dialog.ControlAs<QAbstractButton>(id); };
-  ASSERT_TRUE(radio(kLanguageRadios[0].controlId) && radio(kLanguageRadios[2].controlId));
-  EXPECT_TRUE(radio(kLanguageRadios[1].controlId)->isChecked());
-  EXPECT_EQ(radio(kLanguageRadios[2].controlId)->text(), "עברית");
-  radio(kLanguageRadios[2].controlId)->click();
-  dialog.accept();
-  EXPECT_EQ(LoadLanguageSetting(store), "he");
+  for (const LanguageForm& form : Languages()) {
+    SCOPED_TRACE(std::string(form.code));
+    ASSERT_TRUE(SaveLanguageSetting(store, ""));
+    {
+      OptionsDialog dialog(store);
+      dialog.show();
+      auto* list = dialog.ControlAs<QComboBox>(res::kLanguageBox);
+      ASSERT_TRUE(list);
+      ASSERT_EQ(list->count(), static_cast<int>(Languages().size()) + 1);
+      EXPECT_EQ(list->currentIndex(), 0);
+      EXPECT_EQ(list->accessibleName(), "Language");
+      const int row = list->findData(QString::fromUtf8(form.code.data(), form.code.size()));
+      ASSERT_GT(row, 0);
+      EXPECT_EQ(list->itemText(row).toStdString(), TrIn(form.language, "language", form.name));
+      list->setCurrentIndex(row);
+      dialog.accept();
+    }
+    EXPECT_EQ(LoadLanguageSetting(store), form.code);
+    const ScopedWindowLanguage spoken(WindowLanguage(store));
+    OptionsDialog again(store);
+    EXPECT_EQ(again.windowTitle().toStdString(), Tr(form.language, "Options"));
+    EXPECT_EQ(again.layoutDirection(), form.rightToLeft ? Qt::RightToLeft : Qt::LeftToRight);
+    EXPECT_EQ(again.ControlAs<QComboBox>(res::kLanguageBox)->currentText().toStdString(),
+              TrIn(form.language, "language", form.name));
+  }
 }
 
 }  // namespace

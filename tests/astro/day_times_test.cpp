@@ -8,15 +8,12 @@
 #include "astro/rise_set.h"
 #include "astro/sun_day.h"
 #include "astro/time_scales.h"
+#include "support/civil_days.h"
 
 namespace orelin {
 namespace {
 
 constexpr double kJerusalemLatitude = 31.7683, kJerusalemLongitude = 35.2137;
-
-CivilDateTime At(int year, int month, int day, int hour = 0, int minute = 0, int second = 0) {
-  return CivilDateTime::FromParts(year, month, day, hour, minute, second);
-}
 
 double SecondsBetween(CivilDateTime later, CivilDateTime earlier) {
   return (later - earlier).Days() * 86400;
@@ -37,7 +34,7 @@ DayTimes JerusalemSolstice(bool hebrewHourFromDawn = false, std::optional<int> d
                                .longitude = kJerusalemLongitude,
                                .utcOffsetHours = 2.0,
                                .isDaylightTime = true},
-                  At(2000, 6, 21),
+                  Day(2000, 6, 21),
                   {.dawnMinutesBeforeSunrise = dawnMinutes,
                    .duskMinutesAfterSunset = duskMinutes,
                    .hebrewHourFromDawn = hebrewHourFromDawn});
@@ -47,14 +44,14 @@ DayTimes JerusalemSolstice(bool hebrewHourFromDawn = false, std::optional<int> d
 // altitude finds 5:34:10.2 and 19:47:46.6); the parabolas alone were off by up to 15 seconds.
 TEST(DayTimes, JerusalemAtTheJuneSolstice) {
   const DayTimes times = JerusalemSolstice();
-  EXPECT_NEAR(SecondsBetween(times.sunrise, At(2000, 6, 21, 5, 34, 11)), 0, kBits);
-  EXPECT_NEAR(SecondsBetween(times.sunset, At(2000, 6, 21, 19, 47, 47)), 0, kBits);
+  EXPECT_NEAR(SecondsBetween(times.sunrise, Day(2000, 6, 21, 5, 34, 11)), 0, kBits);
+  EXPECT_NEAR(SecondsBetween(times.sunset, Day(2000, 6, 21, 19, 47, 47)), 0, kBits);
   EXPECT_NEAR(Seconds(times.dayLength), 51216, kBits);  // 14:13:36
   EXPECT_EQ(times.hebrewHour, TimeSpan::FromParts(0, 0, 0, 4268));
   EXPECT_NEAR(SecondsBetween(times.TimeAtHebrewHour(6.0), times.sunrise), 25608, kBits);
   EXPECT_EQ(times.TimeAtHebrewHour(12.0), times.sunset);
-  EXPECT_NEAR(SecondsBetween(times.dawn, At(2000, 6, 21, 4, 22, 11)), 0, kBits);
-  EXPECT_NEAR(SecondsBetween(times.dusk, At(2000, 6, 21, 20, 11, 47)), 0, kBits);
+  EXPECT_NEAR(SecondsBetween(times.dawn, Day(2000, 6, 21, 4, 22, 11)), 0, kBits);
+  EXPECT_NEAR(SecondsBetween(times.dusk, Day(2000, 6, 21, 20, 11, 47)), 0, kBits);
   EXPECT_EQ(times.twilightEvent, AltitudeEvent::civilTwilight);
   EXPECT_NEAR(times.latitudeRadians, kRadiansPerDegree * kJerusalemLatitude, 0);
   EXPECT_EQ(times.zoneOffsetDays, 2.0 * (1.0 / 24.0));
@@ -67,7 +64,7 @@ TEST(DayTimes, DaylightSavingMovesEverySixTimesByOneHourAndNoSpan) {
                                        .longitude = kJerusalemLongitude,
                                        .utcOffsetHours = 2.0,
                                        .isDaylightTime = false},
-                          At(2000, 6, 21), kDawn72Dusk24);
+                          Day(2000, 6, 21), kDawn72Dusk24);
   const CivilDateTime DayTimes::*times[] = {&DayTimes::sunrise,  &DayTimes::sunset,
                                             &DayTimes::dawn,     &DayTimes::dusk,
                                             &DayTimes::moonrise, &DayTimes::moonset};
@@ -83,7 +80,7 @@ TEST(DayTimes, TheTimeOfDayOfTheDateIsIgnored) {
                                       .longitude = kJerusalemLongitude,
                                       .utcOffsetHours = 2.0,
                                       .isDaylightTime = true},
-                         At(2000, 6, 21, 22, 15), kDawn72Dusk24);
+                         Day(2000, 6, 21, 22, 15), kDawn72Dusk24);
   const DayTimes midnight = JerusalemSolstice();
   EXPECT_EQ(evening.sunrise, midnight.sunrise);
   EXPECT_EQ(evening.moonset, midnight.moonset);
@@ -99,9 +96,9 @@ TEST(DayTimes, DawnAndDuskAreMinutesFromTheSunOrTheCivilTwilight) {
   SunDay sun(civil.midnightMjd, civil.longitudeRadians, civil.latitudeRadians, 2.0);
   const SunDay::Crossing twilight = sun.Cross(SineOfThreshold(AltitudeEvent::civilTwilight));
   ASSERT_TRUE(twilight.rise && twilight.set);
-  EXPECT_NEAR(SecondsBetween(civil.dawn, ClockTimeOnDate(At(2000, 6, 21), *twilight.rise)), 3600,
+  EXPECT_NEAR(SecondsBetween(civil.dawn, ClockTimeOnDate(Day(2000, 6, 21), *twilight.rise)), 3600,
               kBits);
-  EXPECT_NEAR(SecondsBetween(civil.dusk, ClockTimeOnDate(At(2000, 6, 21), *twilight.set)), 3600,
+  EXPECT_NEAR(SecondsBetween(civil.dusk, ClockTimeOnDate(Day(2000, 6, 21), *twilight.set)), 3600,
               kBits);
   // About half an hour around sunrise and sunset at this latitude in June.
   EXPECT_NEAR(SecondsBetween(civil.sunrise, civil.dawn), 28 * 60, 180);
@@ -122,7 +119,7 @@ TEST(DayTimes, HebrewHourFromDawnStillCountsFromSunriseAndEndsAtSunset) {
 
 TEST(DayTimes, TimeBeforeSunsetIsExactlyThatManyMinutes) {
   const DayTimes times = JerusalemSolstice();
-  EXPECT_NEAR(SecondsBetween(times.TimeBeforeSunset(18), At(2000, 6, 21, 19, 29, 47)), 0, kBits);
+  EXPECT_NEAR(SecondsBetween(times.TimeBeforeSunset(18), Day(2000, 6, 21, 19, 29, 47)), 0, kBits);
   EXPECT_NEAR(SecondsBetween(times.sunset, times.TimeBeforeSunset(40.5)), 40 * 60 + 30, kBits);
 }
 
@@ -133,9 +130,9 @@ TEST(DayTimes, PolarNightAndMidnightSunGiveMidnightAndZeroSpans) {
     bool daylightSaving;
   };
   const Case cases[] = {
-      {"polar night", At(2000, 12, 21), false},
-      {"midnight sun", At(2000, 6, 21), false},
-      {"midnight sun in daylight saving time", At(2000, 6, 21), true},
+      {"polar night", Day(2000, 12, 21), false},
+      {"midnight sun", Day(2000, 6, 21), false},
+      {"midnight sun in daylight saving time", Day(2000, 6, 21), true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -164,9 +161,9 @@ TEST(DayTimes, PolarNightAndMidnightSunGiveMidnightAndZeroSpans) {
   const DayTimes white(
       CurrentPlace{
           .latitude = 69.65, .longitude = 18.96, .utcOffsetHours = 1.0, .isDaylightTime = false},
-      At(2000, 6, 21), kCivilTwilightHourFromDawn);
-  EXPECT_EQ(white.dawn, At(2000, 6, 21));
-  EXPECT_EQ(white.dusk, At(2000, 6, 21));
+      Day(2000, 6, 21), kCivilTwilightHourFromDawn);
+  EXPECT_EQ(white.dawn, Day(2000, 6, 21));
+  EXPECT_EQ(white.dusk, Day(2000, 6, 21));
   EXPECT_FALSE(white.Happens(DayEvent::dawn));
   EXPECT_FALSE(white.Happens(DayEvent::dusk));
   EXPECT_EQ(white.dayLength, TimeSpan());
@@ -186,11 +183,11 @@ TEST(DayTimes, AMoonThatOnlyRisesOrOnlySetsShowsTheEventItHas) {
                                       .longitude = kJerusalemLongitude,
                                       .utcOffsetHours = 2.0,
                                       .isDaylightTime = true},
-                         At(2000, 6, c.day), kDawn72Dusk24);
+                         Day(2000, 6, c.day), kDawn72Dusk24);
     EXPECT_FALSE(times.Happens(c.missing));
     EXPECT_FALSE(times.Time(c.missing).has_value());
     ASSERT_TRUE(times.Time(c.present).has_value());
-    EXPECT_NE(*times.Time(c.present), At(2000, 6, c.day, 1, 0, 0));
+    EXPECT_NE(*times.Time(c.present), Day(2000, 6, c.day, 1, 0, 0));
     EXPECT_EQ(times.Time(c.present)->Day(), c.day);
     // The sun's day is untouched by the moon's.
     EXPECT_TRUE(times.HasHebrewHours());
@@ -200,7 +197,7 @@ TEST(DayTimes, AMoonThatOnlyRisesOrOnlySetsShowsTheEventItHas) {
 TEST(DayTimes, EachTimeTakesTheClockOfItsOwnInstant) {
   // Jerusalem on 28 March 2025, with the clocks moved from +2 to +3 half an hour before
   // sunrise: dawn (72 minutes before sunrise) is on the old clock, every later time on the new.
-  const CivilDateTime date = At(2025, 3, 28);
+  const CivilDateTime date = Day(2025, 3, 28);
   const DayTimes fixed(CurrentPlace{.latitude = kJerusalemLatitude,
                                     .longitude = kJerusalemLongitude,
                                     .utcOffsetHours = 2.0,
@@ -233,14 +230,14 @@ TEST(DayTimes, AConstantClockIsTheDaylightSavingFlag) {
                                                    .longitude = kJerusalemLongitude,
                                                    .utcOffsetHours = 2.0,
                                                    .isDaylightTime = daylightSaving},
-                                      At(2000, 6, 21), kDawn72Dusk24);
+                                      Day(2000, 6, 21), kDawn72Dusk24);
     const double offset = daylightSaving ? 3.0 : 2.0;
     const DayTimes clocked(CurrentPlace{.latitude = kJerusalemLatitude,
                                         .longitude = kJerusalemLongitude,
                                         .utcOffsetHours = 2.0,
                                         .isDaylightTime = false,
                                         .clockOffsetAt = [offset](double) { return offset; }},
-                           At(2000, 6, 21), kDawn72Dusk24);
+                           Day(2000, 6, 21), kDawn72Dusk24);
     for (std::size_t i = 0; i < kDayEventCount; ++i) {
       const auto event = static_cast<DayEvent>(i);
       EXPECT_EQ(clocked.Time(event), flagged.Time(event)) << i;
@@ -257,8 +254,8 @@ TEST(DayTimes, SkippingTheMoonLeavesTheSunAsItIs) {
   for (const DayCustoms customs :
        {DayCustoms{.dawnMinutesBeforeSunrise = 72, .duskMinutesAfterSunset = 24},
         DayCustoms{.hebrewHourFromDawn = true}}) {
-    const DayTimes full(jerusalem, At(2000, 6, 21), customs);
-    const DayTimes sunOnly(jerusalem, At(2000, 6, 21), customs, MoonTimes::skipped);
+    const DayTimes full(jerusalem, Day(2000, 6, 21), customs);
+    const DayTimes sunOnly(jerusalem, Day(2000, 6, 21), customs, MoonTimes::skipped);
     for (const DayEvent event :
          {DayEvent::sunrise, DayEvent::sunset, DayEvent::dawn, DayEvent::dusk}) {
       EXPECT_EQ(sunOnly.Time(event), full.Time(event)) << static_cast<int>(event);
@@ -277,7 +274,7 @@ TEST(DayTimes, ASunsetAfterMidnightBelongsToTheDayBefore) {
   const DayTimes times(
       CurrentPlace{
           .latitude = 64.13, .longitude = -21.9, .utcOffsetHours = 0.0, .isDaylightTime = false},
-      At(2000, 6, 21), kDawn72Dusk24);
+      Day(2000, 6, 21), kDawn72Dusk24);
   EXPECT_EQ(times.sunrise.Day(), 21);
   EXPECT_EQ(times.sunrise.Hour(), 2);
   EXPECT_NEAR(times.sunrise.Minute(), 55, 1);
@@ -302,7 +299,7 @@ TEST(DayTimes, DaysBeforeTheGregorianReformFollowOnSmoothly) {
                                  .longitude = kJerusalemLongitude,
                                  .utcOffsetHours = 2.0,
                                  .isDaylightTime = false},
-                    At(year, month, day), kDawn72Dusk24)
+                    Day(year, month, day), kDawn72Dusk24)
         .sunrise;
   };
   // In October the sunrise in Jerusalem comes about a minute later every day.
@@ -330,7 +327,7 @@ TEST(DayTimes, TheWholeSecondAndMinuteNudgesMakeUpForRoundingOnly) {
   int days = 0;
   for (const auto& place : places) {
     const CurrentPlace at{.latitude = place[0], .longitude = place[1], .utcOffsetHours = place[2]};
-    for (CivilDateTime date = At(1950, 1, 1); date < At(2050, 1, 1); date += TimeSpan(1.0)) {
+    for (CivilDateTime date = Day(1950, 1, 1); date < Day(2050, 1, 1); date += TimeSpan(1.0)) {
       const DayTimes times(at, date, kDawn72Dusk24, MoonTimes::skipped);
       if (!times.HasHebrewHours()) continue;
       ++days;
@@ -364,8 +361,8 @@ TEST(ClockTimeOnDate, RoundsToTheNearestSecond) {
       {24.0, 22, 0, 0, 0},
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(ClockTimeOnDate(At(2000, 6, 21, 13, 0), c.hour),
-              At(2000, 6, c.day, c.hourOfDay, c.minute, c.second))
+    EXPECT_EQ(ClockTimeOnDate(Day(2000, 6, 21, 13, 0), c.hour),
+              Day(2000, 6, c.day, c.hourOfDay, c.minute, c.second))
         << c.hour;
   }
 }
@@ -385,9 +382,18 @@ TEST(MinutesSpan, WholeMinutesAndTruncatedSeconds) {
   }
 }
 
+// A clock reading whose every part lies in its range, whatever the value read.
+void ExpectClockParts(CivilDateTime time) {
+  const int parts[] = {time.Hour(), time.Minute(), time.Second()};
+  EXPECT_TRUE(parts[0] >= 0 && parts[0] <= 23) << parts[0];
+  EXPECT_TRUE(parts[1] >= 0 && parts[1] <= 59) << parts[1];
+  EXPECT_TRUE(parts[2] >= 0 && parts[2] <= 59) << parts[2];
+}
+
 TEST(DayTimes, AnyInputGivesDefinedTimes) {
   // Places and customs as a damaged settings database may hold them: no conversion of these to
-  // an integer may be undefined behaviour (the sanitizer builds stop on it).
+  // an integer may be undefined behaviour (the sanitizer builds stop on it), and every time
+  // still reads as a clock.
   const double nan = std::nan(""), huge = 1e308;
   const double places[][3] = {{nan, 35.0, 2.0},
                               {1000.0, 35.0, 2.0},
@@ -395,22 +401,24 @@ TEST(DayTimes, AnyInputGivesDefinedTimes) {
                               {31.0, 35.0, nan},
                               {31.0, 35.0, -huge}};
   for (const auto& place : places) {
+    SCOPED_TRACE(testing::Message() << place[0] << ", " << place[1] << ", " << place[2]);
     const DayTimes times(CurrentPlace{.latitude = place[0],
                                       .longitude = place[1],
                                       .utcOffsetHours = place[2],
                                       .isDaylightTime = false},
-                         At(2024, 6, 21), kDawn72Dusk24);
-    times.TimeAtHebrewHour(3.0).Hour();
-    times.dawn.Hour();
+                         Day(2024, 6, 21), kDawn72Dusk24);
+    ExpectClockParts(times.TimeAtHebrewHour(3.0));
+    ExpectClockParts(times.dawn);
   }
   const DayTimes jerusalem = JerusalemSolstice(true, 240, 240);
   for (const double hours : {nan, huge, -huge, 1e18}) {
-    jerusalem.TimeAtHebrewHour(hours).Minute();
-    jerusalem.TimeBeforeSunset(hours).Minute();
-    MinutesSpan(hours).Seconds();
-    ClockTimeOnDate(At(2024, 6, 21), hours).Second();
+    SCOPED_TRACE(hours);
+    ExpectClockParts(jerusalem.TimeAtHebrewHour(hours));
+    ExpectClockParts(jerusalem.TimeBeforeSunset(hours));
+    ExpectClockParts(ClockTimeOnDate(Day(2024, 6, 21), hours));
+    const int seconds = MinutesSpan(hours).Seconds();
+    EXPECT_TRUE(seconds >= -59 && seconds <= 59) << seconds;
   }
-  SUCCEED();
 }
 
 }  // namespace

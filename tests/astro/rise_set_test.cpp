@@ -6,6 +6,7 @@
 
 #include "astro/numerics.h"
 #include "astro/time_scales.h"
+#include "support/modified_julian_date.h"
 
 namespace orelin {
 namespace {

@@ -6,6 +6,7 @@
 
 #include "astro/numerics.h"
 #include "calendar/civil_date_time.h"
+#include "support/modified_julian_date.h"
 
 namespace orelin {
 namespace {

@@ -11,13 +11,10 @@
 
 #include "astro/rise_set.h"
 #include "platform/texts.h"
+#include "support/civil_days.h"
 
 namespace orelin {
 namespace {
-
-CivilDateTime Day(int year, int month, int day) {
-  return CivilDateTime::FromParts(year, month, day);
-}
 
 // ---- An independent reckoning of the sun: the NOAA solar calculator's formulas (after Meeus,
 // "Astronomical Algorithms", chapters 25 and 28), written out here rather than taken from the

@@ -6,13 +6,10 @@
 
 #include "calendar/prayers.h"
 #include "platform/notifier.h"
+#include "support/civil_days.h"
 
 namespace orelin {
 namespace {
-
-CivilDateTime Day(int year, int month, int day) {
-  return CivilDateTime::FromParts(year, month, day);
-}
 
 std::string DateOf(MoladTime molad) {
   return CivilDateTime(static_cast<double>(molad.day)).ShortDateText();

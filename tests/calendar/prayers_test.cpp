@@ -7,16 +7,13 @@
 #include <string_view>
 
 #include "calendar/holiday_table.h"
+#include "support/civil_days.h"
 
 namespace orelin {
 namespace {
 
 constexpr CalendarSchedule kIsrael = CalendarSchedule::israel;
 constexpr CalendarSchedule kDiaspora = CalendarSchedule::diaspora;
-
-CivilDateTime Day(int year, int month, int day) {
-  return CivilDateTime::FromParts(year, month, day);
-}
 
 DayPrayers PrayersOn(CivilDateTime day, CalendarSchedule schedule) {
   return PrayersOfDay(HebrewCalendar(schedule), day).value();

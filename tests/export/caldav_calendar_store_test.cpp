@@ -11,6 +11,7 @@
 #include "export/ics_calendar_store.h"
 #include "export/ics_items.h"
 #include "support/caldav_servers.h"
+#include "support/civil_days.h"
 #include "support/delay_proxy.h"
 #include "support/temp_folder.h"
 #include "views/export_dialog.h"
@@ -19,10 +20,6 @@ namespace orelin {
 namespace {
 
 using namespace std::chrono_literals;
-
-CivilDateTime Day(int year, int month, int day) {
-  return CivilDateTime::FromParts(year, month, day);
-}
 
 ExportSource Jerusalem(MinhagSettings minhag = {}) {
   return ExportSourceOfCity(CityRecord{31.78, 35.21, 135, "Jerusalem", "Israel", "Asia/Jerusalem"},
@@ -404,14 +401,14 @@ TEST_F(HostileServerTest, AnAnswerNamingAnotherHostGetsNothingSentThere) {
     EXPECT_NE(error.find("Orelin sent nothing there"), std::string::npos) << error;
     EXPECT_NE(error.find("Nothing was changed on the server"), std::string::npos) << error;
   }
-  EXPECT_EQ(listing.error,
+  EXPECT_EQ(listing.Reason(),
             "The calendar server 127.0.0.1 named http://localhost:" + std::to_string(otherPort) +
                 "/principal/ in its answer, which is not on that server; Orelin "
                 "sent nothing there.");
   EXPECT_FALSE(removed.ok);
   EXPECT_EQ(removed.removed, 0);
   EXPECT_FALSE(exported.ok);
-  EXPECT_FALSE(listing.calendars);
+  EXPECT_FALSE(listing);
   EXPECT_EQ(removing.RequestsSent() + exporting.RequestsSent() + lister.RequestsSent(), 3);
   EXPECT_EQ(RequestsTo(otherPort), std::vector<std::string>{});
 

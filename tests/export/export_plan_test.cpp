@@ -11,6 +11,7 @@
 #include "calendar/omer_days.h"
 #include "export/ics_calendar_store.h"
 #include "learning/learning.h"
+#include "support/civil_days.h"
 #include "support/temp_folder.h"
 #include "views/day_views.h"
 #include "views/export_dialog.h"
@@ -18,10 +19,6 @@
 
 namespace orelin {
 namespace {
-
-CivilDateTime Day(int year, int month, int day, int hour = 0, int minute = 0) {
-  return CivilDateTime::FromParts(year, month, day, hour, minute);
-}
 
 const TimeSpan kOneDay(1.0);
 

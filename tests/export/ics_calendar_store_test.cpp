@@ -16,6 +16,7 @@
 
 #include "export/export_run.h"
 #include "support/child_processes.h"
+#include "support/civil_days.h"
 #include "support/temp_folder.h"
 #include "views/day_navigation.h"
 #include "views/export_dialog.h"
@@ -24,10 +25,6 @@ namespace orelin {
 namespace {
 
 using namespace std::chrono_literals;
-
-CivilDateTime Day(int year, int month, int day, int hour = 0, int minute = 0) {
-  return CivilDateTime::FromParts(year, month, day, hour, minute);
-}
 
 // A calendar as a calendar program leaves it: its own time zone, events with folded lines, an
 // event the user tagged "Orelin" by hand, a to-do and blank lines between components.

@@ -13,15 +13,12 @@
 #include "calendar/hebrew_calendar.h"
 #include "learning/learning.h"
 #include "learning/learning_tables.h"
+#include "support/civil_days.h"
 
 namespace orelin {
 namespace {
 
 using namespace learning_tables;
-
-CivilDateTime Day(int year, int month, int day) {
-  return CivilDateTime::FromParts(year, month, day);
-}
 
 long DayNumber(CivilDateTime date) {
   return std::lround(std::floor(date.Days()));

@@ -5,16 +5,13 @@
 
 #include "calendar/holiday_table.h"
 #include "personal/personal_date_store.h"
+#include "support/civil_days.h"
 #include "support/temp_folder.h"
 
 namespace orelin {
 namespace {
 
 namespace fs = std::filesystem;
-
-CivilDateTime Civil(int year, int month, int day, int hour = 0) {
-  return CivilDateTime::FromParts(year, month, day, hour);
-}
 
 class AfterSunsetTest : public ::testing::Test {
  protected:
@@ -49,46 +46,43 @@ TEST_F(AfterSunsetTest, TheMarkMovesTheHebrewDayAndTheKindKeepsItsRule) {
       veAdar29{7, 29}, nisan1{8, 1};
   const std::vector<Case> cases = {
       // 5781 is deficient: Heshvan ends on the 29th.
-      {"29 Heshvan, before", Civil(2020, 11, 16), false, heshvan29, 5781, DateKind::other, 5782,
+      {"29 Heshvan, before", Day(2020, 11, 16), false, heshvan29, 5781, DateKind::other, 5782,
        heshvan29},
-      {"29 Heshvan, after", Civil(2020, 11, 16), true, kislev1, 5781, DateKind::other, 5782,
-       kislev1},
+      {"29 Heshvan, after", Day(2020, 11, 16), true, kislev1, 5781, DateKind::other, 5782, kislev1},
       // 5783 has 30 Heshvan, 5784 has not, so its first yahrzeit fell on the 29th, and every one.
-      {"30 Heshvan yahrzeit", Civil(2022, 11, 23), true, heshvan30, 5783, DateKind::yahrzeit, 5784,
+      {"30 Heshvan yahrzeit", Day(2022, 11, 23), true, heshvan30, 5783, DateKind::yahrzeit, 5784,
        heshvan29},
-      {"30 Heshvan birthday", Civil(2022, 11, 23), true, heshvan30, 5783, DateKind::birthday, 5784,
+      {"30 Heshvan birthday", Day(2022, 11, 23), true, heshvan30, 5783, DateKind::birthday, 5784,
        kislev1},
-      {"30 Heshvan yahrzeit, complete year", Civil(2022, 11, 23), true, heshvan30, 5783,
+      {"30 Heshvan yahrzeit, complete year", Day(2022, 11, 23), true, heshvan30, 5783,
        DateKind::yahrzeit, 5785, heshvan30},
-      {"29 Heshvan 5783, before", Civil(2022, 11, 23), false, heshvan29, 5783, DateKind::yahrzeit,
+      {"29 Heshvan 5783, before", Day(2022, 11, 23), false, heshvan29, 5783, DateKind::yahrzeit,
        5784, heshvan29},
       // 30 Kislev 5782; 5783 has it, 5784 has not.
-      {"30 Kislev yahrzeit", Civil(2021, 12, 3), true, kislev30, 5782, DateKind::yahrzeit, 5784,
+      {"30 Kislev yahrzeit", Day(2021, 12, 3), true, kislev30, 5782, DateKind::yahrzeit, 5784,
        tevet1},
-      {"30 Kislev, after: Tevet", Civil(2021, 12, 4), true, tevet1, 5782, DateKind::yahrzeit, 5784,
+      {"30 Kislev, after: Tevet", Day(2021, 12, 4), true, tevet1, 5782, DateKind::yahrzeit, 5784,
        tevet1},
       // Adar I 5782 has 30 days; 5783 is common.
-      {"30 Adar I yahrzeit", Civil(2022, 3, 2), true, adar30, 5782, DateKind::yahrzeit, 5783,
+      {"30 Adar I yahrzeit", Day(2022, 3, 2), true, adar30, 5782, DateKind::yahrzeit, 5783,
        shevat30},
-      {"30 Adar I birthday", Civil(2022, 3, 2), true, adar30, 5782, DateKind::birthday, 5783,
-       nisan1},
-      {"30 Adar I, after: Adar II", Civil(2022, 3, 3), true, veAdar1, 5782, DateKind::yahrzeit,
-       5783, adar1},
-      // 30 Shevat of common 5783, after sunset the common Adar; 5784 is leap.
-      {"common Adar yahrzeit", Civil(2023, 2, 21), true, adar1, 5783, DateKind::yahrzeit, 5784,
+      {"30 Adar I birthday", Day(2022, 3, 2), true, adar30, 5782, DateKind::birthday, 5783, nisan1},
+      {"30 Adar I, after: Adar II", Day(2022, 3, 3), true, veAdar1, 5782, DateKind::yahrzeit, 5783,
        adar1},
-      {"common Adar birthday", Civil(2023, 2, 21), true, adar1, 5783, DateKind::birthday, 5784,
+      // 30 Shevat of common 5783, after sunset the common Adar; 5784 is leap.
+      {"common Adar yahrzeit", Day(2023, 2, 21), true, adar1, 5783, DateKind::yahrzeit, 5784,
+       adar1},
+      {"common Adar birthday", Day(2023, 2, 21), true, adar1, 5783, DateKind::birthday, 5784,
        veAdar1},
-      {"common Adar, before", Civil(2023, 2, 21), false, shevat30, 5783, DateKind::birthday, 5784,
+      {"common Adar, before", Day(2023, 2, 21), false, shevat30, 5783, DateKind::birthday, 5784,
        shevat30},
       // The last day of Adar II 5784, after sunset Nisan.
-      {"29 Adar II, before", Civil(2024, 4, 8), false, veAdar29, 5784, DateKind::yahrzeit, 5785,
+      {"29 Adar II, before", Day(2024, 4, 8), false, veAdar29, 5784, DateKind::yahrzeit, 5785,
        adar29},
-      {"29 Adar II, after", Civil(2024, 4, 8), true, nisan1, 5784, DateKind::yahrzeit, 5785,
-       nisan1},
+      {"29 Adar II, after", Day(2024, 4, 8), true, nisan1, 5784, DateKind::yahrzeit, 5785, nisan1},
       // The mark decides, not the time of day kept in the file.
-      {"evening time, no mark", Civil(2023, 2, 21, 21), false, shevat30, 5783, DateKind::other,
-       5784, shevat30},
+      {"evening time, no mark", Day(2023, 2, 21, 21), false, shevat30, 5783, DateKind::other, 5784,
+       shevat30},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -115,7 +109,7 @@ TEST_F(AfterSunsetTest, TheMarkMovesTheHebrewDayAndTheKindKeepsItsRule) {
 // keeps its bytes, a renamed date takes the mark along, a deleted one leaves none behind, and a
 // file without one (as every file written before the mark) is before sunset.
 TEST_F(AfterSunsetTest, TheMarkIsKeptBesideTheFile) {
-  ASSERT_TRUE(store.SaveDate(Civil(2020, 3, 1), "Grandfather", "notes"));
+  ASSERT_TRUE(store.SaveDate(Day(2020, 3, 1), "Grandfather", "notes"));
   const std::string bytes = FileBytes(temp.Path() / "Grandfather.hdate");
   EXPECT_FALSE(Only().afterSunset);
   EXPECT_EQ(Only().hebrewDay, 5);
@@ -134,7 +128,7 @@ TEST_F(AfterSunsetTest, TheMarkIsKeptBesideTheFile) {
   EXPECT_FALSE(plain.Dates().at(0).afterSunset);
   EXPECT_FALSE(plain.SetAfterSunset("Grandfather", true));
 
-  ASSERT_TRUE(store.SaveDate(Civil(2020, 3, 1), "Grandpa", "notes"));
+  ASSERT_TRUE(store.SaveDate(Day(2020, 3, 1), "Grandpa", "notes"));
   ASSERT_TRUE(store.RenameKind("Grandfather", "Grandpa"));
   ASSERT_TRUE(store.DeleteDateFile(temp.Path() / "Grandfather.hdate"));
   EXPECT_TRUE(Only().afterSunset);
@@ -155,7 +149,7 @@ TEST_F(AfterSunsetTest, TheMarkIsKeptBesideTheFile) {
 
 // The last day the calendar covers cannot be kept after sunset: its Hebrew day is not there.
 TEST_F(AfterSunsetTest, TheNextDayMustBeCoveredToo) {
-  CivilDateTime last = Civil(2020, 1, 1);
+  CivilDateTime last = Day(2020, 1, 1);
   while (IsStorableDate(last + TimeSpan(365)))
     last += TimeSpan(365);
   while (IsStorableDate(last + TimeSpan(1)))

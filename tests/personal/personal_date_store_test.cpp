@@ -14,16 +14,13 @@
 #include "personal/hdate_codec.h"
 #include "personal/hdate_fixtures.h"
 #include "platform/notifier.h"
+#include "support/civil_days.h"
 #include "support/temp_folder.h"
 
 namespace orelin {
 namespace {
 
 namespace fs = std::filesystem;
-
-CivilDateTime Civil(int year, int month, int day, int hour = 0, int minute = 0) {
-  return CivilDateTime::FromParts(year, month, day, hour, minute);
-}
 
 std::vector<std::string> Names(const std::vector<PersonalDate>& dates) {
   std::vector<std::string> names;
@@ -54,17 +51,17 @@ TEST_F(PersonalDateStoreTest, EmptyOrMissingFolderGivesNoDates) {
   PersonalDateStore missing(temp.Path() / "missing");
   missing.LoadAll();
   EXPECT_TRUE(missing.Dates().empty());
-  EXPECT_FALSE(missing.SaveDate(Civil(2023, 10, 20), "Mom", ""));
+  EXPECT_FALSE(missing.SaveDate(Day(2023, 10, 20), "Mom", ""));
   EXPECT_FALSE(fs::exists(temp.Path() / "missing"));
   EXPECT_TRUE(notifier.messages.empty());
 }
 
 TEST_F(PersonalDateStoreTest, SavedFileHasTheHdateByteForm) {
-  ASSERT_TRUE(store.SaveDate(Civil(2023, 10, 20), "Mom", ""));
+  ASSERT_TRUE(store.SaveDate(Day(2023, 10, 20), "Mom", ""));
   EXPECT_EQ(FileBytes(File("Mom")), kShortFile);
   EXPECT_EQ(FolderContents(temp.Path()), std::set<std::string>{"Mom.hdate"});
   const std::vector<PersonalDate> expected = {
-      {Civil(2023, 10, 20), 5, 2, 5784, "Mom", "", "Mom.hdate"}};
+      {Day(2023, 10, 20), 5, 2, 5784, "Mom", "", "Mom.hdate"}};
   EXPECT_EQ(store.Dates(), expected);
 }
 
@@ -89,7 +86,7 @@ TEST_F(PersonalDateStoreTest, HdateFilesLoadUnderTheNameTheyHold) {
 
   const std::optional<HdateContent> content = PersonalDateStore::ReadDateFile(File("b-long"));
   ASSERT_TRUE(content);
-  EXPECT_EQ(content->date, Civil(2023, 10, 20));
+  EXPECT_EQ(content->date, Day(2023, 10, 20));
   EXPECT_EQ(content->name, longName);
 }
 
@@ -105,12 +102,12 @@ TEST_F(PersonalDateStoreTest, DatesRecurOnTheirAnniversaryEveryYear) {
     int day, month, year;
   };
   const Case cases[] = {
-      {"5 Heshvan", Civil(2023, 10, 20), 5, 2, 5784},
-      {"30 Heshvan", Civil(2024, 12, 1), 30, 2, 5785},
-      {"30 Kislev", Civil(2024, 12, 31), 30, 3, 5785},
-      {"30 Adar I", Civil(2024, 3, 10), 30, 6, 5784},
-      {"14 Adar of a common year", Civil(2025, 3, 14), 14, 6, 5785},
-      {"14 Adar II", Civil(2024, 3, 24), 14, 7, 5784},
+      {"5 Heshvan", Day(2023, 10, 20), 5, 2, 5784},
+      {"30 Heshvan", Day(2024, 12, 1), 30, 2, 5785},
+      {"30 Kislev", Day(2024, 12, 31), 30, 3, 5785},
+      {"30 Adar I", Day(2024, 3, 10), 30, 6, 5784},
+      {"14 Adar of a common year", Day(2025, 3, 14), 14, 6, 5785},
+      {"14 Adar II", Day(2024, 3, 24), 14, 7, 5784},
   };
   for (const DateKind kind : {DateKind::other, DateKind::birthday, DateKind::yahrzeit}) {
     for (const Case& c : cases) {
@@ -130,8 +127,8 @@ TEST_F(PersonalDateStoreTest, DatesRecurOnTheirAnniversaryEveryYear) {
     // Every day of Hebrew years 5784-5795 (both lengths of Heshvan and Kislev, common and leap
     // years): which dates fall on it, and in which years.
     std::map<std::string, std::vector<int>> yearsFound;
-    const CivilDateTime first = Civil(2023, 9, 16);  // 1 Tishri 5784
-    const CivilDateTime end = Civil(2035, 9, 4);     // 1 Tishri 5796
+    const CivilDateTime first = Day(2023, 9, 16);  // 1 Tishri 5784
+    const CivilDateTime end = Day(2035, 9, 4);     // 1 Tishri 5796
     for (CivilDateTime day = first; day < end; day += TimeSpan(1.0)) {
       const HebrewDate hebrew = calendar.CivilToHebrew(day).value();
       std::size_t position = 0;
@@ -162,7 +159,7 @@ TEST_F(PersonalDateStoreTest, ManyDatesOverManyYearsWorkEachYearOutOnce) {
     PlaceHoliday(record, day);
   });
   for (int i = 0; i < 1000; ++i) {
-    const CivilDateTime date = Civil(1950 + i % 70, 1 + i % 12, 1 + i % 28);
+    const CivilDateTime date = Day(1950 + i % 70, 1 + i % 12, 1 + i % 28);
     WriteBytes(File("date " + std::to_string(i)), EncodeHdate({date, "date", ""}));
   }
   store.LoadAll();
@@ -205,7 +202,7 @@ TEST_F(PersonalDateStoreTest, TheListHasTheKindEachFileLooksUp) {
   const std::string key = SectionKeyPath(PersonalDateStore::kKindSection);
   ASSERT_TRUE(registry.CreateKey(key, kSettingsKeyClass));
   for (const Case& c : cases) {
-    WriteBytes(File(c.name), EncodeHdate({Civil(2023, 10, 20), c.name, ""}));
+    WriteBytes(File(c.name), EncodeHdate({Day(2023, 10, 20), c.name, ""}));
     if (!c.storedName.empty()) {
       ASSERT_TRUE(registry.SetValue(key, c.storedName, c.value, NameMatch::exact));
     }
@@ -226,7 +223,7 @@ TEST_F(PersonalDateStoreTest, TheListHasTheKindEachFileLooksUp) {
 TEST_F(PersonalDateStoreTest, KindsAreKeptBesideTheFiles) {
   RegistryStore registry(temp / "registry.sqlite3");
   PersonalDateStore kept(temp.Path(), &registry);
-  ASSERT_TRUE(kept.SaveDate(Civil(2023, 10, 20), "Grandfather", "notes"));
+  ASSERT_TRUE(kept.SaveDate(Day(2023, 10, 20), "Grandfather", "notes"));
   const std::string bytes = FileBytes(File("Grandfather"));
   EXPECT_EQ(kept.KindOf("Grandfather"), DateKind::other);
 
@@ -242,7 +239,7 @@ TEST_F(PersonalDateStoreTest, KindsAreKeptBesideTheFiles) {
   EXPECT_FALSE(plain.SetKind("Grandfather", DateKind::birthday));
 
   // A rename as the wizard makes it: save under the new name, move the kind, delete the old.
-  ASSERT_TRUE(kept.SaveDate(Civil(2023, 10, 20), "Grandpa", "notes"));
+  ASSERT_TRUE(kept.SaveDate(Day(2023, 10, 20), "Grandpa", "notes"));
   ASSERT_TRUE(kept.RenameKind("Grandfather", "Grandpa"));
   ASSERT_TRUE(kept.DeleteDateFile(File("Grandfather")));
   ASSERT_EQ(Names(kept.Dates()), std::vector<std::string>{"Grandpa"});
@@ -268,9 +265,9 @@ TEST_F(PersonalDateStoreTest, KindsAreKeptBesideTheFiles) {
 TEST_F(PersonalDateStoreTest, NamesDifferingOnlyInCaseKeepTheirOwnKinds) {
   RegistryStore registry(temp / "registry.sqlite3");
   PersonalDateStore kept(temp.Path(), &registry);
-  ASSERT_TRUE(kept.SaveDate(Civil(1990, 3, 1), "Mom", "her yahrzeit"));
+  ASSERT_TRUE(kept.SaveDate(Day(1990, 3, 1), "Mom", "her yahrzeit"));
   ASSERT_TRUE(kept.SetKind("Mom", DateKind::yahrzeit));
-  ASSERT_TRUE(kept.SaveDate(Civil(2020, 5, 5), "mom", "a birthday"));
+  ASSERT_TRUE(kept.SaveDate(Day(2020, 5, 5), "mom", "a birthday"));
   ASSERT_TRUE(kept.SetKind("mom", DateKind::birthday));
 
   const auto kinds = [](const PersonalDateStore& dates) {
@@ -298,9 +295,9 @@ TEST_F(PersonalDateStoreTest, NamesDifferingOnlyInCaseKeepTheirOwnKinds) {
 }
 
 TEST_F(PersonalDateStoreTest, FindNextOnDayWalksTheListInOrder) {
-  ASSERT_TRUE(store.SaveDate(Civil(2023, 10, 20), "b", ""));
-  ASSERT_TRUE(store.SaveDate(Civil(2000, 1, 1), "c", ""));
-  ASSERT_TRUE(store.SaveDate(Civil(2024, 11, 6), "a", ""));  // 5 Heshvan 5785
+  ASSERT_TRUE(store.SaveDate(Day(2023, 10, 20), "b", ""));
+  ASSERT_TRUE(store.SaveDate(Day(2000, 1, 1), "c", ""));
+  ASSERT_TRUE(store.SaveDate(Day(2024, 11, 6), "a", ""));  // 5 Heshvan 5785
   std::size_t position = 0;
   std::vector<std::string> found;
   while (const PersonalDate* date =
@@ -313,25 +310,25 @@ TEST_F(PersonalDateStoreTest, FindNextOnDayWalksTheListInOrder) {
 }
 
 TEST_F(PersonalDateStoreTest, SameNameTwiceKeepsTheLastOne) {
-  ASSERT_TRUE(store.SaveDate(Civil(2023, 10, 20), "Mom", "first"));
-  ASSERT_TRUE(store.SaveDate(Civil(2024, 3, 24), "Mom", "second"));
+  ASSERT_TRUE(store.SaveDate(Day(2023, 10, 20), "Mom", "first"));
+  ASSERT_TRUE(store.SaveDate(Day(2024, 3, 24), "Mom", "second"));
   EXPECT_EQ(FolderContents(temp.Path()), std::set<std::string>{"Mom.hdate"});
   const std::vector<PersonalDate> expected = {
-      {Civil(2024, 3, 24), 14, 7, 5784, "Mom", "second", "Mom.hdate"}};
+      {Day(2024, 3, 24), 14, 7, 5784, "Mom", "second", "Mom.hdate"}};
   EXPECT_EQ(store.Dates(), expected);
 }
 
 TEST_F(PersonalDateStoreTest, SavingUnderANewNameLeavesTheOldFile) {
-  ASSERT_TRUE(store.SaveDate(Civil(2023, 10, 20), "Old", ""));
-  ASSERT_TRUE(store.SaveDate(Civil(2023, 10, 20), "New", ""));
+  ASSERT_TRUE(store.SaveDate(Day(2023, 10, 20), "Old", ""));
+  ASSERT_TRUE(store.SaveDate(Day(2023, 10, 20), "New", ""));
   EXPECT_EQ(FolderContents(temp.Path()), (std::set<std::string>{"New.hdate", "Old.hdate"}));
   EXPECT_EQ(Names(store.Dates()), (std::vector<std::string>{"New", "Old"}));
 }
 
 TEST_F(PersonalDateStoreTest, TimeOfDayIsKeptAndTheCivilDayDecides) {
-  ASSERT_TRUE(store.SaveDate(Civil(2023, 10, 20, 23, 30), "Late", ""));
+  ASSERT_TRUE(store.SaveDate(Day(2023, 10, 20, 23, 30), "Late", ""));
   ASSERT_EQ(store.Dates().size(), 1u);
-  EXPECT_EQ(store.Dates()[0].date, Civil(2023, 10, 20, 23, 30));
+  EXPECT_EQ(store.Dates()[0].date, Day(2023, 10, 20, 23, 30));
   EXPECT_EQ(store.Dates()[0].hebrewDay, 5);
 }
 
@@ -345,12 +342,12 @@ TEST_F(PersonalDateStoreTest, RefusedNamesWriteNothingAnywhere) {
       "\xFF",      "caf\xE9"};
   for (const std::string& name : refused) {
     EXPECT_FALSE(IsAcceptableDateName(name)) << name;
-    EXPECT_FALSE(inner.SaveDate(Civil(2023, 10, 20), name, "")) << name;
+    EXPECT_FALSE(inner.SaveDate(Day(2023, 10, 20), name, "")) << name;
     EXPECT_FALSE(inner.PathOfName(name)) << name;
   }
   EXPECT_EQ(FolderContents(temp.Path()), std::set<std::string>{"documents"});
   for (const std::string name : {"...", ".hidden", "a.b", "Mom's yahrzeit", "שלום", "a:b*c?"}) {
-    EXPECT_TRUE(inner.SaveDate(Civil(2023, 10, 20), name, "")) << name;
+    EXPECT_TRUE(inner.SaveDate(Day(2023, 10, 20), name, "")) << name;
     EXPECT_TRUE(fs::exists(documents / (name + ".hdate"))) << name;
   }
 }
@@ -358,8 +355,8 @@ TEST_F(PersonalDateStoreTest, RefusedNamesWriteNothingAnywhere) {
 TEST_F(PersonalDateStoreTest, DatesTheCalendarCannotHoldAreNotSaved) {
   const CivilDateTime refused[] = {
       CivilDateTime(0.0, CivilDateTime::Status::invalid),
-      Civil(100, 6, 1),   // before the calendar's first year
-      Civil(3430, 6, 1),  // after its last
+      Day(100, 6, 1),   // before the calendar's first year
+      Day(3430, 6, 1),  // after its last
       CivilDateTime(1e300),
   };
   for (const CivilDateTime date : refused)
@@ -397,7 +394,7 @@ TEST_F(PersonalDateStoreTest, FilesThatCannotBeReadAreSkipped) {
 }
 
 TEST_F(PersonalDateStoreTest, AFailedSaveLeavesThePreviousFileIntact) {
-  ASSERT_TRUE(store.SaveDate(Civil(2023, 10, 20), "Mom", "before"));
+  ASSERT_TRUE(store.SaveDate(Day(2023, 10, 20), "Mom", "before"));
   const std::string before = FileBytes(File("Mom"));
 
   // A disk that fills up while the file is written: writes past 200 bytes fail.
@@ -409,7 +406,7 @@ TEST_F(PersonalDateStoreTest, AFailedSaveLeavesThePreviousFileIntact) {
   rlimit small = previousLimit;
   small.rlim_cur = 200;
   ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
-  const bool saved = store.SaveDate(Civil(2024, 1, 1), "Mom", std::string(1000, 'x'));
+  const bool saved = store.SaveDate(Day(2024, 1, 1), "Mom", std::string(1000, 'x'));
   setrlimit(RLIMIT_FSIZE, &previousLimit);
   sigaction(SIGXFSZ, &previousAction, nullptr);
 
@@ -420,16 +417,16 @@ TEST_F(PersonalDateStoreTest, AFailedSaveLeavesThePreviousFileIntact) {
   EXPECT_EQ(store.Dates()[0].notes, "before");
 
   // A name whose file cannot be made: too long for a file name, or a folder in the way.
-  EXPECT_FALSE(store.SaveDate(Civil(2024, 1, 1), std::string(300, 'n'), ""));
+  EXPECT_FALSE(store.SaveDate(Day(2024, 1, 1), std::string(300, 'n'), ""));
   fs::create_directories(File("Folder") / "inside");
-  EXPECT_FALSE(store.SaveDate(Civil(2024, 1, 1), "Folder", ""));
+  EXPECT_FALSE(store.SaveDate(Day(2024, 1, 1), "Folder", ""));
   EXPECT_EQ(FolderContents(temp.Path()),
             (std::set<std::string>{"Mom.hdate", "Folder.hdate", "Folder.hdate/inside"}));
 }
 
 TEST_F(PersonalDateStoreTest, DeleteRemovesTheFileAndReloads) {
-  ASSERT_TRUE(store.SaveDate(Civil(2023, 10, 20), "Mom", ""));
-  ASSERT_TRUE(store.SaveDate(Civil(2023, 10, 21), "Dad", ""));
+  ASSERT_TRUE(store.SaveDate(Day(2023, 10, 20), "Mom", ""));
+  ASSERT_TRUE(store.SaveDate(Day(2023, 10, 21), "Dad", ""));
   EXPECT_TRUE(store.DeleteDateFile(File("Mom")));
   EXPECT_EQ(Names(store.Dates()), std::vector<std::string>{"Dad"});
   EXPECT_FALSE(store.DeleteDateFile(File("Mom")));
@@ -446,18 +443,18 @@ TEST_F(PersonalDateStoreTest, ConversionsLoadTheStoreWhileTheHookIsRegistered) {
   {
     const ScopedEnsureLoadedHook hook(store);
     EXPECT_FALSE(store.IsLoaded());
-    calendar.CivilToHebrew(Civil(2000, 1, 1));
+    calendar.CivilToHebrew(Day(2000, 1, 1));
     EXPECT_TRUE(store.IsLoaded());
     EXPECT_EQ(Names(store.Dates()), std::vector<std::string>{"Mom"});
   }
   PersonalDateStore other(temp.Path());
-  calendar.CivilToHebrew(Civil(2000, 1, 1));
+  calendar.CivilToHebrew(Day(2000, 1, 1));
   EXPECT_FALSE(other.IsLoaded());
 }
 
 TEST_F(PersonalDateStoreTest, NewFilesTakeTheUsualPermissionsAndReplacedOnesKeepTheirs) {
   const mode_t previous = ::umask(022);
-  ASSERT_TRUE(store.SaveDate(Civil(2023, 10, 20), "Mom", ""));
+  ASSERT_TRUE(store.SaveDate(Day(2023, 10, 20), "Mom", ""));
   ::umask(previous);
   const auto permissions = [&](const std::string& name) {
     return fs::status(File(name)).permissions() & fs::perms::all;
@@ -465,7 +462,7 @@ TEST_F(PersonalDateStoreTest, NewFilesTakeTheUsualPermissionsAndReplacedOnesKeep
   using enum fs::perms;
   EXPECT_EQ(permissions("Mom"), owner_read | owner_write | group_read | others_read);
   fs::permissions(File("Mom"), owner_read | owner_write | group_read);
-  ASSERT_TRUE(store.SaveDate(Civil(2024, 1, 1), "Mom", "again"));
+  ASSERT_TRUE(store.SaveDate(Day(2024, 1, 1), "Mom", "again"));
   EXPECT_EQ(permissions("Mom"), owner_read | owner_write | group_read);
 }
 
@@ -478,7 +475,7 @@ TEST_F(PersonalDateStoreTest, StaleTemporaryFilesOfAKilledSaveGoWhenTheFolderIsW
   write(".orelin-save-New123", std::chrono::minutes(0));  // a save that may still be running
   write(".orelin-save-notours", std::chrono::minutes(60));
   write("notes.txt", std::chrono::minutes(60));
-  ASSERT_TRUE(store.SaveDate(Civil(2023, 10, 20), "Mom", ""));
+  ASSERT_TRUE(store.SaveDate(Day(2023, 10, 20), "Mom", ""));
   EXPECT_EQ(FolderContents(temp.Path()),
             (std::set<std::string>{".orelin-save-New123", ".orelin-save-notours", "Mom.hdate",
                                    "notes.txt"}));

@@ -2,12 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include "support/civil_days.h"
+
 namespace orelin {
 namespace {
-
-CivilDateTime Date(int year, int month, int day, int hour = 0, int minute = 0) {
-  return CivilDateTime::FromParts(year, month, day, hour, minute);
-}
 
 TimeZoneRule Zone(std::int32_t index) {
   const auto zone = FindTimeZone(index);
@@ -76,26 +74,26 @@ TEST(TransitionDate, CountsFromTheFirstOfTheMonth) {
     CivilDateTime expected;
   };
   const Case cases[] = {
-      {4, true, 2004, Date(2004, 4, 4)},
-      {4, false, 2004, Date(2004, 10, 31)},
-      {4, true, 2007, Date(2007, 4, 1)},
+      {4, true, 2004, Day(2004, 4, 4)},
+      {4, false, 2004, Day(2004, 10, 31)},
+      {4, true, 2007, Day(2007, 4, 1)},
       // October 2007 has four Sundays: occurrence 5 is the last of them, not a November day.
-      {4, false, 2007, Date(2007, 10, 28)},
+      {4, false, 2007, Day(2007, 10, 28)},
       // Europe in 2025 and 2026: the last Sundays of March and October.
-      {110, true, 2025, Date(2025, 3, 30)},
-      {110, false, 2025, Date(2025, 10, 26)},
-      {85, true, 2026, Date(2026, 3, 29)},
-      {85, false, 2026, Date(2026, 10, 25)},
-      {65, false, 2004, Date(2004, 2, 8)},
-      {65, true, 2004, Date(2004, 10, 17)},
+      {110, true, 2025, Day(2025, 3, 30)},
+      {110, false, 2025, Day(2025, 10, 26)},
+      {85, true, 2026, Day(2026, 3, 29)},
+      {85, false, 2026, Day(2026, 10, 25)},
+      {65, false, 2004, Day(2004, 2, 8)},
+      {65, true, 2004, Day(2004, 10, 17)},
       // Occurrence 5: the last Wednesday of September.
-      {120, false, 2005, Date(2005, 9, 28)},
+      {120, false, 2005, Day(2005, 9, 28)},
       // First Tuesday or Thursday of May.
-      {120, true, 2005, Date(2005, 5, 3)},
+      {120, true, 2005, Day(2005, 5, 3)},
       // 3 March is the first Wednesday-or-Friday; counting jumps over Friday 5 March.
-      {56, false, 2004, Date(2004, 3, 10)},
-      {160, false, 2004, Date(2004, 9, 28)},
-      {290, false, 2004, Date(2004, 3, 21)},
+      {56, false, 2004, Day(2004, 3, 10)},
+      {160, false, 2004, Day(2004, 9, 28)},
+      {290, false, 2004, Day(2004, 3, 21)},
   };
   for (const Case& c : cases) {
     const TimeZoneRule zone = Zone(c.zone);
@@ -111,7 +109,7 @@ TEST(TransitionDate, SingleWeekdayRulesGiveTheNthSuchDayEveryYear) {
     for (const TransitionRule& rule : {zone.standardStart, zone.daylightStart}) {
       if (std::popcount(rule.weekdayMask) != 1) continue;
       for (int year = 1950; year <= 2100; ++year) {
-        const CivilDateTime first = Date(year, static_cast<int>(rule.month), 1);
+        const CivilDateTime first = Day(year, static_cast<int>(rule.month), 1);
         const CivilDateTime date = TransitionDate(rule, year);
         const double offset = (date - first).Days();
         EXPECT_EQ(rule.weekdayMask, 1u << (date.DayOfWeek() - 1)) << zone.index << " " << year;
@@ -129,8 +127,8 @@ TEST(TransitionDate, SingleWeekdayRulesGiveTheNthSuchDayEveryYear) {
 }
 
 TEST(TransitionDate, DegenerateRulesStayOnTheFirstOfTheMonth) {
-  EXPECT_EQ(TransitionDate({1, 6, 0}, 2004), Date(2004, 6, 1));
-  EXPECT_EQ(TransitionDate({0, 6, 3}, 2004), Date(2004, 6, 1));
+  EXPECT_EQ(TransitionDate({1, 6, 0}, 2004), Day(2004, 6, 1));
+  EXPECT_EQ(TransitionDate({0, 6, 3}, 2004), Day(2004, 6, 1));
   EXPECT_FALSE(TransitionDate({1, 0, 1}, 2004).IsValid());
 }
 
@@ -141,16 +139,16 @@ TEST(IsDaylightTime, SwitchesForTheWholeTransitionDay) {
     bool daylight;
   };
   const Case cases[] = {
-      {4, Date(2004, 4, 4), true},    {4, Date(2004, 4, 3, 23, 59), false},
-      {4, Date(2004, 10, 31), false}, {4, Date(2004, 10, 31, 23, 59), false},
-      {4, Date(2004, 10, 30), true},  {4, Date(2004, 10, 30, 23, 59), true},
-      {4, Date(2004, 7, 1), true},    {4, Date(2004, 1, 15), false},
-      {65, Date(2004, 1, 1), true},   {65, Date(2004, 12, 31), true},
-      {65, Date(2004, 7, 1), false},  {65, Date(2004, 2, 7, 23, 59), true},
-      {65, Date(2004, 2, 8), false},  {65, Date(2004, 10, 17), true},
-      {135, Date(2004, 7, 1), false}, {135, Date(2004, 1, 1), false},
-      {290, Date(2004, 1, 1), true},  {290, Date(2004, 6, 1), false},
-      {85, Date(2004, 6, 1), true},   {90, Date(2004, 6, 1), false},
+      {4, Day(2004, 4, 4), true},    {4, Day(2004, 4, 3, 23, 59), false},
+      {4, Day(2004, 10, 31), false}, {4, Day(2004, 10, 31, 23, 59), false},
+      {4, Day(2004, 10, 30), true},  {4, Day(2004, 10, 30, 23, 59), true},
+      {4, Day(2004, 7, 1), true},    {4, Day(2004, 1, 15), false},
+      {65, Day(2004, 1, 1), true},   {65, Day(2004, 12, 31), true},
+      {65, Day(2004, 7, 1), false},  {65, Day(2004, 2, 7, 23, 59), true},
+      {65, Day(2004, 2, 8), false},  {65, Day(2004, 10, 17), true},
+      {135, Day(2004, 7, 1), false}, {135, Day(2004, 1, 1), false},
+      {290, Day(2004, 1, 1), true},  {290, Day(2004, 6, 1), false},
+      {85, Day(2004, 6, 1), true},   {90, Day(2004, 6, 1), false},
   };
   for (const Case& c : cases) {
     TimeZoneRule zone = Zone(c.zone);
@@ -162,20 +160,20 @@ TEST(IsDaylightTime, SwitchesForTheWholeTransitionDay) {
 TEST(TransitionsInYear, OnlyZonesWithDaylightTimeHaveThem) {
   const TimeZoneRule pacific = Zone(4);
   EXPECT_EQ(TransitionsInYear(pacific, 2004),
-            (YearTransitions{Date(2004, 10, 31), Date(2004, 4, 4)}));
-  EXPECT_EQ(TransitionsInYear(pacific, 2007)->standardStart, Date(2007, 10, 28));
+            (YearTransitions{Day(2004, 10, 31), Day(2004, 4, 4)}));
+  EXPECT_EQ(TransitionsInYear(pacific, 2007)->standardStart, Day(2007, 10, 28));
 
   const TimeZoneRule israel = Zone(135);
   EXPECT_FALSE(TransitionsInYear(israel, 2004).has_value());
-  EXPECT_FALSE(IsDaylightTime(israel, Date(2004, 7, 1)));
+  EXPECT_FALSE(IsDaylightTime(israel, Day(2004, 7, 1)));
 }
 
 TEST(IsDaylightTime, SameDayTransitionsLeaveDaylightTimeToTheYearsEnd) {
   TimeZoneRule zone = Zone(4);
   zone.standardStart = zone.daylightStart;
-  EXPECT_FALSE(IsDaylightTime(zone, Date(2004, 4, 3)));
-  EXPECT_TRUE(IsDaylightTime(zone, Date(2004, 4, 4)));
-  EXPECT_TRUE(IsDaylightTime(zone, Date(2004, 12, 31)));
+  EXPECT_FALSE(IsDaylightTime(zone, Day(2004, 4, 3)));
+  EXPECT_TRUE(IsDaylightTime(zone, Day(2004, 4, 4)));
+  EXPECT_TRUE(IsDaylightTime(zone, Day(2004, 12, 31)));
 }
 
 TEST(ZoneTexts, OffsetLabels) {
@@ -191,12 +189,12 @@ TEST(ZoneTexts, OffsetLabels) {
 
 TEST(ZoneTexts, CaptionsNameTheTimeInForce) {
   TimeZoneRule pacific = Zone(4);
-  EXPECT_EQ(ZoneCaption(pacific, Date(2004, 7, 1)), "GMT-8.0 Pacific Daylight Time");
-  EXPECT_EQ(ZoneCaption(pacific, Date(2004, 12, 1)), "GMT-8.0 Pacific Standard Time");
+  EXPECT_EQ(ZoneCaption(pacific, Day(2004, 7, 1)), "GMT-8.0 Pacific Daylight Time");
+  EXPECT_EQ(ZoneCaption(pacific, Day(2004, 12, 1)), "GMT-8.0 Pacific Standard Time");
   TimeZoneRule london = Zone(85);
-  EXPECT_EQ(ZoneCaption(london, Date(2004, 7, 1)), " British Summer Time");
+  EXPECT_EQ(ZoneCaption(london, Day(2004, 7, 1)), " British Summer Time");
   TimeZoneRule israel = Zone(135);
-  EXPECT_EQ(ZoneCaption(israel, Date(2004, 7, 1)), "GMT+2.0 Israel Standard Time");
+  EXPECT_EQ(ZoneCaption(israel, Day(2004, 7, 1)), "GMT+2.0 Israel Standard Time");
 }
 
 TEST(ZoneTexts, RuleTexts) {
@@ -229,7 +227,7 @@ TEST(ZoneTexts, TransitionDateTexts) {
             "Pacific Daylight Time starts 4/4/2004");
   EXPECT_EQ(TransitionDateText(pacific.standardName, transitions.standardStart),
             "Pacific Standard Time starts 10/31/2004");
-  EXPECT_EQ(TransitionDateText("X", Date(2007, 11, 4)), "X starts 11/4/2007");
+  EXPECT_EQ(TransitionDateText("X", Day(2007, 11, 4)), "X starts 11/4/2007");
 }
 
 }  // namespace

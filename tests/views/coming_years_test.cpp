@@ -3,13 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "calendar/hebrew_calendar.h"
+#include "support/civil_days.h"
 
 namespace orelin {
 namespace {
-
-CivilDateTime Day(int year, int month, int day) {
-  return CivilDateTime::FromParts(year, month, day);
-}
 
 // The Hebrew days worked out by hand from Rosh Hashana and Purim of each year: 1 Tishri 5785
 // was 2024-10-03 and Tishri has 30 days, so 5 Heshvan fell on 2024-11-06; Purim (14 Adar) 5785

@@ -4,16 +4,13 @@
 
 #include "calendar/hebrew_calendar.h"
 #include "settings/registry_store.h"
+#include "support/civil_days.h"
 #include "support/temp_folder.h"
 
 namespace orelin {
 namespace {
 
 namespace fs = std::filesystem;
-
-CivilDateTime Day(int year, int month, int day) {
-  return CivilDateTime::FromParts(year, month, day);
-}
 
 class DateWizardTest : public ::testing::Test {
  protected:

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "calendar/hebrew_calendar.h"
+#include "support/civil_days.h"
 #include "views/day_views.h"
 
 namespace orelin {
@@ -10,10 +11,6 @@ namespace {
 
 constexpr SearchDirection kForward = SearchDirection::forward;
 constexpr SearchDirection kBackward = SearchDirection::backward;
-
-CivilDateTime Day(int year, int month, int day, int hour = 0, int minute = 0) {
-  return CivilDateTime::FromParts(year, month, day, hour, minute);
-}
 
 // Day counts built along different roads may differ in their last bits.
 void ExpectSameInstant(CivilDateTime actual, CivilDateTime expected) {

@@ -9,6 +9,7 @@
 #include "astro/time_texts.h"
 #include "astro/zmanim.h"
 #include "platform/notifier.h"
+#include "support/civil_days.h"
 #include "support/temp_folder.h"
 #include "views/place_times.h"
 
@@ -18,10 +19,6 @@ namespace {
 // Jerusalem, whose zone in the zone table keeps standard time all year.
 CityRecord Jerusalem() {
   return CityRecord{31.78, 35.21, 135, "Jerusalem", "Israel"};
-}
-
-CivilDateTime Day(int year, int month, int day) {
-  return CivilDateTime::FromParts(year, month, day);
 }
 
 bool Has(const std::vector<std::string>& rows, std::string_view prefix) {

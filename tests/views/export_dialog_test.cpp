@@ -3,15 +3,12 @@
 #include <gtest/gtest.h>
 
 #include "export/ics_calendar_store.h"
+#include "support/civil_days.h"
 #include "support/temp_folder.h"
 #include "views/day_navigation.h"
 
 namespace orelin {
 namespace {
-
-CivilDateTime Day(int year, int month, int day, int hour = 0, int minute = 0) {
-  return CivilDateTime::FromParts(year, month, day, hour, minute);
-}
 
 class RecordingProgress : public ProgressSink {
  public:
@@ -101,6 +98,25 @@ TEST_F(ExportCommandTest, AFailureComesBackAsItsMessageAndClosesTheProgress) {
   EXPECT_EQ(result.message, "The calendar file " + (folder / "Orelin.ics").string() +
                                 " cannot be read as a calendar, so Orelin left it as it is.");
   EXPECT_EQ(progress.closed, 1);
+}
+
+// The target of the calendar file in a folder makes the store of Orelin.ics there, which words
+// its failures in the export's language.
+TEST_F(ExportCommandTest, AFileTargetWritesOrelinIcsOfTheFolderInTheExportsLanguage) {
+  ExportDialogModel model(Day(2024, 11, 8));
+  model.SetEndDate(Day(2024, 11, 8));
+  const ExportTarget target = ExportTarget::FileIn(folder.Path());
+  EXPECT_EQ(target.file, folder / "Orelin.ics");
+  ASSERT_TRUE(RunExportCommand(model, source, dates, target).IsDone());
+  EXPECT_NE(FileBytes(folder / "Orelin.ics").find("SUMMARY:"), std::string::npos);
+
+  WriteBytes(folder / "Orelin.ics", "BEGIN:VCALENDAR\r\n");
+  model.options.language = Language::french;
+  IcsCalendarStore french(folder / "Orelin.ics", Language::french);
+  const std::string expected = RunExportCommand(model, source, dates, french).message;
+  EXPECT_EQ(RunExportCommand(model, source, dates, target).message, expected);
+  model.options.language = Language::english;
+  EXPECT_NE(RunExportCommand(model, source, dates, target).message, expected);
 }
 
 // A stop asked for at any step, up to the one after the last day, leaves the calendar file as it

@@ -7,6 +7,7 @@
 #include "platform/notifier.h"
 #include "platform/texts.h"
 #include "settings/settings_records.h"
+#include "support/civil_days.h"
 #include "support/temp_folder.h"
 #include "views/city_dialogs.h"
 #include "views/coming_years.h"
@@ -20,10 +21,6 @@
 
 namespace orelin {
 namespace {
-
-CivilDateTime Day(int year, int month, int day) {
-  return CivilDateTime::FromParts(year, month, day);
-}
 
 CityRecord Jerusalem() {
   return CityRecord{31.78, 35.21, 135, "Jerusalem", "Israel"};
@@ -73,11 +70,11 @@ TEST_F(HebrewDayViewsTest, EveryRowIsHebrew) {
       EXPECT_EQ(LatinIn(row), "");
     for (const EventRow& row : views.events)
       EXPECT_EQ(LatinIn(row.text), "");
-    // The first row of the times names the city as the user keeps it.
+    // The first row of the times names the city, by its Hebrew name.
     ASSERT_FALSE(views.times.empty());
-    EXPECT_EQ(views.times[0], "Jerusalem");
-    for (std::size_t i = 1; i < views.times.size(); ++i)
-      EXPECT_EQ(LatinIn(views.times[i]), "");
+    EXPECT_EQ(views.times[0], "ירושלים");
+    for (const std::string& row : views.times)
+      EXPECT_EQ(LatinIn(row), "");
     for (const std::string& row : views.notes)
       EXPECT_EQ(LatinIn(row), "");
   }

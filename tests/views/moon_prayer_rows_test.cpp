@@ -2,12 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include "support/civil_days.h"
+
 namespace orelin {
 namespace {
-
-CivilDateTime Day(int year, int month, int day) {
-  return CivilDateTime::FromParts(year, month, day);
-}
 
 // Jerusalem on its standard clock all year, so that the times below read as universal time plus
 // two hours.

@@ -6,13 +6,10 @@
 
 #include "places/cities.h"
 #include "places/zone_database.h"
+#include "support/civil_days.h"
 
 namespace orelin {
 namespace {
-
-CivilDateTime Day(int year, int month, int day) {
-  return CivilDateTime::FromParts(year, month, day);
-}
 
 // The offsets that a day's times were written on, each checked against the database's offset
 // at the instant the time stands for.

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
+#include "platform/texts.h"
 #include "support/temp_folder.h"
 
 namespace orelin {
@@ -79,29 +82,48 @@ TEST_F(SettingsDialogsTest, TheClockBoxShowsTheClockOfTheLanguage) {
   EXPECT_FALSE(OptionsModel(store, Language::hebrew).IsChecked(hour24));
 }
 
-// The language radios: what is stored shows checked, a choice is written by OK only, and a
-// stored text the program does not know shows as the desktop's and stays until one is chosen.
+// The language list offers the desktop's choice, in the dialog's language, and then every row
+// of Languages() by its own name, whatever the dialog speaks.
+TEST_F(SettingsDialogsTest, OptionsOfferEveryLanguageByItsOwnName) {
+  for (const Language dialog : {Language::english, Language::hebrew, Language::russian}) {
+    const std::vector<LanguageEntry> entries = OptionsModel(store, dialog).LanguageEntries();
+    ASSERT_EQ(entries.size(), Languages().size() + 1);
+    EXPECT_EQ(entries[0].code, "");
+    EXPECT_EQ(entries[0].label, Tr(dialog, "Desktop"));
+    for (std::size_t i = 0; i < Languages().size(); ++i) {
+      EXPECT_EQ(entries[i + 1].code, Languages()[i].code);
+      EXPECT_EQ(entries[i + 1].label,
+                TrIn(Languages()[i].language, "language", Languages()[i].name));
+    }
+    std::vector<std::string> labels;
+    for (const LanguageEntry& entry : entries)
+      labels.push_back(entry.label);
+    for (const char* own : {"English", "עברית", "Русский", "Français", "Español"})
+      EXPECT_NE(std::find(labels.begin(), labels.end(), own), labels.end()) << own;
+  }
+  EXPECT_EQ(OptionsModel(store, Language::hebrew).LanguageEntries()[0].label, "לפי המערכת");
+}
+
+// What is stored shows chosen, a choice is written by OK only, and a stored text the program
+// does not know shows as the desktop's and stays until a language is chosen.
 TEST_F(SettingsDialogsTest, OptionsShowAndWriteTheLanguage) {
-  constexpr int desktop = 1191;
-  constexpr int english = 1192;
-  constexpr int hebrew = 1193;
   const struct {
     const char* stored;
-    int shownChecked;
-    int chosen;  // 0: none
+    const char* shown;
+    const char* chosen;  // null: none
     const char* storedAfterOk;
   } cases[] = {
-      {"", desktop, 0, ""},        {"he", hebrew, 0, "he"},  {"en", english, hebrew, "he"},
-      {"he", hebrew, desktop, ""}, {"de", desktop, 0, "de"}, {"de", desktop, english, "en"},
-      {"", desktop, 9999, ""},
+      {"", "", nullptr, ""},  {"he", "he", nullptr, "he"}, {"en", "en", "ru", "ru"},
+      {"es", "es", "", ""},   {"fr", "fr", "es", "es"},    {"de", "", nullptr, "de"},
+      {"de", "", "en", "en"}, {"", "", "de", ""},          {"ru", "ru", "RU", "ru"},
   };
   for (const auto& c : cases) {
-    SCOPED_TRACE(std::string("stored \"") + c.stored + "\", chosen " + std::to_string(c.chosen));
+    SCOPED_TRACE(std::string("stored \"") + c.stored + "\", chosen " +
+                 (c.chosen ? c.chosen : "none"));
     ASSERT_TRUE(store.WriteValue(DisplayOptions::kSection, kLanguageValue, TextBytes(c.stored)));
     OptionsModel model(store);
-    for (const LanguageRadio& radio : kLanguageRadios)
-      EXPECT_EQ(model.IsLanguageChecked(radio.controlId), radio.controlId == c.shownChecked);
-    if (c.chosen != 0) model.ChooseLanguage(c.chosen);
+    EXPECT_EQ(model.LanguageEntries()[model.ChosenLanguageIndex()].code, c.shown);
+    if (c.chosen) model.ChooseLanguage(c.chosen);
     EXPECT_EQ(LoadLanguageSetting(store), c.stored) << "written before OK";
     ASSERT_TRUE(model.Accept(store).Closes());
     EXPECT_EQ(LoadLanguageSetting(store), c.storedAfterOk);

@@ -7,6 +7,7 @@
 
 #include "astro/day_times.h"
 #include "astro/time_texts.h"
+#include "support/civil_days.h"
 #include "support/temp_folder.h"
 #include "views/place_times.h"
 
@@ -36,10 +37,6 @@ MonthSource SourceOf(Calendar calendar, Language language = Language::english) {
 
 constexpr ReminderSettings kRemindersOn{.enabled = true, .minutes = 20};
 
-CivilDateTime At(int year, int month, int day, int hour = 12, int minute = 0) {
-  return CivilDateTime::FromParts(year, month, day, hour, minute);
-}
-
 std::string ClockOf(CivilDateTime time) {
   return FormatClockTime(time, {.showSeconds = false, .use24Hour = false});
 }
@@ -55,42 +52,42 @@ TEST(TrayModelTest, FaceShowsTheHebrewDateItsHolidayAndTheEveningsTime) {
   const Case cases[] = {
       {"Rosh Hodesh on Shabbat",
        Calendar::israel,
-       At(2024, 11, 2),
+       Day(2024, 11, 2, 12),
        "1",
        {"Shabbat, Heshvan 1, 5785", "Rosh Hodesh", "Shabbat ends at 5:34p"}},
       {"a weekday without a holiday has the date alone",
        Calendar::diaspora,
-       At(2024, 12, 17),
+       Day(2024, 12, 17, 12),
        "16",
        {"Yom Shlishi, Kislev 16, 5785"}},
       {"Erev Rosh Hashana lights before sunset",
        Calendar::diaspora,
-       At(2024, 10, 2, 0, 0),
+       Day(2024, 10, 2, 0, 0),
        "29",
        {"Yom Revii, Elul 29, 5784", "Erev Rosh Hashana", "Light Candles at 6:04p"}},
       {"the second night of Rosh Hashana is lit after nightfall",
        Calendar::diaspora,
-       At(2024, 10, 3, 23, 59),
+       Day(2024, 10, 3, 23, 59),
        "1",
        {"Yom Hamishi, Tishri 1, 5785", "Rosh Hashana - day 1", "Light Candles at 7:06p"}},
       {"a Shabbat says when it ends",
        Calendar::diaspora,
-       At(2024, 10, 5),
+       Day(2024, 10, 5, 12),
        "3",
        {"Shabbat, Tishri 3, 5785", "Shabbat ends at 7:04p"}},
       {"Diaspora: the seventh day of Pessah on Shabbat leads into Yom Tov",
        Calendar::diaspora,
-       At(2025, 4, 19),
+       Day(2025, 4, 19, 12),
        "21",
        {"Shabbat, Nisan 21, 5785", "Pessah - day 7 - Omer 6", "Light Candles at 7:56p"}},
       {"Israel: the same Shabbat ends the festival",
        Calendar::israel,
-       At(2025, 4, 19),
+       Day(2025, 4, 19, 12),
        "21",
        {"Shabbat, Nisan 21, 5785", "Pessah - day 7 - Omer 6", "Shabbat ends at 7:56p"}},
       {"Diaspora: the eighth day of Pessah is Yom Tov",
        Calendar::diaspora,
-       At(2025, 4, 20),
+       Day(2025, 4, 20, 12),
        "22",
        {"Yom Rishon, Nisan 22, 5785", "Pessah - day 8 - Omer 7", "Yom Tov ends at 7:57p"}},
   };
@@ -105,13 +102,13 @@ TEST(TrayModelTest, FaceShowsTheHebrewDateItsHolidayAndTheEveningsTime) {
 TEST(TrayModelTest, HebrewFaceWritesTheDayInLettersAndEveryLineInHebrew) {
   MonthSource source = SourceOf(Calendar::diaspora, Language::hebrew);
   source.timeStyle.use24Hour = true;
-  const TrayFace face = TrayModel(source, {}).FaceOn(At(2024, 10, 5));
+  const TrayFace face = TrayModel(source, {}).FaceOn(Day(2024, 10, 5, 12));
   EXPECT_EQ(face.iconText, "ג׳");
   ASSERT_EQ(face.tooltipLines.size(), 2u);
   EXPECT_EQ(face.tooltipLines[0], "שבת, ג׳ תשרי תשפ״ה");
   EXPECT_EQ(face.tooltipLines[1], "צאת שבת בשעה 19:04");
 
-  const TrayFace fifteenth = TrayModel(source, {}).FaceOn(At(2025, 4, 13));
+  const TrayFace fifteenth = TrayModel(source, {}).FaceOn(Day(2025, 4, 13, 12));
   EXPECT_EQ(fifteenth.iconText, "ט״ו");
 }
 
@@ -119,7 +116,7 @@ TEST(TrayModelTest, MidnightSunHasNoCandleLightingToShowOrRemindOf) {
   MonthSource source = SourceOf(Calendar::diaspora);
   source.city = Tromso();
   const TrayModel model(source, kRemindersOn);
-  const CivilDateTime friday = At(2025, 6, 20, 8, 0);
+  const CivilDateTime friday = Day(2025, 6, 20, 8, 0);
   const TrayFace face = model.FaceOn(friday);
   ASSERT_FALSE(face.tooltipLines.empty());
   EXPECT_EQ(face.tooltipLines.back(), "Light Candles: no time today");
@@ -136,14 +133,14 @@ TEST(TrayModelTest, RemindsTheChosenMinutesBeforeCandleLighting) {
     std::string text;
   };
   const Case cases[] = {
-      {"a Friday", Calendar::israel, At(2025, 4, 4, 9, 0), "2025-04-04 6:23p",
+      {"a Friday", Calendar::israel, Day(2025, 4, 4, 9, 0), "2025-04-04 6:23p",
        "Light Candles at 6:43p"},
-      {"the eve of Rosh Hashana, a Wednesday", Calendar::diaspora, At(2024, 10, 2, 9, 0),
+      {"the eve of Rosh Hashana, a Wednesday", Calendar::diaspora, Day(2024, 10, 2, 9, 0),
        "2024-10-02 5:44p", "Light Candles at 6:04p"},
       {"Diaspora: Yom Tov after Shabbat is lit after nightfall", Calendar::diaspora,
-       At(2025, 4, 19, 9, 0), "2025-04-19 7:36p", "Light Candles at 7:56p"},
+       Day(2025, 4, 19, 9, 0), "2025-04-19 7:36p", "Light Candles at 7:56p"},
       {"a reminder just past is not given again; the next evening's follows", Calendar::diaspora,
-       At(2024, 10, 2, 17, 46), "2024-10-03 6:46p", "Light Candles at 7:06p"},
+       Day(2024, 10, 2, 17, 46), "2024-10-03 6:46p", "Light Candles at 7:06p"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.why);
@@ -161,7 +158,7 @@ TEST(TrayModelTest, RemindsTheChosenMinutesBeforeCandleLighting) {
 TEST(TrayModelTest, IsraelsNextCandlesAfterPessahAreFridaysAsTheMonthPageHasThem) {
   const MonthSource source = SourceOf(Calendar::israel);
   const std::optional<TrayReminder> reminder =
-      TrayModel(source, kRemindersOn).NextReminder(At(2025, 4, 19, 9, 0));
+      TrayModel(source, kRemindersOn).NextReminder(Day(2025, 4, 19, 9, 0));
   ASSERT_TRUE(reminder.has_value());
   EXPECT_EQ(reminder->due.Date(), CivilDateTime::FromParts(2025, 4, 25));
   const std::optional<MonthPage> page = ComposeMonth(2025, 4, source);
@@ -184,7 +181,7 @@ TEST(TrayModelTest, RemindsOnTheEveOfAPersonalDate) {
   const TrayModel model(source, kRemindersOn);
 
   // A weekday's eve: the day begins at sunset.
-  const std::optional<TrayReminder> dana = model.NextReminder(At(2024, 12, 16, 9, 0));
+  const std::optional<TrayReminder> dana = model.NextReminder(Day(2024, 12, 16, 9, 0));
   ASSERT_TRUE(dana.has_value());
   const std::optional<CivilDateTime> sunset = SunsetInCity(
       Jerusalem(), CivilDateTime::FromParts(2024, 12, 16), source.zoneRules, source.minhag);
@@ -194,7 +191,7 @@ TEST(TrayModelTest, RemindsOnTheEveOfAPersonalDate) {
   EXPECT_EQ(dana->text, "Dana begins this evening at " + ClockOf(*sunset));
 
   // A Friday's eve: Shabbat and the date begin at candle lighting, in one reminder.
-  const std::optional<TrayReminder> avi = model.NextReminder(At(2025, 4, 4, 9, 0));
+  const std::optional<TrayReminder> avi = model.NextReminder(Day(2025, 4, 4, 9, 0));
   ASSERT_TRUE(avi.has_value());
   EXPECT_EQ(avi->title, "Reminder");
   EXPECT_EQ(avi->text, "Light Candles at 6:43p\nAvi begins this evening at 6:43p");
@@ -202,12 +199,12 @@ TEST(TrayModelTest, RemindsOnTheEveOfAPersonalDate) {
 
 TEST(TrayModelTest, NoReminderWhileTheyAreOff) {
   const TrayModel model(SourceOf(Calendar::israel), ReminderSettings{});
-  EXPECT_FALSE(model.NextReminder(At(2025, 4, 4, 9, 0)).has_value());
+  EXPECT_FALSE(model.NextReminder(Day(2025, 4, 4, 9, 0)).has_value());
 }
 
 TEST(TrayModelTest, TheFaceTurnsAtMidnight) {
-  EXPECT_EQ(TrayModel::NextDayTurn(At(2025, 4, 4, 23, 59)), CivilDateTime::FromParts(2025, 4, 5));
-  EXPECT_EQ(TrayModel::NextDayTurn(At(2025, 4, 5, 0, 0)), CivilDateTime::FromParts(2025, 4, 6));
+  EXPECT_EQ(TrayModel::NextDayTurn(Day(2025, 4, 4, 23, 59)), CivilDateTime::FromParts(2025, 4, 5));
+  EXPECT_EQ(TrayModel::NextDayTurn(Day(2025, 4, 5, 0, 0)), CivilDateTime::FromParts(2025, 4, 6));
 }
 
 TEST(TrayModelTest, MenuOffersTheWindowItsViewsAndTheRemindersInTheLanguage) {
