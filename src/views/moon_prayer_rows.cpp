@@ -77,13 +77,14 @@ void AddPrayerRows(const DayPrayers& prayers, Language language, std::vector<std
 
 std::vector<std::string> MoonAndPrayerRows(CivilDateTime day, const HebrewCalendar& calendar,
                                            Language language, const MoonClock& clock,
-                                           KiddushLevanaCustoms levana) {
+                                           KiddushLevanaCustoms levana, bool moon) {
   std::vector<std::string> rows;
   day = day.Date();
   const std::optional<DayPrayers> prayers = PrayersOfDay(calendar, day);
   const std::optional<HebrewDate> date = calendar.CivilToHebrew(day);
   if (!prayers || !date) return rows;
   AddPrayerRows(*prayers, language, rows);
+  if (!moon) return rows;
 
   const auto local = [&](MoladTime time) { return OnClockOf(UniversalTimeOf(time), clock.place); };
   for (const std::optional<MonthMoon>& moon : MonthsAround(*date)) {

@@ -18,6 +18,7 @@ const std::vector<std::string> kDefaultLines = {
     "SideBySide\t1",
     "Learning\t0",
     "ExportKindsLeftOut\t384",
+    "ViewKindsLeftOut\t0",
     "ExportCandleItems\t1",
     "ReminderEvening\t1",
     "Language\t",
