@@ -27,46 +27,52 @@ CandleLighting CandleLightingOn(CivilDateTime day, const HebrewCalendar& calenda
 }
 
 CandleCustoms ChooseCandleCustoms(double userMinutes, bool userSetMinutes,
-                                  std::optional<int> cityMinutes, double yomTovEndMinutes) {
-  if (!userSetMinutes && cityMinutes) {
-    return {.candleLightingMinutes = double(*cityMinutes),
-            .yomTovEndMinutes = yomTovEndMinutes,
-            .cityCustom = true};
-  }
-  return {.candleLightingMinutes = userMinutes, .yomTovEndMinutes = yomTovEndMinutes};
+                                  std::optional<int> cityMinutes, const HolyDayEndCustom& end) {
+  if (!userSetMinutes && cityMinutes)
+    return {.candleLightingMinutes = double(*cityMinutes), .end = end, .cityCustom = true};
+  return {.candleLightingMinutes = userMinutes, .end = end};
 }
 
 std::optional<CivilDateTime> SunsetOf(const DayTimes& times) {
   return times.Time(DayEvent::sunset);
 }
 
-std::optional<CivilDateTime> HolyDayEnd(std::optional<CivilDateTime> sunset,
-                                        const CandleCustoms& customs) {
-  if (!sunset) return std::nullopt;
-  return *sunset + MinutesSpan(customs.yomTovEndMinutes);
+HolyDayEnd HolyDayEndOn(const DayTimes& times, const CandleCustoms& customs) {
+  const std::optional<CivilDateTime> sunset = SunsetOf(times);
+  if (!sunset) return {};
+  const HolyDayEndCustom& end = customs.end;
+  switch (end.rule) {
+    case HolyDayEndRule::minutes:
+      break;
+    case HolyDayEndRule::seventyTwoMinutes:
+      return {*sunset + MinutesSpan(72)};
+    case HolyDayEndRule::degrees:
+      if (const auto reached = times.EveningAtDepression(end.degrees)) return {reached};
+      return {*sunset + MinutesSpan(end.minutes), true};
+  }
+  return {*sunset + MinutesSpan(end.minutes)};
 }
 
-std::optional<CivilDateTime> CandleLightingTime(CandleLighting rule,
-                                                std::optional<CivilDateTime> sunset,
+std::optional<CivilDateTime> CandleLightingTime(CandleLighting rule, const DayTimes& times,
                                                 const CandleCustoms& customs) {
+  const std::optional<CivilDateTime> sunset = SunsetOf(times);
   if (rule == CandleLighting::none || !sunset) return std::nullopt;
-  if (LitAfterNightfall(rule)) return HolyDayEnd(sunset, customs);
+  if (LitAfterNightfall(rule)) return HolyDayEndOn(times, customs).time;
   return *sunset - MinutesSpan(customs.candleLightingMinutes);
 }
 
 std::optional<CivilDateTime> EveningStart(CandleLighting rule, bool todayIsHoly,
-                                          std::optional<CivilDateTime> sunset,
-                                          const CandleCustoms& customs) {
-  if (rule != CandleLighting::none) return CandleLightingTime(rule, sunset, customs);
-  return todayIsHoly ? HolyDayEnd(sunset, customs) : sunset;
+                                          const DayTimes& times, const CandleCustoms& customs) {
+  if (rule != CandleLighting::none) return CandleLightingTime(rule, times, customs);
+  return todayIsHoly ? HolyDayEndOn(times, customs).time : SunsetOf(times);
 }
 
 std::optional<CivilDateTime> HanukkahLightingTime(CandleLighting rule, bool todayIsShabbat,
                                                   const DayTimes& times,
                                                   const CandleCustoms& customs,
                                                   HanukkahLightingCustom custom) {
-  if (todayIsShabbat) return HolyDayEnd(SunsetOf(times), customs);
-  if (rule == CandleLighting::shabbatEve) return CandleLightingTime(rule, SunsetOf(times), customs);
+  if (todayIsShabbat) return HolyDayEndOn(times, customs).time;
+  if (rule == CandleLighting::shabbatEve) return CandleLightingTime(rule, times, customs);
   return custom == HanukkahLightingCustom::nightfall ? times.Time(DayEvent::dusk) : SunsetOf(times);
 }
 

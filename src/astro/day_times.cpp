@@ -45,6 +45,8 @@ DayTimes::DayTimes(const CurrentPlace& place, CivilDateTime date, const DayCusto
   latitudeRadians = kRadiansPerDegree * place.latitude;
   zoneOffsetDays = zoneOffsetHours * (1.0 / 24.0);
   const CivilDateTime day = date.Date();
+  date_ = day;
+  zoneOffsetHours_ = zoneOffsetHours;
   midnightMjd = ModifiedJulianDateOf(day) - zoneOffsetDays;
 
   // The sun over its own day, the moon over the clock's; the twilight is only searched when
@@ -113,6 +115,16 @@ CivilDateTime DayTimes::TimeAtHebrewHour(double hours) const {
 
 CivilDateTime DayTimes::TimeBeforeSunset(double minutes) const {
   return sunset - MinutesSpan(minutes);
+}
+
+std::optional<CivilDateTime> DayTimes::EveningAtDepression(double degrees) const {
+  if (!Happens(DayEvent::sunset)) return std::nullopt;
+  SunDay sunDay(midnightMjd, longitudeRadians, latitudeRadians, zoneOffsetHours_);
+  const std::optional<double> hour = sunDay.Cross(std::sin(-kRadiansPerDegree * degrees)).set;
+  if (!hour) return std::nullopt;
+  const double clockHour = *hour + (UtcOffsetHours(DayEvent::sunset) - zoneOffsetHours_);
+  const double days = std::floor(clockHour / 24.0);
+  return ClockTimeOnDate(date_ + TimeSpan(days), clockHour - 24.0 * days);
 }
 
 ClockReading ClockAtHour(const CurrentPlace& place, CivilDateTime date, double hour) {

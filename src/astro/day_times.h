@@ -121,6 +121,11 @@ class DayTimes {
   CivilDateTime TimeAtHebrewHour(double hours) const;
   // The time a number of minutes before sunset.
   CivilDateTime TimeBeforeSunset(double minutes) const;
+  // When the sun, setting, reaches a number of degrees below the horizon in the evening of its
+  // day, searched as sunset is (so a time after midnight is the next date's); nothing where it
+  // does not sink so far (a summer night at a high latitude) or does not set. The time is
+  // written on the clock of the sunset, as the minutes counted from sunset are.
+  std::optional<CivilDateTime> EveningAtDepression(double degrees) const;
 
   double midnightMjd = 0.0;       // modified Julian date (universal time) of 0h local standard time
   double longitudeRadians = 0.0;  // east positive
@@ -142,6 +147,8 @@ class DayTimes {
   std::array<bool, kDayEventCount> happens_{};
   std::array<double, kDayEventCount> utcOffsetHours_{};
   bool hasHebrewHours_ = false;
+  CivilDateTime date_;            // 0h of the date
+  double zoneOffsetHours_ = 0.0;  // the standard offset the sun's day was searched on
   double sunriseHour_ = 0.0;      // local standard hours from 0h of the date, unrounded
   double hebrewHourHours_ = 0.0;  // the Hebrew hour, unrounded
 };

@@ -98,8 +98,12 @@ Zmanim ZmanimOn(const CurrentPlace& place, CivilDateTime date, const OccasionalZ
   if (kinds.dawnFast) put(Zman::fastBegins, alot.rise);
   if (kinds.eveningFastBegins) put(Zman::fastBegins, horizon.set);
   if (kinds.endsAsYomTov) {
-    if (horizon.set)
-      put(Zman::fastEnds, *horizon.set + MinutesSpan(customs.yomTovEndMinutes).Days() * 24.0);
+    const DayTimes times(place, day, kDawn72Dusk24, MoonTimes::skipped);
+    if (const std::optional<CivilDateTime> end = HolyDayEndOn(times, customs).time) {
+      const std::size_t i = static_cast<std::size_t>(Zman::fastEnds);
+      zmanim.times[i] = end;
+      zmanim.utcOffsetHours[i] = times.UtcOffsetHours(DayEvent::sunset);
+    }
   } else if (kinds.dawnFast || kinds.eveningFastEnds) {
     put(Zman::fastEnds, geonim.set);
   }

@@ -107,7 +107,7 @@ struct Zmanim {
 //   the days the calendar keeps them): fast-begins at alot-16.1 and fast-ends at tzeit-7.083;
 // - the fasts from the evening before (Yom Kippur, Tisha BeAv): fast-begins at sunset on the
 //   eve, fast-ends at tzeit-7.083 on the day; each row on the civil date it falls on. Yom
-//   Kippur is a Yom Tov and ends as one, by the user's custom (HolyDayEnd);
+//   Kippur is a Yom Tov and ends as one, by the user's rule (HolyDayEndOn);
 // - 14 Nisan: chametz-eat and chametz-burn; when 14 Nisan is Shabbat the hametz is burnt on
 //   Friday by custom, so the burning rows are Friday's (its own fifth seasonal hour) and
 //   Shabbat keeps only the eating rows.
@@ -125,7 +125,7 @@ OccasionalZmanim OccasionalZmanimOn(CivilDateTime date, const HebrewCalendar& ca
 
 // The times of a date at a place (its elevation moves sunrise and sunset, and the times counted
 // from them, but not the times of the sun's depression), with the occasional ones of `kinds`;
-// Yom Kippur ends by the Yom Tov minutes of `customs`.
+// Yom Kippur ends by the rule of the end of Yom Tov in `customs`.
 Zmanim ZmanimOn(const CurrentPlace& place, CivilDateTime date, const OccasionalZmanim& kinds = {},
                 const CandleCustoms& customs = {});
 

@@ -15,6 +15,7 @@
 #include "calendar/special_shabbat.h"
 #include "calendar/torah_readings.h"
 #include "learning/learning.h"
+#include "places/cities.h"
 #include "platform/format.h"
 #include "platform/texts.h"
 
@@ -124,16 +125,14 @@ ExportPlanner::ExportPlanner(ExportTimes times, ExportOptions options,
     : times_(std::move(times)),
       options_(options),
       personalDates_(personalDates),
-      customs_(ChooseCandleCustoms(times_.minhag.candleLightingMinutes,
-                                   times_.minhag.candleLightingChosen, times_.cityCandleMinutes,
-                                   times_.minhag.yomTovEndMinutes)),
+      customs_(CandleCustomsOf(times_.minhag, times_.cityCandleMinutes)),
       calendar_(ScheduleOfDiasporaFlag(times_.minhag.isDiaspora)) {}
 
 std::optional<Appointment> ExportPlanner::EveningBlock(CivilDateTime day, CandleLighting candles,
                                                        AppointmentKind kind,
                                                        const SubjectTexts& subject,
                                                        bool reminder) const {
-  const auto lit = CandleLightingTime(candles, EveningSunset(times_, day), customs_);
+  const auto lit = CandleLightingTime(candles, times_.dayTimes(day.Date()), customs_);
   if (!lit) return std::nullopt;
   const CivilDateTime midnight = day + kOneDay;
   // Candles lit after midnight leave this day nothing to cover: the next day's block begins at
@@ -148,7 +147,7 @@ std::optional<Appointment> ExportPlanner::DayBlock(const Evening& evening, Civil
   // A holy day followed by another does not end that evening: its block reaches the next one's
   // candle lighting, where that day's own block begins.
   const auto end =
-      EveningStart(evening.candles, evening.todayIsHoly, EveningSunset(times_, day), customs_);
+      EveningStart(evening.candles, evening.todayIsHoly, times_.dayTimes(day.Date()), customs_);
   if (!end) return std::nullopt;
   // Measured from this day's midnight, so an end after the next midnight stays a long block.
   return Timed(day, kind, subject, day, *end, false);
@@ -301,7 +300,7 @@ ExportPlanner::Covered ExportPlanner::PlanHoliday(const Evening& evening, CivilD
       // A holy day's own all-day item stands for its evening; the next day has its own.
       Appointment item = AllDay(day, AppointmentKind::holidayEve, subject, {}, reminder);
       if (reminder) {
-        const auto lit = CandleLightingTime(evening.candles, EveningSunset(times_, day), customs_);
+        const auto lit = CandleLightingTime(evening.candles, times_.dayTimes(day.Date()), customs_);
         item.alarm = lit ? WholeSecond(*lit - kReminderLead) : WholeSecond(day + kMorning);
       }
       out.push_back(std::move(item));
@@ -364,8 +363,8 @@ void ExportPlanner::PlanPersonalDates(const HebrewDate& hebrew, CivilDateTime da
     const CivilDateTime eve = day - kOneDay;
     if (const std::optional<HebrewDate> before = calendar_.CivilToHebrew(eve)) {
       dayBegins = EveningStart(CandleLightingOf(*before, hebrew, calendar_.Schedule()),
-                               IsHolyDay(*before, calendar_.Schedule()), EveningSunset(times_, eve),
-                               customs_);
+                               IsHolyDay(*before, calendar_.Schedule()),
+                               times_.dayTimes(eve.Date()), customs_);
     }
   }
   TimeSpan timeOfDay = kMorning;

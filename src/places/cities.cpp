@@ -133,6 +133,13 @@ std::optional<int> CityCandleLightingMinutes(const CityRecord& city) {
   return std::nullopt;
 }
 
+CandleCustoms CandleCustomsOf(const MinhagSettings& minhag, std::optional<int> cityMinutes) {
+  return ChooseCandleCustoms(minhag.candleLightingMinutes, minhag.candleLightingChosen, cityMinutes,
+                             {.rule = HolyDayEndRuleOf(minhag.yomTovEndRule),
+                              .minutes = minhag.yomTovEndMinutes,
+                              .degrees = minhag.yomTovEndDegrees});
+}
+
 CityRecord DefaultCity() {
   return *BuiltInCity(kDefaultCityIndex);
 }

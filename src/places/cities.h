@@ -6,10 +6,12 @@
 #include <string_view>
 #include <vector>
 
+#include "astro/candle_lighting.h"
 #include "astro/day_times.h"
 #include "calendar/civil_date_time.h"
 #include "platform/language.h"
 #include "settings/registry_store.h"
+#include "settings/settings_records.h"
 
 namespace orelin {
 
@@ -100,6 +102,11 @@ std::optional<std::uint32_t> AddUserCity(RegistryStore& store, const CityRecord&
 // The minutes before sunset at which a built-in city lights candles by a custom of its own,
 // where that custom is well established; nothing for every other city (the user's too).
 std::optional<int> CityCandleLightingMinutes(const CityRecord& city);
+
+// The customs of candle lighting and of the end of Shabbat and Yom Tov that the settings hold,
+// in a city whose own candle-lighting minutes are `cityMinutes` (see ChooseCandleCustoms): the
+// one reading of them that the views and the export share.
+CandleCustoms CandleCustomsOf(const MinhagSettings& minhag, std::optional<int> cityMinutes);
 
 // Whether the city keeps the calendar of Israel (one day of Yom Tov, the Israel portions).
 bool IsInIsrael(const CityRecord& city);

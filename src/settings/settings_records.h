@@ -198,6 +198,11 @@ struct MinhagSettings {
   std::int32_t levanaUntilFifteenDays = 0;
   // Hanukkah's candles on a weekday: 1 at sunset, 0 at nightfall.
   std::int32_t hanukkahAtSunset = 0;
+  // How Shabbat and Yom Tov end: 0 yomTovEndMinutes after sunset, 1 when the sun is
+  // yomTovEndDegrees below the horizon (the minutes where it does not sink so far), 2 72
+  // minutes after sunset (in the order of HolyDayEndRule, astro/candle_lighting.h).
+  std::int32_t yomTovEndRule = 0;
+  double yomTovEndDegrees = 8.5;  // 1-18
   // Not a stored value, and no part of comparing records: whether candleLightingMinutes is
   // the user's choice. A record made in code holds its own minutes; Load clears the flag when
   // the settings hold no "CandleLighting" of the user's (none, or one the dialogs refuse), and
@@ -225,7 +230,7 @@ struct MinhagSettings {
   friend bool operator==(const MinhagSettings& a, const MinhagSettings& b);
 };
 
-inline constexpr std::array<SettingField<MinhagSettings>, 21> kMinhagFields = {{
+inline constexpr std::array<SettingField<MinhagSettings>, 23> kMinhagFields = {{
     {MinhagSettings::kCandleLightingField, &MinhagSettings::candleLightingMinutes,
      FieldKind::integer, 0, 240},
     {"MinhaBegin", &MinhagSettings::minhaBeginHebrewHours, FieldKind::decimal, 0, 12},
@@ -248,6 +253,8 @@ inline constexpr std::array<SettingField<MinhagSettings>, 21> kMinhagFields = {{
     {"bLevanaSevenDays", &MinhagSettings::levanaAfterSevenDays, FieldKind::flag},
     {"bLevanaFifteenDays", &MinhagSettings::levanaUntilFifteenDays, FieldKind::flag},
     {"bHanukkahAtSunset", &MinhagSettings::hanukkahAtSunset, FieldKind::flag},
+    {"YomTovEndRule", &MinhagSettings::yomTovEndRule, FieldKind::integer, 0, 2},
+    {"YomTovEndDegrees", &MinhagSettings::yomTovEndDegrees, FieldKind::decimal, 1, 18},
 }};
 
 // The "Language" text of the Options section: "" (follow the desktop) or a code of Languages()

@@ -210,7 +210,6 @@ std::vector<DetailLine> SetCityModel::CityDetails(const CityRecord& city) const 
   const HebrewCalendar calendar(ScheduleOfDiasporaFlag(minhag_.isDiaspora));
   const HebrewDate hebrew = calendar.CivilToHebrew(date_).value_or(kNoHebrewDate);
   const CandleCustoms customs = CandleCustomsOf(minhag_, city);
-  const auto sunset = SunsetOf(times);
   const auto at = [&](std::string_view label, std::optional<CivilDateTime> time) {
     const std::string text(label);
     return time ? Filled(TrFormat(language_, "%s at %s"), text, FormatClockTime(*time, clockStyle_))
@@ -219,15 +218,15 @@ std::vector<DetailLine> SetCityModel::CityDetails(const CityRecord& city) const 
   const CandleLighting candles = CandleLightingOn(date_, calendar);
   // A holy day followed by another does not end; the next one's candles follow.
   if (candles == CandleLighting::none && IsYomTov(hebrew)) {
-    lines.push_back({at(Tr(language_, "Yom Tov ends"), HolyDayEnd(sunset, customs)), {}});
+    lines.push_back({at(Tr(language_, "Yom Tov ends"), HolyDayEndOn(times, customs).time), {}});
   } else if (candles == CandleLighting::none && hebrew.weekday == kShabbat) {
-    lines.push_back({at(Tr(language_, "Shabbat ends"), HolyDayEnd(sunset, customs)), {}});
+    lines.push_back({at(Tr(language_, "Shabbat ends"), HolyDayEndOn(times, customs).time), {}});
   }
   if (candles != CandleLighting::none) {
     const std::string label =
         std::string(Tr(language_, "Candle Lighting")) +
         (LitAfterNightfall(candles) ? std::string() : CityCustomNote(customs, language_));
-    lines.push_back({at(label, CandleLightingTime(candles, sunset, customs)), {}});
+    lines.push_back({at(label, CandleLightingTime(candles, times, customs)), {}});
   }
   return lines;
 }

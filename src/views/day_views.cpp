@@ -282,7 +282,6 @@ std::vector<std::string> DayViewModel::ComposeTimes(CivilDateTime shownDate,
   const bool isYomTov = IsYomTov(day);
   const bool isShabbat = day.weekday == kShabbat;
   const CandleCustoms candleCustoms = CandleCustomsOf(minhag_, city_);
-  const auto sunset = SunsetOf(times);
   const CandleLighting candles = CandleLightingOn(shownDate, calendar_);
 
   std::vector<std::string> rows;
@@ -306,7 +305,7 @@ std::vector<std::string> DayViewModel::ComposeTimes(CivilDateTime shownDate,
     // flame kept burning.
     if ((isYomTov || isShabbat) && candles == CandleLighting::none) {
       const std::string label(T(isYomTov ? "Yom Tov ends" : "Shabbat ends"));
-      const auto end = ClockOfDay(HolyDayEnd(sunset, candleCustoms), shownDate);
+      const auto end = ClockOfDay(HolyDayEndOn(times, candleCustoms).time, shownDate);
       rows.push_back(end ? Format(TF("%s at %s"), label.c_str(), end->c_str())
                          : Row(label, std::nullopt, T(kNoTime)));
     }
@@ -317,7 +316,7 @@ std::vector<std::string> DayViewModel::ComposeTimes(CivilDateTime shownDate,
                                 hour(minhag_.minhaEndHebrewHours).c_str())
                        : Row(T("Minha"), std::nullopt, T(kNoTime)));
   if (candles != CandleLighting::none) {
-    const auto lit = ClockOfDay(CandleLightingTime(candles, sunset, candleCustoms), shownDate);
+    const auto lit = ClockOfDay(CandleLightingTime(candles, times, candleCustoms), shownDate);
     // Lit after nightfall, the candles follow the end of the day, not the city's minutes.
     const std::string label =
         std::string(T("Light Candles")) +
@@ -404,11 +403,10 @@ std::vector<std::string> DayViewModel::ComposeMain(CivilDateTime shownDate) {
   }
   const CandleCustoms candleCustoms = CandleCustomsOf(minhag_, city_);
   const auto candles = ClockOfDay(
-      CandleLightingTime(CandleLighting::shabbatEve, SunsetOf(timesOn(friday)), candleCustoms),
-      friday);
+      CandleLightingTime(CandleLighting::shabbatEve, timesOn(friday), candleCustoms), friday);
   rows.push_back(candles ? std::string(T("Light Candles before ")) + *candles
                          : std::string(T("Light Candles: no sunset on Friday")));
-  const auto end = ClockOfDay(HolyDayEnd(SunsetOf(timesOn(shabbat)), candleCustoms), shabbat);
+  const auto end = ClockOfDay(HolyDayEndOn(timesOn(shabbat), candleCustoms).time, shabbat);
   rows.push_back(end ? std::string(T("Shabbat ends after ")) + *end
                      : std::string(T("Shabbat ends: no sunset on Shabbat")));
   return rows;

@@ -146,13 +146,13 @@ class MonthComposer {
     const CandleLighting candles = CandleLightingOn(date, calendar_);
     const bool holy = cell.shabbat || IsHolyDay(day, calendar_.Schedule());
     if (candles != CandleLighting::none || holy) {
-      const std::optional<CivilDateTime> sunset = SunsetOn(date);
+      const DayTimes times = SunTimesOn(date);
       if (candles != CandleLighting::none) {
-        if (const auto lit = CandleLightingTime(candles, sunset, candleCustoms_))
+        if (const auto lit = CandleLightingTime(candles, times, candleCustoms_))
           cell.candles =
               std::string(LitAfterNightfall(candles) ? words_.candlesAfter : words_.candles) + ' ' +
               Clock(*lit);
-      } else if (const auto end = HolyDayEnd(sunset, candleCustoms_)) {
+      } else if (const auto end = HolyDayEndOn(times, candleCustoms_).time) {
         // A holy day followed by another has its end in the next one's candle lighting.
         const std::string_view label = cell.shabbat ? words_.shabbatEnd : words_.yomTovEnd;
         cell.holyDayEnd = std::string(label) + ' ' + Clock(*end);
@@ -208,8 +208,8 @@ class MonthComposer {
   }
 
  private:
-  std::optional<CivilDateTime> SunsetOn(CivilDateTime date) const {
-    return SunsetInCity(source_.city, date, source_.zoneRules, source_.minhag);
+  DayTimes SunTimesOn(CivilDateTime date) const {
+    return SunTimesInCity(source_.city, date, source_.zoneRules, source_.minhag);
   }
 
   std::string Clock(CivilDateTime time) const { return source_.ClockText(time); }

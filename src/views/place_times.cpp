@@ -13,13 +13,11 @@ DayCustoms CustomsOf(const MinhagSettings& minhag) {
 }
 
 CandleCustoms CandleCustomsOf(const MinhagSettings& minhag) {
-  return {.candleLightingMinutes = double(minhag.candleLightingMinutes),
-          .yomTovEndMinutes = minhag.yomTovEndMinutes};
+  return CandleCustomsOf(minhag, std::nullopt);
 }
 
 CandleCustoms CandleCustomsOf(const MinhagSettings& minhag, const CityRecord& city) {
-  return ChooseCandleCustoms(minhag.candleLightingMinutes, minhag.candleLightingChosen,
-                             CityCandleLightingMinutes(city), minhag.yomTovEndMinutes);
+  return CandleCustomsOf(minhag, CityCandleLightingMinutes(city));
 }
 
 // The stored choice holds one bit for each time, 20 in all.
@@ -39,10 +37,15 @@ SunriseHeight SunriseHeightOf(const MinhagSettings& minhag) {
   return minhag.useElevation != 0 ? SunriseHeight::cityElevation : SunriseHeight::seaLevel;
 }
 
+DayTimes SunTimesInCity(const CityRecord& city, CivilDateTime date, ZoneRules rules,
+                        const MinhagSettings& minhag) {
+  const CurrentPlace place = PlaceOfCity(city, date, rules, SunriseHeightOf(minhag));
+  return DayTimes(place, date, CustomsOf(minhag), MoonTimes::skipped);
+}
+
 std::optional<CivilDateTime> SunsetInCity(const CityRecord& city, CivilDateTime date,
                                           ZoneRules rules, const MinhagSettings& minhag) {
-  const CurrentPlace place = PlaceOfCity(city, date, rules, SunriseHeightOf(minhag));
-  return SunsetOf(DayTimes(place, date, CustomsOf(minhag), MoonTimes::skipped));
+  return SunsetOf(SunTimesInCity(city, date, rules, minhag));
 }
 
 TimeStyle InLanguage(TimeStyle style, Language language) {

@@ -26,6 +26,10 @@ void SetZmanShown(MinhagSettings& minhag, Zman zman, bool shown);
 
 // Whether sunrise and sunset are seen from the city's elevation ("bUseElevation").
 SunriseHeight SunriseHeightOf(const MinhagSettings& minhag);
+// The sun's times of a civil day in a city on its clock, seen as the customs say (the moon's
+// are not searched).
+DayTimes SunTimesInCity(const CityRecord& city, CivilDateTime date, ZoneRules rules,
+                        const MinhagSettings& minhag);
 // The sunset of a civil day in a city on its clock, seen as the customs say; nothing on a day
 // the sun does not set.
 std::optional<CivilDateTime> SunsetInCity(const CityRecord& city, CivilDateTime date,

@@ -64,8 +64,8 @@ ReminderFormTexts ReminderFormTextsIn(Language language) {
 TrayModel::TrayModel(MonthSource source, ReminderSettings reminders)
     : source_(std::move(source)), reminders_(reminders) {}
 
-std::optional<CivilDateTime> TrayModel::SunsetOn(CivilDateTime date) const {
-  return SunsetInCity(source_.city, date, source_.zoneRules, source_.minhag);
+DayTimes TrayModel::SunTimesOn(CivilDateTime date) const {
+  return SunTimesInCity(source_.city, date, source_.zoneRules, source_.minhag);
 }
 
 std::string TrayModel::Clock(CivilDateTime time) const {
@@ -98,11 +98,11 @@ TrayFace TrayModel::FaceOn(CivilDateTime now) const {
   if (const CandleLighting candles = CandleLightingOn(date, calendar);
       candles != CandleLighting::none) {
     face.tooltipLines.push_back(
-        at(Tr(language, "Light Candles"), CandleLightingTime(candles, SunsetOn(date), customs)));
+        at(Tr(language, "Light Candles"), CandleLightingTime(candles, SunTimesOn(date), customs)));
   } else if (const bool yomTov = IsHolyDay(day, calendar.Schedule()) && day.weekday != kShabbat;
              yomTov || day.weekday == kShabbat) {
     face.tooltipLines.push_back(at(Tr(language, yomTov ? "Yom Tov ends" : "Shabbat ends"),
-                                   HolyDayEnd(SunsetOn(date), customs)));
+                                   HolyDayEndOn(SunTimesOn(date), customs).time));
   }
   return face;
 }
@@ -131,13 +131,13 @@ std::vector<TrayReminder> TrayModel::RemindersOn(CivilDateTime date) const {
   if (!IsCoveredDay(date) || !IsCoveredDay(date + TimeSpan(1))) return reminders;
   const HebrewCalendar calendar(ScheduleOfDiasporaFlag(source_.minhag.isDiaspora));
   const CandleLighting candles = CandleLightingOn(date, calendar);
-  const std::optional<CivilDateTime> sunset = SunsetOn(date);
+  const DayTimes times = SunTimesOn(date);
   // Without a sunset the evening has no time to remind before.
-  if (!sunset) return reminders;
+  if (!SunsetOf(times)) return reminders;
   const CandleCustoms customs = CandleCustomsOf(source_.minhag, source_.city);
   const TimeSpan ahead = MinutesSpan(reminders_.minutes);
 
-  if (const auto lit = CandleLightingTime(candles, sunset, customs)) {
+  if (const auto lit = CandleLightingTime(candles, times, customs)) {
     reminders.push_back(
         {*lit - ahead, std::string(Tr(language, "Candle lighting")),
          Format(TrFormat(language, "%s at %s"), std::string(Tr(language, "Light Candles")).c_str(),
@@ -150,7 +150,7 @@ std::vector<TrayReminder> TrayModel::RemindersOn(CivilDateTime date) const {
     const bool todayIsHoly = today.weekday == kShabbat || IsHolyDay(today, calendar.Schedule());
     // The personal date's Hebrew day begins on this evening, with Shabbat's or Yom Tov's when
     // one begins or ends then.
-    if (const auto start = EveningStart(candles, todayIsHoly, sunset, customs)) {
+    if (const auto start = EveningStart(candles, todayIsHoly, times, customs)) {
       std::size_t position = 0;
       while (const PersonalDate* personal =
                  source_.personalDates->FindNextOnDay(tomorrow, position)) {

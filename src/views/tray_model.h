@@ -88,7 +88,7 @@ class TrayModel {
  private:
   // The reminders of the evening of the civil day `date`, each with its due time.
   std::vector<TrayReminder> RemindersOn(CivilDateTime date) const;
-  std::optional<CivilDateTime> SunsetOn(CivilDateTime date) const;
+  DayTimes SunTimesOn(CivilDateTime date) const;
   std::string Clock(CivilDateTime time) const;
 
   MonthSource source_;

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
+#include "astro/zmanim.h"
 #include "support/civil_days.h"
 
 namespace orelin {
@@ -67,54 +70,162 @@ TEST(CandleLightingTest, DaysAtTheEdgesOfTheCalendarLightNothing) {
   EXPECT_EQ(CandleLightingOn(CoveredDays().last, HebrewCalendar(kDiaspora)), C::none);
 }
 
+const CurrentPlace kJerusalem{.latitude = 31.7683, .longitude = 35.2137, .utcOffsetHours = 2};
+// Longyearbyen (Svalbard) in June: the midnight sun, a day without a sunset.
+constexpr double kLongyearbyenLatitude = 78.2232;
+
+CurrentPlace Place(double latitude, double longitude, double zone, bool daylight = false) {
+  return {.latitude = latitude,
+          .longitude = longitude,
+          .utcOffsetHours = zone,
+          .isDaylightTime = daylight};
+}
+
+CandleCustoms ByMinutes(double candles, double end) {
+  return {.candleLightingMinutes = candles, .end = {.minutes = end}};
+}
+
+// Minutes from the sunset of `times` to a time; 9999 for no time.
+double MinutesAfterSunset(const DayTimes& times, std::optional<CivilDateTime> time) {
+  return time ? (*time - *SunsetOf(times)).Days() * 1440 : 9999;
+}
+
 TEST(CandleLightingTest, TheTimeIsBeforeSunsetOnAnEveAndAfterTheDayEndsOtherwise) {
-  const CandleCustoms customs{.candleLightingMinutes = 18, .yomTovEndMinutes = 45};
-  const CivilDateTime sunset = Day(2024, 10, 3, 17, 40);
-  const CivilDateTime before = Day(2024, 10, 3, 17, 22);
-  const CivilDateTime after = Day(2024, 10, 3, 18, 25);
+  const CandleCustoms customs = ByMinutes(18, 45);
+  const DayTimes times(kJerusalem, Day(2024, 10, 3), kDawn72Dusk24, MoonTimes::skipped);
+  const DayTimes midnightSun(Place(kLongyearbyenLatitude, 15.6, 1), Day(2024, 6, 21), kDawn72Dusk24,
+                             MoonTimes::skipped);
+  ASSERT_FALSE(SunsetOf(midnightSun));
   struct Case {
     CandleLighting rule;
-    std::optional<CivilDateTime> lit;
+    std::optional<double> minutes;  // after sunset
   };
   const Case cases[] = {{C::none, std::nullopt},
-                        {C::shabbatEve, before},
-                        {C::yomTovEve, before},
-                        {C::secondDayOfYomTov, after},
-                        {C::yomTovAfterShabbat, after}};
+                        {C::shabbatEve, -18},
+                        {C::yomTovEve, -18},
+                        {C::secondDayOfYomTov, 45},
+                        {C::yomTovAfterShabbat, 45}};
   for (const Case& c : cases) {
     SCOPED_TRACE(static_cast<int>(c.rule));
-    const auto lit = CandleLightingTime(c.rule, sunset, customs);
-    ASSERT_EQ(lit.has_value(), c.lit.has_value());
-    if (lit) {
-      EXPECT_NEAR((*lit - *c.lit).Days() * 86400, 0, 0.01);
-    }
+    EXPECT_NEAR(MinutesAfterSunset(times, CandleLightingTime(c.rule, times, customs)),
+                c.minutes.value_or(9999), 1e-6);
     // Without a sunset no case has a time.
-    EXPECT_FALSE(CandleLightingTime(c.rule, std::nullopt, customs));
+    EXPECT_FALSE(CandleLightingTime(c.rule, midnightSun, customs));
   }
-  ASSERT_TRUE(HolyDayEnd(sunset, customs));
-  EXPECT_NEAR((*HolyDayEnd(sunset, customs) - after).Days() * 86400, 0, 0.01);
-  EXPECT_FALSE(HolyDayEnd(std::nullopt, customs));
+  EXPECT_NEAR(MinutesAfterSunset(times, HolyDayEndOn(times, customs).time), 45, 1e-6);
+  EXPECT_FALSE(HolyDayEndOn(midnightSun, customs).time);
 }
 
 TEST(CandleLightingTest, TheHebrewDayBeginsAtCandlesAtTheEndOfAHolyDayOrAtSunset) {
-  const CandleCustoms customs{.candleLightingMinutes = 30, .yomTovEndMinutes = 72};
-  const CivilDateTime sunset = Day(2025, 1, 10, 16, 0);
+  const CandleCustoms customs = ByMinutes(30, 72);
+  const DayTimes times(kJerusalem, Day(2025, 1, 10), kDawn72Dusk24, MoonTimes::skipped);
   const auto minutes = [&](std::optional<CivilDateTime> t) {
-    return t ? std::lround((*t - sunset).Days() * 1440) : 9999;
+    return std::lround(MinutesAfterSunset(times, t));
   };
-  EXPECT_EQ(minutes(EveningStart(C::none, false, sunset, customs)), 0);
-  EXPECT_EQ(minutes(EveningStart(C::none, true, sunset, customs)), 72);
-  EXPECT_EQ(minutes(EveningStart(C::shabbatEve, false, sunset, customs)), -30);
-  EXPECT_EQ(minutes(EveningStart(C::yomTovAfterShabbat, true, sunset, customs)), 72);
-  EXPECT_EQ(minutes(EveningStart(C::none, false, std::nullopt, customs)), 9999);
+  EXPECT_EQ(minutes(EveningStart(C::none, false, times, customs)), 0);
+  EXPECT_EQ(minutes(EveningStart(C::none, true, times, customs)), 72);
+  EXPECT_EQ(minutes(EveningStart(C::shabbatEve, false, times, customs)), -30);
+  EXPECT_EQ(minutes(EveningStart(C::yomTovAfterShabbat, true, times, customs)), 72);
+}
+
+// The end of Shabbat by each rule, in cities north and south, summer and winter. The degrees
+// are the depressions the times of the opinions use (their own tests check them against an
+// independent reckoning), so the end by degrees is the opinion's nightfall to the second.
+TEST(CandleLightingTest, TheEndFollowsTheRuleOfMinutesDegreesOrSeventyTwoMinutes) {
+  struct Case {
+    const char* name;
+    CurrentPlace place;
+    CivilDateTime shabbat;
+    double minutesTo8_5[2];  // the range of the sun at 8.5 degrees, minutes after sunset
+  };
+  const Case cases[] = {
+      {"Jerusalem in winter", kJerusalem, Day(2025, 1, 11), {30, 40}},
+      {"Jerusalem in summer", Place(31.7683, 35.2137, 2, true), Day(2025, 6, 21), {34, 44}},
+      {"New York in winter", Place(40.7128, -74.0060, -5), Day(2024, 12, 21), {38, 48}},
+      {"New York in summer", Place(40.7128, -74.0060, -5, true), Day(2025, 6, 21), {45, 58}},
+      {"London in winter", Place(51.5074, -0.1278, 0), Day(2024, 12, 21), {48, 60}},
+      {"London in summer", Place(51.5074, -0.1278, 0, true), Day(2025, 6, 21), {70, 100}},
+      {"Reykjavik in winter", Place(64.1466, -21.9426, 0), Day(2024, 12, 21), {95, 120}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const DayTimes times(c.place, c.shabbat, kDawn72Dusk24, MoonTimes::skipped);
+    const Zmanim opinions = ZmanimOn(c.place, c.shabbat);
+    const auto end = [&](HolyDayEndRule rule, double degrees) {
+      const HolyDayEnd found =
+          HolyDayEndOn(times, {.end = {.rule = rule, .minutes = 50, .degrees = degrees}});
+      EXPECT_FALSE(found.sunTooHigh);
+      return found.time;
+    };
+    EXPECT_NEAR(MinutesAfterSunset(times, end(HolyDayEndRule::minutes, 8.5)), 50, 1e-6);
+    EXPECT_NEAR(MinutesAfterSunset(times, end(HolyDayEndRule::seventyTwoMinutes, 8.5)), 72, 1e-6);
+    const auto deep = end(HolyDayEndRule::degrees, 8.5);
+    EXPECT_EQ(deep, opinions.Time(Zman::tzeit8_5));
+    EXPECT_GE(MinutesAfterSunset(times, deep), c.minutesTo8_5[0]);
+    EXPECT_LE(MinutesAfterSunset(times, deep), c.minutesTo8_5[1]);
+    const auto geonim = end(HolyDayEndRule::degrees, 7.083);
+    EXPECT_EQ(geonim, opinions.Time(Zman::tzeit7_083));
+    EXPECT_LT(*geonim, *deep);
+    // A value of the user's: 6 degrees is the civil dusk.
+    const DayTimes civil(c.place, c.shabbat, {}, MoonTimes::skipped);
+    EXPECT_EQ(end(HolyDayEndRule::degrees, 6), civil.Time(DayEvent::dusk));
+  }
+}
+
+// Where the sun does not sink to the degrees that night, the minutes stand in and say so; where
+// it does not set at all, there is no end to give.
+TEST(CandleLightingTest, ASunThatStaysTooHighFallsBackToTheMinutes) {
+  struct Case {
+    const char* name;
+    CurrentPlace place;
+    CivilDateTime shabbat;
+    double degrees;
+    bool sunTooHigh;
+    bool sets;
+  };
+  const Case cases[] = {
+      {"Reykjavik in June, 8.5", Place(64.1466, -21.9426, 0), Day(2025, 6, 21), 8.5, true, true},
+      {"Reykjavik in June, 7.083", Place(64.1466, -21.9426, 0), Day(2025, 6, 21), 7.083, true,
+       true},
+      // Sunset 23:30 on a clock of Alaska's daylight time; the sun stays 2 degrees under.
+      {"Fairbanks in June", Place(64.8378, -147.7164, -9, true), Day(2025, 6, 14), 8.5, true, true},
+      {"Murmansk in early May", Place(68.9585, 33.0827, 3), Day(2025, 5, 10), 8.5, true, true},
+      // The midnight sun: no sunset, so neither the degrees nor the minutes.
+      {"Murmansk in June", Place(68.9585, 33.0827, 3), Day(2025, 6, 21), 8.5, false, false},
+      // A little further south the sun does reach a shallow depression.
+      {"London in June, 8.5", Place(51.5074, -0.1278, 0, true), Day(2025, 6, 21), 8.5, false, true},
+      {"Reykjavik in March", Place(64.1466, -21.9426, 0), Day(2025, 3, 22), 8.5, false, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const DayTimes times(c.place, c.shabbat, kDawn72Dusk24, MoonTimes::skipped);
+    const CandleCustoms customs{
+        .end = {.rule = HolyDayEndRule::degrees, .minutes = 45, .degrees = c.degrees}};
+    const HolyDayEnd end = HolyDayEndOn(times, customs);
+    EXPECT_EQ(end.sunTooHigh, c.sunTooHigh);
+    ASSERT_EQ(end.time.has_value(), c.sets);
+    if (c.sunTooHigh) {
+      EXPECT_NEAR(MinutesAfterSunset(times, end.time), 45, 1e-6);
+    } else if (c.sets) {
+      EXPECT_GT(MinutesAfterSunset(times, end.time), 30);
+    }
+  }
+}
+
+TEST(CandleLightingTest, AStoredRuleOutOfRangeIsTheMinutes) {
+  EXPECT_EQ(HolyDayEndRuleOf(0), HolyDayEndRule::minutes);
+  EXPECT_EQ(HolyDayEndRuleOf(1), HolyDayEndRule::degrees);
+  EXPECT_EQ(HolyDayEndRuleOf(2), HolyDayEndRule::seventyTwoMinutes);
+  EXPECT_EQ(HolyDayEndRuleOf(3), HolyDayEndRule::minutes);
+  EXPECT_EQ(HolyDayEndRuleOf(-1), HolyDayEndRule::minutes);
 }
 
 // Hanukkah 5786 (14-21 December 2025) in Jerusalem: its Friday lights before the Shabbat
 // candles, its Saturday night once Shabbat has ended, its weekdays at dusk or at sunset.
 TEST(CandleLightingTest, HanukkahCandlesOnFridayAndSaturdayNights) {
   const HebrewCalendar calendar(kIsrael);
-  const CandleCustoms customs{.candleLightingMinutes = 40, .yomTovEndMinutes = 45};
-  const CurrentPlace jerusalem{.latitude = 31.7683, .longitude = 35.2137, .utcOffsetHours = 2.0};
+  const CandleCustoms customs = ByMinutes(40, 45);
+  const CurrentPlace jerusalem = kJerusalem;
   struct Case {
     CivilDateTime evening;
     HanukkahLightingCustom custom;

@@ -40,6 +40,8 @@ const std::vector<std::string> kDefaultLines = {
     "bLevanaSevenDays\t0",
     "bLevanaFifteenDays\t0",
     "bHanukkahAtSunset\t0",
+    "YomTovEndRule\t0",
+    "YomTovEndDegrees\t8.5",
 };
 
 class SettingsCommandTest : public CliWithOwnFiles {
