@@ -92,13 +92,14 @@ void EnterLocationDialog::FillTrees() {
     });
   }
   if (auto* countries = ControlAs<QTreeWidget>(res::kCountryTree)) {
-    for (const std::string& country : model_.Countries()) {
-      auto* item = new QTreeWidgetItem(countries, {QString::fromStdString(country)});
-      if (country == model_.City().country) countries->setCurrentItem(item);
+    for (const CountryItem& country : model_.Countries()) {
+      auto* item = new QTreeWidgetItem(countries, {QString::fromStdString(country.shown)});
+      item->setData(0, Qt::UserRole, QString::fromStdString(country.country));
+      if (country.country == model_.City().country) countries->setCurrentItem(item);
     }
     if (countries->currentItem()) countries->scrollToItem(countries->currentItem());
     connect(countries, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem* item) {
-      if (item) model_.SelectCountry(item->text(0).toStdString());
+      if (item) model_.SelectCountry(item->data(0, Qt::UserRole).toString().toStdString());
     });
   }
 }
@@ -161,12 +162,12 @@ void SetCityDialog::FillTree() {
   QTreeWidgetItem* selected = nullptr;
   for (const CountryBranch& branch : model_.Tree(typed)) {
     // Names the user typed show without their controls: U+202E would turn the rest round.
-    auto* country =
-        new QTreeWidgetItem(tree, {QString::fromStdString(WithVisibleControls(branch.country))});
+    auto* country = new QTreeWidgetItem(
+        tree, {QString::fromStdString(WithVisibleControls(branch.shownCountry))});
     country->setData(0, Qt::UserRole, 0u);
     for (const ListedCity& listed : branch.cities) {
       auto* city = new QTreeWidgetItem(
-          country, {QString::fromStdString(WithVisibleControls(listed.city.name))});
+          country, {QString::fromStdString(WithVisibleControls(listed.shownName))});
       city->setData(0, Qt::UserRole, listed.listIndex);
       if (listed.listIndex == model_.SelectedIndex()) selected = city;
     }

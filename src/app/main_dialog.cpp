@@ -549,7 +549,7 @@ void MainDialog::ExportToCalendar() {
     target = ExportTarget::Server(server.Account());
   }
   personalDates.EnsureLoaded();
-  const ExportSource source = ExportSourceOf(*services_.registry);
+  const ExportSource source = ExportSourceOf(*services_.registry, AppliedWindowLanguage());
   ExportProgressDialog progress(model, this);
   runningExport_ = &progress;
   const ExportReply result = progress.Run([&](ProgressSink& sink) {

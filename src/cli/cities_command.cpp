@@ -12,8 +12,9 @@ namespace {
 int RunCities(Arguments& args, CliContext& context) {
   args.RequireNoneLeft();
   const RegistryStore store(context.registryFile);
-  for (const auto& [listIndex, city, damage] : ListCities(store, context.language)) {
-    context.out << listIndex << '\t' << Escaped(city.name) << '\t' << Escaped(city.country) << '\t'
+  for (const auto& [listIndex, city, damage, shownName] : ListCities(store, context.language)) {
+    context.out << listIndex << '\t' << Escaped(shownName) << '\t'
+                << Escaped(CountryNameIn(context.language, city.country)) << '\t'
                 << NumberText(city.latitude) << '\t' << NumberText(city.longitude) << '\t'
                 << city.zoneIndex << '\t' << CityZoneName(city) << '\n';
     if (!damage.empty()) {
@@ -22,7 +23,7 @@ int RunCities(Arguments& args, CliContext& context) {
                                              "The city \"%s\" (list index %d) is damaged (%s); "
                                              "while it is, %s stands in for it."),
                                     city.name, static_cast<int>(listIndex), damage,
-                                    std::string(DefaultCity().name)))
+                                    CityNameIn(context.language, DefaultCity())))
                   << '\n';
     }
   }

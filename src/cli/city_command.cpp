@@ -77,7 +77,7 @@ int ShowCurrentCity(Arguments& args, CliContext& context) {
                       "the stored current city (list index %s) was not found; city %s stands in"),
              std::to_string(current.storedIndex), std::to_string(current.listIndex));
   }
-  PrintCity(context.out, current.listIndex, current.city.name);
+  PrintCity(context.out, current.listIndex, CityNameIn(context.language, current.city));
   return kExitOk;
 }
 

@@ -101,9 +101,11 @@ int RunExportCommandLine(Arguments& args, CliContext& context) {
     if (!account) return kExitFailure;
     target = ExportTarget::Server(*account);
   }
-  const ExportReply result = RunExportCommand(
-      model, ExportSourceOfCity(CurrentCityOf(registry)(), LoadZoneRules(registry), minhag),
-      personalDates, target);
+  const ExportReply result =
+      RunExportCommand(model,
+                       ExportSourceOfCity(CurrentCityOf(registry)(), LoadZoneRules(registry),
+                                          minhag, context.language),
+                       personalDates, target);
   if (!result.IsDone()) {
     context.err << "orelin-cli: " << Escaped(result.message) << '\n';
     return kExitFailure;

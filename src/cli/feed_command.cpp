@@ -169,7 +169,7 @@ std::string IndexPage(const std::vector<Feed>& feeds, const std::string& baseUrl
                      "</p>\n<ul>\n";
   for (const Feed& feed : feeds) {
     const std::string https = baseUrl + feed.fileName;
-    page += "<li>" + HtmlEscaped(feed.city.name) + " (" +
+    page += "<li>" + HtmlEscaped(CityNameIn(language, feed.city)) + " (" +
             HtmlEscaped(LanguageName(feed.language, language)) + ")";
     if (feed.kinds != kFeedKindsByDefault)
       page += " — " + HtmlEscaped(KindLabels(feed.kinds, language));
@@ -326,8 +326,9 @@ int RunFeed(Arguments& args, CliContext& context) {
                failure.message());
       return kExitFailure;
     }
-    const ExportReply result = RunExportCommand(model, ExportSourceOfCity(feed.city, rules, minhag),
-                                                noPersonalDates, ExportTarget::File(draft));
+    const ExportReply result =
+        RunExportCommand(model, ExportSourceOfCity(feed.city, rules, minhag, feed.language),
+                         noPersonalDates, ExportTarget::File(draft));
     if (!result.IsDone()) {
       context.err << "orelin-cli: " << Escaped(result.message) << '\n';
       return kExitFailure;

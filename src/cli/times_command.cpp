@@ -30,6 +30,7 @@ struct PlaceSource {
   std::string cityName;
   std::string zoneName;
   std::function<CurrentPlace(CivilDateTime)> on;
+  std::string shownName = {};  // the city's name in the language of the run's texts
 };
 
 // How the day times are computed and written; the defaults are those of the settings.
@@ -111,10 +112,12 @@ PlaceSource TakeCoordinates(Arguments& args) {
 
 // A city of the list, on the clock of the rules in use, its sunrise seen from the height the
 // settings choose.
-PlaceSource CityPlace(const CityRecord& city, ZoneRules rules, SunriseHeight height) {
-  return {city.name, CityZoneName(city), [city, rules, height](CivilDateTime date) {
-            return PlaceOfCity(city, date, rules, height);
-          }};
+PlaceSource CityPlace(const CityRecord& city, ZoneRules rules, SunriseHeight height,
+                      Language language) {
+  return {
+      city.name, CityZoneName(city),
+      [city, rules, height](CivilDateTime date) { return PlaceOfCity(city, date, rules, height); },
+      CityNameIn(language, city)};
 }
 
 // The place of the times: coordinates when --lat, --lon, --zone or --tz is given, else the city
@@ -143,9 +146,9 @@ PlaceSource TakePlace(Arguments& args, const RegistryStore& registry, SunriseHei
       throw UsageError(Filled(TrFormat(args.language(), "%s: no city has index %s (%s lists them)"),
                               "--city", std::to_string(*index), "orelin-cli cities"));
     }
-    return CityPlace(*city, rules, height);
+    return CityPlace(*city, rules, height, args.language());
   }
-  return CityPlace(LoadChosenCity(registry).city, rules, height);
+  return CityPlace(LoadChosenCity(registry).city, rules, height, args.language());
 }
 
 // One of two opposite flags, or the default when neither is given.
@@ -294,8 +297,10 @@ int RunTimes(Arguments& args, CliContext& context) {
     if (!place.cityName.empty()) {
       const CurrentPlace there = place.on(from);
       const std::array<std::string, kCityColumns.size()> values = {
-          Escaped(place.cityName), Escaped(place.zoneName), NumberText(there.utcOffsetHours),
-          there.isDaylightTime ? "1" : "0", NumberText(NoonOffsetHours(there, from))};
+          // --iso is for scripts: the city as stored, in every language.
+          Escaped(options.iso ? place.cityName : place.shownName), Escaped(place.zoneName),
+          NumberText(there.utcOffsetHours), there.isDaylightTime ? "1" : "0",
+          NumberText(NoonOffsetHours(there, from))};
       for (std::size_t i = 0; i < kCityColumns.size(); ++i) {
         out << LineName(kCityColumns[i].name, kCityColumns[i].label, options) << '\t' << values[i]
             << '\n';

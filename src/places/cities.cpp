@@ -116,18 +116,34 @@ constexpr CandleCustomRow kCandleCustoms[] = {{"Jerusalem", "Israel", 40}};
 
 }  // namespace
 
+bool IsBuiltInCity(const CityRecord& city) {
+  for (std::uint32_t index = 0; index < kCityCount; ++index) {
+    const CityRow& row = kCityTable[index];
+    if (row.name == city.name && row.country == city.country && row.latitude == city.latitude &&
+        row.longitude == city.longitude && row.zoneIndex == city.zoneIndex) {
+      return true;
+    }
+  }
+  return false;
+}
+
+std::string CityNameIn(Language language, const CityRecord& city) {
+  const std::string_view shown = TrIn(language, "city", city.name);
+  if (shown == city.name || !IsBuiltInCity(city)) return city.name;
+  return std::string(shown);
+}
+
+std::string CountryNameIn(Language language, std::string_view country) {
+  if (country.empty()) return {};
+  return std::string(TrIn(language, "country", country));
+}
+
 std::optional<int> CityCandleLightingMinutes(const CityRecord& city) {
   for (const CandleCustomRow& custom : kCandleCustoms) {
-    if (city.name != custom.name || city.country != custom.country) continue;
     // The built-in city itself: a city of the user's under the same name is a place of their
     // own, whose custom they set themselves.
-    for (std::uint32_t index = 1; index <= kCityCount; ++index) {
-      const CityRow& row = kCityTable[index - 1];
-      if (row.name == custom.name && row.country == custom.country &&
-          row.latitude == city.latitude && row.longitude == city.longitude &&
-          row.zoneIndex == city.zoneIndex) {
-        return custom.minutes;
-      }
+    if (city.name == custom.name && city.country == custom.country && IsBuiltInCity(city)) {
+      return custom.minutes;
     }
   }
   return std::nullopt;
@@ -182,15 +198,19 @@ std::vector<std::uint32_t> UserCityNumbers(const RegistryStore& store) {
 
 std::vector<ListedCity> ListCities(const RegistryStore& store, Language language) {
   std::vector<ListedCity> cities;
-  for (std::uint32_t index = 1; index <= kCityCount; ++index)
-    cities.push_back({index, *GetCity(store, index)});
+  for (std::uint32_t index = 1; index <= kCityCount; ++index) {
+    const CityRow& row = kCityTable[index - 1];
+    cities.push_back(
+        {index, *BuiltInCity(index), {}, std::string(TrIn(language, "city", row.name))});
+  }
   // Every user city that can be read: one whose key went missing hides none after it.
   const RegistrySnapshot values = store.ReadTree(kCitiesKey);
   const ZoneRules rules = LoadZoneRules(store);
   for (const std::uint32_t number : UserCityNumbers(store)) {
     if (auto city = ReadUserCity(values, number)) {
+      std::string shown = city->name;
       cities.push_back({UserCityListIndex(number), std::move(*city),
-                        UserCityDamage(values, number, rules, language)});
+                        UserCityDamage(values, number, rules, language), std::move(shown)});
     }
   }
   return cities;
@@ -464,7 +484,7 @@ ChosenCity LoadChosenCity(const RegistryStore& store, Language language) {
     chosen.storedCityFound = false;
     if (!damage.empty()) {
       chosen.damage = Filled(TrFormat(language, "The city \"%s\" is damaged (%s); %s stands in."),
-                             city->name, damage, std::string(DefaultCity().name));
+                             city->name, damage, CityNameIn(language, DefaultCity()));
     }
   }
   // A real city rather than the bare defaults, so that the times keep a daylight saving rule.

@@ -71,12 +71,13 @@ std::optional<CityRecord> GetCity(const RegistryStore& store, std::uint32_t list
 struct ListedCity {
   std::uint32_t listIndex;
   CityRecord city;
-  std::string damage = {};  // why a user city cannot give day times (UserCityDamage), or empty
+  std::string damage = {};     // why a user city cannot give day times (UserCityDamage), or empty
+  std::string shownName = {};  // the name as the language writes it (CityNameIn)
 };
 
 // Every city in list order, as the lists show them: the built-in rows, then every user city
 // that can be read, by number (a user city whose key is missing or unreadable is left out
-// without hiding the ones after it), with its damage told in the language.
+// without hiding the ones after it), with its damage told and its name written in the language.
 std::vector<ListedCity> ListCities(const RegistryStore& store,
                                    Language language = Language::english);
 
@@ -98,6 +99,18 @@ std::uint32_t NextUserCityNumber(RegistryStore& store);
 // Stores a new user city and answers its list index; nothing, with nothing written, when that
 // fails.
 std::optional<std::uint32_t> AddUserCity(RegistryStore& store, const CityRecord& city);
+
+// Whether the record is a row of the built-in table as it stands (a user's city of the same
+// name elsewhere is not).
+bool IsBuiltInCity(const CityRecord& city);
+
+// The city's name as people read it in the language: a built-in city's name in the language
+// where it has one of its own ("ירושלים", "Londres"), else its English name; a user's city
+// keeps the name it was given. Ids, stored settings and machine-readable output keep `name`.
+std::string CityNameIn(Language language, const CityRecord& city);
+// A country of the lists ("Israel") in the language; a country the catalogs do not know (one
+// typed for a user's city) as it is.
+std::string CountryNameIn(Language language, std::string_view country);
 
 // The minutes before sunset at which a built-in city lights candles by a custom of its own,
 // where that custom is well established; nothing for every other city (the user's too).

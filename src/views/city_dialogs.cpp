@@ -40,6 +40,30 @@ char BaseLetter(unsigned codePoint) {
   return 0;
 }
 
+// The letter a search takes for another of two bytes in UTF-8: a Hebrew final letter for its
+// plain form (a name typed letter by letter has נ where the whole word ends in ן), a Cyrillic
+// capital for its small letter, and ё for е, which Russian often writes for it. Itself for
+// every other character.
+unsigned SearchLetter(unsigned codePoint) {
+  constexpr unsigned kFinalKaf = 0x05DA, kFinalMem = 0x05DD, kFinalNun = 0x05DF, kFinalPe = 0x05E3,
+                     kFinalTsadi = 0x05E5;
+  switch (codePoint) {
+    case kFinalKaf:
+    case kFinalMem:
+    case kFinalNun:
+    case kFinalPe:
+    case kFinalTsadi:
+      return codePoint + 1;
+    case 0x0401:  // Ё
+    case 0x0451:  // ё
+      return 0x0435;
+    default:
+      break;
+  }
+  if (codePoint >= 0x0410 && codePoint <= 0x042F) return codePoint + 0x20;
+  return codePoint;
+}
+
 std::string Formatted(const char* format, double value) {
   char text[64];
   std::snprintf(text, sizeof text, format, value);
@@ -75,6 +99,12 @@ std::string SearchFolded(std::string_view text) {
           ((lead & 0x1Fu) << 6) | (static_cast<unsigned char>(text[i + 1]) & 0x3Fu);
       if (const char base = BaseLetter(codePoint); base != 0) {
         folded += base;
+        ++i;
+        continue;
+      }
+      if (const unsigned letter = SearchLetter(codePoint); letter != codePoint) {
+        folded += static_cast<char>(0xC0 | (letter >> 6));
+        folded += static_cast<char>(0x80 | (letter & 0x3F));
         ++i;
         continue;
       }
@@ -129,13 +159,16 @@ void SetCityModel::ReloadCurrent() {
 
 std::vector<CountryBranch> SetCityModel::Tree(std::string_view search) const {
   std::vector<CountryBranch> branches;
-  for (ListedCity& listed : ListCities(store_)) {
-    if (!MatchesSearch(listed.city.name, search)) continue;
+  for (ListedCity& listed : ListCities(store_, language_)) {
+    // A city is found by the name it shows and by its English one, which a reader of any
+    // language may know it by ("London" in the Hebrew list finds לונדון).
+    if (!MatchesSearch(listed.shownName, search) && !MatchesSearch(listed.city.name, search))
+      continue;
     auto branch = std::find_if(branches.begin(), branches.end(), [&](const CountryBranch& b) {
       return b.country == listed.city.country;
     });
     if (branch == branches.end()) {
-      branches.push_back({listed.city.country, {}});
+      branches.push_back({listed.city.country, {}, CountryNameIn(language_, listed.city.country)});
       branch = branches.end() - 1;
     }
     branch->cities.push_back(std::move(listed));
@@ -143,12 +176,12 @@ std::vector<CountryBranch> SetCityModel::Tree(std::string_view search) const {
   for (CountryBranch& branch : branches) {
     std::stable_sort(branch.cities.begin(), branch.cities.end(),
                      [](const ListedCity& a, const ListedCity& b) {
-                       return TreeOrder(a.city.name, b.city.name);
+                       return TreeOrder(a.shownName, b.shownName);
                      });
   }
   std::stable_sort(branches.begin(), branches.end(),
                    [](const CountryBranch& a, const CountryBranch& b) {
-                     return TreeOrder(a.country, b.country);
+                     return TreeOrder(a.shownCountry, b.shownCountry);
                    });
   return branches;
 }
@@ -286,15 +319,18 @@ EnterLocationModel::EnterLocationModel(const RegistryStore& store, CityRecord in
                                      [&](const ZoneItem& item) { return item.label == label; });
       if (!known) zones_.push_back({std::move(label), listed.city.zoneIndex});
     }
-    if (std::find(countries_.begin(), countries_.end(), listed.city.country) == countries_.end()) {
-      countries_.push_back(listed.city.country);
-    }
+    const bool countryKnown =
+        std::any_of(countries_.begin(), countries_.end(),
+                    [&](const CountryItem& item) { return item.country == listed.city.country; });
+    if (!countryKnown)
+      countries_.push_back({listed.city.country, CountryNameIn(language_, listed.city.country)});
   }
   std::stable_sort(zones_.begin(), zones_.end(), [](const ZoneItem& a, const ZoneItem& b) {
     return TreeOrder(a.label, b.label);
   });
-  std::stable_sort(countries_.begin(), countries_.end(),
-                   [](const std::string& a, const std::string& b) { return TreeOrder(a, b); });
+  std::stable_sort(
+      countries_.begin(), countries_.end(),
+      [](const CountryItem& a, const CountryItem& b) { return TreeOrder(a.shown, b.shown); });
 }
 
 void EnterLocationModel::SelectZone(std::int32_t zoneIndex) {

@@ -16,8 +16,9 @@
 
 namespace orelin {
 
-// Text as the city search compares it: lower case, and Latin letters without their accents
-// ("São Paulo" reads "sao paulo").
+// Text as the city search compares it: lower case (Latin and Cyrillic), Latin letters without
+// their accents ("São Paulo" reads "sao paulo"), Hebrew final letters as plain ones ("לונדון"
+// reads "לונדונ") and ё as е.
 std::string SearchFolded(std::string_view text);
 // Whether a name holds the typed search text, case and accents ignored; an empty search
 // matches everything.
@@ -45,8 +46,15 @@ class EnterLocationModel;
 
 // A country of the Set City tree and its cities, both in tree order.
 struct CountryBranch {
-  std::string country;
+  std::string country;  // as stored, the key of the branch
   std::vector<ListedCity> cities;
+  std::string shownCountry = {};  // as the language writes it (CountryNameIn)
+};
+
+// A country that a new city may take: as stored and as the language writes it.
+struct CountryItem {
+  std::string country;
+  std::string shown;
 };
 
 // The Set City dialog: every city by country, the details of the selected one on the shown
@@ -137,7 +145,7 @@ class EnterLocationModel {
   const std::vector<ZoneItem>& Zones() const { return zones_; }
   // The database's zones, regions in tree order and zones in the database's order.
   static std::vector<ZoneRegion> DatabaseZones();
-  const std::vector<std::string>& Countries() const { return countries_; }
+  const std::vector<CountryItem>& Countries() const { return countries_; }
 
   std::string LatitudeText() const;
   std::string LongitudeText() const;
@@ -166,7 +174,7 @@ class EnterLocationModel {
   std::string decimalSeparator_;
   Language language_;
   std::vector<ZoneItem> zones_;
-  std::vector<std::string> countries_;
+  std::vector<CountryItem> countries_;
   bool accepted_ = false;
 };
 

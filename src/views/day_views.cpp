@@ -285,7 +285,7 @@ std::vector<std::string> DayViewModel::ComposeTimes(CivilDateTime shownDate,
   const CandleLighting candles = CandleLightingOn(shownDate, calendar_);
 
   std::vector<std::string> rows;
-  rows.push_back(place_.cityName);
+  rows.push_back(CityNameIn(language_, city_));
   rows.emplace_back(T(place_.isDaylightTime ? N_("Day Light Saving Time") : N_("Standard Time")));
   if (const std::string readings = ReadingsText(language_, day, calendar_); !readings.empty())
     rows.push_back(std::string(T("Parasha ")) + readings);

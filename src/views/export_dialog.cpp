@@ -21,21 +21,26 @@ std::string KeptChanged(int count, Language language) {
 
 }  // namespace
 
-ExportSource ExportSourceOf(const RegistryStore& registry) {
-  return ExportSourceOfCity(CurrentCityOf(registry)(), LoadZoneRules(registry), [&registry] {
-    MinhagSettings minhag;
-    minhag.Load(registry);
-    return minhag;
-  }());
+ExportSource ExportSourceOf(const RegistryStore& registry, Language language) {
+  return ExportSourceOfCity(
+      CurrentCityOf(registry)(), LoadZoneRules(registry),
+      [&registry] {
+        MinhagSettings minhag;
+        minhag.Load(registry);
+        return minhag;
+      }(),
+      language);
 }
 
 ExportSource ExportSourceOfCity(const CityRecord& city, ZoneRules rules,
-                                const MinhagSettings& minhag) {
+                                const MinhagSettings& minhag, Language language) {
   ExportSource source;
   source.times.minhag = minhag;
   // The holiday rows come from the process-wide year table, so the candles follow its calendar.
   source.times.cityCandleMinutes = CityCandleLightingMinutes(city);
-  source.times.place = city.country.empty() ? city.name : city.name + ", " + city.country;
+  const std::string name = CityNameIn(language, city);
+  source.times.place =
+      city.country.empty() ? name : name + ", " + CountryNameIn(language, city.country);
   const SunriseHeight height = SunriseHeightOf(minhag);
   source.times.placeOn = [city, rules, height](CivilDateTime day) {
     return PlaceOfCity(city, day, rules, height);

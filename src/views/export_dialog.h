@@ -38,10 +38,12 @@ struct ExportSource {
   ExportTimes times;
   std::optional<std::string> zoneName;  // IANA; nothing: floating local time
 };
-ExportSource ExportSourceOf(const RegistryStore& registry);
+// The items' location names the city in `language` ("ירושלים, ישראל").
+ExportSource ExportSourceOf(const RegistryStore& registry, Language language = Language::english);
 // The same for a city under clock rules and customs.
 ExportSource ExportSourceOfCity(const CityRecord& city, ZoneRules rules,
-                                const MinhagSettings& minhag);
+                                const MinhagSettings& minhag,
+                                Language language = Language::english);
 
 // The values of the export dialog. The dates stay within the days the calendar covers; their
 // times of day are kept but do not matter to the export.

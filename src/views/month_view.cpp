@@ -202,7 +202,7 @@ class MonthComposer {
   std::string Place() const {
     const std::string zone = CityZoneName(source_.city);
     // Names from files and the settings: a U+202E in one would turn the page's footer round.
-    std::string place = WithVisibleControls(source_.city.name);
+    std::string place = WithVisibleControls(CityNameIn(source_.language, source_.city));
     if (!zone.empty()) place += " (" + zone + ")";
     return place;
   }

@@ -231,6 +231,74 @@ TEST_F(UserCitiesTest, OnlyTheBuiltInJerusalemHasItsOwnCandleLighting) {
   EXPECT_EQ(CityCandleLightingMinutes(*GetCity(store, Add(mine))), std::nullopt);
 }
 
+// Each language names a built-in city as its readers do, and keeps the English name where it
+// has none of its own; ids and stored settings keep the English.
+TEST(CityNames, EachLanguageWritesTheNameItsReadersUse) {
+  struct Case {
+    std::uint32_t listIndex;
+    Language language;
+    std::string_view name;
+    std::string_view country;
+  };
+  const Case cases[] = {
+      {191, Language::english, "Jerusalem", "Israel"},
+      {191, Language::hebrew, "ירושלים", "ישראל"},
+      {191, Language::russian, "Иерусалим", "Израиль"},
+      {191, Language::french, "Jérusalem", "Israël"},
+      {191, Language::spanish, "Jerusalén", "Israel"},
+      {1, Language::hebrew, "פאלו אלטו, קליפורניה", "ארצות הברית"},
+      {1, Language::russian, "Пало-Алто, Калифорния", "США"},
+      // No name of its own: the English one, state and all.
+      {1, Language::french, "Palo Alto, CA", "États-Unis"},
+      {1, Language::spanish, "Palo Alto, CA", "Estados Unidos"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(LanguageCode(c.language)) + " " + std::to_string(c.listIndex));
+    const CityRecord city = City(c.listIndex);
+    EXPECT_EQ(CityNameIn(c.language, city), c.name);
+    EXPECT_EQ(CountryNameIn(c.language, city.country), c.country);
+  }
+}
+
+TEST(CityNames, TheContextsKeepACityApartFromACountryOfItsName) {
+  const auto named = [](std::string_view name) {
+    for (std::uint32_t index = 1; index <= CityCount(); ++index) {
+      if (City(index).name == name) return City(index);
+    }
+    ADD_FAILURE() << name;
+    return CityRecord{};
+  };
+  // The city of Kuwait and the country; Georgia the country, not the state.
+  EXPECT_EQ(CityNameIn(Language::russian, named("Kuwait")), "Эль-Кувейт");
+  EXPECT_EQ(CountryNameIn(Language::russian, "Kuwait"), "Кувейт");
+  EXPECT_EQ(CountryNameIn(Language::russian, "Georgia"), "Грузия");
+  EXPECT_EQ(CityNameIn(Language::hebrew, named("Atlanta, GA")), "אטלנטה, ג'ורג'יה");
+  EXPECT_EQ(CityNameIn(Language::french, named("London")), "Londres");
+  EXPECT_EQ(CityNameIn(Language::spanish, named("New York, NY")), "Nueva York, NY");
+  EXPECT_EQ(CityNameIn(Language::french, named("Vienna")), "Vienne");
+  EXPECT_EQ(CityNameIn(Language::spanish, named("Moscow")), "Moscú");
+}
+
+TEST_F(UserCitiesTest, AUserCityKeepsTheNameItWasGiven) {
+  // Named like a built-in city, elsewhere: the user's own place, in every language.
+  CityRecord mine = City(191);
+  mine.latitude = 31.8;
+  const CityRecord stored = *GetCity(store, Add(mine));
+  EXPECT_FALSE(IsBuiltInCity(stored));
+  EXPECT_TRUE(IsBuiltInCity(City(191)));
+  EXPECT_EQ(CityNameIn(Language::hebrew, stored), "Jerusalem");
+  EXPECT_EQ(CityNameIn(Language::french, stored), "Jerusalem");
+  // Its country, chosen from the list, is named as the list names it; a country of its own as
+  // it was typed.
+  EXPECT_EQ(CountryNameIn(Language::hebrew, stored.country), "ישראל");
+  EXPECT_EQ(CountryNameIn(Language::hebrew, "Atlantis"), "Atlantis");
+  // The list shows each city as the language names it, and keeps the stored record.
+  const std::vector<ListedCity> all = ListCities(store, Language::hebrew);
+  EXPECT_EQ(all[190].shownName, "ירושלים");
+  EXPECT_EQ(all[190].city.name, "Jerusalem");
+  EXPECT_EQ(all.back().shownName, "Jerusalem");
+}
+
 TEST_F(UserCitiesTest, AMissingKeyHidesNoLaterCity) {
   Add(kKiryat);
   Add(kHilo);
@@ -458,10 +526,11 @@ TEST_F(CurrentCityTest, ADamagedUserCityStandsAsideAndSaysWhy) {
     EXPECT_EQ(chosen.city, DefaultCity());
     EXPECT_EQ(chosen.damage,
               "The city \"Home\" is damaged (" + c.why + "); Palo Alto, CA stands in.");
-    // Told in Hebrew whole, the city's own name kept as the user gave it.
+    // Told in Hebrew whole, the user's city by the name they gave it, the built-in one by its
+    // Hebrew name.
     const std::string hebrew = LoadChosenCity(fresh, Language::hebrew).damage;
     EXPECT_TRUE(hebrew.starts_with("העיר \"Home\" פגומה (")) << hebrew;
-    EXPECT_TRUE(hebrew.ends_with("); Palo Alto, CA באה במקומה.")) << hebrew;
+    EXPECT_TRUE(hebrew.ends_with("); פאלו אלטו, קליפורניה באה במקומה.")) << hebrew;
     EXPECT_EQ(hebrew.find(c.why), std::string::npos) << hebrew;
   }
 }

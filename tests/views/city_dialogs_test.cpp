@@ -110,6 +110,71 @@ TEST_F(CityDialogsTest, SearchIgnoresAccentsAndCase) {
   }
 }
 
+// The Hebrew tree names countries and cities in Hebrew, in Hebrew order, and a search finds a
+// city by its Hebrew name and by its English one; a city of the user's by the name it was given.
+TEST_F(CityDialogsTest, TheHebrewTreeIsSearchedInHebrewAndInEnglish) {
+  SetCityModel model(store, Day(2024, 11, 8), MinhagSettings{}, {}, Language::hebrew);
+  ASSERT_EQ(AddCity(model, "Kiryat Shmona", "Israel"), "");
+  const auto found = [&](std::string_view search) {
+    std::vector<std::string> names;
+    for (const CountryBranch& branch : model.Tree(search)) {
+      for (const ListedCity& listed : branch.cities)
+        names.push_back(branch.shownCountry + ": " + listed.shownName);
+    }
+    return names;
+  };
+  const struct {
+    std::string search;
+    std::vector<std::string> found;
+  } cases[] = {
+      {"ירושל", {"ישראל: ירושלים"}},
+      {"jerusalem", {"ישראל: ירושלים"}},
+      // A final letter is the plain one: "לונדון" as typed finds Londonderry too.
+      {"לונדון", {"בריטניה: לונדון", "בריטניה: לונדונדרי"}},
+      {"Kiryat", {"ישראל: Kiryat Shmona"}},
+      {"ניו יורק",
+       {"ארצות הברית: באפלו, ניו יורק", "ארצות הברית: ניו יורק, ניו יורק",
+        "ארצות הברית: סירקיוז, ניו יורק"}},
+  };
+  for (const auto& [search, expected] : cases)
+    EXPECT_EQ(found(search), expected) << search;
+  // The whole tree in Hebrew order: Israel's built-in cities from אור עקיבא to תל אביב, after
+  // the user's Latin name.
+  const std::vector<CountryBranch> tree = model.Tree();
+  const auto israel = std::find_if(tree.begin(), tree.end(),
+                                   [](const CountryBranch& b) { return b.country == "Israel"; });
+  ASSERT_NE(israel, tree.end());
+  EXPECT_EQ(israel->shownCountry, "ישראל");
+  ASSERT_GE(israel->cities.size(), 3u);
+  EXPECT_EQ(israel->cities[0].shownName, "Kiryat Shmona");
+  EXPECT_EQ(israel->cities[1].shownName, "אור עקיבא");
+  EXPECT_EQ(israel->cities.back().shownName, "תל אביב");
+  EXPECT_TRUE(std::is_sorted(tree.begin(), tree.end(), [](const auto& a, const auto& b) {
+    return TreeOrder(a.shownCountry, b.shownCountry);
+  }));
+  // The form of a new city offers the countries by their Hebrew names, keeping the English.
+  const EnterLocationModel form(store, *model.SelectedCity(), model.Date(), ".", Language::hebrew);
+  const auto israelItem =
+      std::find_if(form.Countries().begin(), form.Countries().end(),
+                   [](const CountryItem& item) { return item.country == "Israel"; });
+  ASSERT_NE(israelItem, form.Countries().end());
+  EXPECT_EQ(israelItem->shown, "ישראל");
+}
+
+TEST_F(CityDialogsTest, ACyrillicSearchIgnoresCase) {
+  SetCityModel model(store, Day(2024, 11, 8), MinhagSettings{}, {}, Language::russian);
+  const struct {
+    std::string search;
+    std::string found;
+  } cases[] = {{"МОСКВА", "Москва"}, {"екатеринбург", "Екатеринбург"}, {"Иерусалим", "Иерусалим"}};
+  for (const auto& [search, found] : cases) {
+    const std::vector<CountryBranch> tree = model.Tree(search);
+    ASSERT_EQ(tree.size(), 1u) << search;
+    ASSERT_EQ(tree[0].cities.size(), 1u) << search;
+    EXPECT_EQ(tree[0].cities[0].shownName, found);
+  }
+}
+
 // English keeps the 12-hour form of these lines; Hebrew reads the clock of its views, the 24-hour
 // one unless 12 was chosen, with the Hebrew marks then.
 TEST_F(CityDialogsTest, TheDetailTimesTakeTheClockOfTheLanguage) {

@@ -70,11 +70,11 @@ TEST_F(HebrewDayViewsTest, EveryRowIsHebrew) {
       EXPECT_EQ(LatinIn(row), "");
     for (const EventRow& row : views.events)
       EXPECT_EQ(LatinIn(row.text), "");
-    // The first row of the times names the city as the user keeps it.
+    // The first row of the times names the city, by its Hebrew name.
     ASSERT_FALSE(views.times.empty());
-    EXPECT_EQ(views.times[0], "Jerusalem");
-    for (std::size_t i = 1; i < views.times.size(); ++i)
-      EXPECT_EQ(LatinIn(views.times[i]), "");
+    EXPECT_EQ(views.times[0], "ירושלים");
+    for (const std::string& row : views.times)
+      EXPECT_EQ(LatinIn(row), "");
     for (const std::string& row : views.notes)
       EXPECT_EQ(LatinIn(row), "");
   }

@@ -332,20 +332,25 @@ def write_table(rows, spots, zone_names):
         "#include <array>",
         "",
         '#include "places/cities.h"',
+        '#include "platform/texts.h"',
         "",
         "namespace orelin {",
         "",
         "// The built-in cities in list order, then the row that ends the table: latitude (degrees",
         "// north), longitude (degrees east), zone index, name, country, time-zone database name.",
+        "// Names and countries are the English keys of their translations, which CityNameIn and",
+        "// CountryNameIn look up (contexts \"city\" and \"country\", apart from the words they spell).",
+        "// clang-format off",
         f"inline constexpr std::array<CityRow, {len(rows) + 1}> kCityTable = {{{{",
     ]
     for row in rows:
         lat, lon = spots[row["index"]]
         lines.append(f'    {{{cpp_number(lat)}, {cpp_number(lon)}, {row["zone"]}, '
-                     f'{cpp_string(row["name"])}, {cpp_string(row["country"])}, '
+                     f'NC_("city", {cpp_string(row["name"])}), '
+                     f'NC_("country", {cpp_string(row["country"])}), '
                      f'{cpp_string(zone_names[row["index"]])}}},')
     lines.append('    {500.0, 500.0, 0, "", "", ""},')
-    lines += ["}};", "", "}  // namespace orelin", ""]
+    lines += ["}};", "// clang-format on", "", "}  // namespace orelin", ""]
     OUTPUT.write_text("\n".join(lines), encoding="utf-8")
 
 
