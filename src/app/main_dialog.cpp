@@ -1,5 +1,6 @@
 #include "app/main_dialog.h"
 
+#include <QAbstractItemDelegate>
 #include <QApplication>
 #include <QDateEdit>
 #include <QKeyEvent>
@@ -7,8 +8,10 @@
 #include <QLocale>
 #include <QMenuBar>
 #include <QStyle>
+#include <QStyleOptionViewItem>
 #include <cmath>
 #include <memory>
+#include <numeric>
 
 #include "app/about_dialog.h"
 #include "app/calendar_day_views.h"
@@ -105,6 +108,25 @@ QRect MapRect(const QRect& rect, const QRect& from, const QRect& to) {
   };
   return QRect(QPoint(x(rect.left()), y(rect.top())),
                QPoint(x(rect.right() + 1) - 1, y(rect.bottom() + 1) - 1));
+}
+
+// How tall a list's rows stand when the list is `width` wide, each wrapped as the list wraps it.
+int RowsHeightAt(const QListWidget& list, int width) {
+  QStyleOptionViewItem option;
+  option.initFrom(&list);
+  option.font = list.font();
+  option.fontMetrics = QFontMetrics(list.font());
+  option.features = QStyleOptionViewItem::WrapText;
+  option.decorationSize = list.iconSize();
+  // The style wraps at the width of a valid rectangle; the height plays no part. The width
+  // leaves out a scroll bar, so that rows that fit without one do not wrap with one.
+  const int scrollBar = list.style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, &list);
+  option.rect = QRect(0, 0, std::max(1, width - 2 * list.frameWidth() - scrollBar), 1);
+  const QAbstractItemDelegate* delegate = list.itemDelegate();
+  int height = 2 * list.frameWidth();
+  for (int row = 0; row < list.count(); ++row)
+    height += delegate->sizeHint(option, list.model()->index(row, 0)).height() + 2 * list.spacing();
+  return height;
 }
 
 // Where a notes row keeps the file of the personal date it tells of.
@@ -756,6 +778,12 @@ void MainDialog::RefreshViews() {
     // Read aloud as the date it shows, on one line and with one ampersand.
     hebrewDate->setAccessibleName(
         caption.simplified().replace(QStringLiteral("&&"), QStringLiteral("&")));
+    // A wide window's band is as tall as its lines: a day of more or fewer lays it out anew.
+    const int lines = static_cast<int>(caption.count(QLatin1Char('\n'))) + 1;
+    if (lines != bandLines_ && AppliedTemplate() == res::kMainLandscape) {
+      bandLines_ = lines;
+      ApplyTemplate(AppliedTemplate());
+    }
   }
   for (const ViewControls& view : kViews) {
     QListWidget* list = List(view.view);
@@ -780,6 +808,8 @@ void MainDialog::RefreshViews() {
   }
   if (TexturedButton* notes = ViewButton(DayView::notes))
     notes->SetButtonIcon(views.hasNotes ? res::kNotesIcon : res::kNoNotesIcon, 32, 32);
+  // Side by side, the columns share the width by what they now hold.
+  ArrangeViews();
 }
 
 std::string MainDialog::ComingYearsOf(const std::string& dateFile) const {
@@ -849,6 +879,12 @@ void MainDialog::ArrangeViews() {
                            {templateSize.width(), templateSize.height()}, options_.sideBySide != 0);
   const std::vector<DayView> shown = ShownViews(screen_.SelectedView(), sideBySide);
   const int columns = static_cast<int>(shown.size());
+  // Side by side, a list that would scroll takes the width the others can spare.
+  const std::vector<int> widths =
+      ShareColumnWidths(listArea_.width(), listArea_.height(), columns, [&](int column, int width) {
+        const QListWidget* list = List(shown[static_cast<std::size_t>(column)]);
+        return list && columns > 1 ? RowsHeightAt(*list, width) : 0;
+      });
   for (const ViewControls& view : kViews) {
     QListWidget* list = List(view.view);
     if (!list) continue;
@@ -862,12 +898,12 @@ void MainDialog::ArrangeViews() {
       }
       continue;
     }
-    // Columns of equal width across the template's place of the lists, the first where a line
-    // of text begins.
-    const int column = static_cast<int>(place - shown.begin());
-    const int left = listArea_.width() * column / columns;
-    const int right = listArea_.width() * (column + 1) / columns;
-    const QRect logical(listArea_.left() + left, listArea_.top(), right - left, listArea_.height());
+    // The columns across the template's place of the lists, the first where a line of text
+    // begins.
+    const auto column = place - shown.begin();
+    const int left = std::accumulate(widths.begin(), widths.begin() + column, 0);
+    const QRect logical(listArea_.left() + left, listArea_.top(), widths[column],
+                        listArea_.height());
     list->setGeometry(QStyle::visualRect(layoutDirection(), listArea_, logical));
     // A column is narrower than the lines were written for: they wrap rather than hide their
     // ends past the column's edge.

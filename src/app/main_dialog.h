@@ -145,6 +145,8 @@ class MainDialog : public OrientedDialog {
   ExportProgressDialog* runningExport_ = nullptr;
   // What came while an export ran and waits for its end.
   bool refreshWaits_ = false;
+  // The lines of the Hebrew date's band when the layout was last fitted to them.
+  int bandLines_ = 0;
   bool datesChangeWaits_ = false;
   QFileSystemWatcher settingsWatcher_;
   QTimer settingsSettle_;

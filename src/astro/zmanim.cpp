@@ -13,12 +13,23 @@
 namespace orelin {
 namespace {
 
-// The depressions of the sun below the horizon that the opinions name, in degrees.
+// The depressions of the sun below the horizon that the opinions name, in degrees. Each was
+// fixed by a time or a sight in Jerusalem and is carried to other places and seasons as an angle,
+// as the published tables of zmanim do.
+// Dawn (alot hashachar): four mil before sunrise (Pesachim 93b), 72 minutes, which at the
+// equinox in Jerusalem puts the sun 16.1 degrees down.
 constexpr double kAlotDegrees = 16.1;
+// Misheyakir, when one can tell an acquaintance at four cubits (Berakhot 9b): the sun 52
+// minutes before sunrise in Jerusalem at the equinox, 11.5 degrees down.
 constexpr double kMisheyakirDegrees = 11.5;
+// Nightfall of the Geonim, when three medium stars are out (Shabbat 35b): 7 degrees 5 minutes,
+// the angle of Dr. Baruch Cohn's tables of the beginning of night (Strasbourg, 1899).
 constexpr double kTzeitGeonimDegrees = 7.083;
+// Three small stars, later than the medium ones (Rabbi Meir Posen, Ohr Meir): the sun 36 minutes
+// after sunset in Jerusalem at the equinox, 8.5 degrees down.
 constexpr double kTzeitDegrees = 8.5;
-// 72 minutes, in hours: the walk of four mil at 18 minutes each.
+// 72 minutes, in hours: the walk of four mil at 18 minutes each (Shulchan Aruch, Orach Chayim
+// 459:2, where the mil is 18 minutes).
 constexpr double kSeventyTwoMinutes = 1.2;
 
 double SineBelowHorizon(double degrees) {

@@ -110,7 +110,10 @@ class CivilDateTime {
   Status status_ = Status::valid;
 };
 
-// Days from 1970-01-01 to y-m-d in the proleptic Gregorian calendar, and back.
+// Days from 1970-01-01 to y-m-d in the proleptic Gregorian calendar, and back: Howard Hinnant's
+// days_from_civil and civil_from_days ("chrono-Compatible Low-Level Date Algorithms", 2013). The
+// year is taken to begin on 1 March, so that the leap day ends it, and the days are counted in
+// eras of 400 years, 146097 days each, so that every era repeats the first.
 constexpr std::int64_t DaysFromCivil(std::int64_t y, unsigned m, unsigned d) {
   y -= m <= 2;
   const std::int64_t era = (y >= 0 ? y : y - 399) / 400;

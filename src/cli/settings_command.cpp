@@ -221,7 +221,7 @@ std::string SettingsHelp(Language language) {
          "FontSize is in tenths of a point; Europe writes clock times in 24-hour form. In Hebrew\n"
          "clock times take the 24-hour form unless Europe is stored as 0.\n"
          "ZoneRules 1 takes clock times from the system's time-zone database; 0 from the built-in\n"
-         "table of 72 zones (summer time as the pocket device kept it).\n"
+         "table of 72 zones and their summer-time rules.\n"
          "Learning chooses the daily learning schedules the day views and the month show: one bit\n"
          "each, in the order of orelin-cli learning --help (1 Daf Yomi, 2 Yerushalmi Yomi,\n"
          "4 Mishna Yomit ... 128 Pirkei Avot).\n"

@@ -87,6 +87,48 @@ std::vector<DayView> ShownViews(DayView selected, bool sideBySide) {
   return views;
 }
 
+std::vector<int> ShareColumnWidths(int total, int height, int columns,
+                                   const std::function<int(int column, int width)>& heightAt) {
+  std::vector<int> widths;
+  for (int column = 0; column < columns; ++column)
+    widths.push_back(total * (column + 1) / columns - total * column / columns);
+  const auto fits = [&](int column, int width) { return heightAt(column, width) <= height; };
+  // The narrowest width from `low` to `high` at which a column shows all its lines; `high` when
+  // none does.
+  const auto narrowestFitting = [&](int column, int low, int high) {
+    while (low < high) {
+      const int middle = low + (high - low) / 2;
+      if (fits(column, middle)) {
+        high = middle;
+      } else {
+        low = middle + 1;
+      }
+    }
+    return high;
+  };
+  const int least = columns > 0 ? total / columns / 2 : 0;
+  for (int taker = 0; taker < columns; ++taker) {
+    if (fits(taker, widths[taker])) continue;
+    std::vector<int> spare(widths.size(), 0);
+    int offered = 0;
+    for (int giver = 0; giver < columns; ++giver) {
+      if (giver == taker || widths[giver] <= least || !fits(giver, widths[giver])) continue;
+      spare[giver] = widths[giver] - narrowestFitting(giver, least, widths[giver]);
+      offered += spare[giver];
+    }
+    int wanted = narrowestFitting(taker, widths[taker], widths[taker] + offered) - widths[taker];
+    while (wanted > 0) {
+      const auto giver = std::max_element(spare.begin(), spare.end()) - spare.begin();
+      const int taken = std::min(wanted, spare[giver]);
+      spare[giver] -= taken;
+      widths[giver] -= taken;
+      widths[taker] += taken;
+      wanted -= taken;
+    }
+  }
+  return widths;
+}
+
 MainScreen::MainScreen(CivilDateTime now) : shownDate_(ClampToCoveredDays(now.Date())) {}
 
 void MainScreen::SetShownDate(CivilDateTime date) {

@@ -126,6 +126,14 @@ bool ShowsViewsSideBySide(WindowShape window, WindowShape templateSize, bool sid
 // the main view, the events and the times, and the notes beside them while they are selected.
 std::vector<DayView> ShownViews(DayView selected, bool sideBySide);
 
+// The widths of the columns that stand side by side across `total` pixels, each `height` tall:
+// equal shares, except that a column whose lines would stand taller than that, and scroll,
+// takes what the others can give and still show all of theirs, keeping half a share each at
+// least: most from those with the most to spare. `heightAt(column, width)` is how tall a
+// column's lines stand at a width, no taller at a wider one.
+std::vector<int> ShareColumnWidths(int total, int height, int columns,
+                                   const std::function<int(int column, int width)>& heightAt);
+
 // What the main screen holds and what its commands do to it: the shown date, a day (00:00)
 // always within the days the calendar covers, and the chosen view. The window draws it and forwards
 // its commands.

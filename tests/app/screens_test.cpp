@@ -35,12 +35,15 @@
 #include "app/report_dialog.h"
 #include "app/resource_ids.h"
 #include "app/settings_dialogs.h"
+#include "app/window_language.h"
 #include "calendar/hebrew_calendar.h"
 #include "controls/textured_button.h"
 #include "places/cities.h"
 #include "platform/clock.h"
+#include "platform/language.h"
 #include "platform/notifier.h"
 #include "print/page_painter.h"
+#include "settings/settings_records.h"
 #include "support/temp_folder.h"
 #include "views/day_navigation.h"
 #include "views/window_placement.h"
@@ -316,34 +319,57 @@ TEST_F(ScreensTest, ReportColumnsHoldTheirWholeTextsInTheProgramsFace) {
 }
 
 // A wide desktop window keeps the date field, the Hebrew date's band and the buttons at their
-// size and gives the room to the lists: the day's times, in Jerusalem, show without scrolling.
+// size and gives the room to the lists: the day's times, in Jerusalem, show without scrolling in
+// every language, on a Friday of Pessah with its candles too.
 TEST_F(ScreensTest, AWideWindowGivesItsRoomToTheLists) {
   constexpr std::uint32_t kJerusalem = 191;
   ASSERT_TRUE(ChooseCurrentCity(*registry, kJerusalem, *GetCity(*registry, kJerusalem)));
-  const AppServices calendar = CalendarServices(folder / "registry.sqlite3", folder.Path());
-  MainDialog window(calendar, res::kMainPortrait);
-  window.show();
-  window.resize(1280, 800);
-  window.SelectDayView(DayView::times);
-  QListWidget* times = window.List(DayView::times);
-  ASSERT_TRUE(times->isVisible());
-  EXPECT_GT(times->count(), 20);
-  EXPECT_EQ(times->verticalScrollBar()->maximum(), 0) << times->count() << " rows";
-  const double unit = OrientedDialog::kScreenPixelsPerUnit * OrientedDialog::kDefaultScale;
-  EXPECT_LE(window.ViewButton(DayView::times)->width(), 45 * unit + 1);
-  EXPECT_LE(window.DatePicker()->height(), 13 * unit + 1);
-  EXPECT_LE(window.HebrewDateButton()->height(), 23 * unit + 1);
-  const int bandLines = static_cast<int>(window.HebrewDateButton()->text().count('\n')) + 1;
-  EXPECT_GE(window.HebrewDateButton()->height(),
-            bandLines * QFontMetrics(window.HebrewDateButton()->font()).lineSpacing());
-  // One under another, nothing covered: the field, the band, the lists, the buttons.
-  const QRect field = window.DatePicker()->geometry();
-  const QRect band = window.HebrewDateButton()->geometry();
-  EXPECT_LE(field.bottom(), band.top());
-  EXPECT_LE(band.bottom(), times->geometry().top());
-  for (int id : {res::kTodayButton, res::kNextHagButton, res::kReportButton}) {
-    EXPECT_LE(times->geometry().bottom(), window.Control(id)->geometry().top()) << id;
-    EXPECT_LE(window.Control(id)->geometry().bottom(), window.ClientRect().bottom()) << id;
+  const QDate days[] = {QDate(2024, 10, 31), QDate(2025, 4, 18)};
+  for (const LanguageForm& form : Languages()) {
+    SCOPED_TRACE(form.code);
+    ASSERT_TRUE(SaveLanguageSetting(*registry, form.code));
+    const ScopedWindowLanguage applied(form.language);
+    const AppServices calendar = CalendarServices(folder / "registry.sqlite3", folder.Path());
+    MainDialog window(calendar, res::kMainPortrait);
+    window.show();
+    window.resize(1280, 800);
+    window.SelectDayView(DayView::times);
+    QListWidget* times = window.List(DayView::times);
+    ASSERT_TRUE(times->isVisible());
+    for (QDate day : days) {
+      window.DatePicker()->setDate(day);
+      // The lists lay their rows out when the window next paints.
+      QCoreApplication::processEvents();
+      EXPECT_GT(times->count(), 20);
+      EXPECT_EQ(times->verticalScrollBar()->maximum(), 0)
+          << times->count() << " rows on " << day.toString(Qt::ISODate).toStdString();
+    }
+    const double unit = OrientedDialog::kScreenPixelsPerUnit * OrientedDialog::kDefaultScale;
+    EXPECT_LE(window.ViewButton(DayView::times)->width(), 45 * unit + 1);
+    EXPECT_LE(window.DatePicker()->height(), 13 * unit + 1);
+    EXPECT_LE(window.HebrewDateButton()->height(), 23 * unit + 1);
+    const int bandLines = static_cast<int>(window.HebrewDateButton()->text().count('\n')) + 1;
+    EXPECT_GE(window.HebrewDateButton()->height(),
+              bandLines * QFontMetrics(window.HebrewDateButton()->font()).lineSpacing());
+    // One under another, nothing covered: the field, the band, the lists, the buttons.
+    const QRect field = window.DatePicker()->geometry();
+    const QRect band = window.HebrewDateButton()->geometry();
+    EXPECT_LE(field.bottom(), band.top());
+    EXPECT_LE(band.bottom(), times->geometry().top());
+    for (int id : {res::kTodayButton, res::kNextHagButton, res::kReportButton}) {
+      EXPECT_LE(times->geometry().bottom(), window.Control(id)->geometry().top()) << id;
+      EXPECT_LE(window.Control(id)->geometry().bottom(), window.ClientRect().bottom()) << id;
+    }
+    // Side by side the columns cover the lists' place, edge to edge, none under another.
+    const QRect first = window.List(DayView::main)->geometry();
+    const QRect middle = window.List(DayView::eventsList)->geometry();
+    const QRect last = times->geometry();
+    const bool rightToLeft = form.rightToLeft;
+    EXPECT_EQ(rightToLeft ? middle.right() + 1 : first.right() + 1,
+              rightToLeft ? first.left() : middle.left());
+    EXPECT_EQ(rightToLeft ? last.right() + 1 : middle.right() + 1,
+              rightToLeft ? middle.left() : last.left());
+    EXPECT_GE(first.width() + middle.width() + last.width(), 3 * 300);
   }
 }
 

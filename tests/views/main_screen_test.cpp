@@ -192,6 +192,50 @@ TEST(MainScreenTest, AWideLandscapeWindowShowsTheViewsSideBySideWhenChosen) {
     EXPECT_EQ(ShowsViewsSideBySide(c.window, kTemplate, c.setting), c.expected) << c.name;
 }
 
+// Columns of text that wrap: a column of `area` square pixels at most `longest` wide stands
+// area / width tall, or one line per `longest` at the widest.
+struct TextColumn {
+  int area;
+  int longest;
+  int HeightAt(int width) const {
+    return width >= longest ? area / longest : (area + width - 1) / width;
+  }
+};
+
+TEST(MainScreenTest, SideBySideAColumnThatWouldScrollTakesTheRoomTheOthersSpare) {
+  struct Case {
+    const char* name;
+    std::vector<TextColumn> columns;
+    std::vector<int> expected;
+  };
+  // Three columns of 300 pixels each, 100 tall.
+  const Case cases[] = {
+      {"every column fits: equal shares", {{9000, 200}, {20000, 300}, {100, 50}}, {300, 300, 300}},
+      {"the last takes what it needs from the one with most to spare",
+       {{24000, 300}, {10000, 300}, {36000, 400}},
+       {300, 240, 360}},
+      {"no one can spare: equal shares",
+       {{30000, 300}, {30000, 300}, {60000, 400}},
+       {300, 300, 300}},
+      {"more than all there is: each giver keeps half a share",
+       {{1000, 300}, {1000, 300}, {90000, 900}},
+       {150, 150, 600}},
+      {"two takers: the first is served first",
+       {{40000, 400}, {100, 50}, {35000, 350}},
+       {400, 150, 350}},
+  };
+  for (const Case& c : cases) {
+    const std::vector<int> widths =
+        ShareColumnWidths(900, 100, static_cast<int>(c.columns.size()),
+                          [&](int column, int width) { return c.columns[column].HeightAt(width); });
+    EXPECT_EQ(widths, c.expected) << c.name;
+  }
+  // Shares of an uneven total add up to it.
+  const std::vector<int> uneven = ShareColumnWidths(1001, 100, 3, [](int, int) { return 0; });
+  EXPECT_EQ(uneven, (std::vector<int>{333, 334, 334}));
+  EXPECT_TRUE(ShareColumnWidths(900, 100, 0, [](int, int) { return 0; }).empty());
+}
+
 TEST(MainScreenTest, SideBySideTheNotesJoinTheOtherViewsWhileSelected) {
   using V = std::vector<DayView>;
   const V threeColumns = {DayView::main, DayView::eventsList, DayView::times};
