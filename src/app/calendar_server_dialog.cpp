@@ -93,12 +93,12 @@ void CalendarServerDialog::Test() {
   QApplication::setOverrideCursor(Qt::WaitCursor);
   const DavCalendarListing listing = model_.Test();
   QApplication::restoreOverrideCursor();
-  if (!listing.calendars) {
-    list->addItem(QString::fromStdString(listing.error));
+  if (!listing) {
+    list->addItem(QString::fromStdString(listing.Reason()));
     return;
   }
-  if (listing.calendars->empty()) list->addItem(tr("No calendars found."));
-  for (const DavCalendar& calendar : *listing.calendars) {
+  if (listing->empty()) list->addItem(tr("No calendars found."));
+  for (const DavCalendar& calendar : *listing) {
     auto* item = new QListWidgetItem(QString::fromStdString(calendar.name), list);
     item->setData(Qt::UserRole, QString::fromStdString(calendar.url));
     item->setToolTip(QString::fromStdString(calendar.url));

@@ -250,9 +250,9 @@ int main(int argc, char** argv) {
       std::optional<orelin::KeptPassword> Find(std::string_view, std::string_view) override {
         return std::nullopt;
       }
-      bool Store(std::string_view, std::string_view, std::string_view, orelin::Language,
-                 std::string*) override {
-        return false;
+      orelin::Outcome<> Store(std::string_view, std::string_view, std::string_view,
+                              orelin::Language) override {
+        return orelin::Outcome<>::Failed("");
       }
     } secrets;
     orelin::CalendarServerDialogModel server(*services.registry, sample / "netrc", &secrets);

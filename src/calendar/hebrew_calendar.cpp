@@ -6,7 +6,6 @@
 
 #include "calendar/holiday_table.h"
 #include "calendar/torah_readings.h"
-#include "platform/notifier.h"
 
 namespace orelin {
 namespace {
@@ -377,11 +376,10 @@ std::optional<HebrewDate> HebrewCalendar::CivilToHebrew(CivilDateTime date) cons
   return result;
 }
 
-std::optional<HebrewDateLocation> HebrewCalendar::LocateHebrewDate(const HebrewDate& date) const {
+Outcome<HebrewDateLocation> HebrewCalendar::LocateHebrewDate(const HebrewDate& date) const {
   const int slot = table_->EnsureYear(date.year, schedule_);
   if (slot == HebrewYearTable::kNoSlot) {
-    Notify("Internal Error", "Orelin");
-    return std::nullopt;
+    return Outcome<HebrewDateLocation>::Failed(std::string(kInternalError));
   }
   const HebrewYearRecord& record = table_->Record(slot);
   int index = date.day - 1;
@@ -389,14 +387,13 @@ std::optional<HebrewDateLocation> HebrewCalendar::LocateHebrewDate(const HebrewD
     index += record.monthLengths[m - 1];
   const HebrewDayRecord& day = record.days[index >= 0 && index < kMaxYearLength ? index : 0];
   if (day.day != date.day || day.month != date.month) {
-    Notify("Wrong Hebrew Date! Oy Ve! Error!!!", "");
-    return std::nullopt;
+    return Outcome<HebrewDateLocation>::Failed(std::string(kWrongHebrewDate));
   }
   return HebrewDateLocation{slot, index};
 }
 
 std::optional<CivilDateTime> HebrewCalendar::HebrewToCivil(const HebrewDate& date) const {
-  const std::optional<HebrewDateLocation> location = LocateHebrewDate(date);
+  const Outcome<HebrewDateLocation> location = LocateHebrewDate(date);
   if (!location) return std::nullopt;
   return table_->Record(location->slot).firstDay + TimeSpan(location->dayIndex);
 }

@@ -4,9 +4,11 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <string_view>
 
 #include "calendar/civil_date_time.h"
 #include "calendar/hebrew_numbers.h"
+#include "platform/outcome.h"
 
 namespace orelin {
 
@@ -252,6 +254,11 @@ struct CoveredDayRange {
 };
 CoveredDayRange CoveredDays();
 
+// Why a Hebrew date has no place in the calendar, in the words the window and the command line
+// tell it in, whatever their language.
+inline constexpr std::string_view kInternalError = "Internal Error";
+inline constexpr std::string_view kWrongHebrewDate = "Wrong Hebrew Date! Oy Ve! Error!!!";
+
 // Conversions and questions about Hebrew years in one schedule (whose holidays and readings
 // the days carry), all through one year table: the process-wide one unless the calendar is
 // handed another. The schedule is chosen by whoever makes the calendar, from the settings or a
@@ -267,12 +274,11 @@ class HebrewCalendar {
 
   // Nothing when the date lies outside the years the calendar covers.
   std::optional<HebrewDate> CivilToHebrew(CivilDateTime date) const;
-  // 00:00 of the day; nothing (after the message of LocateHebrewDate) for a date that does not
-  // exist.
+  // 00:00 of the day; nothing for a date that does not exist (LocateHebrewDate says why).
   std::optional<CivilDateTime> HebrewToCivil(const HebrewDate& date) const;
-  // Validates day, month and year: where the date lies, or nothing after the message "Internal
-  // Error" (its year cannot be worked out) or "Wrong Hebrew Date! Oy Ve! Error!!!".
-  std::optional<HebrewDateLocation> LocateHebrewDate(const HebrewDate& date) const;
+  // Validates day, month and year: where the date lies, or why not, kInternalError (its year
+  // cannot be worked out) or kWrongHebrewDate.
+  Outcome<HebrewDateLocation> LocateHebrewDate(const HebrewDate& date) const;
   // 15 Nisan of the date's year, 00:00; nothing when the year cannot be built.
   std::optional<CivilDateTime> PassoverOfYear(const HebrewDate& date) const;
   // Days in the date's year; nothing when the year cannot be built.

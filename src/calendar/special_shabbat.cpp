@@ -63,7 +63,7 @@ bool BeginsWithBeshallah(const Readings& readings) {
 
 int SpecialShabbatIndex(const HebrewDate& date, const HebrewCalendar& calendar) {
   if (date.weekday != kShabbat) return -1;
-  const std::optional<HebrewDateLocation> location = calendar.LocateHebrewDate(date);
+  const Outcome<HebrewDateLocation> location = calendar.LocateHebrewDate(date);
   if (!location) return -1;
   const int row =
       AnchoredSpecialShabbat(calendar.Table().Record(location->slot), location->dayIndex);

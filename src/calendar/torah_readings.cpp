@@ -5,7 +5,6 @@
 #include <utility>
 
 #include "calendar/holiday_table.h"
-#include "platform/notifier.h"
 
 namespace orelin {
 namespace {
@@ -229,7 +228,7 @@ void FillFromYear(HebrewYearTable& table, int slot, bool refill) {
 
 }  // namespace
 
-const ReadingScheduleRow* FindScheduleRow(const HebrewYearRecord& year) {
+Outcome<const ReadingScheduleRow*> FindScheduleRow(const HebrewYearRecord& year) {
   const int firstWeekday = year.firstDay.DayOfWeek();
   const int passoverWeekday = year.passover.DayOfWeek();
   for (std::size_t r = 0; r < ReadingSchedule.size(); ++r) {
@@ -239,8 +238,7 @@ const ReadingScheduleRow* FindScheduleRow(const HebrewYearRecord& year) {
         row.passoverWeekday == passoverWeekday)
       return year.schedule == CalendarSchedule::israel ? &kIsraelSchedule[r] : &row;
   }
-  Notify("Parasha Pair Not Found", "ERROR");
-  return nullptr;
+  return Outcome<const ReadingScheduleRow*>::Failed(std::string(kNoScheduleRow));
 }
 
 ReadingPair NextReading(const ReadingScheduleRow& row, int& counter) {
@@ -254,11 +252,12 @@ ReadingPair NextReading(const ReadingScheduleRow& row, int& counter) {
 }
 
 bool FillReadings(HebrewYearRecord& year, HebrewYearRecord* nextYear) {
-  // A year that fits no row is told once and then has no readings.
+  // A year that fits no row has no readings, and is not tried again.
   year.state.MarkReadingsFilled();
   if (nextYear) nextYear->state.MarkFirstDaysFilled();
-  const ReadingScheduleRow* row = FindScheduleRow(year);
-  if (!row) return false;
+  const Outcome<const ReadingScheduleRow*> found = FindScheduleRow(year);
+  if (!found) return false;
+  const ReadingScheduleRow* row = *found;
 
   int counter = kBereshit;  // the first portion after Simcha Torah
   for (int i = 0; i < year.length; ++i) {
@@ -329,7 +328,7 @@ bool IsJoinedPair(std::uint8_t first, std::uint8_t second) {
 }  // namespace
 
 Readings ReadingsOfDay(const HebrewDate& date, const HebrewCalendar& calendar) {
-  const std::optional<HebrewDateLocation> location = calendar.LocateHebrewDate(date);
+  const Outcome<HebrewDateLocation> location = calendar.LocateHebrewDate(date);
   if (!location) return kNoReadings;
   FillReadingsOfDay(calendar, date.year, *location);
   return calendar.Table().Record(location->slot).days[location->dayIndex].readings;

@@ -8,6 +8,7 @@
 
 #include "calendar/hebrew_calendar.h"
 #include "platform/language.h"
+#include "platform/outcome.h"
 #include "platform/texts.h"
 
 namespace orelin {
@@ -91,8 +92,10 @@ bool AppendReadings(Language language, const Readings& readings, std::string& te
 
 // The steps of the fill, open for tests and benchmarks.
 
-// The row of the year's type; nullptr after the message "Parasha Pair Not Found".
-const ReadingScheduleRow* FindScheduleRow(const HebrewYearRecord& year);
+// Why a year has no readings: no row of the schedule fits it (which no year of the calendar does).
+inline constexpr std::string_view kNoScheduleRow = "Parasha Pair Not Found";
+// The row of the year's type, or why there is none (kNoScheduleRow).
+Outcome<const ReadingScheduleRow*> FindScheduleRow(const HebrewYearRecord& year);
 
 struct ReadingPair {
   std::uint8_t first = kNoReading;

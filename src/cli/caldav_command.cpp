@@ -28,11 +28,11 @@ int RunCalDavCommandLine(Arguments& args, CliContext& context) {
   if (!account) return kExitFailure;
   DavClient client(*account, language);
   const DavCalendarListing listing = ListCalendars(client);
-  if (!listing.calendars) {
-    context.err << "orelin-cli: " << Escaped(listing.error) << '\n';
+  if (!listing) {
+    context.err << "orelin-cli: " << Escaped(listing.Reason()) << '\n';
     return kExitFailure;
   }
-  for (const DavCalendar& calendar : *listing.calendars)
+  for (const DavCalendar& calendar : *listing)
     context.out << Escaped(calendar.name) << '\t' << Escaped(calendar.url) << '\n';
   return kExitOk;
 }

@@ -71,8 +71,8 @@ ServerOptions TakeServerOptions(Arguments& args, std::string url) {
     throw UsageError(Filled(TrFormat(language, "%s needs a file"), "--netrc-file"));
   }
   options.insecureHttp = args.TakeFlag("--insecure-http");
-  if (const auto refusal = UrlRefusal(url, options.insecureHttp, language)) {
-    throw UsageError(*refusal);
+  if (const Outcome<> accepted = UrlAccepted(url, options.insecureHttp, language); !accepted) {
+    throw UsageError(accepted.Reason());
   }
   options.url = std::move(url);
   return options;

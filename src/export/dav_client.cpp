@@ -280,27 +280,29 @@ std::optional<std::string> UrlPath(std::string_view url) {
   return path;
 }
 
-std::optional<std::string> UrlRefusal(std::string_view url, bool insecureHttp, Language language) {
+Outcome<> UrlAccepted(std::string_view url, bool insecureHttp, Language language) {
   const CurlUrl parsed = ParseUrl(url);
   const std::string scheme = parsed ? Lower(Part(parsed.get(), CURLUPART_SCHEME)) : "";
   if (!parsed || (scheme != "http" && scheme != "https") ||
       Part(parsed.get(), CURLUPART_HOST).empty()) {
-    return Filled(TrFormat(language, "The server address must be an %s or %s URL."), "http://",
-                  "https://");
+    return Outcome<>::Failed(Filled(
+        TrFormat(language, "The server address must be an %s or %s URL."), "http://", "https://"));
   }
   if (!Part(parsed.get(), CURLUPART_PASSWORD).empty()) {
-    return Filled(TrFormat(language,
-                           "The server address holds a password; give the address "
-                           "without it, and the password in the %s file or when asked."),
-                  "netrc");
+    return Outcome<>::Failed(
+        Filled(TrFormat(language,
+                        "The server address holds a password; give the address "
+                        "without it, and the password in the %s file or when asked."),
+               "netrc"));
   }
   if (scheme == "http" && !insecureHttp && !IsThisMachine(Part(parsed.get(), CURLUPART_HOST))) {
-    return Filled(TrFormat(language,
-                           "The server address %s uses plain %s, which would send the "
-                           "password unprotected; use %s, or %s if you really mean it."),
-                  Part(parsed.get(), CURLUPART_HOST), "http", "https://", "--insecure-http");
+    return Outcome<>::Failed(
+        Filled(TrFormat(language,
+                        "The server address %s uses plain %s, which would send the "
+                        "password unprotected; use %s, or %s if you really mean it."),
+               Part(parsed.get(), CURLUPART_HOST), "http", "https://", "--insecure-http"));
   }
-  return std::nullopt;
+  return {};
 }
 
 struct CurlMultiFree {
@@ -396,8 +398,9 @@ void DavClient::Begin(const DavRequest& request, Transfer& transfer) {
   transfer.url = ParseUrl(request.url);
   transfer.host = transfer.url ? Part(transfer.url.get(), CURLUPART_HOST) : request.url;
   transfer.done = true;
-  if (const auto refusal = UrlRefusal(request.url, account_.insecureHttp, language_)) {
-    transfer.response.failure = *refusal;
+  if (const Outcome<> accepted = UrlAccepted(request.url, account_.insecureHttp, language_);
+      !accepted) {
+    transfer.response.failure = accepted.Reason();
     return;
   }
   // Whatever an answer named, the password goes only to the account's server.
@@ -628,19 +631,19 @@ std::string DavFailureText(const DavResponse& response, const DavClient& client,
 }
 
 DavCalendarListing ListCalendars(DavClient& client) {
-  DavCalendarListing listing;
-  // The resources a PROPFIND answers; nothing, with the reason in the listing, on a failure.
+  std::string error;
+  // The resources a PROPFIND answers; nothing, with the reason in `error`, on a failure.
   const auto read = [&](const std::string& url, int depth,
                         std::string_view properties) -> std::optional<std::vector<DavResource>> {
     const DavResponse response = Propfind(client, url, depth, properties);
     if (response.status != 207) {
-      listing.error = DavFailureText(
+      error = DavFailureText(
           response, client, Filled(TrFormat(client.MessageLanguage(), "calendar home at %s"), url));
       return std::nullopt;
     }
     auto resources = ParseMultistatus(response.body);
     if (!resources) {
-      listing.error =
+      error =
           Filled(TrFormat(client.MessageLanguage(),
                           "The calendar server answered the listing of %s with no %s answer; is "
                           "this the address of a %s server?"),
@@ -660,7 +663,7 @@ DavCalendarListing ListCalendars(DavClient& client) {
       if (property && !property->hrefs.empty()) {
         const std::optional<std::string> resolved = client.Resolve(property->hrefs.front());
         if (!resolved) {
-          listing.error = client.OffServerText(property->hrefs.front());
+          error = client.OffServerText(property->hrefs.front());
           return false;
         }
         next = *resolved;
@@ -673,10 +676,10 @@ DavCalendarListing ListCalendars(DavClient& client) {
   std::string home;
   if (!step(client.Account().url, kDavNamespace, "current-user-principal", principal) ||
       !step(principal, kCalDavNamespace, "calendar-home-set", home)) {
-    return listing;
+    return DavCalendarListing::Failed(error);
   }
   const auto resources = read(home, 1, "<d:resourcetype/><d:displayname/>");
-  if (!resources) return listing;
+  if (!resources) return DavCalendarListing::Failed(error);
   std::vector<DavCalendar> calendars;
   const std::string calendarType = Key(kCalDavNamespace, "calendar");
   for (const DavResource& resource : *resources) {
@@ -687,8 +690,7 @@ DavCalendarListing ListCalendars(DavClient& client) {
     }
     const std::optional<std::string> url = client.Resolve(resource.href);
     if (!url) {
-      listing.error = client.OffServerText(resource.href);
-      return listing;
+      return DavCalendarListing::Failed(client.OffServerText(resource.href));
     }
     DavCalendar calendar;
     calendar.url = *url;
@@ -697,8 +699,7 @@ DavCalendarListing ListCalendars(DavClient& client) {
         name && !Trimmed(name->text).empty() ? Trimmed(name->text) : LastPathPart(calendar.url);
     calendars.push_back(std::move(calendar));
   }
-  listing.calendars = std::move(calendars);
-  return listing;
+  return calendars;
 }
 
 }  // namespace orelin

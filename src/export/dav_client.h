@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/language.h"
+#include "platform/outcome.h"
 
 namespace orelin {
 
@@ -24,9 +25,9 @@ struct DavAccount {
 
 // The host of an http(s) URL, or nothing when the text is no such URL.
 std::optional<std::string> UrlHost(std::string_view url);
-// Why Orelin will not speak to the URL (not http(s), plain http to another machine without
-// insecureHttp, a password inside it), in the language, or nothing when it will.
-std::optional<std::string> UrlRefusal(std::string_view url, bool insecureHttp, Language language);
+// Whether Orelin will speak to the URL; the reason, in the language, says why not (not http(s),
+// plain http to another machine without insecureHttp, a password inside it).
+Outcome<> UrlAccepted(std::string_view url, bool insecureHttp, Language language);
 
 struct DavRequest {
   std::string method;
@@ -139,10 +140,7 @@ struct DavCalendar {
   std::string url;
 };
 
-struct DavCalendarListing {
-  std::optional<std::vector<DavCalendar>> calendars;  // nothing: `error` says why
-  std::string error;
-};
+using DavCalendarListing = Outcome<std::vector<DavCalendar>>;
 
 // The calendars of the user's calendar home (RFC 4791 section 6.2): from the account's URL, the
 // current user's principal, its calendar-home-set, and the calendars in it.

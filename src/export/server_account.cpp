@@ -192,8 +192,8 @@ bool RewriteNetrc(const std::filesystem::path& file, std::string_view host, std:
 
 }  // namespace
 
-bool StoreInNetrc(const std::filesystem::path& file, std::string_view host, std::string_view user,
-                  std::string_view password, Language language, std::string* error) {
+Outcome<> StoreInNetrc(const std::filesystem::path& file, std::string_view host,
+                       std::string_view user, std::string_view password, Language language) {
   std::string why;
   if (password.find_first_of("\r\n") != std::string_view::npos) {
     why = Tr(language, "a password cannot hold a line break.");
@@ -201,24 +201,18 @@ bool StoreInNetrc(const std::filesystem::path& file, std::string_view host, std:
                           "machine " + NetrcWord(host) + " login " + NetrcWord(user) +
                               " password " + NetrcWord(password) + "\n",
                           language, &why)) {
-    return true;
+    return {};
   }
-  if (error) {
-    *error =
-        Filled(TrFormat(language, "Could not keep the password in %s: %s"), file.string(), why);
-  }
-  return false;
+  return Outcome<>::Failed(
+      Filled(TrFormat(language, "Could not keep the password in %s: %s"), file.string(), why));
 }
 
-bool RemoveFromNetrc(const std::filesystem::path& file, std::string_view host,
-                     std::string_view user, Language language, std::string* error) {
+Outcome<> RemoveFromNetrc(const std::filesystem::path& file, std::string_view host,
+                          std::string_view user, Language language) {
   std::string why;
-  if (RewriteNetrc(file, host, user, "", language, &why)) return true;
-  if (error) {
-    *error = Filled(TrFormat(language, "Could not take the old password out of %s: %s"),
-                    file.string(), why);
-  }
-  return false;
+  if (RewriteNetrc(file, host, user, "", language, &why)) return {};
+  return Outcome<>::Failed(Filled(
+      TrFormat(language, "Could not take the old password out of %s: %s"), file.string(), why));
 }
 
 CalendarServerSetting LoadCalendarServerSetting(const RegistryStore& store) {

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "platform/language.h"
+#include "platform/outcome.h"
 
 namespace orelin {
 
@@ -31,15 +32,15 @@ NetrcLookup LookUpNetrc(const std::filesystem::path& file, std::string_view host
 
 // Adds the entry of `host` for `user` to a netrc file, or replaces the entries of that host and
 // user, keeping every other line as it is. The file is written anew readable only by its owner;
-// false with `error` filled in the language (never naming the password) when it cannot be.
-bool StoreInNetrc(const std::filesystem::path& file, std::string_view host, std::string_view user,
-                  std::string_view password, Language language, std::string* error);
+// when it cannot be, the reason says why in the language, never naming the password.
+Outcome<> StoreInNetrc(const std::filesystem::path& file, std::string_view host,
+                       std::string_view user, std::string_view password, Language language);
 
 // Takes the entries of `host` for `user` out of a netrc file, as StoreInNetrc writes them, keeping
-// every other line; a file without such an entry is left as it is. False with `error` filled when
-// the file cannot be rewritten.
-bool RemoveFromNetrc(const std::filesystem::path& file, std::string_view host,
-                     std::string_view user, Language language, std::string* error);
+// every other line; a file without such an entry is left as it is. The reason says why the file
+// could not be rewritten.
+Outcome<> RemoveFromNetrc(const std::filesystem::path& file, std::string_view host,
+                          std::string_view user, Language language);
 
 // A password kept for a calendar server, with the user name it belongs to.
 struct KeptPassword {
@@ -60,11 +61,10 @@ class SecretStore {
   // The password kept for `user` at `host`; when `user` is empty, the first one kept for the
   // host, with its user. Nothing when none is kept or the store does not answer in time.
   virtual std::optional<KeptPassword> Find(std::string_view host, std::string_view user) = 0;
-  // Keeps the password of `user` at `host`, replacing one kept before; false with `error` filled
-  // in the language (never naming the password) when the store refused it or did not answer in
-  // time.
-  virtual bool Store(std::string_view host, std::string_view user, std::string_view password,
-                     Language language, std::string* error) = 0;
+  // Keeps the password of `user` at `host`, replacing one kept before; when the store refused it
+  // or did not answer in time, the reason says so in the language, never naming the password.
+  virtual Outcome<> Store(std::string_view host, std::string_view user, std::string_view password,
+                          Language language) = 0;
 };
 
 // The calendar server the user exported to last: its URL and the user name, kept as settings.

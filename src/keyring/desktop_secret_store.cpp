@@ -191,15 +191,12 @@ std::optional<KeptPassword> DesktopSecretStore::Find(std::string_view host, std:
   return found;
 }
 
-bool DesktopSecretStore::Store(std::string_view host, std::string_view user,
-                               std::string_view password, Language language, std::string* error) {
+Outcome<> DesktopSecretStore::Store(std::string_view host, std::string_view user,
+                                    std::string_view password, Language language) {
   const auto fail = [&](std::string_view why) {
-    if (error) {
-      *error =
-          Filled(TrFormat(language, "The desktop's secret store did not keep the password: %s"),
-                 std::string(why));
-    }
-    return false;
+    return Outcome<>::Failed(
+        Filled(TrFormat(language, "The desktop's secret store did not keep the password: %s"),
+               std::string(why)));
   };
   if (password.find('\0') != std::string_view::npos) {
     return fail(Tr(language, "a password cannot hold a null character."));
@@ -224,7 +221,8 @@ bool DesktopSecretStore::Store(std::string_view host, std::string_view user,
                             : Tr(language, "it refused.");
   }
   g_clear_error(&failure);
-  return stored || fail(why);
+  if (!stored) return fail(why);
+  return {};
 }
 
 }  // namespace orelin

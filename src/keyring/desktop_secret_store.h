@@ -25,8 +25,8 @@ class DesktopSecretStore final : public SecretStore {
 
   bool Available() override;
   std::optional<KeptPassword> Find(std::string_view host, std::string_view user) override;
-  bool Store(std::string_view host, std::string_view user, std::string_view password,
-             Language language, std::string* error) override;
+  Outcome<> Store(std::string_view host, std::string_view user, std::string_view password,
+                  Language language) override;
 
  private:
   std::chrono::milliseconds probeLimit_;

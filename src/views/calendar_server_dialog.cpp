@@ -34,30 +34,35 @@ DavAccount CalendarServerDialogModel::Account() const {
 }
 
 DavCalendarListing CalendarServerDialogModel::Test() const {
-  if (const auto refusal = UrlRefusal(url, false, language_)) return {std::nullopt, *refusal};
+  if (const Outcome<> accepted = UrlAccepted(url, false, language_); !accepted)
+    return DavCalendarListing::Failed(accepted.Reason());
   DavClient client(Account(), language_);
   return ListCalendars(client);
 }
 
 Reply CalendarServerDialogModel::Save(RegistryStore& registry) const {
-  if (const auto refusal = UrlRefusal(url, false, language_)) return Reply::Refused(*refusal);
+  if (const Outcome<> accepted = UrlAccepted(url, false, language_); !accepted)
+    return Reply::Refused(accepted.Reason());
   if (user.empty()) {
     return Reply::Refused(
         std::string(Tr(language_, "Give the user name of your account on the server.")));
   }
   const std::string host = *UrlHost(url);
-  std::string error;
   std::string note;
   if (!password.empty()) {
-    if (KeepsInSecretStore() && secrets_->Store(host, user, password, language_, &error)) {
-      if (!RemoveFromNetrc(netrcFile_, host, user, language_, &error)) return Reply::Refused(error);
+    // Without a secret store the netrc file keeps it, with nothing to tell.
+    const Outcome<> kept = KeepsInSecretStore() ? secrets_->Store(host, user, password, language_)
+                                                : Outcome<>::Failed("");
+    if (kept) {
+      const Outcome<> removed = RemoveFromNetrc(netrcFile_, host, user, language_);
+      if (!removed) return Reply::Refused(removed.Reason());
     } else {
-      if (!error.empty()) {
+      if (!kept.Reason().empty()) {
         note = Filled(TrFormat(language_, "%s It is kept in %s instead, readable only by you."),
-                      error, netrcFile_.string());
+                      kept.Reason(), netrcFile_.string());
       }
-      if (!StoreInNetrc(netrcFile_, host, user, password, language_, &error))
-        return Reply::Refused(error);
+      const Outcome<> stored = StoreInNetrc(netrcFile_, host, user, password, language_);
+      if (!stored) return Reply::Refused(stored.Reason());
     }
   }
   if (!SaveCalendarServerSetting(registry, {url, user})) {

@@ -86,7 +86,7 @@ std::string PortionOf(const HebrewDate& day, const HebrewCalendar& calendar, Lan
   std::string english;
   if (!ReadingsText(day, english, calendar)) return {};
   // ReadingsText has filled the year's readings; they are read by number for their names.
-  const std::optional<HebrewDateLocation> where = calendar.LocateHebrewDate(day);
+  const Outcome<HebrewDateLocation> where = calendar.LocateHebrewDate(day);
   if (!where) return {};
   const Readings& readings =
       calendar.Table().Record(where->slot).days[static_cast<std::size_t>(where->dayIndex)].readings;

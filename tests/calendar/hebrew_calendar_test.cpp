@@ -103,8 +103,8 @@ TEST_F(HebrewCalendarTest, EveryDayOfAYearRoundTrips) {
   EXPECT_TRUE(notifier.messages.empty());
 }
 
+// The calendar says why and tells no one: the entry points tell the user.
 TEST_F(HebrewCalendarTest, DatesThatDoNotExistAreRejected) {
-  const RecordingNotifier::Message wrong{"Wrong Hebrew Date! Oy Ve! Error!!!", ""};
   const HebrewDate cases[] = {
       HebrewDate::FromParts(5761, 2, 30),  // Heshvan of 29 days
       HebrewDate::FromParts(5785, 7, 1),   // VeAdar in a common year
@@ -113,12 +113,12 @@ TEST_F(HebrewCalendarTest, DatesThatDoNotExistAreRejected) {
       HebrewDate::FromParts(5785, 14, 1), HebrewDate::FromParts(5785, 13, 30),
   };
   for (const HebrewDate& date : cases) {
-    notifier.messages.clear();
-    EXPECT_FALSE(calendar.LocateHebrewDate(date));
-    ASSERT_EQ(notifier.messages.size(), 1u);
-    EXPECT_EQ(notifier.messages[0], wrong);
+    const Outcome<HebrewDateLocation> location = calendar.LocateHebrewDate(date);
+    EXPECT_FALSE(location);
+    EXPECT_EQ(location.Reason(), "Wrong Hebrew Date! Oy Ve! Error!!!");
   }
-  const std::optional<HebrewDateLocation> location =
+  EXPECT_TRUE(notifier.messages.empty());
+  const Outcome<HebrewDateLocation> location =
       calendar.LocateHebrewDate(HebrewDate::FromParts(5785, 2, 30));
   ASSERT_TRUE(location);
   EXPECT_EQ(location->dayIndex, 59);
@@ -127,9 +127,7 @@ TEST_F(HebrewCalendarTest, DatesThatDoNotExistAreRejected) {
 
 TEST_F(HebrewCalendarTest, ADateThatDoesNotExistConvertsToNothing) {
   EXPECT_EQ(calendar.HebrewToCivil(HebrewDate::FromParts(5761, 2, 30)), std::nullopt);
-  ASSERT_EQ(notifier.messages.size(), 1u);
-  EXPECT_EQ(notifier.messages[0],
-            (RecordingNotifier::Message{"Wrong Hebrew Date! Oy Ve! Error!!!", ""}));
+  EXPECT_TRUE(notifier.messages.empty());
 }
 
 TEST_F(HebrewCalendarTest, MonthLengths) {
@@ -154,9 +152,11 @@ TEST_F(HebrewCalendarTest, YearsOutsideTheCalendar) {
   EXPECT_EQ(calendar.YearLength(HebrewDate::FromParts(3861, 1, 1)).value(), 354);
   EXPECT_TRUE(notifier.messages.empty());
 
-  EXPECT_FALSE(calendar.LocateHebrewDate(HebrewDate::FromParts(7190, 1, 1)));
-  ASSERT_EQ(notifier.messages.size(), 1u);
-  EXPECT_EQ(notifier.messages[0], (RecordingNotifier::Message{"Internal Error", "Orelin"}));
+  const Outcome<HebrewDateLocation> beyond =
+      calendar.LocateHebrewDate(HebrewDate::FromParts(7190, 1, 1));
+  EXPECT_FALSE(beyond);
+  EXPECT_EQ(beyond.Reason(), "Internal Error");
+  EXPECT_TRUE(notifier.messages.empty());
 
   EXPECT_EQ(calendar.CivilToHebrew(CivilDateTime::FromParts(3429, 12, 1)), std::nullopt);
   EXPECT_EQ(calendar.CivilToHebrew(CivilDateTime::FromParts(100, 12, 1)), std::nullopt);

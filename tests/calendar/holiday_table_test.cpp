@@ -117,7 +117,7 @@ TEST(HolidayTable, TextsOfTheOmerAndOfTheBirthday) {
 }
 
 int DayIndex(int year, int month, int day) {
-  const std::optional<HebrewDateLocation> location =
+  const Outcome<HebrewDateLocation> location =
       HebrewCalendar(CalendarSchedule::diaspora)
           .LocateHebrewDate(HebrewDate::FromParts(year, month, day));
   EXPECT_TRUE(location);

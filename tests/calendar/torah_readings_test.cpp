@@ -104,15 +104,15 @@ TEST_F(ReadingsTest, EveryYearOfTheCalendarHasAScheduleRowAndEveryRowAYear) {
   for (int year = 3861; year <= 7189; ++year) {
     const int slot = YearTable().EnsureYear(year, CalendarSchedule::diaspora);
     ASSERT_NE(slot, HebrewYearTable::kNoSlot) << year;
-    const ReadingScheduleRow* row = FindScheduleRow(YearTable().Record(slot));
-    ASSERT_NE(row, nullptr) << year;
-    used.insert(row);
+    const Outcome<const ReadingScheduleRow*> row = FindScheduleRow(YearTable().Record(slot));
+    ASSERT_TRUE(row) << year;
+    used.insert(*row);
   }
   EXPECT_EQ(used.size(), ReadingSchedule.size());
   EXPECT_TRUE(notifier.messages.empty());
 }
 
-TEST_F(ReadingsTest, AYearThatFitsNoRowIsToldAndHasNoReadings) {
+TEST_F(ReadingsTest, AYearThatFitsNoRowSaysWhyAndHasNoReadings) {
   // No year begins on a Sunday.
   HebrewYearRecord year =
       YearTable().Record(YearTable().EnsureYear(5785, CalendarSchedule::diaspora));
@@ -122,9 +122,9 @@ TEST_F(ReadingsTest, AYearThatFitsNoRowIsToldAndHasNoReadings) {
   const HebrewYearRecord nextBefore = next;
   ASSERT_EQ(year.firstDay.DayOfWeek(), 1);
 
+  EXPECT_EQ(FindScheduleRow(year).Reason(), "Parasha Pair Not Found");
   EXPECT_FALSE(FillReadings(year, &next));
-  ASSERT_EQ(notifier.messages.size(), 1u);
-  EXPECT_EQ(notifier.messages[0], (RecordingNotifier::Message{"Parasha Pair Not Found", "ERROR"}));
+  EXPECT_TRUE(notifier.messages.empty());
   EXPECT_TRUE(year.state.ReadingsFilled());
   for (int i = 0; i < year.length; ++i) {
     if (!IsHolHaMoed(CalendarSchedule::diaspora, year.days[i].month, year.days[i].day)) {
@@ -140,8 +140,12 @@ TEST_F(ReadingsTest, ADateThatDoesNotExistHasNoReadings) {
   EXPECT_FALSE(ReadingsText(HebrewDate::FromParts(5761, 2, 30), text,
                             HebrewCalendar(CalendarSchedule::diaspora)));
   EXPECT_EQ(text, "Parasha ");
-  ASSERT_EQ(notifier.messages.size(), 1u);
-  EXPECT_EQ(notifier.messages[0].text, "Wrong Hebrew Date! Oy Ve! Error!!!");
+  // The calendar tells no one; the date's place says why there is none.
+  EXPECT_TRUE(notifier.messages.empty());
+  EXPECT_EQ(HebrewCalendar(CalendarSchedule::diaspora)
+                .LocateHebrewDate(HebrewDate::FromParts(5761, 2, 30))
+                .Reason(),
+            "Wrong Hebrew Date! Oy Ve! Error!!!");
 }
 
 TEST_F(ReadingsTest, TheFirstAndLastYearsOfTheCalendarHaveTheirReadings) {

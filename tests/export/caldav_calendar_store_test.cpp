@@ -401,14 +401,14 @@ TEST_F(HostileServerTest, AnAnswerNamingAnotherHostGetsNothingSentThere) {
     EXPECT_NE(error.find("Orelin sent nothing there"), std::string::npos) << error;
     EXPECT_NE(error.find("Nothing was changed on the server"), std::string::npos) << error;
   }
-  EXPECT_EQ(listing.error,
+  EXPECT_EQ(listing.Reason(),
             "The calendar server 127.0.0.1 named http://localhost:" + std::to_string(otherPort) +
                 "/principal/ in its answer, which is not on that server; Orelin "
                 "sent nothing there.");
   EXPECT_FALSE(removed.ok);
   EXPECT_EQ(removed.removed, 0);
   EXPECT_FALSE(exported.ok);
-  EXPECT_FALSE(listing.calendars);
+  EXPECT_FALSE(listing);
   EXPECT_EQ(removing.RequestsSent() + exporting.RequestsSent() + lister.RequestsSent(), 3);
   EXPECT_EQ(RequestsTo(otherPort), std::vector<std::string>{});
 

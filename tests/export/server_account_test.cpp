@@ -80,15 +80,14 @@ TEST(NetrcTest, AFileOthersMayReadIsRefusedAndAMissingOneFindsNothing) {
 TEST(NetrcTest, TakingAnEntryOutLeavesTheRestAsItWas) {
   TempFolder folder;
   const std::filesystem::path file = folder / "netrc";
-  ASSERT_TRUE(
-      StoreInNetrc(file, "other.example.org", "alice", "theirs", Language::english, nullptr));
+  ASSERT_TRUE(StoreInNetrc(file, "other.example.org", "alice", "theirs", Language::english));
   const std::string theRest = FileBytes(file) + std::string(kNetrc);
-  ASSERT_TRUE(StoreInNetrc(file, "dav.example.org", "alice", "kept elsewhere now",
-                           Language::english, nullptr));
+  ASSERT_TRUE(
+      StoreInNetrc(file, "dav.example.org", "alice", "kept elsewhere now", Language::english));
   WriteBytes(file, FileBytes(file) + std::string(kNetrc));
   ::chmod(file.c_str(), 0600);
 
-  ASSERT_TRUE(RemoveFromNetrc(file, "dav.example.org", "alice", Language::english, nullptr));
+  ASSERT_TRUE(RemoveFromNetrc(file, "dav.example.org", "alice", Language::english));
   EXPECT_EQ(FileBytes(file), theRest);
   struct stat status {};
   ASSERT_EQ(::stat(file.c_str(), &status), 0);
@@ -99,10 +98,9 @@ TEST(NetrcTest, TakingAnEntryOutLeavesTheRestAsItWas) {
 
   // Nothing to take out: the file stays as it is, and a missing one is not made.
   const auto before = std::filesystem::last_write_time(file);
-  ASSERT_TRUE(RemoveFromNetrc(file, "dav.example.org", "alice", Language::english, nullptr));
+  ASSERT_TRUE(RemoveFromNetrc(file, "dav.example.org", "alice", Language::english));
   EXPECT_EQ(std::filesystem::last_write_time(file), before);
-  ASSERT_TRUE(
-      RemoveFromNetrc(folder / "none", "dav.example.org", "alice", Language::english, nullptr));
+  ASSERT_TRUE(RemoveFromNetrc(folder / "none", "dav.example.org", "alice", Language::english));
   EXPECT_FALSE(std::filesystem::exists(folder / "none"));
 }
 
@@ -123,10 +121,10 @@ TEST(DavUrlTest, APasswordGoesOnlyOverTlsOrToThisMachine) {
       {"", false, true},
   };
   for (const auto& c : cases) {
-    const auto refusal = UrlRefusal(c.url, c.insecureHttp, Language::english);
-    EXPECT_EQ(refusal.has_value(), c.refused) << c.url;
-    if (refusal) {
-      EXPECT_EQ(refusal->find("secret"), std::string::npos) << *refusal;
+    const Outcome<> accepted = UrlAccepted(c.url, c.insecureHttp, Language::english);
+    EXPECT_EQ(!accepted, c.refused) << c.url;
+    if (!accepted) {
+      EXPECT_EQ(accepted.Reason().find("secret"), std::string::npos) << accepted.Reason();
     }
   }
 }
@@ -185,8 +183,8 @@ TEST(DavClientTest, ARedirectToAnotherHostIsNotFollowed) {
   ASSERT_TRUE(server.AwaitListening(port, std::chrono::seconds(20)));
   DavClient client({"http://127.0.0.1:" + std::to_string(port) + "/", "alice", "secret", false});
   const DavCalendarListing listing = ListCalendars(client);
-  EXPECT_FALSE(listing.calendars);
-  EXPECT_NE(listing.error.find("another host"), std::string::npos) << listing.error;
+  EXPECT_FALSE(listing);
+  EXPECT_NE(listing.Reason().find("another host"), std::string::npos) << listing.Reason();
   EXPECT_EQ(client.RequestsSent(), 1);
 }
 

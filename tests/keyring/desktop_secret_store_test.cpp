@@ -33,12 +33,12 @@ TEST(DesktopSecretStoreTest, KeepsAPasswordPerServerAndUserAndFindsItAgainLater)
   {
     DesktopSecretStore store;
     ASSERT_TRUE(store.Available());
-    std::string error;
     for (const auto& [host, user, password] : {std::tuple{"dav.example.org", "alice", "old"},
                                                {"dav.example.org", "bob", "bobs"},
                                                {"cloud.example.net", "carol", "carols"},
                                                {"dav.example.org", "alice", awkward.c_str()}}) {
-      EXPECT_TRUE(store.Store(host, user, password, Language::english, &error)) << error;
+      const Outcome<> stored = store.Store(host, user, password, Language::english);
+      EXPECT_TRUE(stored) << stored.Reason();
     }
   }
   // Another store, as another program would open it: the connection is made afresh.
@@ -107,13 +107,13 @@ TEST(DesktopSecretStoreTest, WithoutASecretStoreEveryCallSaysSoInsteadOfWaiting)
     DesktopSecretStore store(milliseconds(300), milliseconds(300));
     bool available = true;
     std::optional<KeptPassword> found;
-    bool stored = true;
-    std::string error;
+    Outcome<> stored;
     ASSERT_TRUE(ComesBack([&] {
       available = store.Available();
       found = store.Find("dav.example.org", "alice");
-      stored = store.Store("dav.example.org", "alice", "s3cret", Language::english, &error);
+      stored = store.Store("dav.example.org", "alice", "s3cret", Language::english);
     })) << s.name;
+    const std::string& error = stored.Reason();
     EXPECT_FALSE(available) << s.name;
     EXPECT_FALSE(found) << s.name;
     EXPECT_FALSE(stored) << s.name;

@@ -80,10 +80,9 @@ TEST_F(CalendarServerDialogTest, ASecretStoreThatRefusesLeavesThePasswordToTheNe
   struct RefusingStore final : SecretStore {
     bool Available() override { return true; }
     std::optional<KeptPassword> Find(std::string_view, std::string_view) override { return {}; }
-    bool Store(std::string_view, std::string_view, std::string_view, Language,
-               std::string* error) override {
-      *error = "The desktop's secret store did not keep the password: the prompt was dismissed.";
-      return false;
+    Outcome<> Store(std::string_view, std::string_view, std::string_view, Language) override {
+      return Outcome<>::Failed(
+          "The desktop's secret store did not keep the password: the prompt was dismissed.");
     }
   } refusing;
   CalendarServerDialogModel model(registry, netrc, &refusing);
@@ -125,14 +124,14 @@ TEST_F(CalendarServerDialogTest, TestListsTheCalendarsOfTheAccount) {
   model.user = std::string(CalDavServer::kUser);
   model.password = std::string(CalDavServer::kPassword);
   const DavCalendarListing listing = model.Test();
-  ASSERT_TRUE(listing.calendars) << listing.error;
-  ASSERT_EQ(listing.calendars->size(), 1u);
-  EXPECT_EQ(listing.calendars->front().url, server.CalendarUrl());
+  ASSERT_TRUE(listing) << listing.Reason();
+  ASSERT_EQ(listing->size(), 1u);
+  EXPECT_EQ(listing->front().url, server.CalendarUrl());
 
   model.password = "wrong";
   const DavCalendarListing refused = model.Test();
-  EXPECT_FALSE(refused.calendars);
-  EXPECT_NE(refused.error.find("401"), std::string::npos) << refused.error;
+  EXPECT_FALSE(refused);
+  EXPECT_NE(refused.Reason().find("401"), std::string::npos) << refused.Reason();
 }
 
 }  // namespace
