@@ -208,8 +208,7 @@ int ShowDate(Arguments& args, PersonalDateStore& store, CliContext& context) {
   }
   const bool yahrzeit = date->kind == DateKind::yahrzeit;
   const std::vector<ComingAnniversary> coming = ComingAnniversaries(
-      date->kind, HebrewDate::FromParts(date->hebrewYear, date->hebrewMonth, date->hebrewDay), from,
-      static_cast<int>(years));
+      date->kind, PersonalHebrewDate(date->date, date->afterSunset), from, static_cast<int>(years));
   std::ostream& out = context.out;
   if (json) out << '[';
   for (std::size_t i = 0; i < coming.size(); ++i) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "calendar/civil_date_time.h"
@@ -17,8 +18,9 @@ struct ComingAnniversary {
 
 // The anniversaries of a date whose Hebrew day is `original`, by its kind (AnniversaryIn), one
 // per Hebrew year, from the first on or after `from` (and after the date's own year), as many
-// as `count` or as far as the calendar reaches.
-std::vector<ComingAnniversary> ComingAnniversaries(DateKind kind, const HebrewDate& original,
+// as `count` or as far as the calendar reaches; none for a date without a Hebrew day.
+std::vector<ComingAnniversary> ComingAnniversaries(DateKind kind,
+                                                   const std::optional<HebrewDate>& original,
                                                    CivilDateTime from, int count);
 
 }  // namespace orelin

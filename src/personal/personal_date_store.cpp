@@ -371,15 +371,15 @@ bool PersonalDateStore::DeleteDateFile(const fs::path& path, std::error_code* er
   return deleted;
 }
 
-const PersonalDate* PersonalDateStore::FindNextOnDay(const HebrewDate& day, std::size_t& position) {
+const PersonalDate* PersonalDateStore::FindNextOnDay(const std::optional<HebrewDate>& day,
+                                                     std::size_t& position) {
+  if (!day) return nullptr;
   EnsureLoaded();
   for (; position < dates_.size(); ++position) {
     const PersonalDate& date = dates_[position];
-    const HebrewMonthDay kept = day.year == 0
-                                    ? HebrewMonthDay{date.hebrewMonth, date.hebrewDay}
-                                    : AnniversaryIn(date.kind, {date.hebrewMonth, date.hebrewDay},
-                                                    date.hebrewYear, day.year);
-    if (kept == HebrewMonthDay{day.month, day.day}) {
+    const HebrewMonthDay kept =
+        AnniversaryIn(date.kind, {date.hebrewMonth, date.hebrewDay}, date.hebrewYear, day->year);
+    if (kept == HebrewMonthDay{day->month, day->day}) {
       ++position;
       return &date;
     }

@@ -136,9 +136,10 @@ class PersonalDateStore {
   bool SetAfterSunset(std::string_view name, bool afterSunset);
 
   // The first date from list position `position` on whose anniversary (AnniversaryIn, by its
-  // kind) is the Hebrew day of `day`; `position` then points past it. Nothing when none is left.
-  // Start at 0 and call again until nothing is answered.
-  const PersonalDate* FindNextOnDay(const HebrewDate& day, std::size_t& position);
+  // kind) is the Hebrew day of `day`; `position` then points past it. Nothing when none is left,
+  // or when there is no Hebrew day (the calendar's answer for a day it cannot convert). Start at
+  // 0 and call again until nothing is answered.
+  const PersonalDate* FindNextOnDay(const std::optional<HebrewDate>& day, std::size_t& position);
 
   // The file of a name in the folder; nothing for a name that IsAcceptableDateName refuses.
   std::optional<std::filesystem::path> PathOfName(std::string_view name) const;

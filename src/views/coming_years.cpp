@@ -24,8 +24,7 @@ std::vector<std::string> ComingYearLines(DateKind kind, CivilDateTime date, bool
   };
   std::vector<std::string> lines;
   const std::optional<HebrewDate> original = PersonalHebrewDate(date, afterSunset);
-  if (!original) return lines;
-  for (const ComingAnniversary& coming : ComingAnniversaries(kind, *original, from.Date(), count)) {
+  for (const ComingAnniversary& coming : ComingAnniversaries(kind, original, from.Date(), count)) {
     const HebrewDate& hebrew = coming.hebrew;
     std::string line = HebrewDateIn(language, hebrew) + ": ";
     line += kind == DateKind::yahrzeit

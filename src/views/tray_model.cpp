@@ -146,7 +146,7 @@ std::vector<TrayReminder> TrayModel::RemindersOn(CivilDateTime date) const {
 
   if (source_.personalDates) {
     const HebrewDate today = calendar.CivilToHebrew(date).value_or(kNoHebrewDate);
-    const HebrewDate tomorrow = calendar.CivilToHebrew(date + TimeSpan(1)).value_or(kNoHebrewDate);
+    const std::optional<HebrewDate> tomorrow = calendar.CivilToHebrew(date + TimeSpan(1));
     const bool todayIsHoly = today.weekday == kShabbat || IsHolyDay(today, calendar.Schedule());
     // The personal date's Hebrew day begins on this evening, with Shabbat's or Yom Tov's when
     // one begins or ends then.

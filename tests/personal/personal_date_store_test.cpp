@@ -11,6 +11,7 @@
 #include <map>
 
 #include "calendar/holiday_table.h"
+#include "personal/coming_anniversaries.h"
 #include "personal/hdate_codec.h"
 #include "personal/hdate_fixtures.h"
 #include "platform/notifier.h"
@@ -307,6 +308,20 @@ TEST_F(PersonalDateStoreTest, FindNextOnDayWalksTheListInOrder) {
   EXPECT_EQ(position, 3u);
   std::size_t past = 7;
   EXPECT_EQ(store.FindNextOnDay(HebrewDate::FromParts(5790, 2, 5), past), nullptr);
+}
+
+// The calendar's answer for a day it cannot convert (the day after its last) is no Hebrew day:
+// no date falls on it and none has anniversaries from it.
+TEST_F(PersonalDateStoreTest, NoHebrewDayFindsNoDateAndNoAnniversary) {
+  ASSERT_TRUE(store.SaveDate(Day(2024, 11, 6), "a", ""));
+  std::size_t position = 0;
+  EXPECT_EQ(store.FindNextOnDay(std::nullopt, position), nullptr);
+  EXPECT_EQ(position, 0u);
+  EXPECT_TRUE(ComingAnniversaries(DateKind::birthday, std::nullopt, Day(2025, 1, 1), 3).empty());
+  EXPECT_EQ(
+      ComingAnniversaries(DateKind::birthday, HebrewDate::FromParts(5785, 2, 5), Day(2025, 1, 1), 3)
+          .size(),
+      3u);
 }
 
 TEST_F(PersonalDateStoreTest, SameNameTwiceKeepsTheLastOne) {
