@@ -186,6 +186,14 @@ MinhagSettingsDialog::MinhagSettingsDialog(RegistryStore& store, QWidget* parent
       model_(store, LocaleDecimalSeparator(), /*diasporaEditable=*/true, AppliedWindowLanguage()) {
   CreateControls();
   ShowFields();
+  for (const EndRuleRadio& rule : kEndRuleRadios) {
+    if (auto* radio = ControlAs<QRadioButton>(rule.controlId)) {
+      connect(radio, &QRadioButton::clicked, this, [this, id = rule.controlId] {
+        model_.ChooseEndRule(id);
+        ShowEndRule();
+      });
+    }
+  }
   ConnectButton(*this, res::kMoreButton, [this] { OpenAdvanced(); });
   ConnectButton(*this, res::kRestoreDefaultsButton, [this] {
     model_.RestoreDefaults();
@@ -219,6 +227,14 @@ void MinhagSettingsDialog::ShowFields() {
   for (const SettingControl& box : kMinhagEditBoxes) {
     if (auto* edit = ControlAs<QLineEdit>(box.controlId))
       edit->setText(QString::fromStdString(model_.FieldText(box.controlId)));
+  }
+  ShowEndRule();
+}
+
+void MinhagSettingsDialog::ShowEndRule() {
+  for (const EndRuleRadio& rule : kEndRuleRadios) {
+    if (auto* radio = ControlAs<QRadioButton>(rule.controlId))
+      radio->setChecked(model_.IsEndRuleChecked(rule.controlId));
   }
 }
 

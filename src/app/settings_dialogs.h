@@ -75,6 +75,7 @@ class MinhagSettingsDialog : public OrientedDialog {
 
  private:
   void ShowFields();
+  void ShowEndRule();
 
   RegistryStore& store_;
   MinhagSettingsModel model_;

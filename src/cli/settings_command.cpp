@@ -243,6 +243,9 @@ std::string SettingsHelp(Language language) {
       "bLevanaSevenDays 1 says Kiddush Levana from 7 days after the molad (0: from 3);\n"
       "bLevanaFifteenDays 1 until 15 days after it (0: until half the mean month).\n"
       "bHanukkahAtSunset 1 lights Hanukkah's candles at sunset on a weekday (0: at nightfall).\n"
+      "YomTovEndRule chooses how Shabbat and Yom Tov end: 0 YomTovEnd minutes after sunset;\n"
+      "1 once the sun is YomTovEndDegrees below the horizon (8.5 and 7.083 are common), the\n"
+      "minutes on a night it does not sink so far; 2 72 minutes after sunset (Rabbeinu Tam).\n"
       "\n"
       "Example: orelin-cli settings set CandleLighting 40\n");
   return help;

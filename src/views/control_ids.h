@@ -174,6 +174,12 @@ inline constexpr int kMusafBeginBox = 1029;
 inline constexpr int kMusafEndBox = 1030;
 inline constexpr int kCandleLightingBox = 1032;
 inline constexpr int kYomTovEndBox = 1041;
+// The rule of the end of Shabbat and Yom Tov: the minutes above, the sun's depression in its
+// own box, or 72 minutes.
+inline constexpr int kEndByMinutesRadio = 1280;
+inline constexpr int kEndByDegreesRadio = 1281;
+inline constexpr int kEndBySeventyTwoRadio = 1282;
+inline constexpr int kYomTovEndDegreesBox = 1283;
 // Controls of Advance Settings: the minutes fields, the radio pairs, the Diaspora box, the
 // opinions' times to tick for the Times view and the elevation box.
 inline constexpr int kDawnBeginBox = 1050;

@@ -287,6 +287,9 @@ std::vector<std::string> DayViewModel::ComposeTimes(CivilDateTime shownDate,
   const bool isShabbat = day.weekday == kShabbat;
   const CandleCustoms candleCustoms = CandleCustomsOf(minhag_, city_);
   const CandleLighting candles = CandleLightingOn(shownDate, calendar_);
+  // Said under the row whose time is the end: the end itself, or candles lit once it is over.
+  const HolyDayEnd holyDayEnd = HolyDayEndOn(times, candleCustoms);
+  const std::string endNote = HolyDayEndNote(holyDayEnd, candleCustoms, language_);
 
   std::vector<std::string> rows;
   rows.push_back(CityNameIn(language_, city_));
@@ -309,9 +312,10 @@ std::vector<std::string> DayViewModel::ComposeTimes(CivilDateTime shownDate,
     // flame kept burning.
     if ((isYomTov || isShabbat) && candles == CandleLighting::none) {
       const std::string label(T(isYomTov ? "Yom Tov ends" : "Shabbat ends"));
-      const auto end = ClockOfDay(HolyDayEndOn(times, candleCustoms).time, shownDate);
+      const auto end = ClockOfDay(holyDayEnd.time, shownDate);
       rows.push_back(end ? Format(TF("%s at %s"), label.c_str(), end->c_str())
                          : Row(label, std::nullopt, T(kNoTime)));
+      if (!endNote.empty()) rows.push_back(endNote);
     }
     rows.push_back(hours ? Format(TF("Musaf: before %s"), hour(minhag_.musafEndHebrewHours).c_str())
                          : Row(T("Musaf"), std::nullopt, T(kNoTime)));
@@ -327,6 +331,7 @@ std::vector<std::string> DayViewModel::ComposeTimes(CivilDateTime shownDate,
         (LitAfterNightfall(candles) ? std::string() : CityCustomNote(candleCustoms, language_));
     rows.push_back(lit ? Format(TF("%s at %s"), label.c_str(), lit->c_str())
                        : Row(label, std::nullopt, T(kNoTime)));
+    if (LitAfterNightfall(candles) && !endNote.empty()) rows.push_back(endNote);
   }
   if (std::string hanukkah = HanukkahCandlesRowOn(shownDate, calendar_, times, candleCustoms,
                                                   HanukkahCustomOf(minhag_), language_,
@@ -410,9 +415,12 @@ std::vector<std::string> DayViewModel::ComposeMain(CivilDateTime shownDate) {
       CandleLightingTime(CandleLighting::shabbatEve, timesOn(friday), candleCustoms), friday);
   rows.push_back(candles ? std::string(T("Light Candles before ")) + *candles
                          : std::string(T("Light Candles: no sunset on Friday")));
-  const auto end = ClockOfDay(HolyDayEndOn(timesOn(shabbat), candleCustoms).time, shabbat);
+  const HolyDayEnd shabbatEnd = HolyDayEndOn(timesOn(shabbat), candleCustoms);
+  const auto end = ClockOfDay(shabbatEnd.time, shabbat);
   rows.push_back(end ? std::string(T("Shabbat ends after ")) + *end
                      : std::string(T("Shabbat ends: no sunset on Shabbat")));
+  if (std::string note = HolyDayEndNote(shabbatEnd, candleCustoms, language_); !note.empty())
+    rows.push_back(std::move(note));
   return rows;
 }
 

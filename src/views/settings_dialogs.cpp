@@ -274,6 +274,19 @@ std::string MinhagSettingsModel::FieldText(int editBox) const {
   return MinhagFieldText(settings_, kMinhagEditBoxes, editBox, decimalSeparator_);
 }
 
+bool MinhagSettingsModel::IsEndRuleChecked(int radioButton) const {
+  return std::any_of(kEndRuleRadios.begin(), kEndRuleRadios.end(), [&](const EndRuleRadio& radio) {
+    return radio.controlId == radioButton &&
+           radio.rule == HolyDayEndRuleOf(settings_.yomTovEndRule);
+  });
+}
+
+void MinhagSettingsModel::ChooseEndRule(int radioButton) {
+  for (const EndRuleRadio& radio : kEndRuleRadios) {
+    if (radio.controlId == radioButton) settings_.yomTovEndRule = static_cast<int>(radio.rule);
+  }
+}
+
 AdvancedSettingsModel MinhagSettingsModel::Advanced() const {
   return AdvancedSettingsModel(settings_, decimalSeparator_, diasporaEditable_, language_);
 }

@@ -46,7 +46,7 @@ struct LanguageEntry {
 };
 
 // The edit boxes of the Minhagim Settings dialog, in the order they are read.
-inline constexpr std::array<SettingControl, 9> kMinhagEditBoxes = {{
+inline constexpr std::array<SettingControl, 10> kMinhagEditBoxes = {{
     {res::kShemaBeginBox, "ShemaBegin"},
     {res::kShemaEndBox, "ShemaEnd"},
     {res::kShaharitEndBox, "ShaharitEnd"},
@@ -56,6 +56,19 @@ inline constexpr std::array<SettingControl, 9> kMinhagEditBoxes = {{
     {res::kMusafEndBox, "MusafEnd"},
     {res::kCandleLightingBox, "CandleLighting"},
     {res::kYomTovEndBox, "YomTovEnd"},
+    {res::kYomTovEndDegreesBox, "YomTovEndDegrees"},
+}};
+
+// The radio buttons of the Minhagim Settings dialog that choose how Shabbat and Yom Tov end
+// ("YomTovEndRule").
+struct EndRuleRadio {
+  int controlId;
+  HolyDayEndRule rule;
+};
+inline constexpr std::array<EndRuleRadio, 3> kEndRuleRadios = {{
+    {res::kEndByMinutesRadio, HolyDayEndRule::minutes},
+    {res::kEndByDegreesRadio, HolyDayEndRule::degrees},
+    {res::kEndBySeventyTwoRadio, HolyDayEndRule::seventyTwoMinutes},
 }};
 
 // The minutes fields of the Advance Settings dialog.
@@ -187,6 +200,10 @@ class MinhagSettingsModel {
 
   const MinhagSettings& Settings() const { return settings_; }
   std::string FieldText(int editBox) const;
+  // The rule of the end of Shabbat and Yom Tov: whether its radio button is the checked one,
+  // and a click on one (another id changes nothing).
+  bool IsEndRuleChecked(int radioButton) const;
+  void ChooseEndRule(int radioButton);
 
   // "Restore Default Values": every field, the advanced ones too.
   void RestoreDefaults() { settings_.RestoreDefaults(); }

@@ -151,6 +151,48 @@ TEST_F(SettingsDialogsTest, MinhagFieldsAreCheckedAgainstTheRangesOfTheRecord) {
   }
 }
 
+// The end of Shabbat and Yom Tov: a rule of three radio buttons, its degrees in a box of their
+// own, checked against the record's range; the minutes stay the default.
+TEST_F(SettingsDialogsTest, TheRuleOfTheEndOfShabbatIsChosenAndSavedWithItsDegrees) {
+  MinhagSettingsModel model(store, ",");
+  const auto checked = [&] {
+    std::vector<int> ids;
+    for (const EndRuleRadio& radio : kEndRuleRadios) {
+      if (model.IsEndRuleChecked(radio.controlId)) ids.push_back(radio.controlId);
+    }
+    return ids;
+  };
+  EXPECT_EQ(checked(), std::vector<int>{res::kEndByMinutesRadio});
+  EXPECT_EQ(model.FieldText(res::kYomTovEndDegreesBox), "8,5");
+  model.ChooseEndRule(res::kDiasporaCheckBox);  // not one of them: nothing changes
+  EXPECT_EQ(checked(), std::vector<int>{res::kEndByMinutesRadio});
+
+  model.ChooseEndRule(res::kEndByDegreesRadio);
+  EXPECT_EQ(checked(), std::vector<int>{res::kEndByDegreesRadio});
+  for (const std::string refused : {"0,5", "18,5", "", "eight"}) {
+    const Reply reply =
+        model.Accept(Shown(model, kMinhagEditBoxes, {{res::kYomTovEndDegreesBox, refused}}), store);
+    EXPECT_FALSE(reply.Closes()) << refused;
+    EXPECT_EQ(reply.focusControl, res::kYomTovEndDegreesBox) << refused;
+  }
+  EXPECT_FALSE(std::filesystem::exists(store.File())) << "a refused box saves nothing";
+  ASSERT_TRUE(
+      model.Accept(Shown(model, kMinhagEditBoxes, {{res::kYomTovEndDegreesBox, "7,083"}}), store)
+          .Closes());
+  EXPECT_EQ(Stored().yomTovEndRule, 1);
+  EXPECT_EQ(Stored().yomTovEndDegrees, 7.083);
+  EXPECT_EQ(Stored().yomTovEndMinutes, 45.0) << "the minutes stay, for the nights the sun "
+                                                "does not sink so far";
+  EXPECT_TRUE(MinhagSettingsModel(store, ".").IsEndRuleChecked(res::kEndByDegreesRadio));
+
+  model.ChooseEndRule(res::kEndBySeventyTwoRadio);
+  ASSERT_TRUE(model.Accept(Shown(model, kMinhagEditBoxes), store).Closes());
+  EXPECT_EQ(Stored().yomTovEndRule, 2);
+  model.RestoreDefaults();
+  EXPECT_EQ(checked(), std::vector<int>{res::kEndByMinutesRadio});
+  EXPECT_EQ(model.FieldText(res::kYomTovEndDegreesBox), "8,5");
+}
+
 TEST_F(SettingsDialogsTest, ABadFieldSavesNothingAtAll) {
   MinhagSettingsModel model(store, ".");
   // ShemaBegin comes before CandleLighting; it must not be saved alone.
