@@ -178,29 +178,65 @@ std::pair<double, bool> FittedSize(QPainter& painter, const QRectF& rect,
   }
 }
 
+// The height and width of a text wrapped into `width`, in the painter's font.
+QRectF WrappedBounds(QPainter& painter, const QString& text, double width, int align) {
+  return painter.boundingRect(QRectF(0, 0, width, 1e7), align | kWrap, text);
+}
+
+// As much of the text as `rows` wrapped lines of `width` hold, ending in an ellipsis where it
+// is cut or where `more` lines follow that have no room; the whole text where not even its
+// first letter would show before the ellipsis.
+QString Elided(QPainter& painter, const QString& text, double width, int rows, int align,
+               bool more) {
+  const double height = rows * QFontMetricsF(painter.font()).lineSpacing() + 0.5;
+  const auto fits = [&](const QString& shown) {
+    const QRectF bounds = WrappedBounds(painter, shown, width, align);
+    return bounds.height() <= height && bounds.width() <= width + 0.5;
+  };
+  const QChar ellipsis(0x2026);
+  if (const QString whole = more ? text + ellipsis : text; fits(whole)) return whole;
+  qsizetype kept = 0;
+  qsizetype tooMany = text.size();
+  while (tooMany - kept > 1) {
+    const qsizetype middle = kept + (tooMany - kept) / 2;
+    if (fits(text.left(middle).trimmed() + ellipsis)) {
+      kept = middle;
+    } else {
+      tooMany = middle;
+    }
+  }
+  // An ellipsis alone tells nothing: a number wider than its place shows cut at its edge.
+  return kept > 0 ? text.left(kept).trimmed() + ellipsis : text;
+}
+
 // Draws the lines one under another at a size; what does not fit is cut at the rectangle's
-// edge, or, when `elide`, ends in an ellipsis on the last line there is room for.
+// edge, or, when `elide`, left out: the last line there is room for, or for the rows of it
+// there is room for, ends in an ellipsis, and no line shows only in part.
 void DrawLines(QPainter& painter, const QRectF& rect, const std::vector<Line>& lines, double pixels,
                int align, bool elide) {
   painter.save();
   painter.setClipRect(rect);
   double y = rect.top();
-  for (const Line& line : lines) {
-    if (y >= rect.bottom()) break;
+  for (std::size_t i = 0; i < lines.size() && y < rect.bottom(); ++i) {
+    const Line& line = lines[i];
     painter.setFont(FontOf(pixels, line.bold, line.italic));
     painter.setPen(line.colour);
-    const QFontMetricsF metrics(painter.font());
-    const QRectF bounds =
-        painter.boundingRect(QRectF(rect.left(), y, rect.width(), 1e7), align | kWrap, line.text);
-    const bool fits =
-        bounds.height() <= rect.bottom() - y + 0.5 && bounds.width() <= rect.width() + 0.5;
-    if (elide && !fits) {
-      // The rows there is room for, filled with as much of the text as they take.
-      const int rows = std::max(1, static_cast<int>((rect.bottom() - y) / metrics.lineSpacing()));
-      const QString shown =
-          metrics.elidedText(line.text, Qt::ElideRight, rect.width() * rows * 0.85);
-      painter.drawText(QRectF(rect.left(), y, rect.width(), rect.bottom() - y), align | kWrap,
-                       shown);
+    const QRectF bounds = WrappedBounds(painter, line.text, rect.width(), align);
+    const double room = rect.bottom() - y;
+    const bool whole = bounds.height() <= room + 0.5 && bounds.width() <= rect.width() + 0.5;
+    const bool last = i + 1 == lines.size();
+    const bool nextHasRoom =
+        last ||
+        QFontMetricsF(FontOf(pixels, lines[i + 1].bold, lines[i + 1].italic)).lineSpacing() <=
+            room - bounds.height() + 0.5;
+    if (elide && (!whole || !nextHasRoom)) {
+      const double lineSpacing = QFontMetricsF(painter.font()).lineSpacing();
+      const int rows = static_cast<int>(whole ? std::lround(bounds.height() / lineSpacing)
+                                              : std::floor((room + 0.5) / lineSpacing));
+      if (rows > 0) {
+        painter.drawText(QRectF(rect.left(), y, rect.width(), room), align | kWrap,
+                         Elided(painter, line.text, rect.width(), rows, align, !last));
+      }
       break;
     }
     painter.drawText(QRectF(rect.left(), y, rect.width(), bounds.height()), align | kWrap,
@@ -256,9 +292,17 @@ std::vector<Line> SquareLines(const MonthCell& cell,
   return lines;
 }
 
-// The square's texts below its day numbers; answers the size drawn at and whether all shows.
-std::pair<double, bool> PaintSquare(QPainter& painter, const QRectF& square, const MonthMetrics& m,
-                                    const MonthCell* cell, bool rightToLeft) {
+// What a square's texts came to: the size they were drawn at, whether all shows, and how many
+// of the day's learning lines.
+struct SquareDrawn {
+  double pixels = 0.0;
+  bool whole = true;
+  std::size_t learningRows = 0;
+};
+
+// The square's texts below its day numbers.
+SquareDrawn PaintSquare(QPainter& painter, const QRectF& square, const MonthMetrics& m,
+                        const MonthCell* cell, bool rightToLeft) {
   QColor fill = Qt::white;
   if (!cell) {
     fill = kOutside;
@@ -270,7 +314,7 @@ std::pair<double, bool> PaintSquare(QPainter& painter, const QRectF& square, con
   painter.fillRect(square, fill);
   painter.setPen(QPen(kGridLine, m.line));
   painter.drawRect(square);
-  if (!cell) return {m.textLargest, true};
+  if (!cell) return {.pixels = m.textLargest};
 
   const QRectF inner = square.adjusted(m.padding, m.padding * 0.5, -m.padding, -m.padding * 0.5);
   // The civil day leads; the Hebrew day and, where it changes, its month trail.
@@ -293,12 +337,17 @@ std::pair<double, bool> PaintSquare(QPainter& painter, const QRectF& square, con
              m.hebrewDayFont, m.textSmallest, kTrailing | Qt::AlignTop, m.elide);
 
   const QRectF body(inner.left(), dayBox.bottom(), inner.width(), inner.bottom() - dayBox.bottom());
-  // Where the learning of every chosen schedule does not fit, the first chosen stands alone.
+  // The day's learning yields first: where that of every chosen schedule does not fit, the
+  // first chosen stands alone, and where even that does not, the square's tooltip tells it.
+  std::size_t learningRows = cell->learning.size();
   std::vector<Line> lines = SquareLines(*cell);
-  if (cell->learning.size() > 1 &&
-      !FittedSize(painter, body, lines, m.textLargest, m.textSmallest, kLeading).second)
-    lines = SquareLines(*cell, 1);
-  const std::pair<double, bool> drawn =
+  for (std::size_t fewer : {std::size_t{1}, std::size_t{0}}) {
+    if (learningRows <= fewer) continue;
+    if (FittedSize(painter, body, lines, m.textLargest, m.textSmallest, kLeading).second) break;
+    learningRows = fewer;
+    lines = SquareLines(*cell, learningRows);
+  }
+  const auto [pixels, whole] =
       DrawFitted(painter, body, lines, m.textLargest, m.textSmallest, kLeading, m.elide);
 
   if (cell->today || cell->shown) {
@@ -307,7 +356,7 @@ std::pair<double, bool> PaintSquare(QPainter& painter, const QRectF& square, con
     const double inset = 1.8 * m.line;
     painter.drawRect(square.adjusted(inset, inset, -inset, -inset));
   }
-  return drawn;
+  return {.pixels = pixels, .whole = whole, .learningRows = learningRows};
 }
 
 }  // namespace
@@ -422,10 +471,12 @@ MonthLetteringUsed PaintMonthPage(QPainter& painter, const QRectF& page, double 
   }
   for (int row = 0; row < month.rowCount; ++row) {
     for (int column = 0; column < kMonthColumns; ++column) {
-      const auto [pixels, whole] =
-          PaintSquare(painter, geometry.Square(row, column), m, month.CellAt(row, column), rtl);
-      used.smallestText = std::min(used.smallestText, pixels);
-      if (!whole) used.cutSquares.emplace_back(row, column);
+      const MonthCell* cell = month.CellAt(row, column);
+      const SquareDrawn drawn = PaintSquare(painter, geometry.Square(row, column), m, cell, rtl);
+      used.smallestText = std::min(used.smallestText, drawn.pixels);
+      if (!drawn.whole) used.cutSquares.emplace_back(row, column);
+      if (cell && drawn.learningRows < cell->learning.size())
+        used.learningInTooltip.push_back({{row, column}, drawn.learningRows});
     }
   }
   used.footer = DrawFitted(painter, geometry.footer, {{Text(month.footer), kOmerInk}}, m.footerFont,

@@ -46,13 +46,22 @@ struct MonthLettering {
   double smallest = 0.0;
 };
 
+// A square (row, column) that left some of the day's learning to its tooltip to make room for
+// the rest, and how many of its learning lines it shows.
+struct LearningLeftOut {
+  std::pair<int, int> square;
+  std::size_t shown = 0;
+};
+
 // What a painted month came to: the one size of the weekday names, the footer's, the smallest a
-// square's text was drawn at, and the squares (row, column) whose text could not be shown whole.
+// square's text was drawn at, the squares (row, column) whose text could not be shown whole, and
+// those that showed only part of their learning.
 struct MonthLetteringUsed {
   double headings = 0.0;
   double footer = 0.0;
   double smallestText = 0.0;
   std::vector<std::pair<int, int>> cutSquares;
+  std::vector<LearningLeftOut> learningInTooltip;
 };
 
 // `pixelsPerMm` sizes a sheet of paper; `screen`, when given, sizes the letters instead.
@@ -60,9 +69,11 @@ MonthGeometry MonthGeometryOf(const QRectF& page, double pixelsPerMm, const Mont
                               const MonthLettering* screen = nullptr);
 
 // A month as one sheet: the title over the grid, the grid filling what is left, the customs at
-// the foot; the weekday names at one size. A square's texts shrink, then wrap, and what still
-// would not fit is cut at the square's edge rather than drawn over its neighbour; on screen it
-// ends in an ellipsis, and the square's whole text is `SquareText`.
+// the foot; the weekday names at one size. A square's texts shrink, then wrap; where they still
+// would not fit, the day's learning gives way first (all the chosen schedules, then the first
+// alone, then none), and what still does not fit is cut at the square's edge rather than drawn
+// over its neighbour; on screen the last line shown ends in an ellipsis, no line shows in part,
+// and the square's whole text is `SquareText`.
 MonthLetteringUsed PaintMonthPage(QPainter& painter, const QRectF& page, double pixelsPerMm,
                                   const MonthPage& month, const MonthLettering* screen = nullptr);
 

@@ -38,6 +38,7 @@
 #include "app/window_language.h"
 #include "calendar/hebrew_calendar.h"
 #include "controls/textured_button.h"
+#include "learning/learning.h"
 #include "places/cities.h"
 #include "platform/clock.h"
 #include "platform/language.h"
@@ -512,6 +513,45 @@ TEST_F(ScreensTest, MonthViewOpensWhereItsSquaresHoldTheirTextAtTheListFont) {
                               QGuiApplication::primaryScreen()->availableGeometry().size() * 0.92));
   EXPECT_EQ(LoadMonthViewSize(*services.registry),
             (std::pair<std::int32_t, std::int32_t>{1000, 700}));
+}
+
+// With every learning schedule chosen, in every language and both shapes of a small window, the
+// squares keep the least text size; a cut square has left its learning to the tooltip first,
+// and its tooltip holds its whole text.
+TEST_F(ScreensTest, MonthViewSquaresOfEveryLanguageKeepTheLeastSizeWithAllTheLearning) {
+  std::uint32_t everySchedule = 0;
+  for (const LearningScheduleInfo& schedule : LearningSchedules())
+    everySchedule |= LearningScheduleBit(schedule.schedule);
+  registry->WriteInt("Options", "Learning", static_cast<std::int32_t>(everySchedule));
+  for (const LanguageForm& form : Languages()) {
+    SCOPED_TRACE(form.code);
+    ASSERT_TRUE(SaveLanguageSetting(*registry, form.code));
+    const ScopedWindowLanguage applied(form.language);
+    MonthDialog view(CivilDateTime::FromParts(2025, 4, 18), MonthSourceOf(*services.registry));
+    view.show();
+    for (QSize size : {QSize(480, 640), QSize(640, 480)}) {
+      view.resize(size);
+      view.Grid()->grab();
+      const MonthLetteringUsed& used = view.Grid()->LetteringUsed();
+      EXPECT_GE(used.smallestText, 11.0) << size.width();
+      EXPECT_GE(used.headings, 11.0) << size.width();
+      EXPECT_GE(used.footer, 11.0) << size.width();
+      const MonthGeometry geometry = view.Grid()->Geometry();
+      for (const auto& [row, column] : used.cutSquares) {
+        const MonthCell& cell = *view.Model().Page().CellAt(row, column);
+        const auto leftOut =
+            std::find_if(used.learningInTooltip.begin(), used.learningInTooltip.end(),
+                         [&](const LearningLeftOut& square) {
+                           return square.square == std::pair{row, column};
+                         });
+        if (!cell.learning.empty()) {
+          ASSERT_NE(leftOut, used.learningInTooltip.end()) << row << ',' << column;
+          EXPECT_EQ(leftOut->shown, 0u) << row << ',' << column;
+        }
+        EXPECT_EQ(view.Grid()->TextAt(geometry.Square(row, column).center()), SquareText(cell));
+      }
+    }
+  }
 }
 
 TEST_F(ScreensTest, MonthViewPrintsTheShownMonthAndTheCountAfterItWithoutMarks) {

@@ -4,6 +4,7 @@
 
 #include <QImage>
 #include <QPainter>
+#include <algorithm>
 
 namespace orelin {
 namespace {
@@ -80,6 +81,57 @@ TEST(MonthPainterTest, CrowdedSquareNeverDrawsIntoItsNeighbours) {
     const QRect crowded = geometry.Square(0, 0).toAlignedRect().adjusted(4, 4, -4, -4);
     EXPECT_FALSE(IsBlank(image, crowded));
   }
+}
+
+// On screen, as the window shrinks, a square's text keeps the least size: the day's learning
+// gives way first, and only a square with none of it left is cut, its lines never below the
+// least size.
+TEST(MonthPainterTest, OnScreenTheLearningGivesWayBeforeASquareIsCut) {
+  MonthPage month = CrowdedMonth(Language::english);
+  MonthCell& day = month.cells.front();
+  day.events = {"Pessah - Hol Hamoed - day 4"};
+  day.omer = "Omer 19";
+  day.personal.clear();
+  day.learning = {"Berakhot 12",        "Peah 3",         "Berakhot 2:3-4", "Joshua 7",
+                  "Hilchot Teshuvah 3", "Tehillim 35-38", "Avot 3"};
+  const MonthLettering lettering{.text = 18.0, .smallest = 11.0};
+  struct Seen {
+    QSize page;
+    bool learningLeftOut;
+    bool cut;
+    std::size_t learningShown;
+  };
+  std::vector<Seen> seen;
+  for (QSize page : {QSize(2400, 2400), QSize(1400, 1100), QSize(1000, 800), QSize(800, 640),
+                     QSize(640, 480), QSize(480, 400)}) {
+    QImage image(page, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    const MonthLetteringUsed used =
+        PaintMonthPage(painter, QRectF(QPointF(0, 0), QSizeF(page)), 4.0, month, &lettering);
+    EXPECT_GE(used.smallestText, 11.0) << page.width();
+    const bool cut = std::find(used.cutSquares.begin(), used.cutSquares.end(), std::pair{0, 0}) !=
+                     used.cutSquares.end();
+    const auto leftOut = std::find_if(used.learningInTooltip.begin(), used.learningInTooltip.end(),
+                                      [](const LearningLeftOut& square) {
+                                        return square.square == std::pair{0, 0};
+                                      });
+    const bool someLeftOut = leftOut != used.learningInTooltip.end();
+    seen.push_back({page, someLeftOut, cut, someLeftOut ? leftOut->shown : day.learning.size()});
+  }
+  EXPECT_FALSE(seen.front().learningLeftOut || seen.front().cut) << "a large square holds it all";
+  EXPECT_TRUE(seen.back().learningLeftOut && seen.back().cut) << "a small one holds little";
+  for (std::size_t i = 1; i < seen.size(); ++i) {
+    const Seen& larger = seen[i - 1];
+    const Seen& now = seen[i];
+    EXPECT_TRUE(!now.cut || now.learningShown == 0) << now.page.width() << ": cut with learning";
+    EXPECT_LE(now.learningShown, larger.learningShown) << now.page.width();
+    // Every chosen schedule, the first alone, or none.
+    EXPECT_TRUE(now.learningShown <= 1 || now.learningShown == day.learning.size());
+  }
+  // Somewhere between, the square holds its own texts whole with its learning in the tooltip.
+  EXPECT_TRUE(std::any_of(seen.begin(), seen.end(),
+                          [](const Seen& s) { return s.learningLeftOut && !s.cut; }));
 }
 
 TEST(MonthPainterTest, SquaresFillTheGridAndAClickFindsItsSquare) {
