@@ -2,7 +2,6 @@
 
 #include <QCheckBox>
 #include <QFileDialog>
-#include <QMessageBox>
 #include <QPushButton>
 
 #include "app/form_replies.h"
@@ -24,6 +23,26 @@ QString StartFolder(const PersonalDateStore& store) {
 
 }  // namespace
 
+ImportQuestion::ImportQuestion(DatesImport& import, QWidget* parent)
+    : box_(QMessageBox::Question, ResourceString(res::kStrImportEvents),
+           QString::fromStdString(import.Summary()), QMessageBox::NoButton, parent),
+      accept_(box_.addButton(ResourceString(res::kStrImport), QMessageBox::AcceptRole)) {
+  box_.addButton(ResourceString(res::kStrCancel), QMessageBox::RejectRole);
+  if (import.CanReplace()) {
+    auto* replace = new QCheckBox(ResourceString(res::kStrReplaceSameNames), &box_);
+    box_.setCheckBox(replace);
+    QObject::connect(replace, &QCheckBox::toggled, &box_, [this, &import](bool checked) {
+      import.SetReplace(checked);
+      box_.setText(QString::fromStdString(import.Summary()));
+    });
+  }
+}
+
+bool ImportQuestion::Ask() {
+  box_.exec();
+  return box_.clickedButton() == accept_;
+}
+
 bool ImportDatesFromCsv(PersonalDateStore& store, QWidget* parent) {
   const QString file =
       QFileDialog::getOpenFileName(parent, ResourceString(res::kStrImportEvents),
@@ -36,20 +55,7 @@ bool ImportDatesFromCsv(PersonalDateStore& store, QWidget* parent) {
     return false;
   }
   DatesImport& import = *opened.payload;
-  QMessageBox box(QMessageBox::Question, ResourceString(res::kStrImportEvents),
-                  QString::fromStdString(import.Summary()), QMessageBox::NoButton, parent);
-  QPushButton* accept = box.addButton(ResourceString(res::kStrImport), QMessageBox::AcceptRole);
-  box.addButton(ResourceString(res::kStrCancel), QMessageBox::RejectRole);
-  if (import.CanReplace()) {
-    auto* replace = new QCheckBox(ResourceString(res::kStrReplaceSameNames), &box);
-    box.setCheckBox(replace);
-    QObject::connect(replace, &QCheckBox::toggled, &box, [&box, &import](bool checked) {
-      import.SetReplace(checked);
-      box.setText(QString::fromStdString(import.Summary()));
-    });
-  }
-  box.exec();
-  if (box.clickedButton() != accept) return false;
+  if (!ImportQuestion(import, parent).Ask()) return false;
   ShowReply(parent, import.Import());
   return true;
 }

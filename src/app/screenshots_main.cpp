@@ -5,9 +5,13 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPainter>
 #include <QThread>
 #include <QTimer>
 #include <filesystem>
+#include <fstream>
 #include <iostream>
 
 #include "app/about_dialog.h"
@@ -17,6 +21,7 @@
 #include "app/city_dialogs.h"
 #include "app/date_picker_dialog.h"
 #include "app/date_wizard_dialog.h"
+#include "app/dates_csv_dialog.h"
 #include "app/dialog_controls.h"
 #include "app/export_dialog.h"
 #include "app/main_dialog.h"
@@ -33,8 +38,10 @@
 #include "calendar/hebrew_calendar.h"
 #include "controls/image_resources.h"
 #include "learning/learning.h"
+#include "personal/personal_date_store.h"
 #include "places/cities.h"
 #include "platform/clock.h"
+#include "views/dates_csv.h"
 
 namespace {
 
@@ -63,6 +70,30 @@ constexpr View kViews[] = {{"main", orelin::res::kMainViewButton},
 bool Save(QWidget& window, const QDir& folder, const QString& name) {
   const QString path = folder.filePath(name + QStringLiteral(".png"));
   if (!window.grab().save(path)) {
+    std::cerr << "orelin-screenshots: cannot write " << path.toStdString() << '\n';
+    return false;
+  }
+  std::cout << path.toStdString() << '\n';
+  return true;
+}
+
+// A window with a popup or a box of its own over it, as the screen shows the two: the picture
+// holds both, each at its place.
+bool SaveWithPopup(QWidget& window, QWidget& popup, const QDir& folder, const QString& name) {
+  const QRect windowRect(window.mapToGlobal(QPoint(0, 0)), window.size());
+  const QRect popupRect(popup.mapToGlobal(QPoint(0, 0)), popup.size());
+  const QRect both = windowRect.united(popupRect);
+  const qreal ratio = window.devicePixelRatioF();
+  QImage image(both.size() * ratio, QImage::Format_ARGB32_Premultiplied);
+  image.setDevicePixelRatio(ratio);
+  image.fill(Qt::transparent);
+  {
+    QPainter painter(&image);
+    painter.drawPixmap(windowRect.topLeft() - both.topLeft(), window.grab());
+    painter.drawPixmap(popupRect.topLeft() - both.topLeft(), popup.grab());
+  }
+  const QString path = folder.filePath(name + QStringLiteral(".png"));
+  if (!image.save(path)) {
     std::cerr << "orelin-screenshots: cannot write " << path.toStdString() << '\n';
     return false;
   }
@@ -340,6 +371,43 @@ int main(int argc, char** argv) {
     orelin::DateChooserDialog chooser(*services.personalDates, &dialog);
     both(chooser, QStringLiteral("choose-date"), {480, 640});
     chooser.reject();
+  }
+  {
+    // The Calendar menu, where the personal dates are imported and exported, open under the
+    // menu bar; and the question of an import of a spreadsheet's file: a date to add, one whose
+    // name is there already, and a row that cannot be taken.
+    const std::filesystem::path csv = sample / "family.csv";
+    std::ofstream(csv) << "name,date,kind,notes\r\n"
+                       << (hebrew ? "דנה" : "Dana") << ",1990-12-03,birthday,\r\n"
+                       << (hebrew ? "נועם" : "Noam") << ",2001-05-20,birthday,\r\n"
+                       << (hebrew ? "אבי" : "Avi") << ",2024-02-30,other,\r\n";
+    orelin::ReplyWith<std::optional<orelin::DatesImport>> opened =
+        orelin::DatesImport::Open(*services.personalDates, csv, orelin::AppliedWindowLanguage());
+    for (const Orientation& orientation : kOrientations) {
+      dialog.resize(orientation.size);
+      dialog.RunCommand(orelin::res::kMainViewButton);
+      if (auto* bar = dialog.findChild<QMenuBar*>(); bar && bar->actions().size() > 1) {
+        QAction* calendarMenu = bar->actions()[1];
+        bar->setActiveAction(calendarMenu);
+        if (QMenu* menu = calendarMenu->menu()) {
+          QApplication::processEvents();
+          saved &= SaveWithPopup(dialog, *menu, folder,
+                                 QStringLiteral("dates-menu-%1").arg(orientation.name));
+          menu->close();
+        }
+      }
+      if (opened.payload) {
+        orelin::ImportQuestion question(*opened.payload, &dialog);
+        question.Box().show();
+        QApplication::processEvents();
+        saved &= SaveWithPopup(dialog, question.Box(), folder,
+                               QStringLiteral("dates-import-%1").arg(orientation.name));
+        question.Box().reject();
+      } else {
+        std::cerr << "orelin-screenshots: " << opened.message << '\n';
+        saved = false;
+      }
+    }
   }
   orelin::SetClockSource({});
   std::error_code ignored;

@@ -83,6 +83,23 @@ std::optional<double> ParseDayText(std::string_view text) {
   return midnight.Days() + (hour * 3600.0 + minute * 60.0 + seconds) / 86400.0;
 }
 
+// Whether a date's text begins as YYYY-MM-DD with a month and a day of a month's numbers but
+// names no day of the calendar (30 February, 31 April), so that its reason is not its form.
+bool IsDayOfNoMonth(std::string_view text) {
+  if (text.size() < 10 || text[4] != '-' || text[7] != '-') return false;
+  for (const std::size_t at : {0, 1, 2, 3, 5, 6, 8, 9}) {
+    if (text[at] < '0' || text[at] > '9') return false;
+  }
+  const auto number = [text](std::size_t at, std::size_t digits) {
+    int value = 0;
+    std::from_chars(text.data() + at, text.data() + at + digits, value);
+    return value;
+  };
+  const int year = number(0, 4), month = number(5, 2), day = number(8, 2);
+  return year >= 100 && month >= 1 && month <= 12 && day >= 1 && day <= 31 &&
+         !CivilDateTime::FromParts(year, month, day).IsValid();
+}
+
 std::string DayText(CivilDateTime date) {
   const double days = date.Days();
   const double whole = std::floor(days);
@@ -314,6 +331,9 @@ class RowReader {
     if (!dateText.empty()) {
       const std::optional<double> days = ParseDayText(dateText);
       if (!days) {
+        if (IsDayOfNoMonth(dateText)) {
+          return Filled(TrFormat(language_, "the date %s does not exist"), dateText.substr(0, 10));
+        }
         return Filled(TrFormat(language_, "the date must be %s, not '%s'"), "YYYY-MM-DD", dateText);
       }
       date = CivilDateTime(*days);

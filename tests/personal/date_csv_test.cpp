@@ -112,7 +112,9 @@ TEST(DateCsv, EachBadRowIsNamedByItsLineAndReason) {
       "Good,2024-01-01,,,,,,\n"
       "Latin1 \xE9,2023-10-20,,,,,,\n"
       "Early,0100-01-01,,,,,,\n"
-      "Fine,2023-10-21,,,,no,other,\n";
+      "Fine,2023-10-21,,,,no,other,\n"
+      "Leap,2023-02-29,,,,,,\n"
+      "April,2024-04-31 10:00:00,,,,,,\n";
   const CsvDates read = ReadDateCsv(csv, Language::english);
   EXPECT_FALSE(read.fatal);
   ASSERT_EQ(read.dates.size(), 2u);
@@ -120,9 +122,21 @@ TEST(DateCsv, EachBadRowIsNamedByItsLineAndReason) {
   EXPECT_EQ(read.dates[1].name, "Fine");
   EXPECT_EQ(read.dates[1].line, 17u);
   const std::pair<std::size_t, const char*> expected[] = {
-      {5, "slash"},    {6, "\"..\""},     {7, "empty"},     {8, "YYYY-MM-DD"},
-      {9, "cousin"},   {10, "maybe"},     {11, "5-2-5784"}, {12, "no Hebrew date"},
-      {13, "neither"}, {14, "on line 2"}, {15, "UTF-8"},    {16, "outside the years"},
+      {5, "slash"},
+      {6, "\"..\""},
+      {7, "empty"},
+      {8, "YYYY-MM-DD"},
+      {9, "cousin"},
+      {10, "maybe"},
+      {11, "5-2-5784"},
+      {12, "no Hebrew date"},
+      {13, "neither"},
+      {14, "on line 2"},
+      {15, "UTF-8"},
+      {16, "outside the years"},
+      // Of the form, but no day of the calendar: said as such, not as a fault of the form.
+      {18, "the date 2023-02-29 does not exist"},
+      {19, "the date 2024-04-31 does not exist"},
   };
   ASSERT_EQ(read.problems.size(), std::size(expected));
   for (std::size_t i = 0; i < std::size(expected); ++i) {
