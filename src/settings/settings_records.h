@@ -131,6 +131,9 @@ struct DisplayOptions {
   // The kinds of day items (settings/item_kinds.h) the export leaves out, as bits; the Omer and
   // the commemorations until the user adds them.
   std::int32_t exportKindsLeftOut = KindsLeftOut(ExportedKindsByDefault());
+  // The kinds the day views, the month and the panel icon leave out, as bits; none until the
+  // user leaves some out.
+  std::int32_t viewKindsLeftOut = 0;
 
   // Defaults, then every stored value over its default; answers the names of the stored values
   // that were out of range and so left at their defaults.
@@ -152,7 +155,7 @@ struct DisplayOptions {
 // as they are.
 DisplayOptions ForLanguage(DisplayOptions options, const RegistryStore& store, Language language);
 
-inline constexpr std::array<SettingField<DisplayOptions>, 10> kDisplayOptionFields = {{
+inline constexpr std::array<SettingField<DisplayOptions>, 11> kDisplayOptionFields = {{
     {"FontSize", &DisplayOptions::fontSize, FieldKind::integer, 40, 200},
     {"Animations", &DisplayOptions::animations, FieldKind::flag},
     {"SplashScreen", &DisplayOptions::splashScreen, FieldKind::flag},
@@ -163,6 +166,7 @@ inline constexpr std::array<SettingField<DisplayOptions>, 10> kDisplayOptionFiel
     {"SideBySide", &DisplayOptions::sideBySide, FieldKind::flag},
     {"Learning", &DisplayOptions::learningShown, FieldKind::integer, 0, 255},
     {"ExportKindsLeftOut", &DisplayOptions::exportKindsLeftOut, FieldKind::integer, 0, 65535},
+    {"ViewKindsLeftOut", &DisplayOptions::viewKindsLeftOut, FieldKind::integer, 0, 65535},
 }};
 
 // The customs that shape the day times. Minutes are counted before or after sunrise or sunset

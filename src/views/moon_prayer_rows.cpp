@@ -115,13 +115,14 @@ CivilDateTime OnClockOf(CivilDateTime universal, const CurrentPlace& place) {
 
 std::vector<std::string> MoonAndPrayerRows(CivilDateTime day, const HebrewCalendar& calendar,
                                            Language language, const MoonClock& clock,
-                                           KiddushLevanaCustoms levana) {
+                                           KiddushLevanaCustoms levana, bool moon) {
   std::vector<std::string> rows;
   day = day.Date();
   const std::optional<DayPrayers> prayers = PrayersOfDay(calendar, day);
   const std::optional<HebrewDate> date = calendar.CivilToHebrew(day);
   if (!prayers || !date) return rows;
   AddPrayerRows(*prayers, language, rows);
+  if (!moon) return rows;
 
   const auto local = [&](MoladTime time) { return OnClockOf(UniversalTimeOf(time), clock.place); };
   for (const std::optional<MonthMoon>& moon : MonthsAround(*date)) {

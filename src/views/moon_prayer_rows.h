@@ -38,10 +38,11 @@ struct MoonClock {
 // The rows of a day's moon and prayers, for its notes: only what a plain weekday does not have
 // (a day without Tachanun, Hallel, what the Amidah adds or changes, the molad and its
 // announcement, Kiddush Levana's first and last nights, Yom Kippur Katan, Selichot, Birkat
-// HaChama). Empty for a day outside the calendar.
+// HaChama). Empty for a day outside the calendar. Without `moon` (the moon's kind left out of
+// the views) the prayers' rows alone.
 std::vector<std::string> MoonAndPrayerRows(CivilDateTime day, const HebrewCalendar& calendar,
                                            Language language, const MoonClock& clock,
-                                           KiddushLevanaCustoms levana);
+                                           KiddushLevanaCustoms levana, bool moon = true);
 
 // The row of Hanukkah's candles on an evening ("Hanukkah: light 3 candles at 16:52"), or empty
 // when the evening has none.

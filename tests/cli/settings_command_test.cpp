@@ -18,6 +18,7 @@ const std::vector<std::string> kDefaultLines = {
     "SideBySide\t1",
     "Learning\t0",
     "ExportKindsLeftOut\t384",
+    "ViewKindsLeftOut\t0",
     "Language\t",
     "CandleLighting\t18",
     "MinhaBegin\t9.5",
