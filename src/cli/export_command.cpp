@@ -79,6 +79,7 @@ int RunExportCommandLine(Arguments& args, CliContext& context) {
     DisplayOptions display;
     display.Load(registry);
     options.learningSchedules = static_cast<std::uint32_t>(display.learningShown);
+    ReadExportForm(display, options);
     options.exportShabbats = TakeOff(args, "--no-shabbat", options.exportShabbats);
     options.exportHolidays = TakeOff(args, "--no-holidays", options.exportHolidays);
     options.fullLengthYomTov = TakeOff(args, "--no-full-yomtov", options.fullLengthYomTov);

@@ -232,6 +232,13 @@ std::string SettingsHelp(Language language) {
          "ViewKindsLeftOut out of the day views, the month and the panel icon: each is the sum\n"
          "of the bits of the kinds it leaves out (0 leaves none out; Options chooses both):\n");
   help += KindBitLines(language);
+  help += Tr(language,
+             "ExportCandleItems 1 exports candle lighting and the end of Shabbat and Yom Tov as\n"
+             "items of their own at their times, Shabbat and Yom Tov as all-day items; 0 as busy\n"
+             "blocks from candle lighting to midnight and from midnight to the end, one each.\n"
+             "ReminderEvening 1 rings an exported all-day item's reminder at 18:00 of the\n"
+             "evening before, once a Shabbat or Yom Tov of that evening has ended; 0 at 08:00 of\n"
+             "its day.\n");
   help += Tr(language, "\nMinhag settings:       default\n");
   DescribeFields(help, MinhagSettings{}, kMinhagFields, language);
   help += Tr(

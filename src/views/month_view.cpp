@@ -35,6 +35,9 @@ struct MonthWords {
   std::string_view diaspora;
   // The footer's texts around the candle minutes, the end minutes and the calendar's name.
   std::array<std::string_view, 4> footer;
+  // In place of the end minutes and the text after them, where Shabbat and Yom Tov end by the
+  // sun's depression: a format of the degrees.
+  std::string_view footerEndByDegrees;
 };
 
 constexpr const char* kPage = "month page";
@@ -57,6 +60,7 @@ constexpr MonthWords kEnglish = {
      NC_("month page", " min before sunset. Shabbat and Yom Tov end "),
      NC_("month page", " min after sunset. Holidays and readings of the "),
      NC_("month page", " calendar.")},
+    NC_("month page", "with the sun %s° below the horizon. Holidays and readings of the "),
 };
 
 MonthWords WordsOf(Language language) {
@@ -72,6 +76,7 @@ MonthWords WordsOf(Language language) {
     translate(*text);
   for (std::string_view& part : words.footer)
     translate(part);
+  words.footerEndByDegrees = TrFormatIn(language, kPage, words.footerEndByDegrees.data());
   return words;
 }
 
@@ -205,9 +210,23 @@ class MonthComposer {
   std::string Footer() const {
     const bool israel = calendar_.Schedule() == CalendarSchedule::israel;
     const auto& parts = words_.footer;
+    // The end as the rule has it; on a night the sun stays above the degrees the minutes hold,
+    // which the page does not repeat.
+    const HolyDayEndCustom& end = candleCustoms_.end;
+    std::string ends;
+    switch (end.rule) {
+      case HolyDayEndRule::minutes:
+        ends = NumberText(end.minutes, ".") + std::string(parts[2]);
+        break;
+      case HolyDayEndRule::seventyTwoMinutes:
+        ends = NumberText(72, ".") + std::string(parts[2]);
+        break;
+      case HolyDayEndRule::degrees:
+        ends = Filled(words_.footerEndByDegrees.data(), NumberText(end.degrees, "."));
+        break;
+    }
     return std::string(parts[0]) + NumberText(candleCustoms_.candleLightingMinutes, ".") +
-           std::string(parts[1]) + NumberText(source_.minhag.yomTovEndMinutes, ".") +
-           std::string(parts[2]) + std::string(israel ? words_.israel : words_.diaspora) +
+           std::string(parts[1]) + ends + std::string(israel ? words_.israel : words_.diaspora) +
            std::string(parts[3]);
   }
 

@@ -6,28 +6,17 @@
 
 #include "astro/candle_lighting.h"
 #include "astro/day_times.h"
+#include "astro/shown_times.h"
 #include "astro/time_texts.h"
 #include "calendar/hebrew_calendar.h"
 #include "calendar/moon.h"
 #include "calendar/moon_texts.h"
 #include "calendar/prayers.h"
+#include "export/export_plan.h"
 #include "platform/language.h"
 #include "settings/settings_records.h"
 
 namespace orelin {
-
-// The customs of Kiddush Levana and of Hanukkah's candles that the settings hold.
-KiddushLevanaCustoms LevanaCustomsOf(const MinhagSettings& minhag);
-HanukkahLightingCustom HanukkahCustomOf(const MinhagSettings& minhag);
-
-// A time moved to a whole minute (or second), later for a first moment and earlier for a last
-// one, so that a time shown without its seconds never lets a blessing be said outside its window.
-enum class Whole : std::uint8_t { minute, second };
-CivilDateTime EarliestShown(CivilDateTime time, Whole unit);
-CivilDateTime LatestShown(CivilDateTime time, Whole unit);
-
-// A universal time on the clock of a place.
-CivilDateTime OnClockOf(CivilDateTime universal, const CurrentPlace& place);
 
 // What the clock of the views needs to write the moon's times.
 struct MoonClock {

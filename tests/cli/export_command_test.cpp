@@ -16,13 +16,14 @@ class ExportCommandTest : public CliWithOwnFiles {
 
 TEST_F(ExportCommandTest, ExportsIntoTheDocumentsFolderAndUndoes) {
   ASSERT_EQ(Run({"dates", "add", "2000-11-08", "Avi", "born"}).code, kExitOk);
-  // November 2024 in Jerusalem: five Fridays, five Shabbatot, the two days of Rosh Hodesh
-  // Heshvan, the molad of Kislev announced on 30 November and Avi's date.
+  // November 2024 in Jerusalem: candle lighting on five Fridays, five Shabbatot and their ends,
+  // the two days of Rosh Hodesh Heshvan, Kiddush Levana of Heshvan, the molad of Kislev
+  // announced on 30 November and Avi's date.
   const CliResult exported = Run({"export", "2024-11-30", "2024-11-01"});
   ASSERT_EQ(exported.code, kExitOk) << exported.err;
-  const std::vector<std::string> expected = {"hebrew-date\t0", "holiday\t3",     "yom-tov\t0",
-                                             "holiday-eve\t0", "shabbat-eve\t5", "shabbat\t5",
-                                             "personal\t1",    "written\t14",    "unchanged\t0",
+  const std::vector<std::string> expected = {"hebrew-date\t0", "holiday\t4",     "yom-tov\t0",
+                                             "holiday-eve\t0", "shabbat-eve\t5", "shabbat\t10",
+                                             "personal\t1",    "written\t20",    "unchanged\t0",
                                              "removed\t0",     "kept-changed\t0"};
   EXPECT_EQ(Lines(exported.out), expected);
   const std::string file = FileBytes(Ics());
@@ -31,12 +32,12 @@ TEST_F(ExportCommandTest, ExportsIntoTheDocumentsFolderAndUndoes) {
 
   const CliResult again = Run({"export", "2024-11-01", "2024-11-30"});
   EXPECT_EQ(Lines(again.out)[7], "written\t0");
-  EXPECT_EQ(Lines(again.out)[8], "unchanged\t14");
+  EXPECT_EQ(Lines(again.out)[8], "unchanged\t20");
   EXPECT_EQ(FileBytes(Ics()), file);
 
   const CliResult undone = Run({"export", "--undo"});
   ASSERT_EQ(undone.code, kExitOk) << undone.err;
-  EXPECT_EQ(undone.out, "removed\t14\nkept-changed\t0\n");
+  EXPECT_EQ(undone.out, "removed\t20\nkept-changed\t0\n");
   EXPECT_EQ(FileBytes(Ics()).find("BEGIN:VEVENT"), std::string::npos);
 }
 
@@ -52,7 +53,8 @@ TEST_F(ExportCommandTest, AnItemYouChangedStaysUntilUndoAll) {
   EXPECT_EQ(Lines(again.out)[7], "written\t0");
   EXPECT_EQ(Lines(again.out)[10], "kept-changed\t1");
   EXPECT_EQ(FileBytes(Ics()), file);
-  EXPECT_EQ(Run({"export", "--undo"}).out, "removed\t1\nkept-changed\t1\n");
+  // Candle lighting (changed), Shabbat and its end.
+  EXPECT_EQ(Run({"export", "--undo"}).out, "removed\t2\nkept-changed\t1\n");
   EXPECT_EQ(Run({"export", "--undo", "--all"}).out, "removed\t1\nkept-changed\t0\n");
   EXPECT_EQ(FileBytes(Ics()).find("BEGIN:VEVENT"), std::string::npos);
 }

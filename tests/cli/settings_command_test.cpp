@@ -19,6 +19,8 @@ const std::vector<std::string> kDefaultLines = {
     "Learning\t0",
     "ExportKindsLeftOut\t384",
     "ViewKindsLeftOut\t0",
+    "ExportCandleItems\t1",
+    "ReminderEvening\t1",
     "Language\t",
     "CandleLighting\t18",
     "MinhaBegin\t9.5",

@@ -40,10 +40,15 @@ CivilDateTime SunsetOf(const CityRecord& city, CivilDateTime date) {
       .sunset;
 }
 
-// An item's description without its last line, the day's Hebrew date.
+// An item's description without its last lines, the day's readings and its Hebrew date.
 std::string WithoutDate(const std::string& description) {
   const std::size_t last = description.rfind('\n');
-  return last == std::string::npos ? std::string() : description.substr(0, last);
+  if (last == std::string::npos) return {};
+  std::string rest = description.substr(0, last);
+  const std::size_t readings = rest.rfind("Readings: ");
+  if (readings != std::string::npos && (readings == 0 || rest[readings - 1] == '\n'))
+    rest.erase(readings == 0 ? 0 : readings - 1);
+  return rest;
 }
 
 // Equal to the second.
@@ -53,16 +58,19 @@ void ExpectSameSecond(CivilDateTime actual, CivilDateTime expected) {
       << actual.Second();
 }
 
+// The tests of the busy blocks plan them unless a test chooses the items of candle lighting.
 class ExportPlanTest : public ::testing::Test {
  protected:
   std::vector<Appointment> Plan(CivilDateTime day, ExportOptions options = {},
                                 const CityRecord& city = kJerusalem) {
+    options.candleItems = candleItems;
     ExportPlanner planner(ExportSourceOfCity(city, ZoneRules::database, minhag).times, options,
                           dates);
     return planner.PlanDay(day);
   }
   std::vector<Appointment> PlanRange(CivilDateTime from, CivilDateTime to, ExportOptions options,
                                      const CityRecord& city) {
+    options.candleItems = candleItems;
     ExportPlanner planner(ExportSourceOfCity(city, ZoneRules::database, minhag).times, options,
                           dates);
     std::vector<Appointment> all;
@@ -81,6 +89,7 @@ class ExportPlanTest : public ::testing::Test {
   }
 
   MinhagSettings minhag;
+  bool candleItems = false;
   TempFolder documents;
   PersonalDateStore dates{documents.Path()};
 };
@@ -198,7 +207,9 @@ TEST_F(ExportPlanTest, YomKippurEndsAtOneTimeEverywhere) {
     ASSERT_TRUE(zmanim.Time(Zman::fastEnds));
     ExpectSameSecond(*zmanim.Time(Zman::fastEnds), end);
     // The export's block and its description.
-    ExportPlanner planner(source.times, {}, dates);
+    ExportOptions blocks;
+    blocks.candleItems = false;
+    ExportPlanner planner(source.times, blocks, dates);
     const auto items = planner.PlanDay(c.kippur);
     const auto yomTov = std::find_if(items.begin(), items.end(), [](const Appointment& item) {
       return item.kind == AppointmentKind::yomTov;
@@ -363,34 +374,54 @@ TEST_F(ExportPlanTest, ShabbatItemsNameTheirPortion) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.subject);
-    const auto friday = Plan(c.shabbat - kOneDay);
-    const auto shabbat = Plan(c.shabbat);
-    ASSERT_FALSE(friday.empty());
-    ASSERT_FALSE(shabbat.empty());
-    EXPECT_EQ(friday.back().subject, c.subject);
-    EXPECT_EQ(shabbat.back().subject, c.subject);
+    const auto subjectOf = [](const std::vector<Appointment>& items, AppointmentKind kind) {
+      const auto found = std::find_if(items.begin(), items.end(), [kind](const Appointment& item) {
+        return item.kind == kind;
+      });
+      return found == items.end() ? std::string() : found->subject;
+    };
+    EXPECT_EQ(subjectOf(Plan(c.shabbat - kOneDay), AppointmentKind::shabbatEve), c.subject);
+    EXPECT_EQ(subjectOf(Plan(c.shabbat), AppointmentKind::shabbatDay), c.subject);
   }
 }
 
-TEST_F(ExportPlanTest, APersonalDateRemindsAsItsHebrewDayBegins) {
-  // 18 Heshvan 5785 fell on a Tuesday, 15 Heshvan on a Shabbat and 16 Heshvan on Sunday.
+// A personal date reminds at 18:00 of the evening before, once a Shabbat of that evening has
+// ended, or at 08:00 of its day.
+TEST_F(ExportPlanTest, APersonalDateRemindsAtTheHourOfTheSetting) {
+  // 18 Heshvan 5785 fell on a Tuesday, 15 Heshvan on a Shabbat and 16 Heshvan on Sunday; 29 Sivan
+  // 5785 on a Sunday, after a Shabbat that ended after 20:00.
   const CivilDateTime tuesday = Day(2024, 11, 19);
   const CivilDateTime sunday = Day(2024, 11, 17);
+  const CivilDateTime summerSunday = Day(2025, 6, 29);
   ASSERT_TRUE(dates.SaveDate(tuesday, "Avi", ""));
   ASSERT_TRUE(dates.SaveDate(sunday, "Dana", ""));
+  ASSERT_TRUE(dates.SaveDate(summerSunday, "Rina", ""));
   ExportOptions options;
   options.setReminder = true;
   options.exportHolidays = false;
   options.exportShabbats = false;
-  const auto onTuesday = Plan(tuesday, options);
-  ASSERT_EQ(onTuesday.size(), 1u);
-  ASSERT_TRUE(onTuesday[0].alarm);
-  ExpectSameSecond(*onTuesday[0].alarm, SunsetOf(kJerusalem, tuesday - kOneDay));
-  // After Shabbat the day begins when Shabbat ends.
-  const auto onSunday = Plan(sunday, options);
-  ASSERT_EQ(onSunday.size(), 1u);
-  ASSERT_TRUE(onSunday[0].alarm);
-  ExpectSameSecond(*onSunday[0].alarm, SunsetOf(kJerusalem, sunday - kOneDay) + MinutesSpan(45));
+  const CivilDateTime summerEnd = SunsetOf(kJerusalem, summerSunday - kOneDay) + MinutesSpan(45);
+  ASSERT_GT(summerEnd, summerSunday - kOneDay + TimeSpan::FromParts(0, 18, 0, 0));
+  struct Case {
+    CivilDateTime day;
+    bool eveningBefore;
+    CivilDateTime alarm;
+  };
+  const Case cases[] = {
+      {tuesday, true, Day(2024, 11, 18, 18)},
+      {sunday, true, Day(2024, 11, 16, 18)},  // Shabbat ended before 18:00
+      {summerSunday, true, summerEnd},
+      {tuesday, false, Day(2024, 11, 19, 8)},
+      {summerSunday, false, Day(2025, 6, 29, 8)},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.day.ShortDateText());
+    options.reminderEveningBefore = c.eveningBefore;
+    const auto items = Plan(c.day, options);
+    ASSERT_EQ(items.size(), 1u);
+    ASSERT_TRUE(items[0].alarm);
+    ExpectSameSecond(*items[0].alarm, c.alarm);
+  }
   // Without a reminder there is no time for one.
   EXPECT_FALSE(Plan(tuesday, ExportOptions{})[0].alarm);
 }
@@ -450,7 +481,10 @@ TEST_F(ExportPlanTest, RoshHodeshIsAnItemOfItsOwnInEveryMonth) {
   for (const Case& c : cases) {
     std::vector<std::string> subjects;
     for (const Appointment& item : Plan(c.day)) {
-      if (item.kind == AppointmentKind::holiday || item.kind == AppointmentKind::yomTov) {
+      const bool ofTheEvening =
+          item.category == ItemKind::candles || item.category == ItemKind::moon;
+      if ((item.kind == AppointmentKind::holiday || item.kind == AppointmentKind::yomTov) &&
+          !ofTheEvening) {
         subjects.push_back(item.subject);
         if (item.subject.starts_with("Rosh Hodesh")) {
           EXPECT_TRUE(item.allDay) << c.what;
@@ -660,9 +694,16 @@ TEST_F(ExportPlanTest, TimedItemsAlwaysEndAfterTheyStartAndKeepTheirDay) {
         EXPECT_FALSE(item.allDay) << item.day.ShortDateText();
       }
       if (item.allDay) continue;
-      EXPECT_LT(item.start, item.end) << item.day.ShortDateText();
+      // A moment (candle lighting) ends where it starts, and takes none of the user's time.
+      if (item.freeTime && item.category == ItemKind::candles) {
+        EXPECT_EQ(item.start, item.end) << item.day.ShortDateText();
+      } else {
+        EXPECT_LT(item.start, item.end) << item.day.ShortDateText();
+      }
       EXPECT_GE(item.start, item.day) << item.day.ShortDateText();
-      EXPECT_LE(item.start, item.day + kOneDay) << item.day.ShortDateText();
+      // Candles lit after midnight (Reykjavik's summer) are still the evening's.
+      EXPECT_LE(item.start, item.day + kOneDay + (item.freeTime ? kOneDay : TimeSpan()))
+          << item.day.ShortDateText();
     }
   }
 }
@@ -994,7 +1035,7 @@ TEST_F(ExportKindsTest, LearningNeedsAChosenScheduleAndItsKind) {
 TEST_F(ExportKindsTest, TheMoladIsAnnouncedOnShabbatMevarchimOnly) {
   std::vector<Appointment> moon;
   for (const Appointment& item : Year(ExportOptions{}.kinds))
-    if (item.category == ItemKind::moon) moon.push_back(item);
+    if (item.category == ItemKind::moon && item.allDay) moon.push_back(item);
   // Every month of 5785 but Tishri, which is not announced.
   ASSERT_EQ(moon.size(), 11u) << testing::PrintToString(Named(moon));
   struct Case {

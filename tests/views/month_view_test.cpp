@@ -327,6 +327,29 @@ TEST(MonthPageTest, FooterTellsTheCustomsAndTheCalendar) {
             "Holidays and readings of the Israel calendar.");
   // The customs move the times themselves too.
   EXPECT_EQ(CellOfDay(page, 4).candles, "Candles 6:21p");
+
+  // The end by another rule; the minutes stay for the nights the sun stays above the degrees.
+  const struct {
+    HolyDayEndRule rule;
+    const char* ends;
+  } rules[] = {
+      {HolyDayEndRule::seventyTwoMinutes, "end 72 min after sunset. Holidays"},
+      {HolyDayEndRule::degrees, "end with the sun 7.083° below the horizon. Holidays"},
+  };
+  source.minhag.yomTovEndDegrees = 7.083;
+  for (const auto& [rule, ends] : rules) {
+    source.minhag.yomTovEndRule = static_cast<int>(rule);
+    const MonthPage other = Page(2025, 4, source);
+    EXPECT_NE(other.footer.find(ends), std::string::npos) << other.footer;
+    EXPECT_TRUE(other.footer.ends_with("readings of the Israel calendar.")) << other.footer;
+  }
+  // Saturday 5 April 2025: Shabbat ends 72 minutes after its sunset on the page as in the views.
+  source.minhag.yomTovEndRule = static_cast<int>(HolyDayEndRule::seventyTwoMinutes);
+  const MonthCell shabbat = CellOfDay(Page(2025, 4, source), 5);
+  source.minhag.yomTovEndRule = 0;
+  source.minhag.yomTovEndMinutes = 72;
+  EXPECT_EQ(shabbat.holyDayEnd, CellOfDay(Page(2025, 4, source), 5).holyDayEnd);
+  EXPECT_FALSE(shabbat.holyDayEnd.empty());
 }
 
 // Jerusalem lights 40 minutes before sunset while the user has set no minutes of their own, on
