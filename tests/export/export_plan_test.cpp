@@ -131,6 +131,50 @@ TEST_F(ExportPlanTest, TheCustomsMoveCandleLightingAndTheEnd) {
                    SunsetOf(kJerusalem, Day(2024, 11, 9)) + MinutesSpan(72));
 }
 
+// The end of Shabbat by each rule, the second evening of Yom Tov after it, and a night the sun
+// stays above the degrees, where the minutes hold: the export's blocks end as the day views say.
+TEST_F(ExportPlanTest, TheBlocksEndByTheRuleOfTheEnd) {
+  using K = AppointmentKind;
+  using R = HolyDayEndRule;
+  struct Case {
+    const char* name;
+    CityRecord city;
+    CivilDateTime day;
+    K kind;  // the block that ends, or begins, at the end
+    R rule;
+  };
+  const Case cases[] = {
+      {"Shabbat, the minutes", kJerusalem, Day(2024, 11, 9), K::shabbatDay, R::minutes},
+      {"Shabbat, 8.5 degrees", kJerusalem, Day(2024, 11, 9), K::shabbatDay, R::degrees},
+      {"Shabbat, 72 minutes", kJerusalem, Day(2024, 11, 9), K::shabbatDay, R::seventyTwoMinutes},
+      {"Pessah's second evening, 8.5 degrees", kJerusalem, Day(2025, 4, 13), K::holidayEve,
+       R::degrees},
+      {"Shabbat in Reykjavik in June, 8.5 degrees", kReykjavik, Day(2025, 6, 21), K::shabbatDay,
+       R::degrees},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    minhag.yomTovEndRule = static_cast<int>(c.rule);
+    const ExportSource source = ExportSourceOfCity(c.city, ZoneRules::database, minhag);
+    const DayTimes times = source.times.dayTimes(c.day);
+    const HolyDayEnd end = HolyDayEndOn(times, CandleCustomsOf(minhag));
+    ASSERT_TRUE(end.time);
+    if (c.rule == R::degrees && !end.sunTooHigh) {
+      ExpectSameSecond(*end.time,
+                       *ZmanimOn(source.times.placeOn(c.day), c.day).Time(Zman::tzeit8_5));
+    } else {
+      ExpectSameSecond(*end.time,
+                       *SunsetOf(times) + MinutesSpan(c.rule == R::seventyTwoMinutes ? 72 : 45));
+    }
+    EXPECT_EQ(end.sunTooHigh, c.city.name == kReykjavik.name);
+    const auto items = Plan(c.day, {}, c.city);
+    const auto block = std::find_if(items.begin(), items.end(),
+                                    [&](const Appointment& item) { return item.kind == c.kind; });
+    ASSERT_NE(block, items.end());
+    ExpectSameSecond(c.kind == K::holidayEve ? block->start : block->end, *end.time);
+  }
+}
+
 TEST_F(ExportPlanTest, JerusalemsOwnCandleLightingHoldsWhileTheUserChoseNone) {
   minhag.candleLightingChosen = false;
   const CivilDateTime friday = Day(2024, 11, 8);
