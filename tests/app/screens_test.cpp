@@ -575,13 +575,12 @@ TEST_F(ScreensTest, MonthViewSquaresOfEveryLanguageKeepTheLeastSizeWithAllTheLea
       EXPECT_GE(used.headings, 11.0) << size.width();
       EXPECT_GE(used.footer, 11.0) << size.width();
       const MonthGeometry geometry = view.Grid()->Geometry();
-      for (const auto& [row, column] : used.cutSquares) {
+      for (const auto& cut : used.cutSquares) {
+        const auto [row, column] = cut;
         const MonthCell& cell = *view.Model().Page().CellAt(row, column);
         const auto leftOut =
             std::find_if(used.learningInTooltip.begin(), used.learningInTooltip.end(),
-                         [&](const LearningLeftOut& square) {
-                           return square.square == std::pair{row, column};
-                         });
+                         [&](const LearningLeftOut& square) { return square.square == cut; });
         if (!cell.learning.empty()) {
           ASSERT_NE(leftOut, used.learningInTooltip.end()) << row << ',' << column;
           EXPECT_EQ(leftOut->shown, 0u) << row << ',' << column;
