@@ -1,9 +1,11 @@
 #!/usr/bin/env python3
 """Writes Orelin's pictures as SVG files into resources/images/.
 
-The pictures with words have a Hebrew twin in resources/images/he/, laid out right to left: its
-words in Hebrew, its arrows pointing the Hebrew way (forward is to the left), its side band on the
-right.
+The pictures with words have a twin in each language's folder, resources/images/CODE/, with
+its words in that language; a word longer than the English one is set smaller, so that it fits
+the room the English leaves it (measured with the advance widths of the DejaVu fonts). The Hebrew
+twins are laid out right to left: their arrows point the Hebrew way (forward is to the left),
+their side band is on the right.
 
 The pictures are drawn here from a handful of shapes so that the animation frames, the lit and
 pressed states of the buttons and the icons share one palette and one hand. Run it after a
@@ -11,19 +13,33 @@ change and commit what it writes:  python3 tools/make_art.py
 """
 import math
 import pathlib
+import struct
 
 OUT = pathlib.Path(__file__).resolve().parent.parent / "resources" / "images"
-OUT_HEBREW = OUT / "he"
+FONT_FILES = pathlib.Path("/usr/share/fonts/truetype/dejavu")
 
-# The words of the pictures, in English and in Hebrew.
+# The words of the pictures in each language; "rtl" lays a language's pictures out right to left.
 WORDS = {
     "en": {"hag": "Hag", "today": "Today", "jewish-date": "Jewish Date",
            "report": "All Year Report", "name": "Orelin", "calendar": "Hebrew calendar",
            "contents": "holidays \u00b7 readings \u00b7 zmanim"},
     "he": {"hag": "חג", "today": "היום", "jewish-date": "תאריך עברי", "report": "דוח שנתי",
            "name": "אורלין", "calendar": "לוח שנה עברי",
-           "contents": "חגים \u00b7 פרשות \u00b7 זמנים"},
+           "contents": "חגים \u00b7 פרשות \u00b7 זמנים", "rtl": True},
+    "ru": {"hag": "Праздник", "today": "Сегодня", "jewish-date": "Еврейская дата",
+           "report": "Отчёт за год", "name": "Orelin", "calendar": "Еврейский календарь",
+           "contents": "праздники \u00b7 главы \u00b7 зманим"},
+    "fr": {"hag": "Fête", "today": "Aujourd\u2019hui", "jewish-date": "Date juive",
+           "report": "Rapport de l\u2019année", "name": "Orelin", "calendar": "Calendrier hébraïque",
+           "contents": "fêtes \u00b7 parachiot \u00b7 zmanim"},
+    "es": {"hag": "Jag", "today": "Hoy", "jewish-date": "Fecha judía",
+           "report": "Informe del año", "name": "Orelin", "calendar": "Calendario hebreo",
+           "contents": "festividades \u00b7 lecturas \u00b7 zmanim"},
 }
+
+
+def right_to_left(language):
+    return WORDS[language].get("rtl", False)
 
 NAVY = "#1f3a5f"
 NAVY_DARK = "#142840"
@@ -81,7 +97,68 @@ def chevron(x, y, size, color, direction=1, width=2.0):
             f'stroke-linejoin="round"/>')
 
 
-def label(x, y, text, size, color, anchor="middle", weight="bold", family=FONT):
+class AdvanceWidths:
+    """The advance width of each character in a TrueType font, in units of its em, read from
+    its cmap (format 4) and hmtx tables."""
+
+    def __init__(self, path):
+        data = path.read_bytes()
+        tables = {}
+        for i in range(struct.unpack(">H", data[4:6])[0]):
+            tag, _, offset, _ = struct.unpack(">4sIII", data[12 + 16 * i:28 + 16 * i])
+            tables[tag.decode()] = offset
+        units = struct.unpack(">H", data[tables["head"] + 18:tables["head"] + 20])[0]
+        metrics = struct.unpack(">H", data[tables["hhea"] + 34:tables["hhea"] + 36])[0]
+        advances = [struct.unpack(">H", data[tables["hmtx"] + 4 * i:tables["hmtx"] + 4 * i + 2])[0]
+                    for i in range(metrics)]
+        self.glyphs = {}
+        cmap = tables["cmap"]
+        for i in range(struct.unpack(">H", data[cmap + 2:cmap + 4])[0]):
+            platform, encoding, offset = struct.unpack(">HHI", data[cmap + 4 + 8 * i:cmap + 12 + 8 * i])
+            sub = cmap + offset
+            if (platform, encoding) == (3, 1) and struct.unpack(">H", data[sub:sub + 2])[0] == 4:
+                self._read_format4(data, sub)
+        self.advance = {c: advances[min(g, metrics - 1)] / units for c, g in self.glyphs.items()}
+
+    def _read_format4(self, data, sub):
+        segments = struct.unpack(">H", data[sub + 6:sub + 8])[0] // 2
+        def array(start):
+            return struct.unpack(f">{segments}H", data[start:start + 2 * segments])
+        ends = array(sub + 14)
+        starts = array(sub + 16 + 2 * segments)
+        deltas = array(sub + 16 + 4 * segments)
+        range_at = sub + 16 + 6 * segments
+        ranges = array(range_at)
+        for k in range(segments):
+            for code in range(starts[k], ends[k] + 1):
+                if code == 0xFFFF:
+                    continue
+                if ranges[k] == 0:
+                    glyph = (code + deltas[k]) & 0xFFFF
+                else:
+                    at = range_at + 2 * k + ranges[k] + 2 * (code - starts[k])
+                    glyph = struct.unpack(">H", data[at:at + 2])[0]
+                    glyph = (glyph + deltas[k]) & 0xFFFF if glyph else 0
+                self.glyphs[chr(code)] = glyph
+
+    def width(self, text, size):
+        return sum(self.advance.get(c, 0.6) for c in text) * size
+
+
+WIDTHS = {}
+
+
+def text_width(text, size, weight="bold", family=FONT):
+    name = ("DejaVuSerif" if family == SERIF else "DejaVuSans") + ("-Bold" if weight == "bold" else "")
+    if name not in WIDTHS:
+        WIDTHS[name] = AdvanceWidths(FONT_FILES / f"{name}.ttf")
+    return WIDTHS[name].width(text, size)
+
+
+def label(x, y, text, size, color, anchor="middle", weight="bold", family=FONT, room=None):
+    """A line of text; given the room it may take, a longer text is set smaller to fit it."""
+    if room is not None:
+        size = round(min(size, size * room / text_width(text, size, weight, family)), 2)
     return (f'<text x="{x}" y="{y}" font-family="{family}" font-size="{size}" '
             f'font-weight="{weight}" fill="{color}" text-anchor="{anchor}">{text}</text>')
 
@@ -94,19 +171,25 @@ def day_arrow(state, direction):
 
 def hag_arrow(width, state, direction, language="en"):
     """Forward (1) or back (-1): in English the arrows of forward point right, after the word;
-    in Hebrew they point left, after the word as it reads."""
+    in Hebrew they point left, after the word as it reads. A word too long to stand beside three
+    arrows stands beside fewer."""
     ink = STATES[state][3]
     shift = 1 if state == "pressed" else 0
     word = WORDS[language]["hag"]
-    if language == "he":
+    if right_to_left(language):
         direction = -direction
+    count = 3
+    while count > 1 and text_width(word, 10) > width - 22 - 6 * (count - 1):
+        count -= 1
+    room = width - 22 - 6 * (count - 1)
     # The word stands on the side the arrows leave free.
     if direction > 0:
-        text = label(5, 12.5, word, 10, ink, anchor="start")
-        arrows = "".join(chevron(width - 24 + 6 * i, 8.5, 8, ink, 1, 1.8) for i in range(3))
+        text = label(5, 12.5, word, 10, ink, anchor="start", room=room)
+        arrows = "".join(chevron(width - 12 - 6 * i, 8.5, 8, ink, 1, 1.8)
+                         for i in reversed(range(count)))
     else:
-        text = label(width - 5, 12.5, word, 10, ink, anchor="end")
-        arrows = "".join(chevron(12 + 6 * i, 8.5, 8, ink, -1, 1.8) for i in range(3))
+        text = label(width - 5, 12.5, word, 10, ink, anchor="end", room=room)
+        arrows = "".join(chevron(12 + 6 * i, 8.5, 8, ink, -1, 1.8) for i in range(count))
     return pill(width, 17, state, text + arrows, shift)
 
 
@@ -128,7 +211,7 @@ def today_frame(frame, language="en"):
     """One of ten frames of the "Today" button while the shown date is today: a sun turns."""
     glow = 0.25 + 0.2 * (1 + math.cos(2 * math.pi * frame / 10)) / 2
     marks = sun(25.5, 10.5, 3.5, 4.5 * frame, NAVY, glow)
-    marks += label(25.5, 29, WORDS[language]["today"], 10.5, NAVY)
+    marks += label(25.5, 29, WORDS[language]["today"], 10.5, NAVY, room=45)
     return pill(51, 33, "normal", marks)
 
 
@@ -138,19 +221,19 @@ def back_to_today(ink, state, language="en"):
            f'stroke-width="1.8" stroke-linecap="round"/>'
            f'<path d="M22.8,3.6 L19.8,6.8 L23.6,8.2" fill="none" stroke="{ink}" '
            f'stroke-width="1.6" stroke-linecap="round" stroke-linejoin="round"/>')
-    return pill(51, 33, state, arc + label(25.5, 29, WORDS[language]["today"], 10.5, ink))
+    return pill(51, 33, state, arc + label(25.5, 29, WORDS[language]["today"], 10.5, ink, room=45))
 
 
 def jewish_date(state, arrow_step, language="en"):
     """The words and an arrow after them that steps forward: right in English, left in Hebrew."""
     ink = STATES[state][3]
-    if language == "he":
-        marks = label(88, 11, WORDS[language]["jewish-date"], 9.5, ink, anchor="end")
+    if right_to_left(language):
+        marks = label(88, 11, WORDS[language]["jewish-date"], 9.5, ink, anchor="end", room=65)
         marks += chevron(19 - 4 * arrow_step, 7.5, 7, ink, -1, 1.8)
         if arrow_step > 0:
             marks += chevron(19 - 4 * arrow_step + 5, 7.5, 7, ink, -1, 1.0)
         return pill(95, 15, state, marks)
-    marks = label(7, 11, WORDS[language]["jewish-date"], 9.5, ink, anchor="start")
+    marks = label(7, 11, WORDS[language]["jewish-date"], 9.5, ink, anchor="start", room=65)
     marks += chevron(76 + 4 * arrow_step, 7.5, 7, ink, 1, 1.8)
     if arrow_step > 0:
         marks += chevron(76 + 4 * arrow_step - 5, 7.5, 7, ink, 1, 1.0)
@@ -158,7 +241,7 @@ def jewish_date(state, arrow_step, language="en"):
 
 
 def all_year_report(language="en"):
-    return pill(95, 15, "normal", label(47.5, 11, WORDS[language]["report"], 9.5, NAVY))
+    return pill(95, 15, "normal", label(47.5, 11, WORDS[language]["report"], 9.5, NAVY, room=87))
 
 
 def moon_phase(cx, cy, r, phase):
@@ -192,16 +275,20 @@ def background(language="en"):
     side += moon_phase(17, 22, 11, 0.2)
     for i in range(8):
         side += moon_phase(17, 64 + 23 * i, 7.5, (i + 1) / 9)
-    if language == "he":
+    # The calendar's words take the band beside the name.
+    room = 232 - 48 - text_width(words["name"], 22, "normal", SERIF)
+    if right_to_left(language):
         body += f'<g transform="translate(240,0) scale(-1,1)">{side}</g>'
         body += label(200, 30, words["name"], 22, PARCHMENT, anchor="end", weight="normal",
                       family=SERIF_HEBREW)
-        body += label(8, 30, words["calendar"], 10, AMBER_LIGHT, anchor="start", weight="normal")
+        body += label(8, 30, words["calendar"], 10, AMBER_LIGHT, anchor="start", weight="normal",
+                      room=room)
     else:
         body += side
         body += label(40, 30, words["name"], 22, PARCHMENT, anchor="start", weight="normal",
                       family=SERIF)
-        body += label(232, 30, words["calendar"], 10, AMBER_LIGHT, anchor="end", weight="normal")
+        body += label(232, 30, words["calendar"], 10, AMBER_LIGHT, anchor="end", weight="normal",
+                      room=room)
     return svg(240, 294, body, defs)
 
 
@@ -229,10 +316,10 @@ def splash(language="en"):
         body += f'<circle cx="{x}" cy="{y}" r="{r}" fill="{AMBER_LIGHT}"/>'
     body += crescent(184, 62, 26, 12, -8, 23, GOLD)
     body += label(121, 150, words["name"], 44, PARCHMENT, weight="normal",
-                  family=SERIF if language == "en" else SERIF_HEBREW)
+                  family=SERIF_HEBREW if right_to_left(language) else SERIF)
     body += f'<rect x="56" y="164" width="130" height="1.5" fill="{GOLD}"/>'
-    body += label(121, 186, words["calendar"], 13, AMBER_LIGHT, weight="normal")
-    body += label(121, 204, words["contents"], 11, PARCHMENT_DARK, weight="normal")
+    body += label(121, 186, words["calendar"], 13, AMBER_LIGHT, weight="normal", room=222)
+    body += label(121, 204, words["contents"], 11, PARCHMENT_DARK, weight="normal", room=222)
     return svg(242, 258, body, defs)
 
 
@@ -338,26 +425,34 @@ def main():
     for name, text in pictures.items():
         (OUT / f"{name}.svg").write_text(text, encoding="utf-8")
 
-    OUT_HEBREW.mkdir(parents=True, exist_ok=True)
-    hebrew = {
-        "background": background("he"),
-        "splash": splash("he"),
-        "next-hag": hag_arrow(67, "normal", 1, "he"),
-        "next-hag-lit": hag_arrow(67, "lit", 1, "he"),
-        "next-hag-pressed": hag_arrow(62, "pressed", 1, "he"),
-        "previous-hag": hag_arrow(66, "normal", -1, "he"),
-        "previous-hag-lit": hag_arrow(66, "lit", -1, "he"),
-        "not-today-calm": back_to_today(NAVY, "normal", "he"),
-        "not-today-bright": back_to_today(NAVY_DARK, "lit", "he"),
-        "all-year-report": all_year_report("he"),
-        "jewish-date": jewish_date("normal", 0, "he"),
+    for language in WORDS:
+        if language != "en":
+            write_twins(language)
+
+
+def write_twins(language):
+    """The pictures with words in a language, into its folder."""
+    twins = {
+        "background": background(language),
+        "splash": splash(language),
+        "next-hag": hag_arrow(67, "normal", 1, language),
+        "next-hag-lit": hag_arrow(67, "lit", 1, language),
+        "next-hag-pressed": hag_arrow(62, "pressed", 1, language),
+        "previous-hag": hag_arrow(66, "normal", -1, language),
+        "previous-hag-lit": hag_arrow(66, "lit", -1, language),
+        "not-today-calm": back_to_today(NAVY, "normal", language),
+        "not-today-bright": back_to_today(NAVY_DARK, "lit", language),
+        "all-year-report": all_year_report(language),
+        "jewish-date": jewish_date("normal", 0, language),
     }
     for frame in range(10):
-        hebrew[f"today-{frame}"] = today_frame(frame, "he")
+        twins[f"today-{frame}"] = today_frame(frame, language)
     for step in range(1, 4):
-        hebrew[f"jewish-date-{step}"] = jewish_date("normal", step, "he")
-    for name, text in hebrew.items():
-        (OUT_HEBREW / f"{name}.svg").write_text(text, encoding="utf-8")
+        twins[f"jewish-date-{step}"] = jewish_date("normal", step, language)
+    folder = OUT / language
+    folder.mkdir(parents=True, exist_ok=True)
+    for name, text in twins.items():
+        (folder / f"{name}.svg").write_text(text, encoding="utf-8")
 
 
 if __name__ == "__main__":

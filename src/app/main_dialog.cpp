@@ -9,6 +9,7 @@
 #include <QMenuBar>
 #include <QStyle>
 #include <QStyleOptionViewItem>
+#include <QStyledItemDelegate>
 #include <cmath>
 #include <memory>
 #include <numeric>
@@ -109,6 +110,21 @@ QRect MapRect(const QRect& rect, const QRect& from, const QRect& to) {
   return QRect(QPoint(x(rect.left()), y(rect.top())),
                QPoint(x(rect.right() + 1) - 1, y(rect.bottom() + 1) - 1));
 }
+
+// Draws only the rows a list shows whole, and the first row however tall: the top of a row cut
+// by the list's lower edge would show as a strip of stray marks over the buttons below.
+class WholeRowsDelegate final : public QStyledItemDelegate {
+ public:
+  using QStyledItemDelegate::QStyledItemDelegate;
+
+  void paint(QPainter* painter, const QStyleOptionViewItem& option,
+             const QModelIndex& index) const override {
+    const auto* view = qobject_cast<const QAbstractItemView*>(option.widget);
+    const QRect shown = view ? view->viewport()->rect() : option.rect;
+    if (option.rect.bottom() > shown.bottom() && option.rect.top() > shown.top()) return;
+    QStyledItemDelegate::paint(painter, option, index);
+  }
+};
 
 // How tall a list's rows stand when the list is `width` wide, each wrapped as the list wraps it.
 int RowsHeightAt(const QListWidget& list, int width) {
@@ -291,6 +307,7 @@ QWidget* MainDialog::CreateControl(const TemplateItem& item) {
   }
   if (item.kind == ControlKind::listView) {
     auto* list = new QListWidget;
+    list->setItemDelegate(new WholeRowsDelegate(list));
     list->setSelectionMode(QAbstractItemView::SingleSelection);
     list->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     list->setAutoFillBackground(true);
@@ -446,99 +463,88 @@ bool MainDialog::IsCommandAvailable(int command) const {
   return known && orelin::IsCommandAvailable(*known, Stores());
 }
 
-bool MainDialog::RunCommand(int command) {
+bool MainDialog::RunCommand(int control) {
+  const std::optional<MainCommand> command = CommandOf(control);
+  if (!command) return false;
+  Run(*command, control);
+  return true;
+}
+
+void MainDialog::Run(MainCommand command, int control) {
   switch (command) {
-    case res::kDatePicker:
+    case MainCommand::pickedDay:
       TakePickerDate();
       RefreshViews();
-      return true;
-    case res::kPreviousDayButton:
-    case res::kCmdPreviousDay:
+      return;
+    case MainCommand::previousDay:
+    case MainCommand::nextDay:
       TakePickerDate();
-      screen_.StepDays(-1);
+      screen_.StepDays(command == MainCommand::nextDay ? 1 : -1);
       WriteBackAndRefresh();
-      return true;
-    case res::kNextDayButton:
-    case res::kCmdNextDay:
-      TakePickerDate();
-      screen_.StepDays(1);
-      WriteBackAndRefresh();
-      return true;
-    case res::kTodayButton:
-    case res::kCmdToday:
+      return;
+    case MainCommand::today:
       screen_.GoToToday(CivilDateTime::Now());
       WriteBackAndRefresh();
-      return true;
-    case res::kNextHagButton:
-    case res::kCmdNextEvent:
-    case res::kPreviousHagButton:
-    case res::kCmdPreviousEvent: {
+      return;
+    case MainCommand::previousHag:
+    case MainCommand::nextHag: {
       TakePickerDate();
-      if (!services_.dayViews) return true;
-      const SearchDirection direction = CommandOf(command) == MainCommand::nextHag
-                                            ? SearchDirection::forward
-                                            : SearchDirection::backward;
+      if (!services_.dayViews) return;
+      const SearchDirection direction =
+          command == MainCommand::nextHag ? SearchDirection::forward : SearchDirection::backward;
       DayViewSource& model = *services_.dayViews;
       screen_.StepToHag(direction,
                         [&model](CivilDateTime day) { return model.StopsHagSearch(day); });
       WriteBackAndRefresh();
-      return true;
+      return;
     }
-    case res::kMainViewButton:
-    case res::kEventsViewButton:
-    case res::kTimesViewButton:
-    case res::kNotesViewButton:
-      SelectView(command);
-      return true;
-    case res::kHebrewDateButton:
-    case res::kJewishDateButton:
-    case res::kCmdJewishDate:
+    case MainCommand::selectView:
+      SelectView(control);
+      return;
+    case MainCommand::jewishDate:
       OpenDatePicker();
-      return true;
-    case res::kReportButton:
-    case res::kCmdReport:
+      return;
+    case MainCommand::report:
       OpenReport();
-      return true;
-    case res::kCmdMonth:
+      return;
+    case MainCommand::month:
       OpenMonthView();
-      return true;
-    case res::kCmdOmer:
+      return;
+    case MainCommand::omer:
       OpenOmerCalendar();
-      return true;
-    case res::kCmdSetCity:
+      return;
+    case MainCommand::setCity:
       OpenSetCity();
-      return true;
-    case res::kCmdSetMinhagim:
+      return;
+    case MainCommand::setMinhagim:
       OpenMinhagSettings();
-      return true;
-    case res::kCmdOptions:
+      return;
+    case MainCommand::options:
       OpenOptions();
-      return true;
-    case res::kCmdAddEvent:
-    case res::kCmdEditEvent:
-    case res::kCmdDeleteEvent:
+      return;
+    case MainCommand::addEvent:
+    case MainCommand::editEvent:
+    case MainCommand::deleteEvent:
       RunDateCommand(command);
-      return true;
-    case res::kCmdImportEvents:
+      return;
+    case MainCommand::importEvents:
       if (services_.personalDates && ImportDatesFromCsv(*services_.personalDates, this))
         PersonalDatesChanged();
-      return true;
-    case res::kCmdExportEvents:
+      return;
+    case MainCommand::exportEvents:
       if (services_.personalDates) ExportDatesToCsvFile(*services_.personalDates, this);
-      return true;
-    case res::kCmdAbout: {
+      return;
+    case MainCommand::about: {
       AboutDialog about(this);
       about.exec();
-      return true;
+      return;
     }
-    case res::kCmdExit:
+    case MainCommand::exit:
       accept();
-      return true;
-    case res::kCmdExport:
+      return;
+    case MainCommand::exportCalendar:
       ExportToCalendar();
-      return true;
-    default:
-      return false;
+      return;
   }
 }
 
@@ -656,15 +662,15 @@ void MainDialog::OpenOptions() {
   CloseForNewLanguage();
 }
 
-void MainDialog::RunDateCommand(int command) {
+void MainDialog::RunDateCommand(MainCommand command) {
   if (!services_.personalDates) return;
   PersonalDateStore& store = *services_.personalDates;
   std::optional<DateWizard> wizard;
-  if (command == res::kCmdAddEvent) {
+  if (command == MainCommand::addEvent) {
     TakePickerDate();
     wizard = DateWizard::ForAdd(store, screen_.ShownDate(), AppliedWindowLanguage());
   } else if (const std::optional<DateFileEntry> file = ChooseDateFile(store, this)) {
-    if (command == res::kCmdDeleteEvent) {
+    if (command == MainCommand::deleteEvent) {
       wizard = DateWizard::ForDelete(store, *file, AppliedWindowLanguage());
     } else {
       ReplyWith<std::optional<DateWizard>> opened =

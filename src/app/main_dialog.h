@@ -51,8 +51,8 @@ class MainDialog : public OrientedDialog {
   // dialogs are still to come do not, nor those that need a store the window was not given,
   // and their menu items stay disabled.
   bool IsCommandAvailable(int command) const;
-  // Runs a command; false when it has no action.
-  bool RunCommand(int command);
+  // Runs the command of a button, list or menu item; false when it has none.
+  bool RunCommand(int control);
   // The day keys: Left and Right a day (the other way round in a right-to-left layout), Page Up
   // and Page Down a Hebrew month, Home today. False for any other key, or with a modifier.
   bool RunKey(QKeyCombination keys);
@@ -111,11 +111,13 @@ class MainDialog : public OrientedDialog {
   // Go To > Month: a civil month's page; a click on a day shows that day.
   void OpenMonthView();
   void OpenOmerCalendar();
+  // The screen's command, from the control that gave it (the view buttons say which view).
+  void Run(MainCommand command, int control);
   void OpenSetCity();
   void OpenMinhagSettings();
   void OpenOptions();
   // Add, Edit or Delete Event: the wizard, after the chooser for the last two.
-  void RunDateCommand(int command);
+  void RunDateCommand(MainCommand command);
   void WatchSettings();
   // After the settings database changed: the options and every view read anew.
   void SettingsChanged();

@@ -71,6 +71,9 @@ constexpr std::array<TachanunRule, 18> kNoTachanun = {{
     {N_("the month of Nisan"), [](const DayFacts& d) { return d.date.month == kNisan; }, true},
     {N_("Pessah Sheni"), [](const DayFacts& d) { return In(d, kIyar, 14, 14); }, true},
     {N_("Lag BaOmer"), [](const DayFacts& d) { return In(d, kIyar, 18, 18); }, true},
+    // The Chief Rabbinate of Israel's rule, on the day each is kept (moved as Israeli law moves
+    // it). The Diaspora calendar keeps the same rule, as the Diaspora communities that say Hallel
+    // on these days do; those that say Tachanun on them have no national day in their calendar.
     {N_("Yom HaAtzmaut"), IsYomHaAtzmaut, true},
     {N_("Yom Yerushalayim"), IsYomYerushalayim, true},
     {N_("from Rosh Hodesh Sivan to the 12th"),

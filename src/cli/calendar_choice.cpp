@@ -52,6 +52,15 @@ ItemKinds ParseKindList(std::string_view list, Language language) {
   return kinds;
 }
 
+std::string KindBitLines(Language language) {
+  std::string lines;
+  for (const ItemKindRow& row : kItemKinds) {
+    lines += Filled("  %-5u %-16s %s\n", static_cast<unsigned>(KindBit(row.kind)),
+                    std::string(row.name), KindLabel(language, row.kind));
+  }
+  return lines;
+}
+
 HebrewCalendar CalendarOf(const MinhagSettings& minhag) {
   return HebrewCalendar(ScheduleOfDiasporaFlag(minhag.isDiaspora));
 }

@@ -32,15 +32,16 @@ constexpr std::string_view kRefreshInterval = "P1D";
 constexpr std::string_view kIndexFile = "index.html";
 
 // A published calendar holds no one's personal dates, whatever the kinds chosen.
-constexpr ItemKinds kFeedKindsByDefault = ExportedKindsByDefault() & ~KindBit(ItemKind::personal);
+constexpr ItemKinds kFeedKinds = AllItemKinds() & ~KindBit(ItemKind::personal);
 
 struct Feed {
   std::uint32_t listIndex = 0;
   CityRecord city;
   Language language = Language::english;
-  ItemKinds kinds = kFeedKindsByDefault;
-  std::string fileName;  // "orelin-1-palo-alto-ca-en.ics": safe on every host, never a path
-  std::string title;     // the calendar's name in subscribing programs
+  ItemKinds kinds = kFeedKinds;
+  bool defaultKinds = true;  // the kinds the user chose for the export, named by no kinds
+  std::string fileName;      // "orelin-1-palo-alto-ca-en.ics": safe on every host, never a path
+  std::string title;         // the calendar's name in subscribing programs
 };
 
 // The city's name in lowercase ASCII letters and digits with dashes between words; empty for a
@@ -79,11 +80,12 @@ std::string KindLabels(ItemKinds kinds, Language language) {
   return labels;
 }
 
-// The kind sets of every --kinds, each once; the default set without any.
-std::vector<ItemKinds> TakeKindSets(Arguments& args, Language language) {
+// The kind sets of every --kinds, each once; without any, the set the user chose for the export
+// (the ExportKindsLeftOut setting), so that a feed carries what the user's own calendar does.
+std::vector<ItemKinds> TakeKindSets(Arguments& args, ItemKinds chosen, Language language) {
   std::vector<ItemKinds> sets;
   for (const std::string& list : args.TakeRepeatedOption("--kinds")) {
-    const ItemKinds kinds = ParseKindList(list, language) & ~KindBit(ItemKind::personal);
+    const ItemKinds kinds = ParseKindList(list, language) & kFeedKinds;
     if (kinds == 0) {
       throw UsageError(
           Filled(TrFormat(language, "%s chooses no kind of day items a feed holds: '%s'"),
@@ -91,7 +93,16 @@ std::vector<ItemKinds> TakeKindSets(Arguments& args, Language language) {
     }
     if (std::find(sets.begin(), sets.end(), kinds) == sets.end()) sets.push_back(kinds);
   }
-  if (sets.empty()) sets.push_back(kFeedKindsByDefault);
+  if (sets.empty()) {
+    if ((chosen & kFeedKinds) == 0) {
+      throw UsageError(
+          Filled(TrFormat(language,
+                          "the %s setting leaves out every kind of day items a feed holds; "
+                          "choose some with %s"),
+                 "ExportKindsLeftOut", "--kinds"));
+    }
+    sets.push_back(chosen & kFeedKinds);
+  }
   return sets;
 }
 
@@ -171,8 +182,7 @@ std::string IndexPage(const std::vector<Feed>& feeds, const std::string& baseUrl
     const std::string https = baseUrl + feed.fileName;
     page += "<li>" + HtmlEscaped(CityNameIn(language, feed.city)) + " (" +
             HtmlEscaped(LanguageName(feed.language, language)) + ")";
-    if (feed.kinds != kFeedKindsByDefault)
-      page += " — " + HtmlEscaped(KindLabels(feed.kinds, language));
+    if (!feed.defaultKinds) page += " — " + HtmlEscaped(KindLabels(feed.kinds, language));
     page += ": ";
     if (!baseUrl.empty()) {
       const std::string webcal = "webcal://" + https.substr(https.find("://") + 3);
@@ -230,9 +240,12 @@ int RunFeed(Arguments& args, CliContext& context) {
   }
   const std::optional<std::string> baseText = args.TakeOption("--base-url");
   const std::string baseUrl = baseText ? RequireBaseUrl(*baseText, language) : std::string();
-  const std::vector<ItemKinds> kindSets = TakeKindSets(args, language);
   const bool calendarGiven = args.Has("--israel") || args.Has("--diaspora");
   RegistryStore registry(context.registryFile);
+  DisplayOptions display;
+  display.Load(registry);
+  const ItemKinds chosenKinds = KindsChosen(display.exportKindsLeftOut) & kFeedKinds;
+  const std::vector<ItemKinds> kindSets = TakeKindSets(args, chosenKinds, language);
   const MinhagSettings customs = TakeCustoms(args, registry);
   const std::string folderText = args.RequirePositional("DIR");
   args.RequireNoneLeft();
@@ -269,9 +282,9 @@ int RunFeed(Arguments& args, CliContext& context) {
     const std::string slug = Slug(city->name);
     for (const Language feedLanguage : languages) {
       for (const ItemKinds kinds : kindSets) {
-        const bool byDefault = kinds == kFeedKindsByDefault;
+        const bool byDefault = kinds == chosenKinds;
         feeds.push_back(
-            {index, *city, feedLanguage, kinds,
+            {index, *city, feedLanguage, kinds, byDefault,
              "orelin-" + std::to_string(index) + (slug.empty() ? "" : "-" + slug) + "-" +
                  std::string(LanguageCode(feedLanguage)) +
                  (byDefault ? "" : "-" + KindsSlug(kinds)) + ".ics",
@@ -372,7 +385,9 @@ constexpr const char* kFeedHelp =
        "  --language     the language of the items' titles; by default that of the\n"
        "                 run (--language of orelin-cli). One feed per city and language.\n"
        "  --kinds        the kinds of day items of a feed, by name and separated by commas (see\n"
-       "                 orelin-cli export --help); by default all but omer and commemoration.\n"
+       "                 orelin-cli export --help); by default the kinds chosen for the export\n"
+       "                 (the ExportKindsLeftOut setting, as Options and orelin-cli settings set\n"
+       "                 it: all but omer and commemoration until changed), personal never.\n"
        "                 Given more than once, one feed per city, language and set of kinds.\n"
        "  --years N      whole civil years from the first of this one (default 2, at most 10).\n"
        "Each feed holds the holidays and Shabbatot as orelin-cli export writes them, with the\n"
@@ -386,13 +401,18 @@ constexpr const char* kFeedHelp =
        "A file is written only when its content changed, so that the server's ETag and\n"
        "Last-Modified stay and a subscriber downloads nothing new, and always whole (through a\n"
        "temporary file renamed over it). Made again with nothing changed, every item keeps its\n"
-       "bytes. Prints one line per file: written or unchanged, and its name.\n"
-       "\n"
+       "bytes. Prints one line per file: written or unchanged, and its name.\n");
+constexpr const char* kFeedKindsHeading =
+    N_("\nThe kinds of day items, with their bits in ExportKindsLeftOut:\n");
+constexpr const char* kFeedExample =
+    N_("\n"
        "Example: orelin-cli feed /var/www/calendars --city 1,2 --language en --language he \\\n"
        "                   --base-url https://example.org/calendars/\n");
 
 std::string FeedHelp(Language language) {
-  return Filled(TrFormat(language, kFeedHelp), LanguageCodeList("|"));
+  return Filled(TrFormat(language, kFeedHelp), LanguageCodeList("|")) +
+         std::string(Tr(language, kFeedKindsHeading)) + KindBitLines(language) +
+         std::string(Tr(language, kFeedExample));
 }
 
 const std::string kFeedHelpText = FeedHelp(Language::english);

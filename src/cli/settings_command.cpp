@@ -4,6 +4,7 @@
 #include <ostream>
 #include <vector>
 
+#include "cli/calendar_choice.h"
 #include "cli/cli.h"
 #include "cli/commands.h"
 #include "cli/output.h"
@@ -224,12 +225,21 @@ std::string SettingsHelp(Language language) {
          "table of 72 zones and their summer-time rules.\n"
          "Learning chooses the daily learning schedules the day views and the month show: one bit\n"
          "each, in the order of orelin-cli learning --help (1 Daf Yomi, 2 Yerushalmi Yomi,\n"
-         "4 Mishna Yomit ... 128 Pirkei Avot).\n"
-         "ExportKindsLeftOut leaves kinds of day items out of the export: one bit each, in the\n"
-         "order of orelin-cli export --help (1 yom-tov, 2 minor-holiday ... 128 omer,\n"
-         "256 commemoration ... 1024 personal).\n"
-         "\n"
-         "Minhag settings:       default\n");
+         "4 Mishna Yomit ... 128 Pirkei Avot).\n");
+  help +=
+      Tr(language,
+         "ExportKindsLeftOut leaves kinds of day items out of the export and the feeds,\n"
+         "ViewKindsLeftOut out of the day views, the month and the panel icon: each is the sum\n"
+         "of the bits of the kinds it leaves out (0 leaves none out; Options chooses both):\n");
+  help += KindBitLines(language);
+  help += Tr(language,
+             "ExportCandleItems 1 exports candle lighting and the end of Shabbat and Yom Tov as\n"
+             "items of their own at their times, Shabbat and Yom Tov as all-day items; 0 as busy\n"
+             "blocks from candle lighting to midnight and from midnight to the end, one each.\n"
+             "ReminderEvening 1 rings an exported all-day item's reminder at 18:00 of the\n"
+             "evening before, once a Shabbat or Yom Tov of that evening has ended; 0 at 08:00 of\n"
+             "its day.\n");
+  help += Tr(language, "\nMinhag settings:       default\n");
   DescribeFields(help, MinhagSettings{}, kMinhagFields, language);
   help += Tr(
       language,

@@ -14,7 +14,7 @@ namespace {
 Language pictureLanguage = Language::english;
 
 // A picture with words has a twin in the folder of a language's code where one was drawn
-// (images/he/); the English picture stands in for the others.
+// (images/he/, images/ru/); the English picture stands in for the others.
 QString ResourcePath(const ImageResource& image) {
   const QString name =
       QString::fromUtf8(image.name.data(), static_cast<qsizetype>(image.name.size()));

@@ -11,9 +11,9 @@
 namespace orelin {
 
 // What a picture holds that depends on the language or the direction: words are drawn in it
-// (in Hebrew its twin in resources/images/he/, laid out right to left, takes its place), or it
-// is an arrow without words (mirrored in a right-to-left layout, so that it points the way the
-// layout runs).
+// (in another language its twin in resources/images/CODE/ takes its place; the Hebrew one is
+// laid out right to left), or it is an arrow without words (mirrored in a right-to-left layout,
+// so that it points the way the layout runs).
 enum class PictureKind { plain, words, arrow };
 
 // A picture the screens name by number: its file in resources/images/ (without ".svg") and its

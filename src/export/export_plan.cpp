@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "astro/day_times.h"
+#include "astro/shown_times.h"
 #include "astro/time_texts.h"
 #include "astro/zmanim.h"
 #include "calendar/calendar_names.h"
@@ -12,6 +13,7 @@
 #include "calendar/holiday_table.h"
 #include "calendar/moon_texts.h"
 #include "calendar/omer_days.h"
+#include "calendar/prayers.h"
 #include "calendar/special_shabbat.h"
 #include "calendar/torah_readings.h"
 #include "learning/learning.h"
@@ -29,6 +31,15 @@ constexpr TimeSpan kMorning = TimeSpan::FromParts(0, 8, 0, 0);
 constexpr TimeSpan kPersonalDateStep = TimeSpan::FromParts(0, 0, 30, 0);
 // A reminder of candle lighting comes this long before it, as the calendar file's timed items do.
 constexpr TimeSpan kReminderLead = TimeSpan::FromParts(0, 0, 15, 0);
+// An all-day item reminds at this hour of the evening before, or in the morning (kMorning).
+constexpr TimeSpan kEveningBefore = TimeSpan::FromParts(0, 18, 0, 0);
+// A moment before this hour is still of the night before.
+constexpr TimeSpan kNightTurns = TimeSpan::FromParts(0, 6, 0, 0);
+
+constexpr std::string_view kCandleLighting = N_("Candle lighting");
+constexpr std::string_view kShabbatEnds = N_("Shabbat ends");
+constexpr std::string_view kYomTovEnds = N_("Yom Tov ends");
+constexpr std::string_view kKiddushLevana = N_("Kiddush Levana");
 
 constexpr std::array<std::string_view, kAppointmentKindCount> kKindNames = {
     "hebrew-date", "holiday", "yom-tov", "holiday-eve", "shabbat-eve", "shabbat", "personal"};
@@ -60,6 +71,24 @@ Appointment Timed(CivilDateTime day, AppointmentKind kind, const SubjectTexts& s
   return item;
 }
 
+// A moment of the evening (candle lighting, the end of Shabbat), which takes none of the user's
+// time.
+Appointment Moment(CivilDateTime day, AppointmentKind kind, const SubjectTexts& subject,
+                   CivilDateTime at, bool reminder) {
+  Appointment item = Timed(day, kind, subject, at, at, reminder);
+  item.freeTime = true;
+  return item;
+}
+
+SubjectTexts TextOf(std::string_view english, Language language) {
+  return {std::string(english), std::string(Tr(language, english))};
+}
+
+std::string DateAndTime(CivilDateTime time, Language language) {
+  return ShortCivilDate(language, time, CivilYearShown::no) + ' ' +
+         FormatClockTime(time, {.showSeconds = false, .use24Hour = true});
+}
+
 // The rows of the holiday table that are not of their flags' kind, by their title.
 struct TitledKind {
   std::string_view titleStart;
@@ -76,6 +105,24 @@ constexpr std::array<TitledKind, 9> kTitledKinds = {{
     {"Yom Yerushalayim", ItemKind::nationalDay},
     {"Omer ", ItemKind::omer},
 }};
+
+// The day's readings belong to the items of the day itself: not to an evening's, which tell of
+// the day that follows, nor to the personal, learning and moon items.
+bool CarriesReadings(const Appointment& item) {
+  if (!item.category || item.freeTime || item.kind == AppointmentKind::holidayEve ||
+      item.kind == AppointmentKind::shabbatEve) {
+    return false;
+  }
+  switch (*item.category) {
+    case ItemKind::omer:
+    case ItemKind::personal:
+    case ItemKind::learning:
+    case ItemKind::moon:
+      return false;
+    default:
+      return true;
+  }
+}
 
 }  // namespace
 
@@ -105,6 +152,23 @@ std::optional<CivilDateTime> EveningSunset(const ExportTimes& source, CivilDateT
   return SunsetOf(source.dayTimes(day.Date()));
 }
 
+void ReadExportForm(const DisplayOptions& display, ExportOptions& options) {
+  options.candleItems = display.exportCandleItems != 0;
+  options.reminderEveningBefore = display.reminderEveningBefore != 0;
+}
+
+KiddushLevanaCustoms LevanaCustomsOf(const MinhagSettings& minhag) {
+  return {.first = minhag.levanaAfterSevenDays != 0 ? LevanaFirstEvening::afterSevenDays
+                                                    : LevanaFirstEvening::afterThreeDays,
+          .last = minhag.levanaUntilFifteenDays != 0 ? LevanaLastMoment::fifteenDays
+                                                     : LevanaLastMoment::halfMonth};
+}
+
+HanukkahLightingCustom HanukkahCustomOf(const MinhagSettings& minhag) {
+  return minhag.hanukkahAtSunset != 0 ? HanukkahLightingCustom::sunset
+                                      : HanukkahLightingCustom::nightfall;
+}
+
 std::string PersonalDateSubject(const PersonalDate& date, int hebrewYear, Language language) {
   const int yearsAgo = hebrewYear - int{date.hebrewYear};
   if (yearsAgo < 1) return date.name;
@@ -113,9 +177,14 @@ std::string PersonalDateSubject(const PersonalDate& date, int hebrewYear, Langua
   if (yearsAgo == 1) {
     std::snprintf(ago, sizeof ago, TrFormat(language, " (last year, in %s)"), year.c_str());
   } else {
-    std::snprintf(ago, sizeof ago,
-                  TrPlural(language, " (%d year ago, in %s)", " (%d years ago, in %s)", yearsAgo),
-                  yearsAgo, year.c_str());
+    // The count comes last, so that a language with a word of its own for one count (the
+    // Hebrew "שנתיים") may leave it out.
+    // Translators: %1$s is the Hebrew year, %2$d the count of years; a plural form that stands
+    // for one count alone may say it in words and leave %2$d out.
+    std::snprintf(
+        ago, sizeof ago,
+        TrPlural(language, " (%2$d year ago, in %1$s)", " (%2$d years ago, in %1$s)", yearsAgo),
+        year.c_str(), yearsAgo);
   }
   return date.name + ago;
 }
@@ -126,6 +195,8 @@ ExportPlanner::ExportPlanner(ExportTimes times, ExportOptions options,
       options_(options),
       personalDates_(personalDates),
       customs_(CandleCustomsOf(times_.minhag, times_.cityCandleMinutes)),
+      levana_(LevanaCustomsOf(times_.minhag)),
+      hanukkah_(HanukkahCustomOf(times_.minhag)),
       calendar_(ScheduleOfDiasporaFlag(times_.minhag.isDiaspora)) {}
 
 std::optional<Appointment> ExportPlanner::EveningBlock(CivilDateTime day, CandleLighting candles,
@@ -187,10 +258,10 @@ SubjectTexts ExportPlanner::RoshHodeshSubject(const HebrewDate& day) const {
   return {subject(Language::english), subject(options_.language)};
 }
 
-SubjectTexts ExportPlanner::HolidaySubject(const HebrewDate& day) const {
+SubjectTexts ExportPlanner::HolidaySubject(const HebrewDate& day, bool withOmer) const {
   const auto title = [&](Language language) {
     const std::string text(HolidayTitle(language, day));
-    if (Wants(ItemKind::omer)) return text;
+    if (withOmer && Wants(ItemKind::omer)) return text;
     const std::optional<CivilDateTime> date = calendar_.HebrewToCivil(day);
     const int omerDay = date ? OmerDayOf(*date, day, calendar_) : 0;
     return omerDay ? TitleWithoutOmer(text, OmerText(omerDay, language)) : text;
@@ -265,7 +336,7 @@ ExportPlanner::Covered ExportPlanner::PlanHoliday(const Evening& evening, CivilD
   const HebrewDate& hebrew = evening.today;
   const SubjectTexts title = HolidaySubject(hebrew);
   const bool yomTov = IsYomTov(hebrew);
-  const bool full = options_.fullLengthYomTov;
+  const bool full = options_.fullLengthYomTov && !options_.candleItems;
   // Without a sunset the holiday keeps its day as an all-day item instead of an invented time.
   if (yomTov && Wants(ItemKind::yomTov)) {
     if (auto block = full ? DayBlock(evening, day, AppointmentKind::yomTov, title) : std::nullopt) {
@@ -287,7 +358,8 @@ ExportPlanner::Covered ExportPlanner::PlanHoliday(const Evening& evening, CivilD
         !evening.todayIsHoly && !title.english.empty() && Wants(HolidayItemKind(hebrew));
     const SubjectTexts subject = eveTakesTitle ? title : HolidaySubject(evening.tomorrow);
     const ItemKind kind = ItemKind::yomTov;
-    const bool reminder = options_.setReminder && !evening.todayIsHoly;
+    // With candle lighting an item of its own, the reminder is that item's.
+    const bool reminder = options_.setReminder && !evening.todayIsHoly && !options_.candleItems;
     const std::size_t before = out.size();
     if (!Wants(kind)) {
       // Left out, the eve covers nothing, so that Shabbat's own evening can stand for it.
@@ -296,8 +368,10 @@ ExportPlanner::Covered ExportPlanner::PlanHoliday(const Evening& evening, CivilD
                                  : std::nullopt) {
       out.push_back(std::move(*block));
       covered.evening = true;
-    } else if (!evening.todayIsHoly) {
-      // A holy day's own all-day item stands for its evening; the next day has its own.
+    } else if (!evening.todayIsHoly && (eveTakesTitle || !options_.candleItems)) {
+      // A holy day's own all-day item stands for its evening; the next day has its own. Beside
+      // an item of candle lighting, which names what it begins, an eve is an item only by its
+      // own name ("Erev Sukkot").
       Appointment item = AllDay(day, AppointmentKind::holidayEve, subject, {}, reminder);
       if (reminder) {
         const auto lit = CandleLightingTime(evening.candles, times_.dayTimes(day.Date()), customs_);
@@ -339,6 +413,10 @@ void ExportPlanner::PlanShabbat(const Evening& evening, CivilDateTime day, Cover
     out.back().category = ItemKind::specialShabbat;
     return;
   }
+  if (options_.candleItems) {
+    PlanCandleMoments(evening, day, out);
+    return;
+  }
   std::optional<Appointment> block;
   if (evening.tomorrow.weekday == kShabbat && !covered.evening) {
     block = EveningBlock(day, evening.candles, AppointmentKind::shabbatEve,
@@ -353,15 +431,113 @@ void ExportPlanner::PlanShabbat(const Evening& evening, CivilDateTime day, Cover
   }
 }
 
+SubjectTexts ExportPlanner::HolyDaySubject(const HebrewDate& day) const {
+  // Without the Omer's count, so that a choice of the Omer leaves these items as they are.
+  return day.weekday == kShabbat ? ShabbatSubject(day) : HolidaySubject(day, false);
+}
+
+void ExportPlanner::PlanCandleMoments(const Evening& evening, CivilDateTime day,
+                                      std::vector<Appointment>& out) {
+  const Language language = options_.language;
+  const HebrewDate& today = evening.today;
+  // Shabbat's own item, unless the day's Yom Tov item stands for it.
+  if (today.weekday == kShabbat && !(IsYomTov(today) && Wants(ItemKind::yomTov))) {
+    out.push_back(AllDay(day, AppointmentKind::shabbatDay, ShabbatSubject(today), kMorning, false));
+    out.back().category = ItemKind::candles;
+  }
+  if (evening.candles != CandleLighting::none) {
+    const auto lit = CandleLightingTime(evening.candles, times_.dayTimes(day.Date()), customs_);
+    if (!lit) return;
+    const bool shabbat = evening.tomorrow.weekday == kShabbat;
+    out.push_back(Moment(day, shabbat ? AppointmentKind::shabbatEve : AppointmentKind::holidayEve,
+                         TextOf(kCandleLighting, language), *lit,
+                         options_.setReminder && !evening.todayIsHoly));
+    out.back().description = HolyDaySubject(evening.tomorrow).shown;
+    out.back().category = ItemKind::candles;
+  } else if (evening.todayIsHoly) {
+    // Named for the day that ends, Shabbat where it is Shabbat: the moment Havdalah may be said.
+    const auto ends = HolyDayEndOn(times_.dayTimes(day.Date()), customs_).time;
+    if (!ends) return;
+    const bool shabbat = today.weekday == kShabbat;
+    out.push_back(Moment(day, shabbat ? AppointmentKind::shabbatDay : AppointmentKind::yomTov,
+                         TextOf(shabbat ? kShabbatEnds : kYomTovEnds, language), *ends, false));
+    out.back().description = HolyDaySubject(today).shown;
+    out.back().category = ItemKind::candles;
+  }
+}
+
+void ExportPlanner::PlanHanukkah(const Evening& evening, CivilDateTime day,
+                                 std::vector<Appointment>& out) const {
+  const int kislevLength =
+      calendar_.MonthLength(HebrewDate::FromParts(evening.today.year, kKislev, 1));
+  const int candles = HanukkahCandlesOnEvening(evening.today, kislevLength);
+  if (candles == 0) return;
+  const bool shabbat = evening.today.weekday == kShabbat;
+  const auto lit = HanukkahLightingTime(evening.candles, shabbat, times_.dayTimes(day.Date()),
+                                        customs_, hanukkah_);
+  if (!lit) return;
+  const auto subject = [candles](Language language) {
+    if (candles == 1) return std::string(Tr(language, "Hanukkah: first candle"));
+    return Filled(TrPlural(language, "Hanukkah: %d candle", "Hanukkah: %d candles", candles),
+                  candles);
+  };
+  const std::string_view when =
+      shabbat                                         ? N_("Lit once Shabbat has ended.")
+      : evening.candles == CandleLighting::shabbatEve ? N_("Lit before the Shabbat candles.")
+      : hanukkah_ == HanukkahLightingCustom::sunset   ? N_("Lit at sunset.")
+                                                      : N_("Lit at nightfall.");
+  out.push_back(Moment(day, AppointmentKind::holiday,
+                       {subject(Language::english), subject(options_.language)}, *lit, false));
+  out.back().description = Tr(options_.language, when);
+  out.back().category = ItemKind::candles;
+}
+
+void ExportPlanner::PlanKiddushLevana(const HebrewDate& hebrew, CivilDateTime day,
+                                      std::vector<Appointment>& out) const {
+  if (!times_.placeOn) return;
+  // The window opens 3 or 7 days after the molad, which is at most a day before the month
+  // begins: always within the month.
+  const std::optional<MonthMoon> moon = MoonOfMonth(hebrew.year, hebrew.month);
+  if (!moon) return;
+  const KiddushLevanaWindow window = KiddushLevanaOf(moon->molad, levana_);
+  const CurrentPlace place = times_.placeOn(day);
+  CivilDateTime from = EarliestShown(OnClockOf(UniversalTimeOf(window.from), place), Whole::minute);
+  const CivilDateTime until =
+      LatestShown(OnClockOf(UniversalTimeOf(window.until), place), Whole::minute);
+  if (from.Date().Days() != day.Days()) return;
+  // The blessing is said at night: a first moment by day opens that day's evening, at nightfall.
+  if (from - day >= kNightTurns) {
+    const auto nightfall = times_.dayTimes(day).Time(DayEvent::dusk);
+    if (nightfall && *nightfall > from && *nightfall < until) from = *nightfall;
+  }
+  const Language language = options_.language;
+  out.push_back(
+      Timed(day, AppointmentKind::holiday, TextOf(kKiddushLevana, language), from, until, false));
+  out.back().freeTime = true;
+  out.back().description =
+      Filled(TrFormat(language, "The blessing of the new moon of %s, from %s until %s."),
+             std::string(HebrewMonthName(language, moon->month, moon->year)),
+             DateAndTime(from, language), DateAndTime(until, language));
+  out.back().category = ItemKind::moon;
+}
+
+CivilDateTime ExportPlanner::AllDayReminder(CivilDateTime day,
+                                            std::optional<CivilDateTime> dayBegins) const {
+  if (!options_.reminderEveningBefore) return WholeSecond(day + kMorning);
+  const CivilDateTime evening = day - kOneDay + kEveningBefore;
+  return WholeSecond(dayBegins && *dayBegins > evening ? *dayBegins : evening);
+}
+
 void ExportPlanner::PlanPersonalDates(const HebrewDate& hebrew, CivilDateTime day,
                                       std::vector<Appointment>& out) {
   // No reminder rings on Shabbat or Yom Tov.
   const bool reminder = options_.setReminder && !IsYomTov(hebrew) && hebrew.weekday != kShabbat;
-  // The reminder comes as the Hebrew day begins, on the evening before.
+  // The reminder of the evening before waits for a Shabbat or Yom Tov of that evening to end.
   std::optional<CivilDateTime> dayBegins;
   if (reminder) {
     const CivilDateTime eve = day - kOneDay;
-    if (const std::optional<HebrewDate> before = calendar_.CivilToHebrew(eve)) {
+    if (const std::optional<HebrewDate> before = calendar_.CivilToHebrew(eve);
+        before && IsHolyDay(*before, calendar_.Schedule())) {
       dayBegins = EveningStart(CandleLightingOf(*before, hebrew, calendar_.Schedule()),
                                IsHolyDay(*before, calendar_.Schedule()),
                                times_.dayTimes(eve.Date()), customs_);
@@ -375,8 +551,7 @@ void ExportPlanner::PlanPersonalDates(const HebrewDate& hebrew, CivilDateTime da
     Appointment item = AllDay(day, AppointmentKind::personal, subject, timeOfDay, reminder);
     item.description = date->notes;
     item.category = ItemKind::personal;
-    // Without an evening to begin it, the reminder comes at the item's own hour.
-    if (reminder) item.alarm = dayBegins ? WholeSecond(*dayBegins) : item.start;
+    if (reminder) item.alarm = AllDayReminder(day, dayBegins);
     out.push_back(std::move(item));
     timeOfDay = timeOfDay + kPersonalDateStep;
   }
@@ -401,16 +576,26 @@ std::vector<Appointment> ExportPlanner::PlanDay(CivilDateTime day) {
     out.push_back(AllDay(day, AppointmentKind::hebrewDate, subject, kMorning, false));
   }
   const Covered covered = options_.exportHolidays ? PlanHoliday(evening, day, out) : Covered{};
+  if (options_.exportShabbats && Wants(ItemKind::candles)) PlanHanukkah(evening, day, out);
   if (options_.exportShabbats) PlanShabbat(evening, day, covered, out);
   if (options_.exportPersonalDates && Wants(ItemKind::personal))
     PlanPersonalDates(hebrew, day, out);
   if (Wants(ItemKind::learning)) PlanLearning(day, out);
-  if (Wants(ItemKind::moon)) PlanMoon(day, out);
-  // Every item says which day it is and where its times are from.
+  if (Wants(ItemKind::moon)) {
+    PlanMoon(day, out);
+    PlanKiddushLevana(hebrew, day, out);
+  }
+  // Every item says which day it is and where its times are from; the day's own items, its
+  // readings.
   const std::string date = HebrewDateText(options_.language, hebrew);
+  std::string readings = ReadingsText(options_.language, hebrew, calendar_);
+  if (readings.ends_with(' ')) readings.pop_back();
+  if (!readings.empty()) readings = Filled(TrFormat(options_.language, "Readings: %s"), readings);
   for (Appointment& item : out) {
     item.location = times_.place;
     if (item.kind == AppointmentKind::hebrewDate) continue;
+    if (!readings.empty() && CarriesReadings(item))
+      item.description += (item.description.empty() ? "" : "\n") + readings;
     item.description += (item.description.empty() ? "" : "\n") + date;
   }
   return out;

@@ -12,6 +12,7 @@
 #include "astro/day_times.h"
 #include "calendar/civil_date_time.h"
 #include "calendar/hebrew_calendar.h"
+#include "calendar/moon.h"
 #include "personal/personal_date_store.h"
 #include "platform/language.h"
 #include "settings/item_kinds.h"
@@ -30,17 +31,28 @@ struct ExportOptions {
   ItemKinds kinds = ExportedKindsByDefault();  // the kinds of day items written
   std::uint32_t learningSchedules = 0;         // their bits, as the `Learning` setting keeps them
   Language language = Language::english;       // of the items' subjects
+  // Candle lighting and the end of Shabbat and Yom Tov as items of their own at their times,
+  // the days themselves all-day items; false: one busy block from candle lighting to midnight
+  // and one from midnight to the end (fullLengthYomTov choosing it for Yom Tov).
+  bool candleItems = true;
+  // The reminder of an all-day item at 18:00 of the evening before (true) or at 08:00 that day.
+  bool reminderEveningBefore = true;
   friend bool operator==(const ExportOptions&, const ExportOptions&) = default;
 };
+
+// The form of the items that the display options choose: candle lighting as items of its own,
+// and the hour of all-day reminders.
+void ReadExportForm(const DisplayOptions& display, ExportOptions& options);
 
 // What an appointment stands for; with its day and subject it names the appointment for good.
 enum class AppointmentKind : std::uint8_t {
   hebrewDate,  // all-day: the day's Hebrew date
-  holiday,     // all-day: a holiday that is neither Yom Tov nor the eve of one
-  yomTov,      // a day of Yom Tov: midnight to its end, or all-day
-  holidayEve,  // the evening candles are lit for a holiday: candle lighting to midnight, or all-day
-  shabbatEve,  // Friday: candle lighting to midnight
-  shabbatDay,  // Shabbat: midnight to its end
+  holiday,     // a holiday that is neither Yom Tov nor the eve of one, and the day's other items
+  yomTov,      // a day of Yom Tov: midnight to its end, or all-day; the moment it ends
+  holidayEve,  // the evening candles are lit for a holiday: candle lighting to midnight, or
+               // all-day; the moment of candle lighting
+  shabbatEve,  // Friday: candle lighting to midnight, or its moment
+  shabbatDay,  // Shabbat: midnight to its end, or all-day and the moment it ends
   personal,    // all-day: a personal date on its anniversary
 };
 inline constexpr std::size_t kAppointmentKindCount = 7;
@@ -49,7 +61,8 @@ inline constexpr std::size_t kAppointmentKindCount = 7;
 std::string_view KindName(AppointmentKind kind);
 
 // One appointment as the calendar gets it. Times are local clock times of the current city,
-// whole seconds. A timed item always ends after it starts; it may end after midnight.
+// whole seconds. A timed item ends after it starts, or at its start for a moment (candle
+// lighting); it may end after midnight.
 struct Appointment {
   CivilDateTime day;  // 00:00 of the civil day it belongs to
   AppointmentKind kind = AppointmentKind::holiday;
@@ -69,6 +82,8 @@ struct Appointment {
   std::string englishSubject;
   // The kind the user chose it by, which its CATEGORIES name; none for the day's Hebrew date.
   std::optional<ItemKind> category;
+  // A timed item that takes none of the user's time (TRANSP:TRANSPARENT), as all-day items do.
+  bool freeTime = false;
   friend bool operator==(const Appointment&, const Appointment&) = default;
 };
 
@@ -138,6 +153,19 @@ class ExportPlanner {
   std::string FastDescription(const Evening& evening, CivilDateTime day) const;
   void PlanShabbat(const Evening& evening, CivilDateTime day, Covered covered,
                    std::vector<Appointment>& out);
+  // Candle lighting and the end of Shabbat or Yom Tov as moments of their own, and Shabbat as
+  // an all-day item where no Yom Tov item stands for it.
+  void PlanCandleMoments(const Evening& evening, CivilDateTime day, std::vector<Appointment>& out);
+  // What the item of a holy day's evening names: the Shabbat or the Yom Tov it begins or ends.
+  SubjectTexts HolyDaySubject(const HebrewDate& day) const;
+  // Hanukkah's candles on the evening of a day, at the time they are lit.
+  void PlanHanukkah(const Evening& evening, CivilDateTime day, std::vector<Appointment>& out) const;
+  // Kiddush Levana's window, on the day of its first evening, as free time.
+  void PlanKiddushLevana(const HebrewDate& hebrew, CivilDateTime day,
+                         std::vector<Appointment>& out) const;
+  // The hour an all-day item of the day reminds: 18:00 of the evening before, not before the
+  // holy day of that evening has ended (`dayBegins`), or 08:00 that day.
+  CivilDateTime AllDayReminder(CivilDateTime day, std::optional<CivilDateTime> dayBegins) const;
   void PlanPersonalDates(const HebrewDate& hebrew, CivilDateTime day,
                          std::vector<Appointment>& out);
   // Candle lighting to midnight; nothing without a time of candle lighting, or when candles are
@@ -155,8 +183,9 @@ class ExportPlanner {
   SubjectTexts ShabbatSubject(const HebrewDate& shabbat) const;
   // The month a day of Rosh Hodesh begins, as a subject ("Rosh Hodesh Iyar").
   SubjectTexts RoshHodeshSubject(const HebrewDate& day) const;
-  // A holiday's title as a subject, without the Omer's count unless the Omer is exported.
-  SubjectTexts HolidaySubject(const HebrewDate& day) const;
+  // A holiday's title as a subject, without the Omer's count unless the Omer is exported (and
+  // then only where `withOmer`).
+  SubjectTexts HolidaySubject(const HebrewDate& day, bool withOmer = true) const;
   // The count of the Omer on the evening of a day, as an item of its own.
   void PlanOmer(const Evening& evening, CivilDateTime day, std::vector<Appointment>& out) const;
   // An item for each chosen schedule that learns something that day.
@@ -169,8 +198,15 @@ class ExportPlanner {
   ExportOptions options_;
   PersonalDateStore& personalDates_;
   CandleCustoms customs_;
+  KiddushLevanaCustoms levana_;
+  HanukkahLightingCustom hanukkah_;
   HebrewCalendar calendar_;
 };
+
+// The customs of Kiddush Levana and of Hanukkah's candles that the settings hold, as the export
+// and the day views read them.
+KiddushLevanaCustoms LevanaCustomsOf(const MinhagSettings& minhag);
+HanukkahLightingCustom HanukkahCustomOf(const MinhagSettings& minhag);
 
 // The kind of day item a holiday of the table is.
 ItemKind HolidayItemKind(const HebrewDate& day);

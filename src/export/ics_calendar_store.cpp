@@ -107,8 +107,21 @@ std::uint64_t Fnv1a(std::string_view text, std::uint64_t hash = 0xcbf29ce4842223
   return hash;
 }
 
-// A duration (":PT5H0M22S") as libical writes it (":PT5H22S"): a calendar server may write
-// the same length otherwise. Anything else (a TRIGGER at a date-time) stays as it is.
+icaldurationtype Seconds(std::int64_t seconds) {
+  // Hours rather than days: a day of DURATION is a calendar day, which a change of the clocks
+  // makes longer or shorter than 24 hours.
+  icaldurationtype duration = icaldurationtype_null_duration();
+  duration.is_neg = seconds < 0;
+  seconds = std::abs(seconds);
+  duration.hours = static_cast<unsigned>(seconds / 3600);
+  duration.minutes = static_cast<unsigned>(seconds / 60 % 60);
+  duration.seconds = static_cast<unsigned>(seconds % 60);
+  return duration;
+}
+
+// A duration (":PT5H0M22S", ":P1DT2H") as Orelin writes it (":PT5H22S", ":PT26H"): a calendar
+// server may write the same length otherwise. Anything else (a TRIGGER at a date-time) stays as
+// it is.
 std::string CanonicalDuration(std::string_view value) {
   const std::string text(value.substr(value.empty() ? 0 : 1));
   const icaldurationtype duration = icaldurationtype_from_string(text.c_str());
@@ -116,7 +129,8 @@ std::string CanonicalDuration(std::string_view value) {
     icalerror_clear_errno();
     return std::string(value);
   }
-  return ":" + std::string(icaldurationtype_as_ical_string(duration));
+  return ":" +
+         std::string(icaldurationtype_as_ical_string(Seconds(icaldurationtype_as_int(duration))));
 }
 
 // The digest of an event's text: its content lines but DTSTAMP and the digest itself, unfolded
@@ -422,18 +436,6 @@ std::int64_t ElapsedSeconds(const Appointment& item, icaltimezone* zone) {
   return elapsed > 0 ? elapsed : clock;
 }
 
-icaldurationtype Seconds(std::int64_t seconds) {
-  // Hours rather than days: a day of DURATION is a calendar day, which a change of the clocks
-  // makes longer or shorter than 24 hours.
-  icaldurationtype duration = icaldurationtype_null_duration();
-  duration.is_neg = seconds < 0;
-  seconds = std::abs(seconds);
-  duration.hours = static_cast<unsigned>(seconds / 3600);
-  duration.minutes = static_cast<unsigned>(seconds / 60 % 60);
-  duration.seconds = static_cast<unsigned>(seconds % 60);
-  return duration;
-}
-
 // When the reminder comes, in seconds from the start (negative: before it). The start of an
 // all-day item is its date's midnight, so a fixed lead would ring late on the evening before.
 int ReminderOffsetSeconds(const Appointment& item) {
@@ -460,8 +462,15 @@ std::string EventText(const Appointment& item, const std::string& uid, icaltimez
     // An all-day item is no busy time.
     icalcomponent_add_property(event.get(), icalproperty_new_transp(ICAL_TRANSP_TRANSPARENT));
   } else {
-    icalcomponent_add_property(event.get(),
-                               icalproperty_new_duration(Seconds(ElapsedSeconds(item, zone))));
+    // A moment (candle lighting) has no length: without one it ends as it starts, as RFC 5545
+    // says, where some readers (calcurse) refuse a DURATION of none.
+    if (item.end != item.start) {
+      icalcomponent_add_property(event.get(),
+                                 icalproperty_new_duration(Seconds(ElapsedSeconds(item, zone))));
+    }
+    if (item.freeTime) {
+      icalcomponent_add_property(event.get(), icalproperty_new_transp(ICAL_TRANSP_TRANSPARENT));
+    }
   }
   if (!item.description.empty()) {
     icalcomponent_add_property(

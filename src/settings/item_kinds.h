@@ -5,6 +5,9 @@
 #include <optional>
 #include <string_view>
 
+#include "platform/language.h"
+#include "platform/texts.h"
+
 namespace orelin {
 
 // The kinds of day items a user chooses among, for the calendar export and the day views. A
@@ -26,29 +29,34 @@ enum class ItemKind : std::uint8_t {
   moon,            // the molad announced on Shabbat Mevarchim
 };
 
+// The context of the kinds' labels in the catalogs.
+inline constexpr const char* kKindContext = "kind of day items";
+
 struct ItemKindRow {
   ItemKind kind;
   std::string_view name;   // on the command line and in CATEGORIES ("rosh-hodesh")
-  std::string_view label;  // for people, the English key of its translation
+  std::string_view label;  // for people: the English key of its translation in kKindContext
   bool exportedByDefault;
 };
 
 inline constexpr std::array<ItemKindRow, 13> kItemKinds = {{
-    {ItemKind::yomTov, "yom-tov", "Major holidays (Yom Tov)", true},
-    {ItemKind::minorHoliday, "minor-holiday", "Minor holidays", true},
-    {ItemKind::majorFast, "major-fast", "Major fasts", true},
-    {ItemKind::minorFast, "minor-fast", "Minor fasts", true},
-    {ItemKind::roshHodesh, "rosh-hodesh", "Rosh Hodesh", true},
-    {ItemKind::specialShabbat, "special-shabbat", "Special Shabbatot", true},
-    {ItemKind::nationalDay, "national-day", "National days", true},
-    {ItemKind::omer, "omer", "The Omer", false},
-    {ItemKind::commemoration, "commemoration", "Commemorations", false},
-    {ItemKind::candles, "candles", "Candle lighting and Shabbat/Yom Tov ends", true},
-    {ItemKind::personal, "personal", "Personal dates", true},
+    {ItemKind::yomTov, "yom-tov", NC_("kind of day items", "Major holidays (Yom Tov)"), true},
+    {ItemKind::minorHoliday, "minor-holiday", NC_("kind of day items", "Minor holidays"), true},
+    {ItemKind::majorFast, "major-fast", NC_("kind of day items", "Major fasts"), true},
+    {ItemKind::minorFast, "minor-fast", NC_("kind of day items", "Minor fasts"), true},
+    {ItemKind::roshHodesh, "rosh-hodesh", NC_("kind of day items", "Rosh Hodesh"), true},
+    {ItemKind::specialShabbat, "special-shabbat", NC_("kind of day items", "Special Shabbatot"),
+     true},
+    {ItemKind::nationalDay, "national-day", NC_("kind of day items", "National days"), true},
+    {ItemKind::omer, "omer", NC_("kind of day items", "The Omer"), false},
+    {ItemKind::commemoration, "commemoration", NC_("kind of day items", "Commemorations"), false},
+    {ItemKind::candles, "candles",
+     NC_("kind of day items", "Candle lighting and Shabbat/Yom Tov ends"), true},
+    {ItemKind::personal, "personal", NC_("kind of day items", "Personal dates"), true},
     // Only the schedules the user chose: choosing none already says "no learning".
-    {ItemKind::learning, "learning", "Daily learning", true},
+    {ItemKind::learning, "learning", NC_("kind of day items", "Daily learning"), true},
     // One item a month, on a Shabbat already in the calendar: little to crowd it.
-    {ItemKind::moon, "moon", "The molad on Shabbat Mevarchim", true},
+    {ItemKind::moon, "moon", NC_("kind of day items", "The molad on Shabbat Mevarchim"), true},
 }};
 
 // A set of kinds, bit i for the kind of value i.
@@ -90,6 +98,11 @@ constexpr std::optional<ItemKind> KindOfName(std::string_view name) {
   for (const ItemKindRow& row : kItemKinds)
     if (row.name == name) return row.kind;
   return std::nullopt;
+}
+
+// The label of a kind for people, in a language.
+inline std::string_view KindLabel(Language language, ItemKind kind) {
+  return TrIn(language, kKindContext, KindRow(kind).label);
 }
 
 // The kinds chosen, from what the settings store: the kinds left out, so that a kind added later

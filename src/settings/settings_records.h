@@ -131,6 +131,14 @@ struct DisplayOptions {
   // The kinds of day items (settings/item_kinds.h) the export leaves out, as bits; the Omer and
   // the commemorations until the user adds them.
   std::int32_t exportKindsLeftOut = KindsLeftOut(ExportedKindsByDefault());
+  // The kinds the day views, the month and the panel icon leave out, as bits; none until the
+  // user leaves some out.
+  std::int32_t viewKindsLeftOut = 0;
+  // 1: the export writes candle lighting and the end of Shabbat and Yom Tov as items of their
+  // own, the days all-day; 0: busy blocks from candle lighting to the end.
+  std::int32_t exportCandleItems = 1;
+  // 1: an exported all-day item reminds at 18:00 of the evening before; 0: at 08:00 that day.
+  std::int32_t reminderEveningBefore = 1;
 
   // Defaults, then every stored value over its default; answers the names of the stored values
   // that were out of range and so left at their defaults.
@@ -152,7 +160,7 @@ struct DisplayOptions {
 // as they are.
 DisplayOptions ForLanguage(DisplayOptions options, const RegistryStore& store, Language language);
 
-inline constexpr std::array<SettingField<DisplayOptions>, 10> kDisplayOptionFields = {{
+inline constexpr std::array<SettingField<DisplayOptions>, 13> kDisplayOptionFields = {{
     {"FontSize", &DisplayOptions::fontSize, FieldKind::integer, 40, 200},
     {"Animations", &DisplayOptions::animations, FieldKind::flag},
     {"SplashScreen", &DisplayOptions::splashScreen, FieldKind::flag},
@@ -163,6 +171,9 @@ inline constexpr std::array<SettingField<DisplayOptions>, 10> kDisplayOptionFiel
     {"SideBySide", &DisplayOptions::sideBySide, FieldKind::flag},
     {"Learning", &DisplayOptions::learningShown, FieldKind::integer, 0, 255},
     {"ExportKindsLeftOut", &DisplayOptions::exportKindsLeftOut, FieldKind::integer, 0, 65535},
+    {"ViewKindsLeftOut", &DisplayOptions::viewKindsLeftOut, FieldKind::integer, 0, 65535},
+    {"ExportCandleItems", &DisplayOptions::exportCandleItems, FieldKind::flag},
+    {"ReminderEvening", &DisplayOptions::reminderEveningBefore, FieldKind::flag},
 }};
 
 // The customs that shape the day times. Minutes are counted before or after sunrise or sunset

@@ -12,8 +12,10 @@
 #include "calendar/calendar_names.h"
 #include "calendar/hebrew_numerals.h"
 #include "calendar/holiday_table.h"
+#include "calendar/omer_days.h"
 #include "calendar/special_shabbat.h"
 #include "calendar/torah_readings.h"
+#include "export/export_plan.h"
 #include "platform/format.h"
 #include "platform/texts.h"
 #include "views/moon_prayer_rows.h"
@@ -23,6 +25,8 @@ namespace orelin {
 namespace {
 
 constexpr int kComingEventCount = 9;
+// The coming events are looked for this far ahead: a personal date comes once a year.
+constexpr double kEventHorizonDays = 10 * 366;
 constexpr int kHebrewHourRows = 11;
 constexpr int kMinimumNotesRows = 5;
 
@@ -61,18 +65,62 @@ std::string_view DayTitle(Language language, const HebrewDate& day) {
   return title;
 }
 
-std::string HebrewDateCaption(const HebrewDate& day, Language language) {
+ItemKinds ViewKindsOf(const DisplayOptions& options) {
+  return KindsChosen(options.viewKindsLeftOut);
+}
+
+namespace {
+// The Omer's count goes with its own kind, whatever row of the table shares its day.
+constexpr std::string_view kOmerCountStart = "Tonight count Omer";
+
+bool ShowsRowOf(const HebrewDate& day, ItemKinds kinds) {
+  return HasKind(kinds, HolidayItemKind(day));
+}
+}  // namespace
+
+std::string ShownTitle(Language language, const HebrewDate& day, const HebrewCalendar& calendar,
+                       ItemKinds kinds) {
+  const std::string_view title = DayTitle(language, day);
+  if (title.empty()) return {};
+  const std::optional<CivilDateTime> date = calendar.HebrewToCivil(day);
+  const int omerDay = date ? OmerDayOf(*date, day, calendar) : 0;
+  const bool omer = omerDay > 0 && HasKind(kinds, ItemKind::omer);
+  if (!ShowsRowOf(day, kinds)) return omer ? OmerText(omerDay, language) : std::string();
+  if (omerDay == 0 || omer) return std::string(title);
+  return TitleWithoutOmer(title, OmerText(omerDay, language));
+}
+
+std::string ShownDescription(Language language, const HebrewDate& day, ItemKinds kinds) {
+  const std::string_view english = HolidayDescription(day);
+  if (english.empty()) return {};
+  // A description is translated whole, since a sentence may run over several lines; every
+  // language keeps the count on the first line.
+  const std::string text(Tr(language, english));
+  const bool row = ShowsRowOf(day, kinds);
+  if (!english.starts_with(kOmerCountStart)) return row ? text : std::string();
+  const std::size_t lineEnd = std::min(text.find('\n'), text.size());
+  const bool omer = HasKind(kinds, ItemKind::omer);
+  if (omer && row) return text;
+  if (omer) return text.substr(0, lineEnd);
+  return row && lineEnd < text.size() ? text.substr(lineEnd + 1) : std::string();
+}
+
+std::string HebrewDateCaption(const HebrewDate& day, Language language, ItemKinds kinds) {
   std::string caption = HebrewDateText(language, day);
-  if (const std::string_view title = DayTitle(language, day); !title.empty()) {
+  // The day's civil date, for its Omer count, is the same in both calendars.
+  if (const std::string title = ShownTitle(language, day, DatesOnlyCalendar(), kinds);
+      !title.empty()) {
     caption += '\n';
     caption += title;
   }
+  const bool yomTov = IsYomTov(day) && HasKind(kinds, ItemKind::yomTov);
+  const bool roshHodesh = day.isRoshHodesh && HasKind(kinds, ItemKind::roshHodesh);
   std::string_view kind;
-  if (IsYomTov(day) && day.isRoshHodesh) {
+  if (yomTov && roshHodesh) {
     kind = N_("Yom Tov && Rosh Hodesh");
-  } else if (IsYomTov(day)) {
+  } else if (yomTov) {
     kind = N_("Yom Tov");
-  } else if (day.isRoshHodesh) {
+  } else if (roshHodesh) {
     kind = N_("Rosh Hodesh");
   }
   if (!kind.empty()) caption.append("\n").append(Tr(language, kind));
@@ -109,6 +157,7 @@ void DayViewModel::SetDisplayOptions(const DisplayOptions& options) {
   timeStyle_ = {.showSeconds = options.seconds != 0, .use24Hour = europe_};
   zoneRules_ = options.zoneRules == 0 ? ZoneRules::builtInTable : ZoneRules::database;
   learningShown_ = LearningSchedulesOfBits(static_cast<std::uint32_t>(options.learningShown));
+  kinds_ = ViewKindsOf(options);
 }
 
 DayTimes DayViewModel::TimesOn(const CurrentPlace& place, CivilDateTime date,
@@ -145,19 +194,22 @@ DayViews DayViewModel::RefreshViews(CivilDateTime shownDate) {
   const HebrewDate day = calendar_.CivilToHebrew(shownDate).value_or(kNoHebrewDate);
 
   DayViews views;
-  views.caption = HebrewDateCaption(day, language_);
-  const std::vector<std::string> moonAndPrayers = MoonAndPrayerRows(
-      shownDate, calendar_, language_,
-      {.place = place_, .style = InLanguage(timeStyle_, language_)}, LevanaCustomsOf(minhag_));
+  views.caption = HebrewDateCaption(day, language_, kinds_);
+  const std::vector<std::string> moonAndPrayers =
+      MoonAndPrayerRows(shownDate, calendar_, language_,
+                        {.place = place_, .style = InLanguage(timeStyle_, language_)},
+                        LevanaCustomsOf(minhag_), HasKind(kinds_, ItemKind::moon));
   views.notes = ComposeNotes(day, moonAndPrayers, views.notesIcon, views.notesDateFiles);
   views.events = ComposeEvents(shownDate);
   views.times = ComposeTimes(shownDate, day);
   views.main = ComposeMain(shownDate);
-  views.learning = LearningRows(shownDate, learningShown_, calendar_.Schedule(), language_);
+  if (HasKind(kinds_, ItemKind::learning))
+    views.learning = LearningRows(shownDate, learningShown_, calendar_.Schedule(), language_);
   return views;
 }
 
 bool DayViewModel::HasPersonalDate(const HebrewDate& day) {
+  if (!HasKind(kinds_, ItemKind::personal)) return false;
   std::size_t position = 0;
   return personalDates_.FindNextOnDay(day, position) != nullptr;
 }
@@ -168,7 +220,7 @@ std::vector<std::string> DayViewModel::ComposeNotes(const HebrewDate& day,
                                                     std::vector<std::string>& dateFiles) {
   std::vector<std::string> rows;
   dateFiles.clear();
-  const std::string_view description = HolidayDescription(day);
+  const std::string description = ShownDescription(language_, day, kinds_);
   if (description.empty() && dayRows.empty() && !HasPersonalDate(day)) {
     for (const std::string_view row : kNoNotes)
       rows.emplace_back(T(row));
@@ -185,20 +237,25 @@ std::vector<std::string> DayViewModel::ComposeNotes(const HebrewDate& day,
       start = end + 1;
     }
   };
-  // A description is translated whole, since a sentence may run over several lines; the
-  // evening's Omer count among them is said in full in a language that has its words.
-  addLines(T(description));
+  // The evening's Omer count among the lines is said in full in a language that has its words.
+  addLines(description);
 
   std::size_t position = 0;
   bool anyPersonalDate = false;
-  while (const PersonalDate* date = personalDates_.FindNextOnDay(day, position)) {
+  while (const PersonalDate* date = HasKind(kinds_, ItemKind::personal)
+                                        ? personalDates_.FindNextOnDay(day, position)
+                                        : nullptr) {
     anyPersonalDate = true;
     const std::size_t firstRow = rows.size();
     const int yearsAgo = int{day.year} - int{date->hebrewYear};
     if (yearsAgo >= 2) {
-      rows.push_back(Format(TrPlural(language_, "%d year ago this day (in %s):",
-                                     "%d years ago this day (in %s):", yearsAgo),
-                            yearsAgo, HebrewYearNumber(language_, date->hebrewYear).c_str()));
+      // The count comes last, so that a language with a word of its own for one count (the
+      // Hebrew "שנתיים") may leave it out.
+      // Translators: %1$s is the Hebrew year, %2$d the count of years; a plural form that
+      // stands for one count alone may say it in words and leave %2$d out.
+      rows.push_back(Format(TrPlural(language_, "%2$d year ago this day (in %1$s):",
+                                     "%2$d years ago this day (in %1$s):", yearsAgo),
+                            HebrewYearNumber(language_, date->hebrewYear).c_str(), yearsAgo));
     } else if (yearsAgo == 1) {
       rows.emplace_back(T("Last year this day:"));
     } else {
@@ -224,37 +281,45 @@ std::vector<std::string> DayViewModel::ComposeNotes(const HebrewDate& day,
 std::vector<EventRow> DayViewModel::ComposeEvents(CivilDateTime shownDate) {
   std::vector<EventRow> rows = {{0, std::string(T("[in n days] Hag Name or Event"))}};
   CivilDateTime cursor = shownDate;
-  for (int i = 0; i < kComingEventCount; ++i) {
+  // A day whose every item is of a kind left out is no event of the list; with most kinds left
+  // out the list ends at a horizon rather than search to the calendar's edge.
+  for (int found = 0; found < kComingEventCount;) {
     const std::optional<FoundEvent> next = FindNextEvent(
         cursor, shownDate, SearchDirection::forward, {.roshHodesh = true, .yomTov = true});
-    if (!next) break;
-    const FoundEvent& found = *next;
-
-    std::string text;
-    std::size_t position = 0;
-    while (const PersonalDate* date = personalDates_.FindNextOnDay(found.day, position)) {
-      if (!text.empty()) text += ", ";
-      text += date->name;
-    }
-    const std::string_view title = HolidayTitle(language_, found.day);
-    if (!text.empty() && !title.empty()) text += ", ";
-    text += title;
-    // Rosh Hodesh keeps its name beside a title of the day ("Omer 16", "Hanukkah - day 6").
-    if (IsRoshHodeshOfMonth(found.day)) {
-      if (!text.empty()) text += ", ";
-      text += T("Rosh Hodesh");
-      if (found.day.day == 1) {
-        text += ' ';
-        text += HebrewMonthName(language_, found.day.month, found.day.year);
-      }
-    }
-
-    const double days = found.span.Days();
+    if (!next || next->span.Days() > kEventHorizonDays) break;
+    const std::string text = EventText(next->day);
+    if (text.empty()) continue;
+    ++found;
+    const double days = next->span.Days();
     rows.push_back({static_cast<int>(days), days == 1.0
                                                 ? Format("[  1] %s", text.c_str())
                                                 : Format("[%3.0f] %s", days, text.c_str())});
   }
   return rows;
+}
+
+std::string DayViewModel::EventText(const HebrewDate& day) {
+  std::string text;
+  std::size_t position = 0;
+  while (const PersonalDate* date = HasKind(kinds_, ItemKind::personal)
+                                        ? personalDates_.FindNextOnDay(day, position)
+                                        : nullptr) {
+    if (!text.empty()) text += ", ";
+    text += date->name;
+  }
+  const std::string title = ShownTitle(language_, day, calendar_, kinds_);
+  if (!text.empty() && !title.empty()) text += ", ";
+  text += title;
+  // Rosh Hodesh keeps its name beside a title of the day ("Omer 16", "Hanukkah - day 6").
+  if (IsRoshHodeshOfMonth(day) && HasKind(kinds_, ItemKind::roshHodesh)) {
+    if (!text.empty()) text += ", ";
+    text += T("Rosh Hodesh");
+    if (day.day == 1) {
+      text += ' ';
+      text += HebrewMonthName(language_, day.month, day.year);
+    }
+  }
+  return text;
 }
 
 std::optional<FoundEvent> DayViewModel::FindNextEvent(CivilDateTime& cursor,
@@ -402,10 +467,11 @@ std::vector<std::string> DayViewModel::ComposeMain(CivilDateTime shownDate) {
         !readings.empty())
       rows.push_back(std::string(T("Parasha ")) + readings);
     if (const std::string_view special = SpecialShabbatText(language_, *shabbatDay, calendar_);
-        !special.empty()) {
+        !special.empty() && HasKind(kinds_, ItemKind::specialShabbat)) {
       rows.emplace_back(special);
     }
   }
+  if (!HasKind(kinds_, ItemKind::candles)) return rows;
   const CandleCustoms candleCustoms = CandleCustomsOf(minhag_, city_);
   const auto candles = ClockOfDay(
       CandleLightingTime(CandleLighting::shabbatEve, timesOn(friday), candleCustoms), friday);

@@ -13,6 +13,7 @@
 #include "personal/personal_date_store.h"
 #include "places/cities.h"
 #include "platform/language.h"
+#include "settings/item_kinds.h"
 #include "settings/settings_records.h"
 #include "views/control_ids.h"
 #include "views/day_navigation.h"
@@ -82,7 +83,8 @@ class DayViewModel {
   void SetMinhag(const MinhagSettings& minhag);
   // Takes the options that shape the texts (24-hour times and day-first dates, and seconds; see
   // ForLanguage in settings/settings_records.h for the Hebrew reading of "Europe") and
-  // the rules of the clock ("ZoneRules": the time-zone database, or the zone table).
+  // the rules of the clock ("ZoneRules": the time-zone database, or the zone table), and the
+  // kinds of day items the views show ("ViewKindsLeftOut"; the Times view keeps every time).
   void SetDisplayOptions(const DisplayOptions& options);
 
   // Rebuilds everything shown about the date (its time of day does not matter).
@@ -106,6 +108,8 @@ class DayViewModel {
                                         const std::vector<std::string>& dayRows, int& icon,
                                         std::vector<std::string>& dateFiles);
   std::vector<EventRow> ComposeEvents(CivilDateTime shownDate);
+  // An event day's row text of the kinds shown; empty when they show nothing of it.
+  std::string EventText(const HebrewDate& day);
   std::vector<std::string> ComposeTimes(CivilDateTime shownDate, const HebrewDate& day);
   std::vector<std::string> ComposeMain(CivilDateTime shownDate);
   // The times of the opinions the user chose to see, each "Label: time".
@@ -136,6 +140,7 @@ class DayViewModel {
   TimeStyle timeStyle_;
   ZoneRules zoneRules_ = ZoneRules::database;
   std::vector<LearningSchedule> learningShown_;
+  ItemKinds kinds_ = AllItemKinds();  // the kinds the views show (ViewKindsLeftOut)
   CurrentPlace place_;
   HebrewCalendar calendar_{ScheduleOfDiasporaFlag(MinhagSettings{}.isDiaspora)};  // of minhag_
 };
@@ -147,11 +152,26 @@ CalendarSchedule ScheduleOf(const MinhagSettings& minhag);
 // holiday (personal dates do not stop it).
 bool StopsHagSearch(const HebrewDate& day);
 
-// The caption of the Hebrew-date button for a day.
-std::string HebrewDateCaption(const HebrewDate& day, Language language = Language::english);
+// The caption of the Hebrew-date button for a day, with its holiday and the Yom Tov and Rosh
+// Hodesh marks of the kinds shown.
+std::string HebrewDateCaption(const HebrewDate& day, Language language = Language::english,
+                              ItemKinds kinds = AllItemKinds());
 
 // What a day is called where it is shown alone (the caption, the panel icon): its holiday, or
 // the eve of Hanukkah, which has no row of its own; empty for none.
 std::string_view DayTitle(Language language, const HebrewDate& day);
+
+// The kinds of day items the views show, from the display options.
+ItemKinds ViewKindsOf(const DisplayOptions& options);
+
+// The day's title (DayTitle) as the views show it under the kinds chosen: nothing when its
+// kind is left out but the Omer count when the Omer is chosen ("Omer 12" for "Ardel's
+// Birthday - Omer 12"), and without the count when the Omer is left out ("Yom HaShoah").
+std::string ShownTitle(Language language, const HebrewDate& day, const HebrewCalendar& calendar,
+                       ItemKinds kinds);
+
+// The day's description in the language, under the kinds chosen as the title is: the count of
+// the evening's Omer, its first line, goes with the Omer kind, the rest with the day's.
+std::string ShownDescription(Language language, const HebrewDate& day, ItemKinds kinds);
 
 }  // namespace orelin

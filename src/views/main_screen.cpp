@@ -68,6 +68,7 @@ ExportDialogModel ExportSetUp(CivilDateTime now, Language language, const Displa
   model.options.language = language;
   model.options.kinds = KindsChosen(display.exportKindsLeftOut);
   model.options.learningSchedules = static_cast<std::uint32_t>(display.learningShown);
+  ReadExportForm(display, model.options);
   return model;
 }
 

@@ -12,6 +12,7 @@
 #include "calendar/special_shabbat.h"
 #include "calendar/torah_readings.h"
 #include "platform/texts.h"
+#include "views/day_views.h"
 #include "views/learning_rows.h"
 #include "views/moon_prayer_rows.h"
 #include "views/number_text.h"
@@ -34,6 +35,9 @@ struct MonthWords {
   std::string_view diaspora;
   // The footer's texts around the candle minutes, the end minutes and the calendar's name.
   std::array<std::string_view, 4> footer;
+  // In place of the end minutes and the text after them, where Shabbat and Yom Tov end by the
+  // sun's depression: a format of the degrees.
+  std::string_view footerEndByDegrees;
 };
 
 constexpr const char* kPage = "month page";
@@ -56,6 +60,7 @@ constexpr MonthWords kEnglish = {
      NC_("month page", " min before sunset. Shabbat and Yom Tov end "),
      NC_("month page", " min after sunset. Holidays and readings of the "),
      NC_("month page", " calendar.")},
+    NC_("month page", "with the sun %s° below the horizon. Holidays and readings of the "),
 };
 
 MonthWords WordsOf(Language language) {
@@ -71,6 +76,7 @@ MonthWords WordsOf(Language language) {
     translate(*text);
   for (std::string_view& part : words.footer)
     translate(part);
+  words.footerEndByDegrees = TrFormatIn(language, kPage, words.footerEndByDegrees.data());
   return words;
 }
 
@@ -81,8 +87,9 @@ std::string MonthName(int month, int year, Language language) {
 }
 
 // The readings of a Shabbat in the page's language, separated by blanks, with its special
-// name after them.
-std::string PortionOf(const HebrewDate& day, const HebrewCalendar& calendar, Language language) {
+// name after them when special Shabbatot are shown.
+std::string PortionOf(const HebrewDate& day, const HebrewCalendar& calendar, Language language,
+                      bool special) {
   std::string english;
   if (!ReadingsText(day, english, calendar)) return {};
   // ReadingsText has filled the year's readings; they are read by number for their names.
@@ -96,8 +103,8 @@ std::string PortionOf(const HebrewDate& day, const HebrewCalendar& calendar, Lan
     if (!text.empty()) text += ' ';
     text += TrIn(language, "portion", ReadingNames[reading]);
   }
-  const std::string_view special = SpecialShabbatText(language, day, calendar);
-  return special.empty() ? text : text + ", " + std::string(special);
+  const std::string_view name = special ? SpecialShabbatText(language, day, calendar) : "";
+  return name.empty() ? text : text + ", " + std::string(name);
 }
 
 bool IsFast(const HebrewDate& day) {
@@ -136,16 +143,23 @@ class MonthComposer {
     // Rosh Hashana is not called Rosh Hodesh, though it begins a month.
     cell.roshHodesh = IsRoshHodeshOfMonth(day);
 
+    const ItemKinds kinds = source_.kinds;
     cell.omerDay = OmerDayOf(date, day, calendar_);
-    if (cell.omerDay) cell.omer = OmerText(cell.omerDay, language);
-    const std::string title = TitleWithoutOmer(HolidayTitle(language, day), cell.omer);
-    if (!title.empty()) cell.events.push_back(title);
-    if (cell.roshHodesh) cell.events.emplace_back(words_.roshHodesh);
-    if (cell.shabbat) cell.portion = PortionOf(day, calendar_, language);
+    if (cell.omerDay && HasKind(kinds, ItemKind::omer))
+      cell.omer = OmerText(cell.omerDay, language);
+    // The square writes the Omer on a line of its own, and no title for a day without a row of
+    // its own (the eve of Hanukkah).
+    const std::string title =
+        ShownTitle(language, day, calendar_, kinds & ~KindBit(ItemKind::omer));
+    if (!title.empty() && !HolidayTitle(day).empty()) cell.events.push_back(title);
+    if (cell.roshHodesh && HasKind(kinds, ItemKind::roshHodesh))
+      cell.events.emplace_back(words_.roshHodesh);
+    if (cell.shabbat)
+      cell.portion = PortionOf(day, calendar_, language, HasKind(kinds, ItemKind::specialShabbat));
 
     const CandleLighting candles = CandleLightingOn(date, calendar_);
     const bool holy = cell.shabbat || IsHolyDay(day, calendar_.Schedule());
-    if (candles != CandleLighting::none || holy) {
+    if (HasKind(kinds, ItemKind::candles) && (candles != CandleLighting::none || holy)) {
       const DayTimes times = SunTimesOn(date);
       if (candles != CandleLighting::none) {
         if (const auto lit = CandleLightingTime(candles, times, candleCustoms_))
@@ -159,23 +173,26 @@ class MonthComposer {
       }
     }
 
-    if (source_.personalDates) {
+    if (source_.personalDates && HasKind(kinds, ItemKind::personal)) {
       std::size_t position = 0;
       while (const PersonalDate* personal = source_.personalDates->FindNextOnDay(day, position))
         cell.personal.push_back(WithVisibleControls(personal->name));
     }
 
-    for (const LearningRow& row :
-         LearningRows(date, source_.learning, calendar_.Schedule(), language))
-      cell.learning.push_back(row.text);
+    if (HasKind(kinds, ItemKind::learning)) {
+      for (const LearningRow& row :
+           LearningRows(date, source_.learning, calendar_.Schedule(), language))
+        cell.learning.push_back(row.text);
+    }
 
-    cell.moonMark = MoonMarkOf(MoonOfDay(date));
+    const bool moon = HasKind(kinds, ItemKind::moon);
+    if (moon) cell.moonMark = MoonMarkOf(MoonOfDay(date));
     const CurrentPlace place =
         PlaceOfCity(source_.city, date, source_.zoneRules, SunriseHeightOf(source_.minhag));
     for (const std::string& row :
          MoonAndPrayerRows(date, calendar_, language,
                            {.place = place, .style = InLanguage(source_.timeStyle, language)},
-                           LevanaCustomsOf(source_.minhag))) {
+                           LevanaCustomsOf(source_.minhag), moon)) {
       cell.tooltip += (cell.tooltip.empty() ? "" : "\n") + row;
     }
     // Hanukkah's candles of the evening, at the times the day view gives them.
@@ -193,9 +210,23 @@ class MonthComposer {
   std::string Footer() const {
     const bool israel = calendar_.Schedule() == CalendarSchedule::israel;
     const auto& parts = words_.footer;
+    // The end as the rule has it; on a night the sun stays above the degrees the minutes hold,
+    // which the page does not repeat.
+    const HolyDayEndCustom& end = candleCustoms_.end;
+    std::string ends;
+    switch (end.rule) {
+      case HolyDayEndRule::minutes:
+        ends = NumberText(end.minutes, ".") + std::string(parts[2]);
+        break;
+      case HolyDayEndRule::seventyTwoMinutes:
+        ends = NumberText(72, ".") + std::string(parts[2]);
+        break;
+      case HolyDayEndRule::degrees:
+        ends = Filled(words_.footerEndByDegrees.data(), NumberText(end.degrees, "."));
+        break;
+    }
     return std::string(parts[0]) + NumberText(candleCustoms_.candleLightingMinutes, ".") +
-           std::string(parts[1]) + NumberText(source_.minhag.yomTovEndMinutes, ".") +
-           std::string(parts[2]) + std::string(israel ? words_.israel : words_.diaspora) +
+           std::string(parts[1]) + ends + std::string(israel ? words_.israel : words_.diaspora) +
            std::string(parts[3]);
   }
 
@@ -298,6 +329,7 @@ MonthSource MonthSourceOf(const RegistryStore& registry) {
   options = ForLanguage(options, registry, source.language);
   source.timeStyle = {.showSeconds = false, .use24Hour = options.europe != 0};
   source.learning = LearningSchedulesOfBits(static_cast<std::uint32_t>(options.learningShown));
+  source.kinds = ViewKindsOf(options);
   return source;
 }
 

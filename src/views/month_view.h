@@ -12,6 +12,7 @@
 #include "personal/personal_date_store.h"
 #include "places/cities.h"
 #include "platform/language.h"
+#include "settings/item_kinds.h"
 #include "settings/settings_records.h"
 
 namespace orelin {
@@ -77,6 +78,7 @@ struct MonthSource {
   TimeStyle timeStyle{.showSeconds = false, .use24Hour = false};
   PersonalDateStore* personalDates = nullptr;
   std::vector<LearningSchedule> learning;  // the schedules chosen in Options
+  ItemKinds kinds = AllItemKinds();        // the kinds of day items the squares show
   Language language = Language::english;
   CivilDateTime today{0.0, CivilDateTime::Status::invalid};  // marked when in the month
   CivilDateTime shown{0.0, CivilDateTime::Status::invalid};  // marked when in the month

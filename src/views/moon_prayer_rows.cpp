@@ -1,15 +1,12 @@
 #include "views/moon_prayer_rows.h"
 
 #include <array>
-#include <cmath>
 
 #include "calendar/calendar_names.h"
 #include "platform/texts.h"
 
 namespace orelin {
 namespace {
-
-constexpr double kMjdOfDayZero = 15018.0;  // 30 December 1899
 
 std::string ClockText(CivilDateTime time, const MoonClock& clock, Language language) {
   return std::string(WeekdayIn(language, time.DayOfWeek())) + ' ' +
@@ -78,50 +75,16 @@ void AddPrayerRows(const DayPrayers& prayers, Language language, std::vector<std
 
 }  // namespace
 
-KiddushLevanaCustoms LevanaCustomsOf(const MinhagSettings& minhag) {
-  return {.first = minhag.levanaAfterSevenDays != 0 ? LevanaFirstEvening::afterSevenDays
-                                                    : LevanaFirstEvening::afterThreeDays,
-          .last = minhag.levanaUntilFifteenDays != 0 ? LevanaLastMoment::fifteenDays
-                                                     : LevanaLastMoment::halfMonth};
-}
-
-HanukkahLightingCustom HanukkahCustomOf(const MinhagSettings& minhag) {
-  return minhag.hanukkahAtSunset != 0 ? HanukkahLightingCustom::sunset
-                                      : HanukkahLightingCustom::nightfall;
-}
-
-namespace {
-double UnitDays(Whole unit) {
-  return unit == Whole::minute ? 1.0 / 1440.0 : 1.0 / 86400.0;
-}
-// Day counts near 45000 carry about 1e-11 days of rounding: a time on a whole unit stays there.
-constexpr double kRoundingUnits = 1e-6;
-}  // namespace
-
-CivilDateTime EarliestShown(CivilDateTime time, Whole unit) {
-  const double units = std::ceil(time.Days() / UnitDays(unit) - kRoundingUnits);
-  return CivilDateTime(units * UnitDays(unit));
-}
-
-CivilDateTime LatestShown(CivilDateTime time, Whole unit) {
-  const double units = std::floor(time.Days() / UnitDays(unit) + kRoundingUnits);
-  return CivilDateTime(units * UnitDays(unit));
-}
-
-CivilDateTime OnClockOf(CivilDateTime universal, const CurrentPlace& place) {
-  const double offsetHours = place.ClockOffsetHoursAt(universal.Days() + kMjdOfDayZero);
-  return universal + TimeSpan(offsetHours / 24.0);
-}
-
 std::vector<std::string> MoonAndPrayerRows(CivilDateTime day, const HebrewCalendar& calendar,
                                            Language language, const MoonClock& clock,
-                                           KiddushLevanaCustoms levana) {
+                                           KiddushLevanaCustoms levana, bool moon) {
   std::vector<std::string> rows;
   day = day.Date();
   const std::optional<DayPrayers> prayers = PrayersOfDay(calendar, day);
   const std::optional<HebrewDate> date = calendar.CivilToHebrew(day);
   if (!prayers || !date) return rows;
   AddPrayerRows(*prayers, language, rows);
+  if (!moon) return rows;
 
   const auto local = [&](MoladTime time) { return OnClockOf(UniversalTimeOf(time), clock.place); };
   for (const std::optional<MonthMoon>& moon : MonthsAround(*date)) {

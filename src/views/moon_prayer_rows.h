@@ -6,28 +6,17 @@
 
 #include "astro/candle_lighting.h"
 #include "astro/day_times.h"
+#include "astro/shown_times.h"
 #include "astro/time_texts.h"
 #include "calendar/hebrew_calendar.h"
 #include "calendar/moon.h"
 #include "calendar/moon_texts.h"
 #include "calendar/prayers.h"
+#include "export/export_plan.h"
 #include "platform/language.h"
 #include "settings/settings_records.h"
 
 namespace orelin {
-
-// The customs of Kiddush Levana and of Hanukkah's candles that the settings hold.
-KiddushLevanaCustoms LevanaCustomsOf(const MinhagSettings& minhag);
-HanukkahLightingCustom HanukkahCustomOf(const MinhagSettings& minhag);
-
-// A time moved to a whole minute (or second), later for a first moment and earlier for a last
-// one, so that a time shown without its seconds never lets a blessing be said outside its window.
-enum class Whole : std::uint8_t { minute, second };
-CivilDateTime EarliestShown(CivilDateTime time, Whole unit);
-CivilDateTime LatestShown(CivilDateTime time, Whole unit);
-
-// A universal time on the clock of a place.
-CivilDateTime OnClockOf(CivilDateTime universal, const CurrentPlace& place);
 
 // What the clock of the views needs to write the moon's times.
 struct MoonClock {
@@ -38,10 +27,11 @@ struct MoonClock {
 // The rows of a day's moon and prayers, for its notes: only what a plain weekday does not have
 // (a day without Tachanun, Hallel, what the Amidah adds or changes, the molad and its
 // announcement, Kiddush Levana's first and last nights, Yom Kippur Katan, Selichot, Birkat
-// HaChama). Empty for a day outside the calendar.
+// HaChama). Empty for a day outside the calendar. Without `moon` (the moon's kind left out of
+// the views) the prayers' rows alone.
 std::vector<std::string> MoonAndPrayerRows(CivilDateTime day, const HebrewCalendar& calendar,
                                            Language language, const MoonClock& clock,
-                                           KiddushLevanaCustoms levana);
+                                           KiddushLevanaCustoms levana, bool moon = true);
 
 // The row of Hanukkah's candles on an evening ("Hanukkah: light 3 candles at 16:52"), or empty
 // when the evening has none.

@@ -85,10 +85,13 @@ TrayFace TrayModel::FaceOn(CivilDateTime now) const {
   const HebrewDate day = calendar.CivilToHebrew(date).value_or(kNoHebrewDate);
   face.iconText = HebrewDayNumber(language, day.day);
   face.tooltipLines.push_back(HebrewDateText(language, day));
-  if (const std::string_view holiday = DayTitle(language, day); !holiday.empty())
+  const ItemKinds kinds = source_.kinds;
+  if (const std::string holiday = ShownTitle(language, day, calendar, kinds); !holiday.empty())
     face.tooltipLines.push_back(OneLine(holiday));
-  if (IsRoshHodeshOfMonth(day)) face.tooltipLines.emplace_back(Tr(language, "Rosh Hodesh"));
+  if (IsRoshHodeshOfMonth(day) && HasKind(kinds, ItemKind::roshHodesh))
+    face.tooltipLines.emplace_back(Tr(language, "Rosh Hodesh"));
 
+  if (!HasKind(kinds, ItemKind::candles)) return face;
   const CandleCustoms customs = CandleCustomsOf(source_.minhag, source_.city);
   const auto at = [&](std::string_view label, std::optional<CivilDateTime> time) {
     return time ? Format(TrFormat(language, "%s at %s"), std::string(label).c_str(),

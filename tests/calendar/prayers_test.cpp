@@ -73,6 +73,37 @@ TEST(Tachanun, EachRuleAtShaharitAndMinha) {
   }
 }
 
+// The national days leave Tachanun out on the day Israel keeps them, in the Diaspora as in
+// Israel (the rabbinate's rule), and the day the date alone would give keeps it once they moved.
+TEST(Tachanun, NationalDaysOnTheirMovedDaysInBothCalendars) {
+  struct Case {
+    CivilDateTime day;
+    bool shaharit;
+    bool minha;
+    std::string_view rule;
+  };
+  const Case cases[] = {
+      {Day(2024, 5, 13), true, false, "Yom HaAtzmaut"},  // 5 Iyar, a Monday: moved to Tuesday
+      {Day(2024, 5, 14), false, false, "Yom HaAtzmaut"},
+      {Day(2022, 5, 4), true, false, "Yom HaAtzmaut"},       // 3 Iyar, the eve of the moved day
+      {Day(2022, 5, 5), false, false, "Yom HaAtzmaut"},      // 4 Iyar: moved from Friday
+      {Day(2022, 5, 6), true, false, "Shabbat"},             // 5 Iyar itself is a plain Friday
+      {Day(2023, 5, 19), false, false, "Yom Yerushalayim"},  // 28 Iyar on a Friday
+      {Day(2021, 5, 10), false, false, "Yom Yerushalayim"},  // 28 Iyar on a Monday
+      {Day(2021, 5, 9), true, false, "Yom Yerushalayim"},
+  };
+  for (CalendarSchedule schedule : {kIsrael, kDiaspora}) {
+    for (const Case& c : cases) {
+      const DayPrayers prayers = PrayersOn(c.day, schedule);
+      const std::string where =
+          c.day.ShortDateText() + (schedule == kIsrael ? " in Israel" : " in the Diaspora");
+      EXPECT_EQ(prayers.shaharit.said, c.shaharit) << where;
+      EXPECT_EQ(prayers.minha.said, c.minha) << where;
+      EXPECT_EQ(!c.shaharit ? prayers.shaharit.rule : prayers.minha.rule, c.rule) << where;
+    }
+  }
+}
+
 TEST(Hallel, FestivalsRoshHodeshAndTheLastDaysOfPessah) {
   struct Case {
     CivilDateTime day;

@@ -69,14 +69,14 @@ TEST_P(CalDavCommandTest, ExportsListsAndUndoesWithoutThePasswordShowing) {
   // Heshvan and the molad of Kislev announced on 30 November.
   const CliResult exported = Export({"2024-11-01", "2024-11-30"});
   ASSERT_EQ(exported.code, kExitOk) << exported.err;
-  EXPECT_NE(exported.out.find("written\t13\nunchanged\t0\n"), std::string::npos) << exported.out;
+  EXPECT_NE(exported.out.find("written\t19\nunchanged\t0\n"), std::string::npos) << exported.out;
   ExpectNowhere(exported, std::string(CalDavServer::kPassword));
   const CliResult again = Export({"2024-11-01", "2024-11-30"});
-  EXPECT_NE(again.out.find("written\t0\nunchanged\t13\n"), std::string::npos) << again.out;
+  EXPECT_NE(again.out.find("written\t0\nunchanged\t19\n"), std::string::npos) << again.out;
 
   const CliResult undone = Export({"--undo"});
   ASSERT_EQ(undone.code, kExitOk) << undone.err;
-  EXPECT_EQ(undone.out, "removed\t13\nkept-changed\t0\n");
+  EXPECT_EQ(undone.out, "removed\t19\nkept-changed\t0\n");
   ExpectNowhere(undone, std::string(CalDavServer::kPassword));
 
   // The server and the user are kept for the next time.

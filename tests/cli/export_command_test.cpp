@@ -16,13 +16,14 @@ class ExportCommandTest : public CliWithOwnFiles {
 
 TEST_F(ExportCommandTest, ExportsIntoTheDocumentsFolderAndUndoes) {
   ASSERT_EQ(Run({"dates", "add", "2000-11-08", "Avi", "born"}).code, kExitOk);
-  // November 2024 in Jerusalem: five Fridays, five Shabbatot, the two days of Rosh Hodesh
-  // Heshvan, the molad of Kislev announced on 30 November and Avi's date.
+  // November 2024 in Jerusalem: candle lighting on five Fridays, five Shabbatot and their ends,
+  // the two days of Rosh Hodesh Heshvan, Kiddush Levana of Heshvan, the molad of Kislev
+  // announced on 30 November and Avi's date.
   const CliResult exported = Run({"export", "2024-11-30", "2024-11-01"});
   ASSERT_EQ(exported.code, kExitOk) << exported.err;
-  const std::vector<std::string> expected = {"hebrew-date\t0", "holiday\t3",     "yom-tov\t0",
-                                             "holiday-eve\t0", "shabbat-eve\t5", "shabbat\t5",
-                                             "personal\t1",    "written\t14",    "unchanged\t0",
+  const std::vector<std::string> expected = {"hebrew-date\t0", "holiday\t4",     "yom-tov\t0",
+                                             "holiday-eve\t0", "shabbat-eve\t5", "shabbat\t10",
+                                             "personal\t1",    "written\t20",    "unchanged\t0",
                                              "removed\t0",     "kept-changed\t0"};
   EXPECT_EQ(Lines(exported.out), expected);
   const std::string file = FileBytes(Ics());
@@ -31,12 +32,12 @@ TEST_F(ExportCommandTest, ExportsIntoTheDocumentsFolderAndUndoes) {
 
   const CliResult again = Run({"export", "2024-11-01", "2024-11-30"});
   EXPECT_EQ(Lines(again.out)[7], "written\t0");
-  EXPECT_EQ(Lines(again.out)[8], "unchanged\t14");
+  EXPECT_EQ(Lines(again.out)[8], "unchanged\t20");
   EXPECT_EQ(FileBytes(Ics()), file);
 
   const CliResult undone = Run({"export", "--undo"});
   ASSERT_EQ(undone.code, kExitOk) << undone.err;
-  EXPECT_EQ(undone.out, "removed\t14\nkept-changed\t0\n");
+  EXPECT_EQ(undone.out, "removed\t20\nkept-changed\t0\n");
   EXPECT_EQ(FileBytes(Ics()).find("BEGIN:VEVENT"), std::string::npos);
 }
 
@@ -52,9 +53,43 @@ TEST_F(ExportCommandTest, AnItemYouChangedStaysUntilUndoAll) {
   EXPECT_EQ(Lines(again.out)[7], "written\t0");
   EXPECT_EQ(Lines(again.out)[10], "kept-changed\t1");
   EXPECT_EQ(FileBytes(Ics()), file);
-  EXPECT_EQ(Run({"export", "--undo"}).out, "removed\t1\nkept-changed\t1\n");
+  // Candle lighting (changed), Shabbat and its end.
+  EXPECT_EQ(Run({"export", "--undo"}).out, "removed\t2\nkept-changed\t1\n");
   EXPECT_EQ(Run({"export", "--undo", "--all"}).out, "removed\t1\nkept-changed\t0\n");
   EXPECT_EQ(FileBytes(Ics()).find("BEGIN:VEVENT"), std::string::npos);
+}
+
+// The settings give back the busy blocks of each evening and day, and ring an all-day item's
+// reminder in the morning instead of the evening before.
+TEST_F(ExportCommandTest, TheSettingsChooseTheFormOfTheItemsAndTheReminderHour) {
+  ASSERT_EQ(Run({"dates", "add", "2000-11-05", "Avi", ""}).code, kExitOk);  // Tuesday 2024-11-05
+  struct Case {
+    const char* candleItems;
+    const char* reminderEvening;
+    const char* shabbatEve;     // the count line of the Friday 8 November
+    const char* shabbat;        // and of Shabbat 9 November
+    const char* candleSummary;  // the Friday's item
+    const char* trigger;        // Avi's reminder, from the midnight of his day
+  };
+  const Case cases[] = {
+      {"1", "1", "shabbat-eve\t1", "shabbat\t2", "SUMMARY:Candle lighting\r\n",
+       "TRIGGER:-PT6H\r\n"},
+      {"0", "0", "shabbat-eve\t1", "shabbat\t1", "SUMMARY:Shabbat LeH LeHa\r\n",
+       "TRIGGER:PT8H\r\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.candleItems);
+    ASSERT_EQ(Run({"settings", "set", "ExportCandleItems", c.candleItems}).code, kExitOk);
+    ASSERT_EQ(Run({"settings", "set", "ReminderEvening", c.reminderEvening}).code, kExitOk);
+    const CliResult exported =
+        Run({"export", "2024-11-05", "2024-11-09", "--reminder", "--no-moon", "--no-rosh-hodesh"});
+    ASSERT_EQ(exported.code, kExitOk) << exported.err;
+    EXPECT_EQ(Lines(exported.out)[4], c.shabbatEve);
+    EXPECT_EQ(Lines(exported.out)[5], c.shabbat);
+    const std::string file = FileBytes(Ics());
+    EXPECT_NE(file.find(c.candleSummary), std::string::npos) << file;
+    EXPECT_NE(file.find(c.trigger), std::string::npos) << file;
+  }
 }
 
 TEST_F(ExportCommandTest, OptionsChooseTheKindsAndTheFile) {

@@ -107,6 +107,57 @@ TEST_F(FeedCommandTest, EachSetOfKindsHasAFileNamedByItsKinds) {
             std::string::npos);
 }
 
+// Without --kinds a feed carries the kinds the user chose for the export, under the name of
+// the default feed, so that its subscribers keep their address when the choice changes.
+TEST_F(FeedCommandTest, WithoutKindsTheFeedCarriesTheExportsChoice) {
+  struct Case {
+    std::string leftOut;  // ExportKindsLeftOut
+    std::vector<std::string> kinds;
+    std::set<std::string> files;
+    std::set<std::string> kindsOfDefault;  // of orelin-1-palo-alto-ca-en.ics
+  };
+  const Case cases[] = {
+      // All but yom-tov (1) and omer (128); personal dates (1024) chosen are still not published.
+      {"7038", {}, {"orelin-1-palo-alto-ca-en.ics"}, {"yom-tov", "omer"}},
+      {"7038",
+       {"omer,yom-tov", "rosh-hodesh"},
+       {"orelin-1-palo-alto-ca-en.ics", "orelin-1-palo-alto-ca-en-rosh-hodesh.ics"},
+       {"yom-tov", "omer"}},
+      {"0",
+       {},
+       {"orelin-1-palo-alto-ca-en.ics"},
+       {"yom-tov", "minor-holiday", "major-fast", "minor-fast", "rosh-hodesh", "national-day",
+        "omer", "commemoration", "candles", "moon"}},
+  };
+  for (const Case& c : cases) {
+    std::filesystem::remove_all(feeds);
+    ASSERT_EQ(Run({"settings", "set", "ExportKindsLeftOut", c.leftOut}).code, kExitOk);
+    std::vector<std::string> args = {"feed", feeds.string(), "--city", "1", "--years", "1"};
+    for (const std::string& kinds : c.kinds) {
+      args.push_back("--kinds");
+      args.push_back(kinds);
+    }
+    const CliResult made = Run(args);
+    ASSERT_EQ(made.code, kExitOk) << made.err;
+    std::set<std::string> names = c.files;
+    names.insert("index.html");
+    EXPECT_EQ(FolderContents(feeds), names) << c.leftOut;
+    EXPECT_EQ(KindsIn(FileBytes(feeds / "orelin-1-palo-alto-ca-en.ics")), c.kindsOfDefault)
+        << c.leftOut;
+    EXPECT_NE(FileBytes(feeds / "index.html").find("Palo Alto, CA (English): <a"),
+              std::string::npos);
+  }
+  // A choice that leaves only personal dates leaves a feed nothing to hold: said, not written.
+  std::filesystem::remove_all(feeds);
+  ASSERT_EQ(Run({"settings", "set", "ExportKindsLeftOut", "7167"}).code, kExitOk);
+  const CliResult refused = Run({"feed", feeds.string(), "--city", "1"});
+  EXPECT_EQ(refused.code, kExitUsage);
+  EXPECT_NE(refused.err.find("ExportKindsLeftOut"), std::string::npos) << refused.err;
+  EXPECT_FALSE(std::filesystem::exists(feeds));
+  EXPECT_EQ(Run({"feed", feeds.string(), "--city", "1", "--years", "1", "--kinds", "omer"}).code,
+            kExitOk);
+}
+
 TEST_F(FeedCommandTest, AnUnknownKindIsRefusedWithTheKnownOnes) {
   const CliResult refused = Run({"feed", feeds.string(), "--kinds", "omer", "--kinds", "omers"});
   EXPECT_EQ(refused.code, kExitUsage);

@@ -66,7 +66,7 @@ TEST_F(ServerPasswordTest, ThePasswordTheWindowKeepsInTheSecretStoreServesTheCom
   const CliResult exported = Run({"export", "2024-11-01", "2024-11-30", "--caldav",
                                   server.CalendarUrl(), "--netrc-file", netrc.string()});
   ASSERT_EQ(exported.code, kExitOk) << exported.err;
-  EXPECT_NE(exported.out.find("written\t13\n"), std::string::npos) << exported.out;
+  EXPECT_NE(exported.out.find("written\t19\n"), std::string::npos) << exported.out;
   // The user is found with the password when none is named or kept as a setting.
   const CliResult listed =
       RunCommand({"--registry", (folder / "registry-fresh.sqlite3").string(), "caldav", "calendars",
@@ -211,7 +211,7 @@ TEST_F(TerminalPromptTest, ThePasswordTypedOnTheTerminalIsNotEchoedAndTheExportG
   const std::optional<int> status = cli.Finish(60s);
   ASSERT_TRUE(status) << cli.Seen();
   EXPECT_TRUE(WIFEXITED(*status) && WEXITSTATUS(*status) == kExitOk) << cli.Seen();
-  EXPECT_NE(cli.Seen().find("written\t13"), std::string::npos) << cli.Seen();
+  EXPECT_NE(cli.Seen().find("written\t19"), std::string::npos) << cli.Seen();
   EXPECT_EQ(cli.Seen().find(kPassword), std::string::npos) << cli.Seen();
   termios after{};
   ASSERT_EQ(::tcgetattr(cli.Terminal(), &after), 0);

@@ -220,12 +220,28 @@ QString FileText(const QString& path) {
   return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
 }
 
+// The folder of a language's twins of the pictures with words: none for English.
+QString TwinFolder(const LanguageForm& form) {
+  if (form.language == Language::english) return {};
+  return QString::fromUtf8(form.code.data(), static_cast<qsizetype>(form.code.size())) + '/';
+}
+
+// The words of a picture, each line of text as it is written.
+QStringList PictureWords(const QString& svg) {
+  QStringList words;
+  const QRegularExpression text(QStringLiteral("<text[^>]*>([^<]*)</text>"));
+  for (auto match = text.globalMatch(svg); match.hasNext();)
+    words << match.next().captured(1);
+  return words;
+}
+
 // At 200% a picture is drawn anew at twice the pixels, from shapes alone: a raster picture
 // inside an SVG, or one drawn at the logical size and stretched, would blur.
 TEST(ImageResourcesTest, EveryPictureIsDrawnFromShapesAtTheScreensPixelRatio) {
   for (const ImageResource& image : kImageResources) {
     SCOPED_TRACE(std::string(image.name));
-    for (const QString& folder : {QString(), QStringLiteral("he/")}) {
+    for (const LanguageForm& form : Languages()) {
+      const QString folder = TwinFolder(form);
       const QString text = FileText(PicturePath(image, folder));
       EXPECT_FALSE(text.contains(QStringLiteral("<image"))) << folder.toStdString();
     }
@@ -257,6 +273,34 @@ TEST(ImageResourcesTest, EveryPictureWithWordsHasAHebrewTwin) {
     EXPECT_TRUE(hebrew.contains(hebrewWord)) << image.name;
     QSvgRenderer renderer(PicturePath(image, QStringLiteral("he/")));
     EXPECT_EQ(renderer.defaultSize(), QSize(image.width, image.height)) << image.name;
+  }
+}
+
+// Every language has its twin of a picture with words, of the same size, in which none of the
+// English words shows (the program's name is a name, and stays where a language writes it in
+// Latin letters); and the twin is what a screen in that language draws.
+TEST(ImageResourcesTest, EveryPictureWithWordsHasATwinInEveryLanguage) {
+  for (const LanguageForm& form : Languages()) {
+    if (form.language == Language::english) continue;
+    SCOPED_TRACE(std::string(form.code));
+    for (const ImageResource& image : kImageResources) {
+      const QString twin = FileText(PicturePath(image, TwinFolder(form)));
+      EXPECT_EQ(!twin.isEmpty(), image.kind == PictureKind::words) << image.name;
+      if (twin.isEmpty()) continue;
+      const QStringList words = PictureWords(twin);
+      EXPECT_FALSE(words.isEmpty()) << image.name;
+      for (const QString& english : PictureWords(FileText(PicturePath(image)))) {
+        if (english == QLatin1String("Orelin")) continue;
+        EXPECT_FALSE(words.contains(english)) << image.name << ": " << english.toStdString();
+      }
+      QSvgRenderer renderer(PicturePath(image, TwinFolder(form)));
+      EXPECT_EQ(renderer.defaultSize(), QSize(image.width, image.height)) << image.name;
+    }
+    const QImage english = RenderImageResource(149, QSize(67, 17), 1.0).toImage();
+    SetPictureLanguage(form.language);
+    const QImage twin = RenderImageResource(149, QSize(67, 17), 1.0).toImage();
+    SetPictureLanguage(Language::english);
+    EXPECT_NE(twin, english);
   }
 }
 

@@ -185,7 +185,8 @@ TEST_F(IcsStoreTest, ExportingAgainReplacesChangedItemsOfItsDaysOnly) {
   ExportOptions noShabbat;
   noShabbat.exportShabbats = false;
   const StoreOutcome without = Export(Day(2024, 11, 10), Day(2024, 11, 20), noShabbat).store;
-  EXPECT_EQ(without.removed, 2);  // Friday 15 and Shabbat 16
+  // Candle lighting on Friday 15, Shabbat 16 and its end.
+  EXPECT_EQ(without.removed, 3);
   EXPECT_EQ(Count(File(), "BEGIN:VEVENT"), events - without.removed);
 }
 
@@ -368,11 +369,11 @@ TEST_F(IcsStoreTest, IndependentReadersAcceptTheFile) {
     }
     return std::string();
   };
-  const std::string friday = line("\tShabbat LeH LeHa\t2024-11-08T16:");
+  const std::string friday = line("\tCandle lighting\t2024-11-08T16:");
   EXPECT_NE(friday.find("+02:00\tAsia/Jerusalem\t"), std::string::npos) << friday;
   EXPECT_NE(friday.find("\tOrelin,candles\t-900\t"), std::string::npos) << friday;
-  // The notes are the description; the reminder comes at sunset of the evening before (near
-  // 16:40 in a Jerusalem November), not a quarter of an hour before midnight.
+  // The notes are the description; the reminder comes at 18:00 of the evening before, not a
+  // quarter of an hour before midnight.
   const std::string personal = line("\tAvi; Sarah, and Dana (4 years ago, in 5781)\t2024-11-26\t");
   ASSERT_NE(personal, "");
   EXPECT_NE(personal.find("\tfirst line\\nsecond line, with a \\\\ backslash,"), std::string::npos)
@@ -380,8 +381,7 @@ TEST_F(IcsStoreTest, IndependentReadersAcceptTheFile) {
   const std::size_t trigger = personal.find("\tOrelin,personal\t-") + 17;
   ASSERT_NE(trigger, std::string::npos + 17) << personal;
   const int seconds = std::stoi(personal.substr(trigger));
-  EXPECT_LT(seconds, -7 * 3600) << personal;
-  EXPECT_GT(seconds, -8 * 3600) << personal;
+  EXPECT_EQ(seconds, -6 * 3600) << personal;
 }
 
 // The text of the first event of ours whose SUMMARY begins so.

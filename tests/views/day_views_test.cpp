@@ -653,3 +653,118 @@ TEST_F(DayViewsTest, TheLearningOfTheChosenSchedules) {
 
 }  // namespace
 }  // namespace orelin
+
+namespace orelin {
+namespace {
+
+// The kinds left out of the views, as Options stores them.
+class DayViewKindsTest : public DayViewsTest {
+ protected:
+  void LeaveOut(ItemKinds kinds) {
+    DisplayOptions options;
+    options.zoneRules = 0;
+    options.learningShown =
+        static_cast<std::int32_t>(LearningScheduleBit(LearningSchedule::dafYomi));
+    options.viewKindsLeftOut = static_cast<std::int32_t>(kinds);
+    model.SetDisplayOptions(options);
+  }
+};
+
+constexpr ItemKinds kNone = 0;
+constexpr ItemKinds kOmer = KindBit(ItemKind::omer);
+constexpr ItemKinds kNational = KindBit(ItemKind::nationalDay);
+constexpr ItemKinds kMoon = KindBit(ItemKind::moon);
+
+// Yom HaZikaron 5785 shares its day with the Omer and the opening of Kiddush Levana: each kind
+// left out takes its own part of the caption and the notes, and the day's prayers stay.
+TEST_F(DayViewKindsTest, ADayOfSeveralKindsShowsThoseChosen) {
+  const std::vector<std::string> memorial = {"Dedicated to the memory", "of those who gave",
+                                             "their lives for the", "creation and security",
+                                             "of the Jewish state"};
+  const std::string tachanun = "No Tachanun at Minha (eve of Yom HaAtzmaut)";
+  const std::string levana = "Kiddush Levana from 8:09:11p";
+  struct Case {
+    ItemKinds leftOut;
+    std::string title;  // the caption's second line, empty for none
+    std::vector<std::string> notes;
+  };
+  std::vector<std::string> all = {"Tonight count Omer 18"};
+  all.insert(all.end(), memorial.begin(), memorial.end());
+  all.insert(all.end(), {tachanun, levana});
+  std::vector<std::string> withoutOmer = memorial;
+  withoutOmer.insert(withoutOmer.end(), {tachanun, levana});
+  const Case cases[] = {
+      {kNone, "Yom HaZikaron - Omer 17", all},
+      {kOmer, "Yom HaZikaron", withoutOmer},
+      {kNational, "Omer 17", {"Tonight count Omer 18", tachanun, levana}},
+      {kNational | kOmer | kMoon, "", {tachanun}},
+  };
+  for (const Case& c : cases) {
+    LeaveOut(c.leftOut);
+    const DayViews views = Views(Day(2025, 4, 30));
+    const std::string caption = "Yom Revii, Iyar 2, 5785";
+    EXPECT_EQ(views.caption, c.title.empty() ? caption : caption + "\n" + c.title) << c.leftOut;
+    std::vector<std::string> notes = c.notes;
+    notes.insert(notes.end(), {"If you would like to", "add a note, click here",
+                               "or select 'Add Date' in", "the menu."});
+    EXPECT_EQ(views.notes, notes) << c.leftOut;
+  }
+  // With nothing of a day left, its notes say there is nothing, and it has no notes icon.
+  LeaveOut(KindBit(ItemKind::minorHoliday));
+  const DayViews tuBishvat = Views(Day(2025, 2, 13));
+  EXPECT_EQ(tuBishvat.notes[0], "No Tachanun (Tu BiShvat)");
+  LeaveOut(AllItemKinds());
+  EXPECT_EQ(Views(Day(2024, 11, 12)).notesIcon, res::kNoNotesIcon);
+  EXPECT_EQ(Views(Day(2024, 10, 3)).caption, "Yom Hamishi, Tishri 1, 5785");
+}
+
+// The coming events skip a day whose every item is of a kind left out, and still list nine.
+TEST_F(DayViewKindsTest, ComingEventsOfTheKindsChosen) {
+  ASSERT_TRUE(dates.SaveDate(Day(2019, 11, 29), "Mira", ""));  // 1 Kislev 5780
+  struct Case {
+    ItemKinds leftOut;
+    std::vector<std::string> rows;  // after the heading
+  };
+  const Case cases[] = {
+      {KindBit(ItemKind::roshHodesh),
+       {"[  1] Shemini Atseret", "[  2] Simcha Torah", "[ 40] Mira", "[ 64] Chanuka - day 1",
+        "[ 65] Chanuka - day 2", "[ 66] Chanuka - day 3", "[ 67] Chanuka - day 4",
+        "[ 68] Chanuka - day 5", "[ 69] Chanuka - day 6"}},
+      {KindBit(ItemKind::personal) | KindBit(ItemKind::yomTov) | KindBit(ItemKind::minorHoliday),
+       {"[  9] Rosh Hodesh", "[ 10] Rosh Hodesh Heshvan", "[ 39] Rosh Hodesh",
+        "[ 40] Rosh Hodesh Kislev", "[ 69] Rosh Hodesh", "[ 70] Rosh Hodesh Tevet",
+        "[ 79] Fast of Tevet", "[ 96] Ardel's Birthday", "[ 99] Rosh Hodesh Shevat"}},
+  };
+  for (const Case& c : cases) {
+    LeaveOut(c.leftOut);
+    const std::vector<EventRow> events = Views(Day(2024, 10, 23)).events;
+    std::vector<std::string> rows;
+    for (std::size_t i = 1; i < events.size(); ++i)
+      rows.push_back(events[i].text);
+    EXPECT_EQ(rows, c.rows) << c.leftOut;
+  }
+  // With every kind left out the list holds its heading alone, and the search ends.
+  LeaveOut(AllItemKinds());
+  EXPECT_EQ(Views(Day(2024, 10, 23)).events.size(), 1u);
+}
+
+// The main view's named Shabbat and its candles go with their kinds; the Times view keeps
+// every time, and the learning goes with its kind whatever schedules are chosen.
+TEST_F(DayViewKindsTest, MainViewTimesAndLearning) {
+  LeaveOut(kNone);
+  const DayViews all = Views(Day(2025, 3, 3));  // the week of Shabbat Zachor
+  ASSERT_TRUE(Has(all.main, "Shabbat Zachor"));
+  ASSERT_TRUE(Has(all.main, "Light Candles before"));
+  ASSERT_FALSE(all.learning.empty());
+  LeaveOut(KindBit(ItemKind::specialShabbat) | KindBit(ItemKind::candles) |
+           KindBit(ItemKind::learning));
+  const DayViews fewer = Views(Day(2025, 3, 3));
+  EXPECT_EQ(fewer.main, (std::vector<std::string>{all.main[0], all.main[1]}));
+  EXPECT_EQ(fewer.times, all.times);
+  EXPECT_TRUE(fewer.learning.empty());
+  const DayViews friday = Views(Day(2025, 3, 7));
+  EXPECT_TRUE(Has(friday.times, "Light Candles at "));
+}
+
+}  // namespace
+}  // namespace orelin

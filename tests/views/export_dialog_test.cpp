@@ -63,12 +63,13 @@ TEST_F(ExportCommandTest, TheProgressBarCountsTheDaysAndClosesAtTheEnd) {
   EXPECT_EQ(progress.range, 2);
   EXPECT_EQ(progress.steps, 4);  // once on opening, then once for each of the three days
   EXPECT_EQ(progress.closed, 1);
-  EXPECT_EQ(result.message, "2 items written, 0 already there unchanged, 0 removed.");
+  // Friday's candle lighting, Shabbat and its end.
+  EXPECT_EQ(result.message, "3 items written, 0 already there unchanged, 0 removed.");
 
   model.removeExported = true;
   const ExportReply undone = RunExportCommand(model, source, dates, store, &progress);
   EXPECT_TRUE(undone.IsDone());
-  EXPECT_EQ(undone.message, "2 items of Orelin removed.");
+  EXPECT_EQ(undone.message, "3 items of Orelin removed.");
   EXPECT_EQ(progress.closed, 2);
 }
 

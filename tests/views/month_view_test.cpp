@@ -327,6 +327,29 @@ TEST(MonthPageTest, FooterTellsTheCustomsAndTheCalendar) {
             "Holidays and readings of the Israel calendar.");
   // The customs move the times themselves too.
   EXPECT_EQ(CellOfDay(page, 4).candles, "Candles 6:21p");
+
+  // The end by another rule; the minutes stay for the nights the sun stays above the degrees.
+  const struct {
+    HolyDayEndRule rule;
+    const char* ends;
+  } rules[] = {
+      {HolyDayEndRule::seventyTwoMinutes, "end 72 min after sunset. Holidays"},
+      {HolyDayEndRule::degrees, "end with the sun 7.083° below the horizon. Holidays"},
+  };
+  source.minhag.yomTovEndDegrees = 7.083;
+  for (const auto& [rule, ends] : rules) {
+    source.minhag.yomTovEndRule = static_cast<int>(rule);
+    const MonthPage other = Page(2025, 4, source);
+    EXPECT_NE(other.footer.find(ends), std::string::npos) << other.footer;
+    EXPECT_TRUE(other.footer.ends_with("readings of the Israel calendar.")) << other.footer;
+  }
+  // Saturday 5 April 2025: Shabbat ends 72 minutes after its sunset on the page as in the views.
+  source.minhag.yomTovEndRule = static_cast<int>(HolyDayEndRule::seventyTwoMinutes);
+  const MonthCell shabbat = CellOfDay(Page(2025, 4, source), 5);
+  source.minhag.yomTovEndRule = 0;
+  source.minhag.yomTovEndMinutes = 72;
+  EXPECT_EQ(shabbat.holyDayEnd, CellOfDay(Page(2025, 4, source), 5).holyDayEnd);
+  EXPECT_FALSE(shabbat.holyDayEnd.empty());
 }
 
 // Jerusalem lights 40 minutes before sunset while the user has set no minutes of their own, on
@@ -496,6 +519,60 @@ TEST(MonthPageTest, SquaresHoldTheLearningOfTheChosenSchedules) {
   ASSERT_TRUE(store.WriteInt("Options", "Learning", 1));
   EXPECT_EQ(MonthSourceOf(store).learning,
             std::vector<LearningSchedule>{LearningSchedule::dafYomi});
+}
+
+}  // namespace
+}  // namespace orelin
+
+namespace orelin {
+namespace {
+
+// Each kind left out of the views leaves its part of the squares (the printed month follows,
+// from the same page), and the settings' choice reaches the page through MonthSourceOf.
+TEST(MonthPageTest, SquaresShowTheKindsChosen) {
+  MonthSource all = SourceOf(true);
+  MonthSource fewer = all;
+  fewer.kinds =
+      AllItemKinds() & ~(KindBit(ItemKind::nationalDay) | KindBit(ItemKind::omer) |
+                         KindBit(ItemKind::candles) | KindBit(ItemKind::moon) |
+                         KindBit(ItemKind::specialShabbat) | KindBit(ItemKind::roshHodesh));
+  struct Case {
+    int year, month, day;
+    const char* what;
+  };
+  const Case cases[] = {
+      {2025, 4, 30, "Yom HaZikaron in the Omer"},
+      {2025, 3, 8, "Shabbat Zachor"},
+      {2025, 3, 7, "a Friday's candles"},
+      {2024, 11, 30, "Shabbat Mevarchim"},
+      {2025, 4, 29, "Rosh Hodesh Iyar in the Omer"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const MonthPage allPage = Page(c.year, c.month, all);
+    const MonthPage fewerPage = Page(c.year, c.month, fewer);
+    const MonthCell& shown = CellOfDay(allPage, c.day);
+    const MonthCell& left = CellOfDay(fewerPage, c.day);
+    EXPECT_FALSE(shown.events.empty() && shown.omer.empty() && shown.candles.empty() &&
+                 shown.holyDayEnd.empty() && shown.moonMark.empty() &&
+                 shown.portion.find(',') == std::string::npos);
+    EXPECT_TRUE(left.events.empty());
+    EXPECT_EQ(left.omer, "");
+    EXPECT_EQ(left.candles, "");
+    EXPECT_EQ(left.holyDayEnd, "");
+    EXPECT_EQ(left.moonMark, "");
+    EXPECT_EQ(left.tooltip.find("Molad"), std::string::npos);
+    EXPECT_EQ(left.portion.find(','), std::string::npos) << left.portion;
+    // The square's colours tell the day's nature, whatever is written in it.
+    EXPECT_EQ(left.roshHodesh, shown.roshHodesh);
+  }
+  EXPECT_EQ(CellOfDay(Page(2025, 3, fewer), 8).portion, "Tetsave");
+
+  TempFolder folder;
+  RegistryStore store(folder / "registry.sqlite3");
+  EXPECT_EQ(MonthSourceOf(store).kinds, AllItemKinds());
+  ASSERT_TRUE(store.WriteInt("Options", "ViewKindsLeftOut", 128));
+  EXPECT_EQ(MonthSourceOf(store).kinds, AllItemKinds() & ~KindBit(ItemKind::omer));
 }
 
 }  // namespace

@@ -245,3 +245,35 @@ TEST(ReminderSettingsTest, StoredChoiceReadsBackAndDamagedValuesReadAsDefaults) 
 
 }  // namespace
 }  // namespace orelin
+
+namespace orelin {
+namespace {
+
+// The face tells only the kinds the views show: Rosh Hodesh and the evening's time go with
+// theirs, a holiday of a kind left out with its own, the Omer's count with the Omer's.
+TEST(TrayModelTest, FaceShowsTheKindsChosen) {
+  struct Case {
+    ItemKinds leftOut;
+    CivilDateTime now;
+    std::vector<std::string> tooltip;
+  };
+  const Case cases[] = {
+      {KindBit(ItemKind::roshHodesh) | KindBit(ItemKind::candles),
+       Day(2024, 11, 2, 12),
+       {"Shabbat, Heshvan 1, 5785"}},
+      {KindBit(ItemKind::omer),
+       Day(2025, 4, 20, 12),
+       {"Yom Rishon, Nisan 22, 5785", "Pessah - day 8", "Yom Tov ends at 7:57p"}},
+      {KindBit(ItemKind::yomTov),
+       Day(2025, 4, 20, 12),
+       {"Yom Rishon, Nisan 22, 5785", "Omer 7", "Yom Tov ends at 7:57p"}},
+  };
+  for (const Case& c : cases) {
+    MonthSource source = SourceOf(Calendar::diaspora);
+    source.kinds = AllItemKinds() & ~c.leftOut;
+    EXPECT_EQ(TrayModel(source, {}).FaceOn(c.now).tooltipLines, c.tooltip) << c.leftOut;
+  }
+}
+
+}  // namespace
+}  // namespace orelin
