@@ -75,6 +75,26 @@ TEST(CatalogTest, EveryHebrewTextKeepsItsConversions) {
   }
 }
 
+// French sets a space before ":", ";", "?" and "!", a no-break one, so that a label never ends
+// a line with its colon cut off onto the next ("Chéma : 5:20 à 8:44").
+TEST(CatalogTest, FrenchKeepsItsColonsOnTheLineOfTheirWords) {
+  const std::vector<CatalogEntry> entries =
+      ReadCatalog(std::filesystem::path(ORELIN_PROJECT_DIR) / "po" / "fr.po");
+  ASSERT_GT(entries.size(), 800u);
+  for (const CatalogEntry& entry : entries) {
+    const std::string& text = entry.translated;
+    for (std::size_t at = text.find(' '); at != std::string::npos; at = text.find(' ', at + 1)) {
+      if (at + 1 == text.size() || std::string_view(":;?!").find(text[at + 1]) == std::string::npos)
+        continue;
+      // A blank that aligns a column of the help, or starts a line, stays a blank.
+      if (at == 0 || text[at - 1] == ' ' || text[at - 1] == '\n') continue;
+      ADD_FAILURE() << "a breaking space before '" << text[at + 1] << "' in: " << text;
+    }
+  }
+  EXPECT_EQ(Tr(Language::french, "Shema: %s to %s"), "Chéma\u00a0: %s à %s");
+  EXPECT_EQ(Tr(Language::french, "Last year this day:"), "L'an dernier ce jour\u00a0:");
+}
+
 TEST(CatalogTest, LooksUpByTheLanguageTheContextAndTheEnglishText) {
   struct Case {
     Language language;
