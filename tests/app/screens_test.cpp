@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDateEdit>
 #include <QFileDialog>
 #include <QFontInfo>
@@ -574,13 +575,12 @@ TEST_F(ScreensTest, MonthViewSquaresOfEveryLanguageKeepTheLeastSizeWithAllTheLea
       EXPECT_GE(used.headings, 11.0) << size.width();
       EXPECT_GE(used.footer, 11.0) << size.width();
       const MonthGeometry geometry = view.Grid()->Geometry();
-      for (const auto& [row, column] : used.cutSquares) {
+      for (const auto& cut : used.cutSquares) {
+        const auto [row, column] = cut;
         const MonthCell& cell = *view.Model().Page().CellAt(row, column);
         const auto leftOut =
             std::find_if(used.learningInTooltip.begin(), used.learningInTooltip.end(),
-                         [&](const LearningLeftOut& square) {
-                           return square.square == std::pair{row, column};
-                         });
+                         [&](const LearningLeftOut& square) { return square.square == cut; });
         if (!cell.learning.empty()) {
           ASSERT_NE(leftOut, used.learningInTooltip.end()) << row << ',' << column;
           EXPECT_EQ(leftOut->shown, 0u) << row << ',' << column;
@@ -703,6 +703,41 @@ TEST_F(ScreensTest, OptionsOpensFromTheMenuAndOkSavesTheSize) {
   EXPECT_EQ(stored.fontSize, 120);
 }
 
+// "Kinds of Day Items..." opens the page of two lists from Options; its ticks are saved by
+// Options' OK, and a page closed with Cancel changes nothing.
+TEST_F(ScreensTest, OptionsChooseTheKindsOfDayItemsOnAPageOfTheirOwn) {
+  const auto dialog = Open();
+  const int omer = static_cast<int>(ItemKind::omer);
+  OnModal<OptionsDialog>([omer](OptionsDialog& options) {
+    OnModal<ItemKindsDialog>([](ItemKindsDialog& kinds) {
+      kinds.ControlAs<QListWidget>(res::kViewKindsList)->item(0)->setCheckState(Qt::Unchecked);
+      kinds.reject();
+    });
+    options.ControlAs<QPushButton>(res::kKindsButton)->click();
+    OnModal<ItemKindsDialog>([omer](ItemKindsDialog& kinds) {
+      EXPECT_EQ(kinds.windowTitle(), "Kinds of Day Items");
+      auto* views = kinds.ControlAs<QListWidget>(res::kViewKindsList);
+      auto* exported = kinds.ControlAs<QListWidget>(res::kExportKindsList);
+      ASSERT_NE(views, nullptr);
+      ASSERT_NE(exported, nullptr);
+      ASSERT_EQ(views->count(), static_cast<int>(kItemKinds.size()));
+      EXPECT_EQ(views->item(omer)->text(), "The Omer");
+      EXPECT_EQ(views->item(omer)->checkState(), Qt::Checked);
+      EXPECT_EQ(exported->item(omer)->checkState(), Qt::Unchecked);
+      views->item(omer)->setCheckState(Qt::Unchecked);
+      exported->item(omer)->setCheckState(Qt::Checked);
+      kinds.ControlAs<QPushButton>(res::kNextButton)->click();
+    });
+    options.ControlAs<QPushButton>(res::kKindsButton)->click();
+    options.ControlAs<QPushButton>(res::kOptionsOk)->click();
+  });
+  MenuAction(*dialog, "Options")->trigger();
+  DisplayOptions stored;
+  stored.Load(*registry);
+  EXPECT_EQ(stored.viewKindsLeftOut, 128);
+  EXPECT_EQ(stored.exportKindsLeftOut, 256);
+}
+
 TEST_F(ScreensTest, MinhagimKeepsABadFieldOpenAndSavesOnlyAWholeSet) {
   const auto dialog = Open();
   QString message;
@@ -744,6 +779,35 @@ TEST_F(ScreensTest, MinhagimKeepsABadFieldOpenAndSavesOnlyAWholeSet) {
   MenuAction(*dialog, "Set Minhagim")->trigger();
   stored.Load(*registry);
   EXPECT_EQ(stored.useCivilDawn, 0);
+}
+
+// The rule of the end of Shabbat: a radio button, and the degrees picked from those offered
+// or typed; a typed value out of range keeps the dialog open on the degrees.
+TEST_F(ScreensTest, MinhagimChoosesTheRuleOfTheEndAndItsDegrees) {
+  const auto dialog = Open();
+  OnModal<MinhagSettingsDialog>([&](MinhagSettingsDialog& minhag) {
+    auto* byMinutes = minhag.ControlAs<QRadioButton>(res::kEndByMinutesRadio);
+    auto* degrees = minhag.ControlAs<QComboBox>(res::kYomTovEndDegreesBox);
+    ASSERT_TRUE(byMinutes && degrees);
+    EXPECT_TRUE(byMinutes->isChecked());
+    EXPECT_EQ(degrees->currentText(), "8.5");
+    ASSERT_EQ(degrees->count(), 2);
+    EXPECT_EQ(degrees->itemText(1), "7.083");
+    minhag.ControlAs<QRadioButton>(res::kEndByDegreesRadio)->click();
+    EXPECT_FALSE(byMinutes->isChecked());
+    degrees->setEditText("25");
+    minhag.ControlAs<QPushButton>(res::kNextButton)->click();
+    EXPECT_TRUE(minhag.isVisible());
+    const QWidget* focus = minhag.focusWidget();
+    EXPECT_TRUE(focus == degrees || focus == degrees->lineEdit()) << focus;
+    degrees->setCurrentIndex(1);
+    minhag.ControlAs<QPushButton>(res::kNextButton)->click();
+  });
+  MenuAction(*dialog, "Set Minhagim")->trigger();
+  MinhagSettings stored;
+  stored.Load(*registry);
+  EXPECT_EQ(stored.yomTovEndRule, 1);
+  EXPECT_EQ(stored.yomTovEndDegrees, 7.083);
 }
 
 TEST_F(ScreensTest, AdvanceSettingsTicksTheTimesOfTheOpinionsAndTheElevation) {
