@@ -1,7 +1,9 @@
 #include <benchmark/benchmark.h>
 
 #include <sstream>
+#include <vector>
 
+#include "astro/candle_lighting.h"
 #include "astro/day_times.h"
 #include "astro/numerics.h"
 #include "astro/time_scales.h"
@@ -70,6 +72,29 @@ void BM_ZmanimOfADay(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_ZmanimOfADay);
+
+// The end of Shabbat by each rule from a day's times, over the days of a year worked out
+// beforehand: the minutes add to the sunset, the degrees search the sun's day once more.
+void BM_HolyDayEnd(benchmark::State& state) {
+  const CandleCustoms customs{.end = {.rule = static_cast<HolyDayEndRule>(state.range(0))}};
+  std::vector<DayTimes> year;
+  DaysOfAYear days;
+  for (int i = 0; i < 366; ++i) {
+    year.emplace_back(CurrentPlace{.latitude = kLatitude,
+                                   .longitude = kLongitude,
+                                   .utcOffsetHours = kZone,
+                                   .isDaylightTime = true},
+                      days.Next(), kDawn72Dusk24, MoonTimes::skipped);
+  }
+  std::size_t i = 0;
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(HolyDayEndOn(year[i], customs));
+    i = (i + 1) % year.size();
+  }
+}
+BENCHMARK(BM_HolyDayEnd)
+    ->Arg(static_cast<int>(HolyDayEndRule::minutes))
+    ->Arg(static_cast<int>(HolyDayEndRule::degrees));
 
 // With civil dawn and dusk: the civil twilight is searched as well.
 void BM_DayTimesWithCivilTwilight(benchmark::State& state) {

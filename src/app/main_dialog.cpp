@@ -9,6 +9,7 @@
 #include <QMenuBar>
 #include <QStyle>
 #include <QStyleOptionViewItem>
+#include <QStyledItemDelegate>
 #include <cmath>
 #include <memory>
 #include <numeric>
@@ -109,6 +110,21 @@ QRect MapRect(const QRect& rect, const QRect& from, const QRect& to) {
   return QRect(QPoint(x(rect.left()), y(rect.top())),
                QPoint(x(rect.right() + 1) - 1, y(rect.bottom() + 1) - 1));
 }
+
+// Draws only the rows a list shows whole, and the first row however tall: the top of a row cut
+// by the list's lower edge would show as a strip of stray marks over the buttons below.
+class WholeRowsDelegate final : public QStyledItemDelegate {
+ public:
+  using QStyledItemDelegate::QStyledItemDelegate;
+
+  void paint(QPainter* painter, const QStyleOptionViewItem& option,
+             const QModelIndex& index) const override {
+    const auto* view = qobject_cast<const QAbstractItemView*>(option.widget);
+    const QRect shown = view ? view->viewport()->rect() : option.rect;
+    if (option.rect.bottom() > shown.bottom() && option.rect.top() > shown.top()) return;
+    QStyledItemDelegate::paint(painter, option, index);
+  }
+};
 
 // How tall a list's rows stand when the list is `width` wide, each wrapped as the list wraps it.
 int RowsHeightAt(const QListWidget& list, int width) {
@@ -291,6 +307,7 @@ QWidget* MainDialog::CreateControl(const TemplateItem& item) {
   }
   if (item.kind == ControlKind::listView) {
     auto* list = new QListWidget;
+    list->setItemDelegate(new WholeRowsDelegate(list));
     list->setSelectionMode(QAbstractItemView::SingleSelection);
     list->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     list->setAutoFillBackground(true);

@@ -374,6 +374,43 @@ TEST_F(ScreensTest, AWideWindowGivesItsRoomToTheLists) {
   }
 }
 
+// A row cut by a list's lower edge is not drawn: its top alone would show as a strip of stray
+// marks above the buttons. Below the last whole row the list shows only its background.
+TEST_F(ScreensTest, AListDrawsOnlyTheRowsItShowsWhole) {
+  const AppServices calendar = CalendarServices(folder / "registry.sqlite3", folder.Path());
+  const auto window = std::make_unique<MainDialog>(calendar, res::kMainPortrait);
+  window->show();
+  window->DatePicker()->setDate(QDate(2025, 4, 18));
+  int cutRows = 0;
+  for (QSize size : {QSize(480, 640), QSize(640, 480), QSize(490, 650), QSize(650, 490)}) {
+    window->resize(size);
+    for (DayView view : {DayView::main, DayView::times}) {
+      window->SelectDayView(view);
+      QListWidget* list = window->List(view);
+      QCoreApplication::processEvents();
+      const QRect shown = list->viewport()->rect();
+      int cut = -1;
+      for (int row = 0; row < list->count() && cut < 0; ++row) {
+        const QRect place = list->visualItemRect(list->item(row));
+        if (place.bottom() > shown.bottom() && place.top() <= shown.bottom()) cut = row;
+      }
+      if (cut <= 0) continue;
+      ++cutRows;
+      const QImage image = list->viewport()->grab().toImage();
+      const qreal ratio = image.devicePixelRatio();
+      const QColor background = list->palette().color(QPalette::Base);
+      const int top = list->visualItemRect(list->item(cut)).top();
+      int marks = 0;
+      for (int y = static_cast<int>(top * ratio); y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x)
+          marks += image.pixelColor(x, y) != background;
+      }
+      EXPECT_EQ(marks, 0) << size.width() << "x" << size.height() << ", row " << cut;
+    }
+  }
+  EXPECT_GT(cutRows, 0) << "some list of these windows ends in a row cut by its edge";
+}
+
 TEST_F(ScreensTest, MonthViewOpensFromTheMenuAndItsKeyAndAClickedDayIsShown) {
   const auto dialog = Open();
   MainDialog& window = *dialog;
@@ -537,13 +574,12 @@ TEST_F(ScreensTest, MonthViewSquaresOfEveryLanguageKeepTheLeastSizeWithAllTheLea
       EXPECT_GE(used.headings, 11.0) << size.width();
       EXPECT_GE(used.footer, 11.0) << size.width();
       const MonthGeometry geometry = view.Grid()->Geometry();
-      for (const auto& [row, column] : used.cutSquares) {
+      for (const auto& cut : used.cutSquares) {
+        const auto [row, column] = cut;
         const MonthCell& cell = *view.Model().Page().CellAt(row, column);
         const auto leftOut =
             std::find_if(used.learningInTooltip.begin(), used.learningInTooltip.end(),
-                         [&](const LearningLeftOut& square) {
-                           return square.square == std::pair{row, column};
-                         });
+                         [&](const LearningLeftOut& square) { return square.square == cut; });
         if (!cell.learning.empty()) {
           ASSERT_NE(leftOut, used.learningInTooltip.end()) << row << ',' << column;
           EXPECT_EQ(leftOut->shown, 0u) << row << ',' << column;
