@@ -8,7 +8,7 @@ AnimationStep ButtonAnimation::Tick(const AnimationState& state) {
   AnimationStep step;
   if (!animations) frame_ = 0;
   if (shownDateIsToday) {
-    step.todayPicture = res::kTodayFirstFrame + frame_;
+    step.todayPicture = PictureAfter(res::kTodayFirstFrame, frame_);
   } else {
     step.todayPicture = frame_ % 2 == 0 ? res::kNotTodayCalmBitmap : res::kNotTodayBrightBitmap;
   }

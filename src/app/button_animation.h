@@ -10,17 +10,17 @@ namespace orelin {
 // The pictures of a pair of arrow buttons: the backward one, the forward one and the forward
 // one's pressed picture.
 struct ArrowPictures {
-  int backward = 0;
-  int forward = 0;
-  int forwardPressed = 0;
+  PictureId backward{};
+  PictureId forward{};
+  PictureId forwardPressed{};
   friend bool operator==(const ArrowPictures&, const ArrowPictures&) = default;
 };
 
 // What one tick of the half-second timer does to the picture buttons of the main window.
 struct AnimationStep {
-  int todayPicture = 0;
+  PictureId todayPicture{};
   bool repaintToday = false;
-  int jewishDatePicture = 0;
+  PictureId jewishDatePicture{};
   bool repaintJewishDate = false;
   std::optional<ArrowPictures> dayArrows;  // set when the "<" and ">" pictures change
   std::optional<ArrowPictures> hagArrows;  // set when the Hag arrows' pictures change
@@ -39,10 +39,17 @@ struct AnimationState {
 class ButtonAnimation {
  public:
   static constexpr int kFrameCount = 10;
-  static constexpr int kWalk = res::kJewishDateFirstFrame;
-  static constexpr std::array<int, kFrameCount> kJewishDateFrames = {
-      kWalk,     kWalk + 1, kWalk + 2, kWalk,     kWalk + 1,
-      kWalk + 2, kWalk,     kWalk + 1, kWalk + 2, res::kJewishDateBitmap};
+  static constexpr PictureId kWalk = res::kJewishDateFirstFrame;
+  static constexpr std::array<PictureId, kFrameCount> kJewishDateFrames = {kWalk,
+                                                                           PictureAfter(kWalk, 1),
+                                                                           PictureAfter(kWalk, 2),
+                                                                           kWalk,
+                                                                           PictureAfter(kWalk, 1),
+                                                                           PictureAfter(kWalk, 2),
+                                                                           kWalk,
+                                                                           PictureAfter(kWalk, 1),
+                                                                           PictureAfter(kWalk, 2),
+                                                                           res::kJewishDateBitmap};
   static constexpr ArrowPictures kDayArrows{res::kPreviousDayBitmap, res::kNextDayBitmap,
                                             res::kNextDayPressedBitmap};
   static constexpr ArrowPictures kDayArrowsLit{res::kPreviousDayLitBitmap, res::kNextDayLitBitmap,

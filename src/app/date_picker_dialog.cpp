@@ -29,7 +29,7 @@ struct ButtonLook {
   int texture;
   std::uint8_t tint;
   RgbColour colour;
-  int icon;
+  PictureId icon;
   int iconWidth;
   int iconHeight;
 };
@@ -37,11 +37,11 @@ struct ButtonLook {
 constexpr std::array<ButtonLook, 9> kButtonLooks = {{
     {res::kPickerPreviousMonth, BumpTexture, 0, kNoColour, res::kArrowLeftIcon, 16, 16},
     {res::kPickerNextMonth, BumpTexture, 0, kNoColour, res::kArrowRightIcon, 16, 16},
-    {res::kPickerMonthButton, BumpTexture, 0, kNoColour, 0, 0, 0},
+    {res::kPickerMonthButton, BumpTexture, 0, kNoColour, PictureId{}, 0, 0},
     {res::kPickerNextYear, BumpTexture, 0, kNoColour, res::kArrowUpIcon, 10, 5},
     {res::kPickerPreviousYear, BumpTexture, 0, kNoColour, res::kArrowDownIcon, 10, 5},
     {res::kPickerGoToYear, BumpTexture, 0, kNoColour, res::kArrowLeftIcon, 5, 4},
-    {res::kPickerCaption, MetalTexture, 17, kCaptionYellow, 0, 0, 0},
+    {res::kPickerCaption, MetalTexture, 17, kCaptionYellow, PictureId{}, 0, 0},
     {res::kPickerDone, BumpTexture, 17, kDoneGreen, res::kArrowRightIcon, 16, 16},
     {res::kPickerCancel, BumpTexture, 17, kCancelRed, res::kArrowLeftIcon, 16, 16},
 }};
@@ -100,7 +100,7 @@ QWidget* DatePickerDialog::CreateControl(const TemplateItem& item) {
     auto* button = new TexturedButton;
     // The arrows show a picture and carry their role as a name; a cell shows its day.
     const bool iconOnly = std::any_of(kButtonLooks.begin(), kButtonLooks.end(), [&](auto& look) {
-      return look.id == item.id && look.icon && look.id != res::kPickerDone &&
+      return look.id == item.id && look.icon != PictureId{} && look.id != res::kPickerDone &&
              look.id != res::kPickerCancel;
     });
     button->setText(iconOnly ? QString() : item.text);
@@ -164,7 +164,7 @@ void DatePickerDialog::InitDialog() {
     if (!button) continue;
     button->SetTexture(
         {.texture = look.texture, .tintPercent = look.tint, .textureColor = look.colour});
-    if (look.icon) button->SetButtonIcon(look.icon, look.iconWidth, look.iconHeight);
+    if (look.icon != PictureId{}) button->SetButtonIcon(look.icon, look.iconWidth, look.iconHeight);
   }
   if (TexturedButton* done = Button(res::kPickerDone))
     done->SetIconPlacement(HoverButton::IconRight, Redraw::later);

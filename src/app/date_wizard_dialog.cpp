@@ -58,7 +58,7 @@ constexpr ButtonCode kButtonCodes[] = {
 struct ButtonLook {
   int id;
   TextureLook look;
-  int icon;
+  PictureId icon;
 };
 
 constexpr RgbColour kLabelYellow{250, 250, 0};
@@ -69,10 +69,10 @@ constexpr RgbColour kPlain{0, 0, 0};
 constexpr ButtonLook kConfirmLooks[] = {
     {res::kSummaryButton,
      {.texture = MetalTexture, .tintPercent = 17, .textureColor = kLabelYellow},
-     0},
-    {res::kNewDateButton, {.texture = BumpTexture, .textureColor = kPlain}, 0},
-    {res::kNewNameButton, {.texture = BumpTexture, .textureColor = kPlain}, 0},
-    {res::kNewNotesButton, {.texture = BumpTexture, .textureColor = kPlain}, 0},
+     PictureId{}},
+    {res::kNewDateButton, {.texture = BumpTexture, .textureColor = kPlain}, PictureId{}},
+    {res::kNewNameButton, {.texture = BumpTexture, .textureColor = kPlain}, PictureId{}},
+    {res::kNewNotesButton, {.texture = BumpTexture, .textureColor = kPlain}, PictureId{}},
     {res::kCancelButton,
      {.texture = BumpTexture, .tintPercent = 17, .textureColor = kStopRed},
      res::kArrowLeftIcon},
@@ -84,10 +84,10 @@ constexpr ButtonLook kConfirmLooks[] = {
 constexpr ButtonLook kDeleteLooks[] = {
     {res::kDeleteQuestion,
      {.texture = MetalTexture, .tintPercent = 17, .textureColor = kLabelYellow},
-     0},
+     PictureId{}},
     {res::kSummaryButton,
      {.texture = MetalTexture, .tintPercent = 17, .textureColor = kLabelYellow},
-     0},
+     PictureId{}},
     {res::kCancelButton,
      {.texture = BumpTexture, .tintPercent = 17, .textureColor = kGoGreen},
      res::kArrowLeftIcon},
@@ -146,7 +146,7 @@ WizardPageDialog::WizardPageDialog(WizardPage page, QWidget* parent)
   for (const ButtonLook& look : LooksOf(page)) {
     if (auto* button = ControlAs<TexturedButton>(look.id)) {
       button->SetTexture(look.look);
-      if (look.icon) button->SetButtonIcon(look.icon, 16, 16);
+      if (look.icon != PictureId{}) button->SetButtonIcon(look.icon, 16, 16);
     }
   }
   if (auto* forward = ControlAs<TexturedButton>(res::kNextButton);

@@ -50,7 +50,7 @@ struct ViewControls {
   DayView view;
   int button;
   int list;
-  int icon;
+  PictureId icon;
 };
 
 constexpr std::array<ViewControls, kDayViewCount> kViews = {{
@@ -74,18 +74,18 @@ const ViewControls* ViewOfButton(int button) {
 // The navigation buttons and the pictures they start with (normal, pressed).
 struct StartPicture {
   int button;
-  int normal;
-  int pressed;
+  PictureId normal;
+  PictureId pressed{};
 };
 
 constexpr std::array<StartPicture, 7> kStartPictures = {{
-    {res::kTodayButton, res::kTodayFirstFrame, 0},
-    {res::kReportButton, res::kReportBitmap, 0},
-    {res::kJewishDateButton, res::kJewishDateBitmap, 0},
+    {res::kTodayButton, res::kTodayFirstFrame},
+    {res::kReportButton, res::kReportBitmap},
+    {res::kJewishDateButton, res::kJewishDateBitmap},
     {res::kNextHagButton, res::kNextHagBitmap, res::kNextHagPressedBitmap},
     {res::kNextDayButton, res::kNextDayBitmap, res::kNextDayPressedBitmap},
-    {res::kPreviousHagButton, res::kPreviousHagBitmap, 0},
-    {res::kPreviousDayButton, res::kPreviousDayBitmap, 0},
+    {res::kPreviousHagButton, res::kPreviousHagBitmap},
+    {res::kPreviousDayButton, res::kPreviousDayBitmap},
 }};
 
 // The landscape template's parts, in dialog units: the column of view buttons, the date field,

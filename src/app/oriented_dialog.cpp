@@ -451,7 +451,8 @@ void OrientedDialog::ApplyTemplate(int templateId) {
     if (item.kind == ControlKind::staticBitmap) {
       // A picture shows at its own size, scaled as the window is.
       auto* label = static_cast<QLabel*>(control);
-      const int picture = item.text.toInt();
+      // The template names the picture by its number.
+      const PictureId picture{item.text.toInt()};
       const QSize size = ImageResourceSize(picture);
       label->setPixmap(RenderImageResource(
           picture, QSize(Round(size.width() * scale_), Round(size.height() * scale_)),

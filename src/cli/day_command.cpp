@@ -102,7 +102,7 @@ void PrintJson(std::ostream& out, CivilDateTime date, const DayViews& views,
     out << ']';
   }
   if (learning) out << ", \"learning\": " << LearningJson(views.learning);
-  out << ", \"notesIcon\": " << views.notesIcon;
+  out << ", \"notesIcon\": " << static_cast<int>(views.notesIcon);
   if (prayers) out << ", \"prayers\": " << PrayersJson(*prayers);
   out << "}\n";
 }

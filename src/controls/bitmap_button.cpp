@@ -13,15 +13,15 @@ BitmapButton::BitmapButton(QWidget* parent) : QPushButton(parent) {
   setFlat(true);
 }
 
-void BitmapButton::SetBitmaps(int normalId, int pressedId) {
+void BitmapButton::SetBitmaps(PictureId normalId, PictureId pressedId) {
   if (normalId == normalId_ && pressedId == pressedId_) return;
   normalId_ = normalId;
   pressedId_ = pressedId;
   update();
 }
 
-int BitmapButton::ShownBitmap() const {
-  return isDown() && pressedId_ != 0 ? pressedId_ : normalId_;
+PictureId BitmapButton::ShownBitmap() const {
+  return isDown() && pressedId_ != PictureId{} ? pressedId_ : normalId_;
 }
 
 void BitmapButton::paintEvent(QPaintEvent*) {
@@ -30,7 +30,7 @@ void BitmapButton::paintEvent(QPaintEvent*) {
   const QSize fitted = ImageResourceSize(ShownBitmap()).scaled(size(), Qt::KeepAspectRatio);
   QPoint at((width() - fitted.width()) / 2, (height() - fitted.height()) / 2);
   // A picture without a pressed twin shows the press by moving.
-  if (isDown() && pressedId_ == 0) at += QPoint(1, 1);
+  if (isDown() && pressedId_ == PictureId{}) at += QPoint(1, 1);
   painter.drawPixmap(
       at, RenderImageResource(ShownBitmap(), fitted, devicePixelRatioF(), layoutDirection()));
   if (hasFocus()) {

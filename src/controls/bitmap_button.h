@@ -2,6 +2,8 @@
 
 #include <QPushButton>
 
+#include "platform/picture_id.h"
+
 namespace orelin {
 
 // A push button that shows a picture in place of its caption, and another while it is held
@@ -14,18 +16,18 @@ class BitmapButton : public QPushButton {
   explicit BitmapButton(QWidget* parent = nullptr);
 
   // Image numbers of the normal and the pressed picture; 0 for no pressed picture.
-  void SetBitmaps(int normalId, int pressedId = 0);
-  int NormalBitmap() const { return normalId_; }
-  int PressedBitmap() const { return pressedId_; }
+  void SetBitmaps(PictureId normalId, PictureId pressedId = PictureId{});
+  PictureId NormalBitmap() const { return normalId_; }
+  PictureId PressedBitmap() const { return pressedId_; }
   // The picture the button shows now.
-  int ShownBitmap() const;
+  PictureId ShownBitmap() const;
 
  protected:
   void paintEvent(QPaintEvent* event) override;
 
  private:
-  int normalId_ = 0;
-  int pressedId_ = 0;
+  PictureId normalId_{};
+  PictureId pressedId_{};
 };
 
 }  // namespace orelin

@@ -44,7 +44,7 @@ HoverButton::HoverButton(QWidget* parent) : QPushButton(parent) {
 
 HoverButton::~HoverButton() = default;
 
-void HoverButton::SetButtonIcon(int iconResourceId, int width, int height) {
+void HoverButton::SetButtonIcon(PictureId iconResourceId, int width, int height) {
   iconId_ = iconResourceId;
   iconSize_ = QSize(width, height);
   update();
@@ -152,7 +152,7 @@ void HoverButton::paintEvent(QPaintEvent*) {
 
   const QString caption = text().left(256);
   QRect captionRect = this->rect();
-  if (iconId_ != 0) {
+  if (iconId_ != PictureId{}) {
     // The icon stands before or after the caption as the layout reads: right to left, "left"
     // is the right.
     const QRect iconRect = QStyle::visualRect(layoutDirection(), this->rect(),

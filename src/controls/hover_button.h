@@ -4,6 +4,8 @@
 #include <QPushButton>
 #include <memory>
 
+#include "platform/picture_id.h"
+
 class QMenu;
 
 namespace orelin {
@@ -25,8 +27,8 @@ class HoverButton : public QPushButton {
 
   // Shows image `iconResourceId` at width x height layout pixels, scaled with
   // the dialog; 0 removes the icon.
-  void SetButtonIcon(int iconResourceId, int width, int height);
-  int ButtonIcon() const { return iconId_; }
+  void SetButtonIcon(PictureId iconResourceId, int width, int height);
+  PictureId ButtonIcon() const { return iconId_; }
   // Placement 0-2; any other value is refused (false) and nothing changes.
   bool SetIconPlacement(int placement, Redraw redraw);
   int GetIconPlacement() const { return iconPlacement_; }
@@ -71,7 +73,7 @@ class HoverButton : public QPushButton {
   int iconPlacement_ = IconLeft;
   std::unique_ptr<QMenu> dropMenu_;
   bool menuOpen_ = false;
-  int iconId_ = 0;
+  PictureId iconId_{};
   QSize iconSize_;
   double scale_ = 1.0;
 };

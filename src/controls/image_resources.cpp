@@ -29,13 +29,13 @@ QString ResourcePath(const ImageResource& image) {
 
 }  // namespace
 
-const ImageResource* FindImageResource(int id) {
+const ImageResource* FindImageResource(PictureId id) {
   const auto found = std::find_if(kImageResources.begin(), kImageResources.end(),
                                   [id](const ImageResource& image) { return image.id == id; });
   return found != kImageResources.end() ? &*found : nullptr;
 }
 
-QSize ImageResourceSize(int id) {
+QSize ImageResourceSize(PictureId id) {
   const ImageResource* image = FindImageResource(id);
   return image ? QSize(image->width, image->height) : QSize();
 }
@@ -48,7 +48,7 @@ Language PictureLanguage() {
   return pictureLanguage;
 }
 
-QPixmap RenderImageResource(int id, QSize size, qreal devicePixelRatio,
+QPixmap RenderImageResource(PictureId id, QSize size, qreal devicePixelRatio,
                             Qt::LayoutDirection direction) {
   const ImageResource* image = FindImageResource(id);
   if (!image || size.isEmpty()) return {};
@@ -78,7 +78,7 @@ QPixmap RenderImageResource(int id, QSize size, qreal devicePixelRatio,
   return pixmap;
 }
 
-QIcon ImageResourceIcon(int id) {
+QIcon ImageResourceIcon(PictureId id) {
   const ImageResource* image = FindImageResource(id);
   return image ? QIcon(ResourcePath(*image)) : QIcon();
 }

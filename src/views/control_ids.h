@@ -1,9 +1,11 @@
 #pragma once
 
+#include "platform/picture_id.h"
+
 // The numbers by which the program names its dialog templates, controls, commands, menus,
 // strings and pictures; the files in resources/ use the same numbers. One table for the screen
 // models, which name the controls and commands they answer for, and for the window, which
-// makes them; it includes nothing, so no Qt.
+// makes them; it includes only the pictures' number type, so no Qt.
 namespace orelin::res {
 
 // Dialog templates.
@@ -292,39 +294,39 @@ inline constexpr int kStrReplaceSameNames = 219;
 inline constexpr int kCmdFirstMonth = 32797;
 inline constexpr int kCmdLastMonth = 32809;
 
-// Pictures (see controls/image_resources.h for their sizes).
-inline constexpr int kAppIcon = 128;
-inline constexpr int kPleaseWaitTopPicture = 132;
-inline constexpr int kPleaseWaitPicture = 139;
-inline constexpr int kNextHagBitmap = 149;
-inline constexpr int kPreviousHagBitmap = 151;
-inline constexpr int kNextDayBitmap = 152;
-inline constexpr int kPreviousDayBitmap = 153;
-inline constexpr int kNextDayLitBitmap = 154;
-inline constexpr int kNextHagLitBitmap = 155;
-inline constexpr int kNextDayPressedBitmap = 156;
-inline constexpr int kNextHagPressedBitmap = 158;
-inline constexpr int kTodayFirstFrame = 159;  // 159-168: ten frames
-inline constexpr int kPreviousHagLitBitmap = 169;
-inline constexpr int kPreviousDayLitBitmap = 170;
-inline constexpr int kReportBitmap = 171;
-inline constexpr int kJewishDateBitmap = 173;
-inline constexpr int kJewishDateFirstFrame = 174;  // 174-176
-inline constexpr int kBackgroundBitmap = 178;
-inline constexpr int kNotesIcon = 180;
-inline constexpr int kTimesIcon = 181;
-inline constexpr int kEventsIcon = 182;
-inline constexpr int kDatePickerBackground = 186;
-inline constexpr int kArrowLeftIcon = 187;
-inline constexpr int kArrowRightIcon = 188;
-inline constexpr int kArrowUpIcon = 189;
-inline constexpr int kArrowDownIcon = 190;
-inline constexpr int kNoNotesIcon = 191;
-inline constexpr int kMainViewIcon = 192;
-inline constexpr int kNotTodayBrightBitmap = 195;
-inline constexpr int kNotTodayCalmBitmap = 196;
-inline constexpr int kSplashBitmap = 197;
-inline constexpr int kDeleteDateBitmap = 198;
-inline constexpr int kDeleteIcon = 199;
+// Pictures (see controls/image_resources.h for their sizes), as PictureId.
+inline constexpr PictureId kAppIcon{128};
+inline constexpr PictureId kPleaseWaitTopPicture{132};
+inline constexpr PictureId kPleaseWaitPicture{139};
+inline constexpr PictureId kNextHagBitmap{149};
+inline constexpr PictureId kPreviousHagBitmap{151};
+inline constexpr PictureId kNextDayBitmap{152};
+inline constexpr PictureId kPreviousDayBitmap{153};
+inline constexpr PictureId kNextDayLitBitmap{154};
+inline constexpr PictureId kNextHagLitBitmap{155};
+inline constexpr PictureId kNextDayPressedBitmap{156};
+inline constexpr PictureId kNextHagPressedBitmap{158};
+inline constexpr PictureId kTodayFirstFrame{159};  // 159-168: ten frames
+inline constexpr PictureId kPreviousHagLitBitmap{169};
+inline constexpr PictureId kPreviousDayLitBitmap{170};
+inline constexpr PictureId kReportBitmap{171};
+inline constexpr PictureId kJewishDateBitmap{173};
+inline constexpr PictureId kJewishDateFirstFrame{174};  // 174-176
+inline constexpr PictureId kBackgroundBitmap{178};
+inline constexpr PictureId kNotesIcon{180};
+inline constexpr PictureId kTimesIcon{181};
+inline constexpr PictureId kEventsIcon{182};
+inline constexpr PictureId kDatePickerBackground{186};
+inline constexpr PictureId kArrowLeftIcon{187};
+inline constexpr PictureId kArrowRightIcon{188};
+inline constexpr PictureId kArrowUpIcon{189};
+inline constexpr PictureId kArrowDownIcon{190};
+inline constexpr PictureId kNoNotesIcon{191};
+inline constexpr PictureId kMainViewIcon{192};
+inline constexpr PictureId kNotTodayBrightBitmap{195};
+inline constexpr PictureId kNotTodayCalmBitmap{196};
+inline constexpr PictureId kSplashBitmap{197};
+inline constexpr PictureId kDeleteDateBitmap{198};
+inline constexpr PictureId kDeleteIcon{199};
 
 }  // namespace orelin::res

@@ -216,7 +216,7 @@ bool DayViewModel::HasPersonalDate(const HebrewDate& day) {
 
 std::vector<std::string> DayViewModel::ComposeNotes(const HebrewDate& day,
                                                     const std::vector<std::string>& dayRows,
-                                                    int& icon,
+                                                    PictureId& icon,
                                                     std::vector<std::string>& dateFiles) {
   std::vector<std::string> rows;
   dateFiles.clear();

@@ -44,7 +44,7 @@ struct DayViews {
   // which the view offers that date's coming years; empty for the other rows.
   std::vector<std::string> notesDateFiles;
   // The picture of the notes view button: res::kNotesIcon when the day has notes.
-  int notesIcon = res::kNoNotesIcon;
+  PictureId notesIcon = res::kNoNotesIcon;
   // What the schedules chosen in Options learn on the day; none when none are chosen.
   std::vector<LearningRow> learning;
 };
@@ -105,7 +105,7 @@ class DayViewModel {
  private:
   bool HasPersonalDate(const HebrewDate& day);
   std::vector<std::string> ComposeNotes(const HebrewDate& day,
-                                        const std::vector<std::string>& dayRows, int& icon,
+                                        const std::vector<std::string>& dayRows, PictureId& icon,
                                         std::vector<std::string>& dateFiles);
   std::vector<EventRow> ComposeEvents(CivilDateTime shownDate);
   // An event day's row text of the kinds shown; empty when they show nothing of it.

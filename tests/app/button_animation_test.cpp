@@ -13,8 +13,8 @@ TEST(ButtonAnimationTest, TodayTurnsThroughTenFramesWhileTheShownDateIsToday) {
   std::vector<int> jewishDate;
   for (int tick = 0; tick < 12; ++tick) {
     const AnimationStep step = animation.Tick({.shownDateIsToday = true, .animations = true});
-    today.push_back(step.todayPicture);
-    jewishDate.push_back(step.jewishDatePicture);
+    today.push_back(static_cast<int>(step.todayPicture));
+    jewishDate.push_back(static_cast<int>(step.jewishDatePicture));
     EXPECT_TRUE(step.repaintToday);
     EXPECT_TRUE(step.repaintJewishDate);
   }
@@ -27,7 +27,8 @@ TEST(ButtonAnimationTest, AnotherDayBlinksTheTodayButton) {
   ButtonAnimation animation;
   std::vector<int> today;
   for (int tick = 0; tick < 4; ++tick)
-    today.push_back(animation.Tick({.shownDateIsToday = false, .animations = true}).todayPicture);
+    today.push_back(static_cast<int>(
+        animation.Tick({.shownDateIsToday = false, .animations = true}).todayPicture));
   EXPECT_EQ(today, (std::vector<int>{196, 195, 196, 195}));
 }
 
@@ -61,8 +62,8 @@ TEST(ButtonAnimationTest, DayArrowsFlashEveryFourthTickAndHagArrowsEveryEighth) 
     EXPECT_EQ(step.dayArrows, ticks[t].day) << "tick " << t;
     EXPECT_EQ(step.hagArrows, ticks[t].hag) << "tick " << t;
   }
-  EXPECT_EQ(litDay, (ArrowPictures{170, 154, 156}));
-  EXPECT_EQ(litHag, (ArrowPictures{169, 155, 158}));
+  EXPECT_EQ(litDay, (ArrowPictures{PictureId{170}, PictureId{154}, PictureId{156}}));
+  EXPECT_EQ(litHag, (ArrowPictures{PictureId{169}, PictureId{155}, PictureId{158}}));
 }
 
 TEST(ButtonAnimationTest, WithAnimationsOffEverythingRestsOnTheFirstFrame) {
@@ -83,7 +84,7 @@ TEST(ButtonAnimationTest, WithAnimationsOffEverythingRestsOnTheFirstFrame) {
   for (const Tick& tick : ticks) {
     const AnimationStep step =
         animation.Tick({.shownDateIsToday = tick.today, .animations = false});
-    EXPECT_EQ(step.todayPicture, tick.picture);
+    EXPECT_EQ(static_cast<int>(step.todayPicture), tick.picture);
     EXPECT_EQ(step.repaintToday, tick.repaint);
     EXPECT_FALSE(step.repaintJewishDate);
     EXPECT_FALSE(step.dayArrows);
@@ -97,7 +98,7 @@ TEST(ButtonAnimationTest, TurningAnimationsOffMidwayPutsOutLitArrowsNoMore) {
   for (int tick = 0; tick < 3; ++tick)
     animation.Tick({.shownDateIsToday = true, .animations = true});  // the day arrows are lit now
   const AnimationStep off = animation.Tick({.shownDateIsToday = true, .animations = false});
-  EXPECT_EQ(off.todayPicture, 159);
+  EXPECT_EQ(off.todayPicture, PictureId{159});
   EXPECT_FALSE(off.dayArrows);
   // Once animations are back, the first tick puts the lit arrows out.
   EXPECT_EQ(animation.Tick({.shownDateIsToday = true, .animations = true}).dayArrows,

@@ -459,13 +459,15 @@ TEST_F(MainDialogTest, RightToLeftTheSideBySideViewsBeginAtTheRight) {
 TEST_F(MainDialogTest, WithAnimationsOffOnlyTheTodayButtonChangesAndOnlyWithTheDay) {
   options.animations = false;
   const auto dialog = Open();
-  const auto picture = [&dialog](int id) { return dialog->PictureButton(id)->NormalBitmap(); };
+  const auto picture = [&dialog](int id) {
+    return static_cast<int>(dialog->PictureButton(id)->NormalBitmap());
+  };
   for (int tick = 0; tick < 9; ++tick) {
     dialog->AnimationTick();
     EXPECT_EQ(picture(res::kTodayButton), 159);
     EXPECT_EQ(picture(res::kPreviousDayButton), 153);
     EXPECT_EQ(picture(res::kNextDayButton), 152);
-    EXPECT_EQ(dialog->PictureButton(res::kNextDayButton)->PressedBitmap(), 156);
+    EXPECT_EQ(dialog->PictureButton(res::kNextDayButton)->PressedBitmap(), PictureId{156});
     EXPECT_EQ(picture(res::kPreviousHagButton), 151);
     EXPECT_EQ(picture(res::kNextHagButton), 149);
   }
@@ -478,7 +480,9 @@ TEST_F(MainDialogTest, WithAnimationsOffOnlyTheTodayButtonChangesAndOnlyWithTheD
 
 TEST_F(MainDialogTest, WithAnimationsOnTheButtonsMove) {
   const auto dialog = Open();
-  const auto picture = [&dialog](int id) { return dialog->PictureButton(id)->NormalBitmap(); };
+  const auto picture = [&dialog](int id) {
+    return static_cast<int>(dialog->PictureButton(id)->NormalBitmap());
+  };
   dialog->AnimationTick();
   dialog->AnimationTick();
   EXPECT_EQ(picture(res::kTodayButton), 160);
@@ -537,7 +541,7 @@ TEST_F(MainDialogTest, AboutOpensOverTheWindowWhileTheAnimationGoesOn) {
   QTimer::singleShot(0, [&] {
     QWidget* modal = QApplication::activeModalWidget();
     opened = modal ? modal->metaObject()->className() : "";
-    const int before = dialog->PictureButton(res::kJewishDateButton)->NormalBitmap();
+    const PictureId before = dialog->PictureButton(res::kJewishDateButton)->NormalBitmap();
     QTest::qWait(600);  // one tick of the window's own timer
     animatedBehind = dialog->PictureButton(res::kJewishDateButton)->NormalBitmap() != before;
     if (modal) static_cast<QDialog*>(modal)->accept();

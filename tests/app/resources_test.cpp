@@ -86,7 +86,7 @@ TEST(ResourcesTest, PortraitMainTemplatesKeepEveryControlInTheDialog) {
   const TemplateItem& background =
       Item(*LoadDialogTemplate(res::kMainPortrait), res::kBackgroundPicture);
   EXPECT_EQ(background.kind, ControlKind::staticBitmap);
-  EXPECT_NE(FindImageResource(background.text.toInt()), nullptr);
+  EXPECT_NE(FindImageResource(PictureId{background.text.toInt()}), nullptr);
 }
 
 TEST(ResourcesTest, MainMenuHasTwoPopupsOfCommands) {
@@ -119,7 +119,8 @@ TEST(ResourcesTest, EveryPictureOfATemplateExistsAndEveryOtherControlIsInItsDial
     for (const TemplateItem& item : dialog.items) {
       if (item.kind == ControlKind::staticBitmap) {
         // A template without the picture puts it out of sight.
-        EXPECT_NE(FindImageResource(item.text.toInt()), nullptr) << id << ": " << item.id;
+        EXPECT_NE(FindImageResource(PictureId{item.text.toInt()}), nullptr)
+            << id << ": " << item.id;
       } else {
         EXPECT_TRUE(area.contains(item.rect)) << id << ": " << item.id;
       }

@@ -878,7 +878,7 @@ TEST_F(ScreensTest, TheWizardsLastPagesHaveTheirPicturesTexturesAndHints) {
   struct Case {
     WizardPage page;
     std::vector<int> textured;
-    std::vector<std::pair<int, int>> icons;  // button, picture
+    std::vector<std::pair<int, PictureId>> icons;  // button, picture
   };
   const Case cases[] = {
       {WizardPage::confirm,

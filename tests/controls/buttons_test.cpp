@@ -179,35 +179,36 @@ TEST_F(ButtonTest, PaletteImageBecomesAPictureTopRowFirst) {
 
 TEST_F(ButtonTest, BitmapButtonShowsItsPressedPictureWhileHeldDown) {
   BitmapButton withPressed(&window);
-  withPressed.SetBitmaps(152, 156);
+  withPressed.SetBitmaps(PictureId{152}, PictureId{156});
   BitmapButton plain(&window);
-  plain.SetBitmaps(153);
+  plain.SetBitmaps(PictureId{153});
   for (BitmapButton* button : {&withPressed, &plain}) {
     button->setGeometry(10, 10, 58, 34);
     button->show();
   }
-  EXPECT_EQ(withPressed.ShownBitmap(), 152);
+  EXPECT_EQ(withPressed.ShownBitmap(), PictureId{152});
   withPressed.setDown(true);
   plain.setDown(true);
-  EXPECT_EQ(withPressed.ShownBitmap(), 156);
-  EXPECT_EQ(plain.ShownBitmap(), 153);
+  EXPECT_EQ(withPressed.ShownBitmap(), PictureId{156});
+  EXPECT_EQ(plain.ShownBitmap(), PictureId{153});
 }
 
 TEST(ImageResourcesTest, EveryPictureLoadsWithItsShape) {
-  std::set<int> ids;
+  std::set<PictureId> ids;
   for (const ImageResource& image : kImageResources) {
-    EXPECT_TRUE(ids.insert(image.id).second) << image.id << " twice";
+    const int id = static_cast<int>(image.id);
+    EXPECT_TRUE(ids.insert(image.id).second) << id << " twice";
     const QString path =
         QStringLiteral(":/images/%1.svg")
             .arg(QString::fromUtf8(image.name.data(), static_cast<qsizetype>(image.name.size())));
     QSvgRenderer renderer(path);
-    ASSERT_TRUE(renderer.isValid()) << image.id;
-    EXPECT_EQ(renderer.defaultSize(), QSize(image.width, image.height)) << image.id;
+    ASSERT_TRUE(renderer.isValid()) << id;
+    EXPECT_EQ(renderer.defaultSize(), QSize(image.width, image.height)) << id;
     const QPixmap drawn = RenderImageResource(image.id, QSize(image.width, image.height) * 2, 1.0);
-    EXPECT_EQ(drawn.size(), QSize(image.width, image.height) * 2) << image.id;
+    EXPECT_EQ(drawn.size(), QSize(image.width, image.height) * 2) << id;
   }
-  EXPECT_TRUE(RenderImageResource(1, QSize(10, 10), 1.0).isNull());
-  EXPECT_EQ(ImageResourceSize(197), QSize(242, 258));
+  EXPECT_TRUE(RenderImageResource(PictureId{1}, QSize(10, 10), 1.0).isNull());
+  EXPECT_EQ(ImageResourceSize(PictureId{197}), QSize(242, 258));
 }
 
 QString PicturePath(const ImageResource& image, const QString& folder = {}) {
@@ -296,9 +297,9 @@ TEST(ImageResourcesTest, EveryPictureWithWordsHasATwinInEveryLanguage) {
       QSvgRenderer renderer(PicturePath(image, TwinFolder(form)));
       EXPECT_EQ(renderer.defaultSize(), QSize(image.width, image.height)) << image.name;
     }
-    const QImage english = RenderImageResource(149, QSize(67, 17), 1.0).toImage();
+    const QImage english = RenderImageResource(PictureId{149}, QSize(67, 17), 1.0).toImage();
     SetPictureLanguage(form.language);
-    const QImage twin = RenderImageResource(149, QSize(67, 17), 1.0).toImage();
+    const QImage twin = RenderImageResource(PictureId{149}, QSize(67, 17), 1.0).toImage();
     SetPictureLanguage(Language::english);
     EXPECT_NE(twin, english);
   }
@@ -308,26 +309,29 @@ TEST(ImageResourcesTest, EveryPictureWithWordsHasATwinInEveryLanguage) {
 // clock) as it is; in Hebrew, a picture with words is its Hebrew twin.
 TEST(ImageResourcesTest, ArrowsMirrorRightToLeftAndWordsTakeTheLanguage) {
   const struct {
-    int id;
+    PictureId id;
     bool mirrored;
-  } cases[] = {{152, true},  {153, true},  {187, true}, {188, true},
-               {192, false}, {181, false}, {189, false}};
+  } cases[] = {{PictureId{152}, true}, {PictureId{153}, true},  {PictureId{187}, true},
+               {PictureId{188}, true}, {PictureId{192}, false}, {PictureId{181}, false},
+               {PictureId{189}, false}};
   for (const auto& c : cases) {
     const QSize size = ImageResourceSize(c.id) * 2;
     const QImage ltr = RenderImageResource(c.id, size, 1.0, Qt::LeftToRight).toImage();
     const QImage rtl = RenderImageResource(c.id, size, 1.0, Qt::RightToLeft).toImage();
-    EXPECT_NE(ltr, ltr.mirrored(true, false)) << c.id << ": a symmetric picture proves nothing";
-    EXPECT_EQ(rtl, c.mirrored ? ltr.mirrored(true, false) : ltr) << c.id;
+    EXPECT_NE(ltr, ltr.mirrored(true, false))
+        << static_cast<int>(c.id) << ": a symmetric picture proves nothing";
+    EXPECT_EQ(rtl, c.mirrored ? ltr.mirrored(true, false) : ltr) << static_cast<int>(c.id);
   }
-  const QImage english = RenderImageResource(149, QSize(67, 17), 1.0).toImage();
+  const QImage english = RenderImageResource(PictureId{149}, QSize(67, 17), 1.0).toImage();
   SetPictureLanguage(Language::hebrew);
-  const QImage hebrew = RenderImageResource(149, QSize(67, 17), 1.0, Qt::RightToLeft).toImage();
-  const QImage candles = RenderImageResource(192, QSize(32, 32), 1.0).toImage();
+  const QImage hebrew =
+      RenderImageResource(PictureId{149}, QSize(67, 17), 1.0, Qt::RightToLeft).toImage();
+  const QImage candles = RenderImageResource(PictureId{192}, QSize(32, 32), 1.0).toImage();
   SetPictureLanguage(Language::english);
   EXPECT_NE(hebrew, english);
   EXPECT_NE(hebrew, english.mirrored(true, false));
-  EXPECT_EQ(candles, RenderImageResource(192, QSize(32, 32), 1.0).toImage());
-  EXPECT_EQ(english, RenderImageResource(149, QSize(67, 17), 1.0).toImage());
+  EXPECT_EQ(candles, RenderImageResource(PictureId{192}, QSize(32, 32), 1.0).toImage());
+  EXPECT_EQ(english, RenderImageResource(PictureId{149}, QSize(67, 17), 1.0).toImage());
 }
 
 // Right to left, an icon placed before the caption stands at the right, and one placed after it
@@ -338,7 +342,7 @@ TEST_F(ButtonTest, IconsChangeSidesRightToLeft) {
     button.setLayoutDirection(direction);
     button.setText(QStringLiteral("  "));  // a caption that draws nothing
     button.resize(200, 40);
-    button.SetButtonIcon(192, 32, 32);
+    button.SetButtonIcon(PictureId{192}, 32, 32);
     button.SetIconPlacement(placement, Redraw::later);
     const QImage image = button.grab().toImage();
     // The icon's dark outline: the column where it is first met, from the left.
