@@ -153,9 +153,9 @@ void DayViewModel::SetMinhag(const MinhagSettings& minhag) {
 }
 
 void DayViewModel::SetDisplayOptions(const DisplayOptions& options) {
-  europe_ = options.europe != 0;
-  timeStyle_ = {.showSeconds = options.seconds != 0, .use24Hour = europe_};
-  zoneRules_ = options.zoneRules == 0 ? ZoneRules::builtInTable : ZoneRules::database;
+  europe_ = options.europe;
+  timeStyle_ = {.showSeconds = options.seconds, .use24Hour = europe_};
+  zoneRules_ = options.zoneRules ? ZoneRules::database : ZoneRules::builtInTable;
   learningShown_ = LearningSchedulesOfBits(static_cast<std::uint32_t>(options.learningShown));
   kinds_ = ViewKindsOf(options);
 }
