@@ -140,9 +140,9 @@ int RunPrint(Arguments& args, CliContext& context) {
   context.out << Escaped(*file);
   if (sheets) {
     context.out << ": "
-                << Filled(sheets == 1 ? TrFormat(language, "%s month")
-                                      : TrFormat(language, "%s months"),
-                          std::to_string(sheets));
+                << Filled(
+                       TrPlural(language, "%d month", "%d months", static_cast<long long>(sheets)),
+                       static_cast<int>(sheets));
   }
   context.out << '\n';
   return kExitOk;

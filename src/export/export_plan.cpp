@@ -177,9 +177,14 @@ std::string PersonalDateSubject(const PersonalDate& date, int hebrewYear, Langua
   if (yearsAgo == 1) {
     std::snprintf(ago, sizeof ago, TrFormat(language, " (last year, in %s)"), year.c_str());
   } else {
-    std::snprintf(ago, sizeof ago,
-                  TrPlural(language, " (%d year ago, in %s)", " (%d years ago, in %s)", yearsAgo),
-                  yearsAgo, year.c_str());
+    // The count comes last, so that a language with a word of its own for one count (the
+    // Hebrew "שנתיים") may leave it out.
+    // Translators: %1$s is the Hebrew year, %2$d the count of years; a plural form that stands
+    // for one count alone may say it in words and leave %2$d out.
+    std::snprintf(
+        ago, sizeof ago,
+        TrPlural(language, " (%2$d year ago, in %1$s)", " (%2$d years ago, in %1$s)", yearsAgo),
+        year.c_str(), yearsAgo);
   }
   return date.name + ago;
 }

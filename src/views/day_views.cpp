@@ -249,9 +249,13 @@ std::vector<std::string> DayViewModel::ComposeNotes(const HebrewDate& day,
     const std::size_t firstRow = rows.size();
     const int yearsAgo = int{day.year} - int{date->hebrewYear};
     if (yearsAgo >= 2) {
-      rows.push_back(Format(TrPlural(language_, "%d year ago this day (in %s):",
-                                     "%d years ago this day (in %s):", yearsAgo),
-                            yearsAgo, HebrewYearNumber(language_, date->hebrewYear).c_str()));
+      // The count comes last, so that a language with a word of its own for one count (the
+      // Hebrew "שנתיים") may leave it out.
+      // Translators: %1$s is the Hebrew year, %2$d the count of years; a plural form that
+      // stands for one count alone may say it in words and leave %2$d out.
+      rows.push_back(Format(TrPlural(language_, "%2$d year ago this day (in %1$s):",
+                                     "%2$d years ago this day (in %1$s):", yearsAgo),
+                            HebrewYearNumber(language_, date->hebrewYear).c_str(), yearsAgo));
     } else if (yearsAgo == 1) {
       rows.emplace_back(T("Last year this day:"));
     } else {

@@ -830,6 +830,27 @@ TEST(PersonalDateSubjectTest, ACountOfYearsTakesItsRussianPluralForm) {
   EXPECT_EQ(PersonalDateSubject(date, 5781, Language::english), "Дедушка (21 years ago, in 5760)");
 }
 
+// Hebrew says two years in one word, "שנתיים" (the dual), and counts the others.
+TEST(PersonalDateSubjectTest, TwoYearsAreOneHebrewWord) {
+  struct Case {
+    int yearsAgo;
+    const char* expected;
+  };
+  const Case cases[] = {
+      {1, "סבא (בשנה שעברה, בשנת תש״ס)"},
+      {2, "סבא (לפני שנתיים, בשנת תש״ס)"},
+      {3, "סבא (לפני 3 שנים, בשנת תש״ס)"},
+      {22, "סבא (לפני 22 שנים, בשנת תש״ס)"},
+  };
+  PersonalDate date;
+  date.name = "סבא";
+  date.hebrewYear = 5760;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.yearsAgo);
+    EXPECT_EQ(PersonalDateSubject(date, 5760 + c.yearsAgo, Language::hebrew), c.expected);
+  }
+}
+
 // The kinds of day items, over the year 5785 (3 October 2024 to 22 September 2025).
 class ExportKindsTest : public ExportPlanTest {
  protected:

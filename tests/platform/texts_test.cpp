@@ -57,6 +57,14 @@ TEST(CatalogTest, EveryHebrewTextKeepsItsConversions) {
     const char* context = entry.context.empty() ? nullptr : entry.context.c_str();
     const char* hebrew = TranslationOf(Language::hebrew, context, entry.english.c_str());
     ASSERT_NE(hebrew, nullptr);
+    if (!entry.plural.empty()) {
+      // A text with a count is compared in its form for many: a form for one count alone
+      // may say the count in words ("שנתיים"), as msgfmt --check allows.
+      hebrew = TrPlural(Language::hebrew, entry.english.c_str(), entry.plural.c_str(), 5);
+      EXPECT_NE(std::string_view(hebrew), entry.plural);
+      EXPECT_EQ(Conversions(hebrew), Conversions(entry.plural));
+      continue;
+    }
     EXPECT_EQ(Conversions(hebrew), Conversions(entry.english));
     // A Hebrew letter is two bytes from 0xD7 0x90 (alef) to 0xD7 0xAA (tav).
     if (entry.english != "English" &&

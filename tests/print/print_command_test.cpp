@@ -122,6 +122,35 @@ TEST_F(PrintCommandTest, HebrewPagesWriteHebrewNamesInReadingOrder) {
   }
 }
 
+// The line that names the file counts its sheets by the language's plural rule (two months are
+// one word in Hebrew), and the pages name the city as the language does.
+TEST_F(PrintCommandTest, TheSheetsAreCountedAndTheCityNamedInTheLanguage) {
+  const std::filesystem::path pdf = folder / "months.pdf";
+  const struct {
+    const char* language;
+    QStringList months;
+    std::string counted;
+  } cases[] = {
+      {"he", {"2025-04"}, ": 1 חודש\n"},
+      {"he", {"2025-04", "--to", "2025-05"}, ": חודשיים\n"},
+      {"he", {"2025-04", "--to", "2025-06"}, ": 3 חודשים\n"},
+      {"ru", {"2025-04", "--to", "2025-05"}, ": 2 месяца\n"},
+      {"ru", {"2025-01", "--to", "2025-05"}, ": 5 месяцев\n"},
+      {"en", {"2025-04", "--to", "2025-05"}, ": 2 months\n"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.language + (" " + c.months.join(' ').toStdString()));
+    const Finished run = Print(c.months + QStringList{"--pdf", Q(pdf)}, {"--language", c.language});
+    ASSERT_EQ(run.code, 0) << run.err;
+    EXPECT_TRUE(run.out.ends_with(c.counted)) << run.out;
+  }
+  QString text = QString::fromStdString(TextOf(pdf));
+  EXPECT_TRUE(text.contains(QStringLiteral("Palo Alto, CA (America/Los_Angeles)")));
+  ASSERT_EQ(Print({"2025-04", "--pdf", Q(pdf)}, {"--language", "ru"}).code, 0);
+  text = QString::fromStdString(TextOf(pdf));
+  EXPECT_TRUE(text.contains(QString::fromUtf8("Пало-Алто, Калифорния (America/Los_Angeles)")));
+}
+
 TEST_F(PrintCommandTest, IsraelLeavesOutTheDiasporasSecondDays) {
   const std::filesystem::path pdf = folder / "israel.pdf";
   ASSERT_EQ(Print({"2025-04", "--israel", "--pdf", Q(pdf)}).code, 0);

@@ -13,7 +13,8 @@ namespace orelin {
 struct CatalogEntry {
   std::string context;
   std::string english;
-  std::string translated;
+  std::string translated;   // the first form of a text with a count
+  std::string plural = {};  // the English plural of a text with a count, else empty
 };
 
 inline std::string Unquoted(std::string_view quoted) {
@@ -47,7 +48,7 @@ inline std::vector<CatalogEntry> ReadCatalog(const std::filesystem::path& file) 
     } else if (line.starts_with("msgid ")) {
       last = &(entry.english = Unquoted(line.substr(6)));
     } else if (line.starts_with("msgid_plural ")) {
-      last = nullptr;
+      last = &(entry.plural = Unquoted(line.substr(13)));
     } else if (line.starts_with("msgstr ") || line.starts_with("msgstr[0] ")) {
       last = &(entry.translated = Unquoted(line.substr(line.find(' ') + 1)));
     } else if (line.starts_with("msgstr[")) {

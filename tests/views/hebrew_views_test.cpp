@@ -113,6 +113,25 @@ TEST_F(HebrewDayViewsTest, NotesSayTheEveningsOmerCountAndHowLongAgoADateFell) {
   EXPECT_EQ(std::vector<std::string>(views.notes.begin(), views.notes.begin() + 7), firstRows);
 }
 
+// Two years are one word in Hebrew, "שנתיים", by the catalog's plural rule; three and more
+// keep the count.
+TEST_F(HebrewDayViewsTest, TwoYearsAgoIsOneWord) {
+  ASSERT_TRUE(dates.SaveDate(Day(2022, 11, 4), "Dana", ""));  // 10 Heshvan 5783
+  const struct {
+    CivilDateTime day;
+    std::string firstRow;
+  } cases[] = {
+      {Day(2024, 11, 11), "לפני שנתיים ביום זה (בשנת תשפ״ג):"},  // 10 Heshvan 5785
+      {Day(2025, 11, 1), "לפני 3 שנים ביום זה (בשנת תשפ״ג):"},   // 10 Heshvan 5786
+  };
+  for (const auto& c : cases) {
+    const DayViews views = model.RefreshViews(c.day);
+    ASSERT_GE(views.notes.size(), 2u);
+    EXPECT_EQ(views.notes[0], c.firstRow);
+    EXPECT_EQ(views.notes[1], "Dana");
+  }
+}
+
 // Hebrew takes the 24-hour clock and day-first dates unless the user stored Europe 0.
 TEST(ForLanguageTest, HebrewReadsAnUnsetEuropeAsTwentyFourHours) {
   TempFolder folder;

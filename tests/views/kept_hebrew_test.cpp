@@ -99,8 +99,8 @@ TEST(KeptHebrewTest, EveryTextOfTheProgram) {
       "%s is not a settings database (%s); Orelin left it as it is.", "not a regular file",
       "another program's database",
       " This run shows the default settings and keeps none of their changes.",
-      // Now the plural of an entry whose count chooses its form.
-      "%d years ago this day (in %s):", " (%d years ago, in %s)"};
+      // Now the plural of an entry whose count chooses its form (the Hebrew dual among them).
+      "%d years ago this day (in %s):", " (%d years ago, in %s)", "%s month", "%s months"};
   std::map<std::string, std::set<std::string>> contexts;
   for (const CatalogEntry& entry : ReadCatalog(TemplateFile()))
     contexts[entry.english].insert(entry.context);
