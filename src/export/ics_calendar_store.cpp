@@ -462,8 +462,12 @@ std::string EventText(const Appointment& item, const std::string& uid, icaltimez
     // An all-day item is no busy time.
     icalcomponent_add_property(event.get(), icalproperty_new_transp(ICAL_TRANSP_TRANSPARENT));
   } else {
-    icalcomponent_add_property(event.get(),
-                               icalproperty_new_duration(Seconds(ElapsedSeconds(item, zone))));
+    // A moment (candle lighting) has no length: without one it ends as it starts, as RFC 5545
+    // says, where some readers (calcurse) refuse a DURATION of none.
+    if (item.end != item.start) {
+      icalcomponent_add_property(event.get(),
+                                 icalproperty_new_duration(Seconds(ElapsedSeconds(item, zone))));
+    }
     if (item.freeTime) {
       icalcomponent_add_property(event.get(), icalproperty_new_transp(ICAL_TRANSP_TRANSPARENT));
     }

@@ -575,13 +575,12 @@ TEST_F(ScreensTest, MonthViewSquaresOfEveryLanguageKeepTheLeastSizeWithAllTheLea
       EXPECT_GE(used.headings, 11.0) << size.width();
       EXPECT_GE(used.footer, 11.0) << size.width();
       const MonthGeometry geometry = view.Grid()->Geometry();
-      for (const auto& [row, column] : used.cutSquares) {
+      for (const auto& cut : used.cutSquares) {
+        const auto [row, column] = cut;
         const MonthCell& cell = *view.Model().Page().CellAt(row, column);
         const auto leftOut =
             std::find_if(used.learningInTooltip.begin(), used.learningInTooltip.end(),
-                         [&](const LearningLeftOut& square) {
-                           return square.square == std::pair{row, column};
-                         });
+                         [&](const LearningLeftOut& square) { return square.square == cut; });
         // A square with nothing but its learning keeps the first schedule's line.
         const bool onlyLearning = cell.events.empty() && cell.portion.empty() &&
                                   cell.omer.empty() && cell.candles.empty() &&

@@ -59,6 +59,39 @@ TEST_F(ExportCommandTest, AnItemYouChangedStaysUntilUndoAll) {
   EXPECT_EQ(FileBytes(Ics()).find("BEGIN:VEVENT"), std::string::npos);
 }
 
+// The settings give back the busy blocks of each evening and day, and ring an all-day item's
+// reminder in the morning instead of the evening before.
+TEST_F(ExportCommandTest, TheSettingsChooseTheFormOfTheItemsAndTheReminderHour) {
+  ASSERT_EQ(Run({"dates", "add", "2000-11-05", "Avi", ""}).code, kExitOk);  // Tuesday 2024-11-05
+  struct Case {
+    const char* candleItems;
+    const char* reminderEvening;
+    const char* shabbatEve;     // the count line of the Friday 8 November
+    const char* shabbat;        // and of Shabbat 9 November
+    const char* candleSummary;  // the Friday's item
+    const char* trigger;        // Avi's reminder, from the midnight of his day
+  };
+  const Case cases[] = {
+      {"1", "1", "shabbat-eve\t1", "shabbat\t2", "SUMMARY:Candle lighting\r\n",
+       "TRIGGER:-PT6H\r\n"},
+      {"0", "0", "shabbat-eve\t1", "shabbat\t1", "SUMMARY:Shabbat LeH LeHa\r\n",
+       "TRIGGER:PT8H\r\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.candleItems);
+    ASSERT_EQ(Run({"settings", "set", "ExportCandleItems", c.candleItems}).code, kExitOk);
+    ASSERT_EQ(Run({"settings", "set", "ReminderEvening", c.reminderEvening}).code, kExitOk);
+    const CliResult exported =
+        Run({"export", "2024-11-05", "2024-11-09", "--reminder", "--no-moon", "--no-rosh-hodesh"});
+    ASSERT_EQ(exported.code, kExitOk) << exported.err;
+    EXPECT_EQ(Lines(exported.out)[4], c.shabbatEve);
+    EXPECT_EQ(Lines(exported.out)[5], c.shabbat);
+    const std::string file = FileBytes(Ics());
+    EXPECT_NE(file.find(c.candleSummary), std::string::npos) << file;
+    EXPECT_NE(file.find(c.trigger), std::string::npos) << file;
+  }
+}
+
 TEST_F(ExportCommandTest, OptionsChooseTheKindsAndTheFile) {
   const std::string other = (folder / "other.ics").string();
   const CliResult exported = Run({"export", "2024-11-01", "2024-11-03", "--no-shabbat",

@@ -190,6 +190,63 @@ TEST_P(CalDavStoreTest, AChangedSettingRewritesOnlyTheItemsItChanges) {
   EXPECT_EQ(again.RequestsSent(), 2 + rewritten);
 }
 
+// Exported with chosen kinds, then with the commemorations added and Rosh Hodesh and the moon
+// left out: the server loses the items of the kinds left out and gains the commemorations'
+// (Gimel Tammuz); every other item keeps its ETag.
+TEST_P(CalDavStoreTest, AChangeOfKindsChangesOnlyTheItemsOfThoseKinds) {
+  from = Day(2027, 6, 20);
+  to = Day(2027, 7, 20);
+  ExportOptions before;
+  before.kinds &= ~KindBit(ItemKind::personal);
+  ExportOptions after = before;
+  after.kinds = (after.kinds | KindBit(ItemKind::commemoration)) &
+                ~(KindBit(ItemKind::roshHodesh) | KindBit(ItemKind::moon));
+  const auto exportWith = [&](CalendarStore& into, const ExportOptions& options) {
+    return RunExport({from, to, options, Jerusalem().times, "Asia/Jerusalem"}, dates, into).store;
+  };
+  ASSERT_TRUE(exportWith(store, before).ok);
+  DavClient client(server.Account());
+  const auto kindsOf = [&] {
+    std::map<std::string, std::pair<std::string, std::string>> items;  // uid: etag, category
+    const DavItemsRead read = ReadCalendarItems(client);
+    EXPECT_TRUE(read.items) << read.error;
+    if (!read.items) return items;
+    for (const DavItem& item : *read.items) {
+      const auto found = FindOrelinItem(item.data);
+      if (!found) continue;
+      const std::size_t at = item.data.find("CATEGORIES:Orelin,");
+      const std::string kind =
+          at == std::string::npos
+              ? ""
+              : item.data.substr(at + 18, item.data.find_first_of("\r\n", at) - at - 18);
+      items[found->uid] = {item.etag, kind};
+    }
+    return items;
+  };
+  const auto first = kindsOf();
+  CalDavCalendarStore again(server.Account());
+  const StoreOutcome outcome = exportWith(again, after);
+  ASSERT_TRUE(outcome.ok) << outcome.error;
+  const auto second = kindsOf();
+
+  std::set<std::string> gone;
+  std::set<std::string> added;
+  for (const auto& [uid, item] : first) {
+    const auto now = second.find(uid);
+    if (now == second.end()) {
+      gone.insert(item.second);
+    } else {
+      EXPECT_EQ(now->second.first, item.first) << uid << " was rewritten";
+    }
+  }
+  for (const auto& [uid, item] : second)
+    if (!first.contains(uid)) added.insert(item.second);
+  EXPECT_EQ(gone, (std::set<std::string>{"moon", "rosh-hodesh"}));
+  EXPECT_EQ(added, (std::set<std::string>{"commemoration"}));
+  EXPECT_EQ(outcome.removed, static_cast<int>(first.size() + outcome.written - second.size()));
+  EXPECT_EQ(outcome.written, static_cast<int>(second.size() - outcome.unchanged));
+}
+
 TEST_P(CalDavStoreTest, UndoRemovesOrelinsItemsAndLeavesTheUsersByteForByte) {
   DavClient client(server.Account());
   const std::string foreignUrl = server.CalendarUrl() + "study-group-1.ics";

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "astro/day_times.h"
+#include "astro/shown_times.h"
 #include "astro/time_texts.h"
 #include "astro/zmanim.h"
 #include "calendar/calendar_names.h"
@@ -727,6 +728,144 @@ TEST_F(ExportPlanTest, ADayWithoutSunsetGetsNoInventedTime) {
     EXPECT_TRUE(item.allDay);
 }
 
+// The items of candle lighting: each evening's candles and each end of Shabbat and Yom Tov a
+// moment of its own that names its day, the days all-day items.
+TEST_F(ExportPlanTest, CandleLightingAndTheEndsAreMomentsThatNameTheirDay) {
+  candleItems = true;
+  // Shabbat Zachor 5785, then Shavuot 5785 in the Diaspora (Sunday evening to Tuesday night).
+  const CivilDateTime friday = Day(2025, 3, 7);
+  const CivilDateTime shabbat = Day(2025, 3, 8);
+  const CivilDateTime erev = Day(2025, 6, 1);
+  const CivilDateTime first = Day(2025, 6, 2);
+  const CivilDateTime second = Day(2025, 6, 3);
+  const CivilDateTime lit = SunsetOf(kJerusalem, friday) - MinutesSpan(18);
+  const auto ends = [](CivilDateTime day) { return SunsetOf(kJerusalem, day) + MinutesSpan(45); };
+  struct Case {
+    CivilDateTime day;
+    const char* subject;
+    AppointmentKind kind;
+    std::optional<CivilDateTime> at;  // nothing for an all-day item
+    const char* describes;            // the description's first line
+  };
+  const Case cases[] = {
+      {friday, "Candle lighting", AppointmentKind::shabbatEve, lit,
+       "Shabbat Tetsave - Shabbat Zachor"},
+      {shabbat, "Shabbat Tetsave - Shabbat Zachor", AppointmentKind::shabbatDay, std::nullopt,
+       "Readings: "},
+      {shabbat, "Shabbat ends", AppointmentKind::shabbatDay, ends(shabbat),
+       "Shabbat Tetsave - Shabbat Zachor"},
+      {erev, "Erev Shavuot", AppointmentKind::holidayEve, std::nullopt, "Yom Rishon"},
+      {erev, "Candle lighting", AppointmentKind::holidayEve,
+       SunsetOf(kJerusalem, erev) - MinutesSpan(18), "Shavuot - day 1"},
+      {first, "Shavuot - day 1", AppointmentKind::yomTov, std::nullopt, "Readings: "},
+      // The second day's candles, once the first has ended.
+      {first, "Candle lighting", AppointmentKind::holidayEve, ends(first), "Shavuot - day 2"},
+      {second, "Shavuot - day 2", AppointmentKind::yomTov, std::nullopt, "Readings: "},
+      {second, "Yom Tov ends", AppointmentKind::yomTov, ends(second), "Shavuot - day 2"},
+  };
+  ExportOptions options;
+  options.setReminder = true;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.day.ShortDateText() + ' ' + c.subject);
+    const auto items = Plan(c.day, options);
+    const auto item = std::find_if(items.begin(), items.end(), [&](const Appointment& found) {
+      return found.subject == c.subject && found.kind == c.kind;
+    });
+    ASSERT_NE(item, items.end());
+    EXPECT_EQ(item->allDay, !c.at);
+    EXPECT_TRUE(item->description.starts_with(c.describes)) << item->description;
+    if (c.at) {
+      ExpectSameSecond(item->start, *c.at);
+      EXPECT_EQ(item->start, item->end);
+      EXPECT_TRUE(item->freeTime);
+      EXPECT_EQ(item->category, ItemKind::candles);
+      // The reminder is for the candles of a weekday's evening: none on a holy day.
+      EXPECT_EQ(item->reminder, c.subject == std::string_view("Candle lighting") &&
+                                    c.day.DayOfWeek() != kShabbat && c.day != first);
+    }
+    // No busy block is left beside them.
+    for (const Appointment& other : items)
+      EXPECT_TRUE(other.allDay || other.freeTime) << other.subject;
+  }
+  // A Yom Tov's own item stands for a Shabbat that is Yom Tov: Shabbat Hol Hamoed has its own.
+  const auto subjects = [&](CivilDateTime day) {
+    std::vector<std::string> all;
+    for (const Appointment& item : Plan(day))
+      if (item.allDay) all.push_back(item.subject);
+    return all;
+  };
+  EXPECT_EQ(subjects(Day(2025, 4, 19)), (std::vector<std::string>{"Pessah - day 7"}));
+  EXPECT_EQ(subjects(Day(2025, 10, 11)),
+            (std::vector<std::string>{"Sukkot Hol Hamoed - day 3", "Shabbat Hol Hamoed"}));
+}
+
+// Hanukkah's candles each evening, at the time the day view gives them: at nightfall (or sunset)
+// on a weekday, at Friday's candle lighting, when Shabbat ends on Saturday night.
+TEST_F(ExportPlanTest, HanukkahsCandlesComeAtTheTimeTheDayViewGivesThem) {
+  // Hanukkah 5785: the first candle on the evening of Wednesday 25 December 2024.
+  struct Case {
+    CivilDateTime day;
+    const char* subject;
+    const char* description;
+    const char* sameTimeAs;  // the subject of the evening's item lit at the same moment
+  };
+  const Case cases[] = {
+      {Day(2024, 12, 25), "Hanukkah: first candle", "Lit at nightfall.", nullptr},
+      {Day(2024, 12, 26), "Hanukkah: 2 candles", "Lit at nightfall.", nullptr},
+      {Day(2024, 12, 27), "Hanukkah: 3 candles", "Lit before the Shabbat candles.",
+       "Candle lighting"},
+      {Day(2024, 12, 28), "Hanukkah: 4 candles", "Lit once Shabbat has ended.", "Shabbat ends"},
+      {Day(2025, 1, 1), "Hanukkah: 8 candles", "Lit at nightfall.", nullptr},
+  };
+  for (const bool atSunset : {false, true}) {
+    minhag.hanukkahAtSunset = atSunset ? 1 : 0;
+    for (const bool moments : {true, false}) {
+      candleItems = moments;
+      for (const Case& c : cases) {
+        SCOPED_TRACE(c.day.ShortDateText() + (atSunset ? " at sunset" : "") +
+                     (moments ? "" : " beside the blocks"));
+        const auto items = Plan(c.day);
+        const auto item = std::find_if(items.begin(), items.end(), [](const Appointment& found) {
+          return found.subject.starts_with("Hanukkah: ");
+        });
+        ASSERT_NE(item, items.end());
+        EXPECT_EQ(item->subject, c.subject);
+        EXPECT_EQ(item->category, ItemKind::candles);
+        EXPECT_TRUE(item->freeTime);
+        const std::string expected = atSunset && !c.sameTimeAs && c.day.DayOfWeek() != kShabbat
+                                         ? "Lit at sunset."
+                                         : c.description;
+        EXPECT_TRUE(item->description.starts_with(expected)) << item->description;
+        DayViewModel view([] { return kJerusalem; }, dates);
+        view.SetMinhag(minhag);
+        const std::vector<std::string> rows = view.RefreshViews(c.day).times;
+        const std::string shown = FormatClockTime(item->start, {.showSeconds = true});
+        EXPECT_NE(std::find_if(rows.begin(), rows.end(),
+                               [&](const std::string& row) {
+                                 return row.starts_with("Hanukkah: ") && row.ends_with(shown);
+                               }),
+                  rows.end())
+            << shown;
+        if (c.sameTimeAs && moments) {
+          const auto same = std::find_if(items.begin(), items.end(), [&](const Appointment& o) {
+            return o.subject == c.sameTimeAs;
+          });
+          ASSERT_NE(same, items.end());
+          EXPECT_EQ(same->start, item->start);
+          // Hanukkah's candles before the Shabbat's, as they are lit.
+          if (c.day.DayOfWeek() == 6) {
+            EXPECT_LT(item - items.begin(), same - items.begin());
+          }
+        }
+      }
+    }
+  }
+  const auto after = Plan(Day(2025, 1, 2));
+  EXPECT_TRUE(std::none_of(after.begin(), after.end(), [](const Appointment& item) {
+    return item.subject.starts_with("Hanukkah: ");
+  }));
+}
+
 TEST_F(ExportPlanTest, TimedItemsAlwaysEndAfterTheyStartAndKeepTheirDay) {
   for (const CityRecord& city : {kJerusalem, kReykjavik, kLongyearbyen}) {
     SCOPED_TRACE(city.name);
@@ -1133,6 +1272,54 @@ TEST_F(ExportKindsTest, TheMoladIsAnnouncedOnShabbatMevarchimOnly) {
   ExportOptions without;
   without.kinds &= ~KindBit(ItemKind::moon);
   EXPECT_TRUE(SubjectsOfKind(Plan(Day(2024, 12, 28), without), ItemKind::moon).empty());
+}
+
+// Kiddush Levana's window, once a month, as free time: from its first moment (by day, from
+// that evening's nightfall) to its last, on the city's clock and never outside the window.
+TEST_F(ExportKindsTest, KiddushLevanasWindowIsFreeTimeWithinTheCustomsLimits) {
+  struct Custom {
+    bool sevenDays;
+    bool fifteenDays;
+    TimeSpan firstAfter;
+    TimeSpan lastAfter;
+  };
+  const Custom customs[] = {
+      {false, false, TimeSpan(3.0), TimeSpan::FromParts(14, 18, 22, 0) + TimeSpan(0.5 / 1080 / 24)},
+      {true, true, TimeSpan(7.0), TimeSpan(15.0)},
+  };
+  for (const Custom& custom : customs) {
+    SCOPED_TRACE(custom.sevenDays ? "7 to 15 days" : "3 days to half the month");
+    minhag.levanaAfterSevenDays = custom.sevenDays ? 1 : 0;
+    minhag.levanaUntilFifteenDays = custom.fifteenDays ? 1 : 0;
+    const ExportTimes times = ExportSourceOfCity(kJerusalem, ZoneRules::database, minhag).times;
+    std::vector<Appointment> windows;
+    for (const Appointment& item : Year(ExportOptions{}.kinds))
+      if (item.subject == "Kiddush Levana") windows.push_back(item);
+    // The twelve months of 5785, Tishri's window opening on 6 October.
+    ASSERT_EQ(windows.size(), 12u) << testing::PrintToString(Named(windows));
+    for (const Appointment& item : windows) {
+      SCOPED_TRACE(item.day.ShortDateText());
+      EXPECT_EQ(item.category, ItemKind::moon);
+      EXPECT_TRUE(item.freeTime);
+      EXPECT_FALSE(item.allDay);
+      EXPECT_EQ(item.kind, AppointmentKind::holiday);
+      const HebrewDate date = *HebrewCalendar(CalendarSchedule::diaspora).CivilToHebrew(item.day);
+      const MonthMoon moon = *MoonOfMonth(date.year, date.month);
+      const CivilDateTime molad = OnClockOf(UniversalTimeOf(moon.molad), times.placeOn(item.day));
+      EXPECT_GE(item.start, molad + custom.firstAfter);
+      EXPECT_LE(item.end, molad + custom.lastAfter);
+      EXPECT_GT(item.end, molad + custom.lastAfter - MinutesSpan(1));
+      // At night: before 06:00, or from nightfall.
+      const CivilDateTime nightfall = *times.dayTimes(item.day).Time(DayEvent::dusk);
+      EXPECT_TRUE(item.start - item.day < TimeSpan(0.25) ||
+                  item.start >= nightfall - MinutesSpan(1))
+          << item.start.Hour() << ':' << item.start.Minute();
+      EXPECT_NE(item.description.find(" until "), std::string::npos) << item.description;
+    }
+  }
+  // Left out with the moon.
+  for (const Appointment& item : Year(ExportOptions{}.kinds & ~KindBit(ItemKind::moon)))
+    EXPECT_NE(item.subject, "Kiddush Levana");
 }
 
 }  // namespace
