@@ -296,6 +296,9 @@ int main(int argc, char** argv) {
   {
     orelin::OptionsDialog optionsDialog(*services.registry, &dialog);
     both(optionsDialog, QStringLiteral("options"), {480, 640});
+    orelin::ItemKindsDialog kinds(orelin::OptionsModel(*services.registry).Kinds(), &dialog);
+    both(kinds, QStringLiteral("kinds"), {480, 640});
+    kinds.reject();
     optionsDialog.reject();
   }
   {

@@ -77,11 +77,71 @@ OptionsDialog::OptionsDialog(RegistryStore& store, QWidget* parent)
                           item->checkState() == Qt::Checked);
     });
   }
+  ConnectButton(*this, res::kKindsButton, [this] { OpenKinds(); });
   ConnectButton(*this, res::kOptionsOk, [this] { accept(); });
   ConnectButton(*this, res::kCancelButton, [this] { reject(); });
   ExampleTick();
   connect(&exampleTimer_, &QTimer::timeout, this, &OptionsDialog::ExampleTick);
   exampleTimer_.start(kExampleTickMs);
+}
+
+void OptionsDialog::OpenKinds() {
+  ItemKindsDialog kinds(model_.Kinds(), this);
+  if (kinds.exec() == Accepted) model_.TakeKinds(kinds.Model());
+}
+
+namespace {
+// The two lists of the kinds' page and the use each chooses for.
+constexpr std::pair<int, KindUse> kKindLists[] = {
+    {res::kViewKindsList, KindUse::dayViews},
+    {res::kExportKindsList, KindUse::calendarExport},
+};
+}  // namespace
+
+ItemKindsDialog::ItemKindsDialog(ItemKindsModel model, QWidget* parent)
+    : OrientedDialog(res::kKindsPortrait, res::kKindsLandscape, parent), model_(model) {
+  CreateControls();
+  for (const auto& [id, use] : kKindLists) {
+    auto* list = ControlAs<QListWidget>(id);
+    if (!list) continue;
+    // The longer labels take two lines rather than a scroll bar across.
+    list->setWordWrap(true);
+    for (const ItemKindRow& row : kItemKinds) {
+      const std::string_view label = KindLabel(AppliedWindowLanguage(), row.kind);
+      auto* item = new QListWidgetItem(
+          QString::fromUtf8(label.data(), static_cast<int>(label.size())), list);
+      item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsUserCheckable);
+      item->setData(Qt::UserRole, static_cast<int>(row.kind));
+    }
+    connect(list, &QListWidget::itemChanged, this, [this, use](QListWidgetItem* item) {
+      model_.Tick(use, static_cast<ItemKind>(item->data(Qt::UserRole).toInt()),
+                  item->checkState() == Qt::Checked);
+    });
+  }
+  ShowTicks();
+  ConnectButton(*this, res::kRestoreDefaultsButton, [this] {
+    model_.RestoreDefaults();
+    ShowTicks();
+  });
+  ConnectButton(*this, res::kNextButton, [this] { accept(); });
+  ConnectButton(*this, res::kCancelButton, [this] { reject(); });
+}
+
+void ItemKindsDialog::ShowTicks() {
+  for (const auto& [id, use] : kKindLists) {
+    auto* list = ControlAs<QListWidget>(id);
+    if (!list) continue;
+    for (int i = 0; i < list->count(); ++i) {
+      QListWidgetItem* item = list->item(i);
+      const auto kind = static_cast<ItemKind>(item->data(Qt::UserRole).toInt());
+      // Setting a tick reports it back, which the model already holds.
+      item->setCheckState(model_.IsTicked(use, kind) ? Qt::Checked : Qt::Unchecked);
+    }
+  }
+}
+
+void ItemKindsDialog::closeEvent(QCloseEvent* event) {
+  CloseAsOk(*this, event);
 }
 
 void OptionsDialog::ExampleTick() {

@@ -22,6 +22,8 @@ class OptionsDialog : public OrientedDialog {
   // One tick of the example's timer: the example takes the slider's size when it changed.
   void ExampleTick();
   int ExampleSize() const { return exampleSize_; }
+  // "Kinds of Day Items...": opens the page and takes its kinds when it closes with OK.
+  void OpenKinds();
 
   void done(int result) override;
 
@@ -34,6 +36,26 @@ class OptionsDialog : public OrientedDialog {
   OptionsModel model_;
   QTimer exampleTimer_;
   int exampleSize_ = 0;
+};
+
+// "Kinds of Day Items", opened from Options: the kinds the day views show and those the export
+// carries, one list of ticks each. Only OK (or the window's close box) hands them back.
+class ItemKindsDialog : public OrientedDialog {
+  Q_OBJECT
+
+ public:
+  ItemKindsDialog(ItemKindsModel model, QWidget* parent = nullptr);
+
+  const ItemKindsModel& Model() const { return model_; }
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+
+ private:
+  // The ticks of both lists as the model has them.
+  void ShowTicks();
+
+  ItemKindsModel model_;
 };
 
 // "Advance Settings": dawn, dusk, the Hebrew hour and the Diaspora flag. Only OK (or the

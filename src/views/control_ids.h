@@ -51,6 +51,8 @@ inline constexpr int kChooseDatePortrait = 150;
 inline constexpr int kChooseDateLandscape = 151;
 inline constexpr int kMonthPortrait = 154;
 inline constexpr int kMonthLandscape = 155;
+inline constexpr int kKindsPortrait = 172;
+inline constexpr int kKindsLandscape = 173;
 
 // Menus.
 inline constexpr int kMainMenu = 136;
@@ -157,6 +159,12 @@ inline constexpr int kSideBySideBox = 1194;
 // The daily learning schedules of Options: a heading and a list of ticks.
 inline constexpr int kLearningHeading = 1195;
 inline constexpr int kLearningList = 1196;
+// Options' "Kinds of Day Items": its button, and the page's two lists of ticks with their headings.
+inline constexpr int kKindsButton = 1320;
+inline constexpr int kViewKindsHeading = 1321;
+inline constexpr int kViewKindsList = 1322;
+inline constexpr int kExportKindsHeading = 1323;
+inline constexpr int kExportKindsList = 1324;
 inline constexpr int kSplashScreenBox = 1157;
 inline constexpr int kAnimationsBox = 1158;
 inline constexpr int kFullScreenBox = 1159;

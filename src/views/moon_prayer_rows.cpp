@@ -42,6 +42,24 @@ bool ClosesNightOf(CivilDateTime time, CivilDateTime day) {
   return SameDay(time - TimeSpan(0.75), day);
 }
 
+// The first and last moments of the month's Kiddush Levana that fall in the night of the day.
+void AddLevanaRows(const MonthMoon& moon, CivilDateTime day, Language language,
+                   const MoonClock& clock, KiddushLevanaCustoms levana,
+                   std::vector<std::string>& rows) {
+  const auto local = [&](MoladTime time) { return OnClockOf(UniversalTimeOf(time), clock.place); };
+  const KiddushLevanaWindow window = KiddushLevanaOf(moon.molad, levana);
+  const Whole unit = clock.style.showSeconds ? Whole::second : Whole::minute;
+  if (const CivilDateTime from = EarliestShown(local(window.from), unit); OpensNightOf(from, day)) {
+    rows.push_back(
+        Filled(TrFormat(language, "Kiddush Levana from %s"), FormatClockTime(from, clock.style)));
+  }
+  if (const CivilDateTime until = LatestShown(local(window.until), unit);
+      ClosesNightOf(until, day)) {
+    rows.push_back(
+        Filled(TrFormat(language, "Kiddush Levana until %s"), FormatClockTime(until, clock.style)));
+  }
+}
+
 void AddPrayerRows(const DayPrayers& prayers, Language language, std::vector<std::string>& rows) {
   const auto T = [language](std::string_view english) {
     return std::string(Tr(language, english));
@@ -107,18 +125,20 @@ std::vector<std::string> MoonAndPrayerRows(CivilDateTime day, const HebrewCalend
       rows.push_back(
           Filled(TrFormat(language, "(%s here)"), ClockText(local(moon->molad), clock, language)));
     }
-    const KiddushLevanaWindow window = KiddushLevanaOf(moon->molad, levana);
-    const Whole unit = clock.style.showSeconds ? Whole::second : Whole::minute;
-    if (const CivilDateTime from = EarliestShown(local(window.from), unit);
-        OpensNightOf(from, day)) {
-      rows.push_back(
-          Filled(TrFormat(language, "Kiddush Levana from %s"), FormatClockTime(from, clock.style)));
-    }
-    if (const CivilDateTime until = LatestShown(local(window.until), unit);
-        ClosesNightOf(until, day)) {
-      rows.push_back(Filled(TrFormat(language, "Kiddush Levana until %s"),
-                            FormatClockTime(until, clock.style)));
-    }
+    AddLevanaRows(*moon, day, language, clock, levana, rows);
+  }
+  return rows;
+}
+
+std::vector<std::string> KiddushLevanaRows(CivilDateTime day, const HebrewCalendar& calendar,
+                                           Language language, const MoonClock& clock,
+                                           KiddushLevanaCustoms levana) {
+  std::vector<std::string> rows;
+  day = day.Date();
+  const std::optional<HebrewDate> date = calendar.CivilToHebrew(day);
+  if (!date) return rows;
+  for (const std::optional<MonthMoon>& moon : MonthsAround(*date)) {
+    if (moon) AddLevanaRows(*moon, day, language, clock, levana, rows);
   }
   return rows;
 }

@@ -33,6 +33,12 @@ std::vector<std::string> MoonAndPrayerRows(CivilDateTime day, const HebrewCalend
                                            Language language, const MoonClock& clock,
                                            KiddushLevanaCustoms levana, bool moon = true);
 
+// The rows of the Kiddush Levana of the day's night alone: its first evening ("Kiddush Levana
+// from 20:09") and its last moment ("Kiddush Levana until 03:12"); empty on other days.
+std::vector<std::string> KiddushLevanaRows(CivilDateTime day, const HebrewCalendar& calendar,
+                                           Language language, const MoonClock& clock,
+                                           KiddushLevanaCustoms levana);
+
 // The row of Hanukkah's candles on an evening ("Hanukkah: light 3 candles at 16:52"), or empty
 // when the evening has none.
 std::string HanukkahCandlesRow(int candles, std::optional<std::string> time, Language language);

@@ -189,6 +189,27 @@ void OptionsModel::TickLearning(LearningSchedule schedule, bool ticked) {
   options_.learningShown = static_cast<std::int32_t>(ticked ? bits | bit : bits & ~bit);
 }
 
+void ItemKindsModel::Tick(KindUse use, ItemKind kind, bool ticked) {
+  ItemKinds& kinds = use == KindUse::dayViews ? dayViews_ : calendarExport_;
+  kinds = ticked ? kinds | KindBit(kind) : kinds & ~KindBit(kind);
+}
+
+void ItemKindsModel::RestoreDefaults() {
+  const DisplayOptions defaults;
+  dayViews_ = KindsChosen(defaults.viewKindsLeftOut);
+  calendarExport_ = KindsChosen(defaults.exportKindsLeftOut);
+}
+
+ItemKindsModel OptionsModel::Kinds() const {
+  return ItemKindsModel(KindsChosen(options_.viewKindsLeftOut),
+                        KindsChosen(options_.exportKindsLeftOut));
+}
+
+void OptionsModel::TakeKinds(const ItemKindsModel& kinds) {
+  options_.viewKindsLeftOut = KindsLeftOut(kinds.Chosen(KindUse::dayViews));
+  options_.exportKindsLeftOut = KindsLeftOut(kinds.Chosen(KindUse::calendarExport));
+}
+
 Reply OptionsModel::Accept(RegistryStore& store) {
   // All or none: the writes are one transaction.
   if (!store.InTransaction([&] {

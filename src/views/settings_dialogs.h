@@ -10,6 +10,7 @@
 
 #include "learning/learning.h"
 #include "platform/language.h"
+#include "settings/item_kinds.h"
 #include "settings/registry_store.h"
 #include "settings/settings_records.h"
 #include "views/control_ids.h"
@@ -110,6 +111,32 @@ std::string SettingsDamageMessage(const RegistryStore& store, const RegistryDama
 std::string SettingsNotSavedMessage(const RegistryStore& store,
                                     Language language = Language::english);
 
+// Where a kind of day items is chosen: for the day views (with the month and the panel icon)
+// or for the export (and the feeds).
+enum class KindUse : std::uint8_t { dayViews, calendarExport };
+
+// "Kinds of Day Items", a page of Options: one list of ticks for the day views, one for the
+// export, each with every kind in the table's order. Ticks take effect in this copy; only OK
+// hands it back to Options, whose own OK stores it.
+class ItemKindsModel {
+ public:
+  ItemKindsModel(ItemKinds dayViews, ItemKinds calendarExport)
+      : dayViews_(dayViews), calendarExport_(calendarExport) {}
+
+  bool IsTicked(KindUse use, ItemKind kind) const { return HasKind(Of(use), kind); }
+  void Tick(KindUse use, ItemKind kind, bool ticked);
+  ItemKinds Chosen(KindUse use) const { return Of(use); }
+  // "Restore Default Values": the views show every kind, the export all but the Omer and the
+  // commemorations.
+  void RestoreDefaults();
+
+ private:
+  ItemKinds Of(KindUse use) const { return use == KindUse::dayViews ? dayViews_ : calendarExport_; }
+
+  ItemKinds dayViews_;
+  ItemKinds calendarExport_;
+};
+
 // The Options dialog: the display options, edited by a slider and check boxes. OK writes the
 // values changed in the dialog (a value another program stored meanwhile in one left alone
 // stays); Cancel writes nothing.
@@ -139,6 +166,10 @@ class OptionsModel {
   // The daily learning schedules the day views and the month show (the list's ticks).
   bool IsLearningTicked(LearningSchedule schedule) const;
   void TickLearning(LearningSchedule schedule, bool ticked);
+
+  // "Kinds of Day Items": the kinds as they stand now, and those of the page closed with OK.
+  ItemKindsModel Kinds() const;
+  void TakeKinds(const ItemKindsModel& kinds);
 
   // OK: writes the changed values in one transaction. The reply keeps the dialog open with a
   // message when the settings database refuses the writes.

@@ -9,10 +9,13 @@
 #include "calendar/calendar_names.h"
 #include "calendar/hebrew_numerals.h"
 #include "calendar/holiday_table.h"
+#include "calendar/moon.h"
+#include "calendar/moon_texts.h"
 #include "platform/format.h"
 #include "platform/texts.h"
 #include "views/day_views.h"
 #include "views/main_screen.h"
+#include "views/moon_prayer_rows.h"
 #include "views/place_times.h"
 
 namespace orelin {
@@ -91,8 +94,40 @@ TrayFace TrayModel::FaceOn(CivilDateTime now) const {
   if (IsRoshHodeshOfMonth(day) && HasKind(kinds, ItemKind::roshHodesh))
     face.tooltipLines.emplace_back(Tr(language, "Rosh Hodesh"));
 
-  if (!HasKind(kinds, ItemKind::candles)) return face;
   const CandleCustoms customs = CandleCustomsOf(source_.minhag, source_.city);
+  const CurrentPlace place =
+      PlaceOfCity(source_.city, date, source_.zoneRules, SunriseHeightOf(source_.minhag));
+  const TimeStyle style = InLanguage(source_.timeStyle, language);
+  if (HasKind(kinds, ItemKind::candles)) {
+    if (std::optional<std::string> line = EveningTimeLine(date, day, calendar, customs))
+      face.tooltipLines.push_back(std::move(*line));
+  }
+  // Hanukkah's candles of tonight, at the time the day views give them; the eve's first.
+  if (HasKind(kinds, ItemKind::minorHoliday)) {
+    const DayTimes times(place, date, CustomsOf(source_.minhag), MoonTimes::skipped);
+    if (std::string row = HanukkahCandlesRowOn(date, calendar, times, customs,
+                                               HanukkahCustomOf(source_.minhag), language, style);
+        !row.empty())
+      face.tooltipLines.push_back(std::move(row));
+  }
+  if (HasKind(kinds, ItemKind::moon)) {
+    // The molad as Shabbat Mevarchim announces it, then tonight's Kiddush Levana.
+    if (const std::optional<MonthMoon> moon = MoonOfDay(date).mevarchim) {
+      face.tooltipLines.push_back(MoladText(*moon, language));
+      face.tooltipLines.push_back(OneLine(RoshHodeshAnnouncement(*moon, language)));
+    }
+    for (std::string& row :
+         KiddushLevanaRows(date, calendar, language, {.place = place, .style = style},
+                           LevanaCustomsOf(source_.minhag)))
+      face.tooltipLines.push_back(std::move(row));
+  }
+  return face;
+}
+
+std::optional<std::string> TrayModel::EveningTimeLine(CivilDateTime date, const HebrewDate& day,
+                                                      const HebrewCalendar& calendar,
+                                                      const CandleCustoms& customs) const {
+  const Language language = source_.language;
   const auto at = [&](std::string_view label, std::optional<CivilDateTime> time) {
     return time ? Format(TrFormat(language, "%s at %s"), std::string(label).c_str(),
                          Clock(*time).c_str())
@@ -100,14 +135,15 @@ TrayFace TrayModel::FaceOn(CivilDateTime now) const {
   };
   if (const CandleLighting candles = CandleLightingOn(date, calendar);
       candles != CandleLighting::none) {
-    face.tooltipLines.push_back(
-        at(Tr(language, "Light Candles"), CandleLightingTime(candles, SunTimesOn(date), customs)));
-  } else if (const bool yomTov = IsHolyDay(day, calendar.Schedule()) && day.weekday != kShabbat;
-             yomTov || day.weekday == kShabbat) {
-    face.tooltipLines.push_back(at(Tr(language, yomTov ? "Yom Tov ends" : "Shabbat ends"),
-                                   HolyDayEndOn(SunTimesOn(date), customs).time));
+    return at(Tr(language, "Light Candles"),
+              CandleLightingTime(candles, SunTimesOn(date), customs));
   }
-  return face;
+  if (const bool yomTov = IsHolyDay(day, calendar.Schedule()) && day.weekday != kShabbat;
+      yomTov || day.weekday == kShabbat) {
+    return at(Tr(language, yomTov ? "Yom Tov ends" : "Shabbat ends"),
+              HolyDayEndOn(SunTimesOn(date), customs).time);
+  }
+  return std::nullopt;
 }
 
 std::vector<TrayMenuEntry> TrayModel::Menu() const {

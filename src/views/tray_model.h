@@ -6,7 +6,9 @@
 #include <string_view>
 #include <vector>
 
+#include "astro/candle_lighting.h"
 #include "calendar/civil_date_time.h"
+#include "calendar/hebrew_calendar.h"
 #include "platform/language.h"
 #include "settings/registry_store.h"
 #include "views/month_view.h"
@@ -89,6 +91,11 @@ class TrayModel {
   // The reminders of the evening of the civil day `date`, each with its due time.
   std::vector<TrayReminder> RemindersOn(CivilDateTime date) const;
   DayTimes SunTimesOn(CivilDateTime date) const;
+  // The evening's candle lighting, or the end of the Shabbat or Yom Tov it ends; nothing for
+  // a plain evening.
+  std::optional<std::string> EveningTimeLine(CivilDateTime date, const HebrewDate& day,
+                                             const HebrewCalendar& calendar,
+                                             const CandleCustoms& customs) const;
   std::string Clock(CivilDateTime time) const;
 
   MonthSource source_;

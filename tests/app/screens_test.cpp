@@ -707,6 +707,41 @@ TEST_F(ScreensTest, OptionsOpensFromTheMenuAndOkSavesTheSize) {
   EXPECT_EQ(stored.fontSize, 120);
 }
 
+// "Kinds of Day Items..." opens the page of two lists from Options; its ticks are saved by
+// Options' OK, and a page closed with Cancel changes nothing.
+TEST_F(ScreensTest, OptionsChooseTheKindsOfDayItemsOnAPageOfTheirOwn) {
+  const auto dialog = Open();
+  const int omer = static_cast<int>(ItemKind::omer);
+  OnModal<OptionsDialog>([omer](OptionsDialog& options) {
+    OnModal<ItemKindsDialog>([](ItemKindsDialog& kinds) {
+      kinds.ControlAs<QListWidget>(res::kViewKindsList)->item(0)->setCheckState(Qt::Unchecked);
+      kinds.reject();
+    });
+    options.ControlAs<QPushButton>(res::kKindsButton)->click();
+    OnModal<ItemKindsDialog>([omer](ItemKindsDialog& kinds) {
+      EXPECT_EQ(kinds.windowTitle(), "Kinds of Day Items");
+      auto* views = kinds.ControlAs<QListWidget>(res::kViewKindsList);
+      auto* exported = kinds.ControlAs<QListWidget>(res::kExportKindsList);
+      ASSERT_NE(views, nullptr);
+      ASSERT_NE(exported, nullptr);
+      ASSERT_EQ(views->count(), static_cast<int>(kItemKinds.size()));
+      EXPECT_EQ(views->item(omer)->text(), "The Omer");
+      EXPECT_EQ(views->item(omer)->checkState(), Qt::Checked);
+      EXPECT_EQ(exported->item(omer)->checkState(), Qt::Unchecked);
+      views->item(omer)->setCheckState(Qt::Unchecked);
+      exported->item(omer)->setCheckState(Qt::Checked);
+      kinds.ControlAs<QPushButton>(res::kNextButton)->click();
+    });
+    options.ControlAs<QPushButton>(res::kKindsButton)->click();
+    options.ControlAs<QPushButton>(res::kOptionsOk)->click();
+  });
+  MenuAction(*dialog, "Options")->trigger();
+  DisplayOptions stored;
+  stored.Load(*registry);
+  EXPECT_EQ(stored.viewKindsLeftOut, 128);
+  EXPECT_EQ(stored.exportKindsLeftOut, 256);
+}
+
 TEST_F(ScreensTest, MinhagimKeepsABadFieldOpenAndSavesOnlyAWholeSet) {
   const auto dialog = Open();
   QString message;

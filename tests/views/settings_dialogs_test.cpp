@@ -399,5 +399,41 @@ TEST_F(SettingsDialogsTest, OptionsTickTheLearningSchedules) {
   EXPECT_TRUE(OptionsModel(store).IsLearningTicked(LearningSchedule::tehillim));
 }
 
+// "Kinds of Day Items": the views show every kind and the export all but the Omer and the
+// commemorations until the user chooses; the page's ticks reach the settings only through
+// Options' OK, after the page's own, and a kind ticked back is stored as it was.
+TEST_F(SettingsDialogsTest, OptionsChooseTheKindsOfTheViewsAndOfTheExport) {
+  OptionsModel model(store);
+  const ItemKindsModel shown = model.Kinds();
+  for (const ItemKindRow& row : kItemKinds) {
+    EXPECT_TRUE(shown.IsTicked(KindUse::dayViews, row.kind)) << row.name;
+    EXPECT_EQ(shown.IsTicked(KindUse::calendarExport, row.kind), row.exportedByDefault) << row.name;
+  }
+  ItemKindsModel cancelledPage = model.Kinds();
+  cancelledPage.Tick(KindUse::dayViews, ItemKind::yomTov, false);
+
+  ItemKindsModel page = model.Kinds();
+  page.Tick(KindUse::dayViews, ItemKind::commemoration, false);
+  page.Tick(KindUse::dayViews, ItemKind::moon, false);
+  page.Tick(KindUse::dayViews, ItemKind::moon, true);
+  page.Tick(KindUse::calendarExport, ItemKind::omer, true);
+  page.Tick(KindUse::calendarExport, ItemKind::personal, false);
+  model.TakeKinds(page);
+  // Stored meanwhile by another program, in a field the dialog left alone.
+  ASSERT_TRUE(store.WriteInt("Options", "Learning", 3));
+  ASSERT_TRUE(model.Accept(store).Closes());
+  DisplayOptions stored;
+  stored.Load(store);
+  EXPECT_EQ(stored.viewKindsLeftOut, 256);
+  EXPECT_EQ(stored.exportKindsLeftOut, 256 + 1024);
+  EXPECT_EQ(stored.learningShown, 3);
+
+  ItemKindsModel restored = OptionsModel(store).Kinds();
+  EXPECT_FALSE(restored.IsTicked(KindUse::dayViews, ItemKind::commemoration));
+  restored.RestoreDefaults();
+  EXPECT_EQ(restored.Chosen(KindUse::dayViews), AllItemKinds());
+  EXPECT_EQ(restored.Chosen(KindUse::calendarExport), ExportedKindsByDefault());
+}
+
 }  // namespace
 }  // namespace orelin

@@ -74,7 +74,7 @@ TEST(TrayModelTest, FaceShowsTheHebrewDateItsHolidayAndTheEveningsTime) {
        Calendar::diaspora,
        Day(2024, 10, 5, 12),
        "3",
-       {"Shabbat, Tishri 3, 5785", "Shabbat ends at 7:04p"}},
+       {"Shabbat, Tishri 3, 5785", "Shabbat ends at 7:04p", "Kiddush Levana from 4:01a"}},
       {"Diaspora: the seventh day of Pessah on Shabbat leads into Yom Tov",
        Calendar::diaspora,
        Day(2025, 4, 19, 12),
@@ -104,9 +104,10 @@ TEST(TrayModelTest, HebrewFaceWritesTheDayInLettersAndEveryLineInHebrew) {
   source.timeStyle.use24Hour = true;
   const TrayFace face = TrayModel(source, {}).FaceOn(Day(2024, 10, 5, 12));
   EXPECT_EQ(face.iconText, "ג׳");
-  ASSERT_EQ(face.tooltipLines.size(), 2u);
+  ASSERT_EQ(face.tooltipLines.size(), 3u);
   EXPECT_EQ(face.tooltipLines[0], "שבת, ג׳ תשרי תשפ״ה");
   EXPECT_EQ(face.tooltipLines[1], "צאת שבת בשעה 19:04");
+  EXPECT_EQ(face.tooltipLines[2], "קידוש לבנה מ־04:01");
 
   const TrayFace fifteenth = TrayModel(source, {}).FaceOn(Day(2025, 4, 13, 12));
   EXPECT_EQ(fifteenth.iconText, "ט״ו");
@@ -248,6 +249,44 @@ TEST(ReminderSettingsTest, StoredChoiceReadsBackAndDamagedValuesReadAsDefaults) 
 
 namespace orelin {
 namespace {
+
+// The face tells the moon and Hanukkah as it tells the evening's time: the molad on Shabbat
+// Mevarchim with the days of Rosh Hodesh, the first evening and the last moment of Kiddush
+// Levana on their nights, and the evening's Hanukkah candles, the eve's "first candle tonight".
+TEST(TrayModelTest, FaceTellsTheMoladKiddushLevanaAndHanukkahsCandles) {
+  struct Case {
+    const char* why;
+    CivilDateTime now;
+    std::vector<std::string> tooltip;
+  };
+  const Case cases[] = {
+      {"Shabbat Mevarchim of Kislev",
+       Day(2024, 11, 30, 12),
+       {"Shabbat, Heshvan 29, 5785", "Shabbat ends at 5:20p",
+        "Molad Kislev: Yom Rishon, 4:49 and 15 chalakim",
+        "Rosh Hodesh Kislev will be on Yom Rishon and Yom Sheni"}},
+      {"the last night of Kiddush Levana of Kislev",
+       Day(2024, 12, 15, 12),
+       {"Yom Rishon, Kislev 14, 5785", "Kiddush Levana until 10:50p"}},
+      {"the eve of Hanukkah",
+       Day(2024, 12, 25, 12),
+       {"Yom Revii, Kislev 24, 5785", "Erev Chanuka", "Hanukkah: first candle tonight at 5:06p"}},
+      {"Hanukkah's Friday lights before the Shabbat candles",
+       Day(2024, 12, 27, 12),
+       {"Yom Shishi, Kislev 26, 5785", "Chanuka - day 2", "Light Candles at 4:25p",
+        "Hanukkah: light 3 candles at 4:25p"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.why);
+    EXPECT_EQ(TrayModel(SourceOf(Calendar::israel), {}).FaceOn(c.now).tooltipLines, c.tooltip);
+  }
+  // Left out with the kinds of the views, as the notes leave them.
+  MonthSource source = SourceOf(Calendar::israel);
+  source.kinds = AllItemKinds() & ~(KindBit(ItemKind::moon) | KindBit(ItemKind::minorHoliday));
+  EXPECT_EQ(TrayModel(source, {}).FaceOn(Day(2024, 11, 30, 12)).tooltipLines.size(), 2u);
+  EXPECT_EQ(TrayModel(source, {}).FaceOn(Day(2024, 12, 25, 12)).tooltipLines,
+            std::vector<std::string>{"Yom Revii, Kislev 24, 5785"});
+}
 
 // The face tells only the kinds the views show: Rosh Hodesh and the evening's time go with
 // theirs, a holiday of a kind left out with its own, the Omer's count with the Omer's.
