@@ -1,5 +1,6 @@
 #include "app/form_replies.h"
 
+#include <QComboBox>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
@@ -34,7 +35,10 @@ bool ShowReply(QWidget* parent, const Reply& reply) {
 
 bool MayClose(OrientedDialog& dialog, const Reply& reply) {
   if (ShowReply(&dialog, reply)) return true;
-  if (auto* edit = dialog.ControlAs<QLineEdit>(reply.focusControl)) {
+  // The field to mend: an edit box, or the box of a list one may type into.
+  QLineEdit* edit = dialog.ControlAs<QLineEdit>(reply.focusControl);
+  if (auto* list = dialog.ControlAs<QComboBox>(reply.focusControl)) edit = list->lineEdit();
+  if (edit) {
     edit->setFocus();
     edit->selectAll();
   }

@@ -274,6 +274,15 @@ QWidget* MinhagSettingsDialog::CreateControl(const TemplateItem& item) {
     more->SetIconPlacement(HoverButton::IconRight, Redraw::later);
     return more;
   }
+  // The degrees: the common ones to pick, any other to type.
+  if (item.id == res::kYomTovEndDegreesBox) {
+    auto* degrees = new QComboBox;
+    degrees->setEditable(true);
+    degrees->setInsertPolicy(QComboBox::NoInsert);
+    for (const std::string& text : model_.OfferedDegrees())
+      degrees->addItem(QString::fromStdString(text));
+    return degrees;
+  }
   if (item.id == res::kRestoreDefaultsButton) {
     auto* restore = new TexturedButton;
     restore->setText(item.text);
@@ -285,10 +294,18 @@ QWidget* MinhagSettingsDialog::CreateControl(const TemplateItem& item) {
 
 void MinhagSettingsDialog::ShowFields() {
   for (const SettingControl& box : kMinhagEditBoxes) {
-    if (auto* edit = ControlAs<QLineEdit>(box.controlId))
-      edit->setText(QString::fromStdString(model_.FieldText(box.controlId)));
+    const QString text = QString::fromStdString(model_.FieldText(box.controlId));
+    if (auto* edit = ControlAs<QLineEdit>(box.controlId)) edit->setText(text);
+    if (auto* list = ControlAs<QComboBox>(box.controlId)) list->setEditText(text);
   }
   ShowEndRule();
+}
+
+FieldTexts MinhagSettingsDialog::Typed() const {
+  FieldTexts texts = TypedTexts(*this, ControlIds(kMinhagEditBoxes));
+  if (const auto* degrees = ControlAs<QComboBox>(res::kYomTovEndDegreesBox))
+    texts[res::kYomTovEndDegreesBox] = degrees->currentText().toStdString();
+  return texts;
 }
 
 void MinhagSettingsDialog::ShowEndRule() {
@@ -304,8 +321,7 @@ void MinhagSettingsDialog::OpenAdvanced() {
 }
 
 void MinhagSettingsDialog::done(int result) {
-  if (result == Accepted &&
-      !MayClose(*this, model_.Accept(TypedTexts(*this, ControlIds(kMinhagEditBoxes)), store_))) {
+  if (result == Accepted && !MayClose(*this, model_.Accept(Typed(), store_))) {
     return;
   }
   OrientedDialog::done(result);

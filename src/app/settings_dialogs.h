@@ -98,6 +98,8 @@ class MinhagSettingsDialog : public OrientedDialog {
  private:
   void ShowFields();
   void ShowEndRule();
+  // The typed text of every box, the degrees' too.
+  FieldTexts Typed() const;
 
   RegistryStore& store_;
   MinhagSettingsModel model_;

@@ -227,7 +227,8 @@ std::optional<Appointment> ExportPlanner::DayBlock(const Evening& evening, Civil
 std::string ExportPlanner::ShabbatSubject(const HebrewDate& shabbat, Language language) const {
   std::string subject(Tr(language, kShabbatSubject));
   if (IsYomTovOn(calendar_.Schedule(), shabbat.month, shabbat.day)) {
-    subject += HolidayTitle(language, shabbat);
+    // Without the Omer's count, which the Omer's own item gives when it is chosen.
+    subject += HolidayText(shabbat, language, false);
   } else if (IsHolHaMoed(calendar_.Schedule(), shabbat.month, shabbat.day)) {
     // Its readings are Ki-Tissa with the festival's, no weekly portion.
     subject += Tr(language, "Hol Hamoed");
@@ -258,15 +259,18 @@ SubjectTexts ExportPlanner::RoshHodeshSubject(const HebrewDate& day) const {
   return {subject(Language::english), subject(options_.language)};
 }
 
+std::string ExportPlanner::HolidayText(const HebrewDate& day, Language language,
+                                       bool withOmer) const {
+  const std::string text(HolidayTitle(language, day));
+  if (withOmer && Wants(ItemKind::omer)) return text;
+  const std::optional<CivilDateTime> date = calendar_.HebrewToCivil(day);
+  const int omerDay = date ? OmerDayOf(*date, day, calendar_) : 0;
+  return omerDay ? TitleWithoutOmer(text, OmerText(omerDay, language)) : text;
+}
+
 SubjectTexts ExportPlanner::HolidaySubject(const HebrewDate& day, bool withOmer) const {
-  const auto title = [&](Language language) {
-    const std::string text(HolidayTitle(language, day));
-    if (withOmer && Wants(ItemKind::omer)) return text;
-    const std::optional<CivilDateTime> date = calendar_.HebrewToCivil(day);
-    const int omerDay = date ? OmerDayOf(*date, day, calendar_) : 0;
-    return omerDay ? TitleWithoutOmer(text, OmerText(omerDay, language)) : text;
-  };
-  return {title(Language::english), title(options_.language)};
+  return {HolidayText(day, Language::english, withOmer),
+          HolidayText(day, options_.language, withOmer)};
 }
 
 void ExportPlanner::PlanOmer(const Evening& evening, CivilDateTime day,

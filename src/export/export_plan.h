@@ -186,6 +186,7 @@ class ExportPlanner {
   // A holiday's title as a subject, without the Omer's count unless the Omer is exported (and
   // then only where `withOmer`).
   SubjectTexts HolidaySubject(const HebrewDate& day, bool withOmer = true) const;
+  std::string HolidayText(const HebrewDate& day, Language language, bool withOmer) const;
   // The count of the Omer on the evening of a day, as an item of its own.
   void PlanOmer(const Evening& evening, CivilDateTime day, std::vector<Appointment>& out) const;
   // An item for each chosen schedule that learns something that day.

@@ -308,6 +308,13 @@ void MinhagSettingsModel::ChooseEndRule(int radioButton) {
   }
 }
 
+std::vector<std::string> MinhagSettingsModel::OfferedDegrees() const {
+  std::vector<std::string> texts;
+  for (const double degrees : kEndDegreesOffered)
+    texts.push_back(NumberText(degrees, decimalSeparator_));
+  return texts;
+}
+
 AdvancedSettingsModel MinhagSettingsModel::Advanced() const {
   return AdvancedSettingsModel(settings_, decimalSeparator_, diasporaEditable_, language_);
 }

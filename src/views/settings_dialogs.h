@@ -66,6 +66,10 @@ struct EndRuleRadio {
   int controlId;
   HolyDayEndRule rule;
 };
+// The depressions the degrees' box offers, the common ones first; any other in range may be
+// typed.
+inline constexpr std::array<double, 2> kEndDegreesOffered = {8.5, 7.083};
+
 inline constexpr std::array<EndRuleRadio, 3> kEndRuleRadios = {{
     {res::kEndByMinutesRadio, HolyDayEndRule::minutes},
     {res::kEndByDegreesRadio, HolyDayEndRule::degrees},
@@ -235,6 +239,8 @@ class MinhagSettingsModel {
   // and a click on one (another id changes nothing).
   bool IsEndRuleChecked(int radioButton) const;
   void ChooseEndRule(int radioButton);
+  // The degrees the box offers (kEndDegreesOffered), as the user would type them.
+  std::vector<std::string> OfferedDegrees() const;
 
   // "Restore Default Values": every field, the advanced ones too.
   void RestoreDefaults() { settings_.RestoreDefaults(); }

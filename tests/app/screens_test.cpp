@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDateEdit>
 #include <QFileDialog>
 #include <QFontInfo>
@@ -783,6 +784,35 @@ TEST_F(ScreensTest, MinhagimKeepsABadFieldOpenAndSavesOnlyAWholeSet) {
   MenuAction(*dialog, "Set Minhagim")->trigger();
   stored.Load(*registry);
   EXPECT_EQ(stored.useCivilDawn, 0);
+}
+
+// The rule of the end of Shabbat: a radio button, and the degrees picked from those offered
+// or typed; a typed value out of range keeps the dialog open on the degrees.
+TEST_F(ScreensTest, MinhagimChoosesTheRuleOfTheEndAndItsDegrees) {
+  const auto dialog = Open();
+  OnModal<MinhagSettingsDialog>([&](MinhagSettingsDialog& minhag) {
+    auto* byMinutes = minhag.ControlAs<QRadioButton>(res::kEndByMinutesRadio);
+    auto* degrees = minhag.ControlAs<QComboBox>(res::kYomTovEndDegreesBox);
+    ASSERT_TRUE(byMinutes && degrees);
+    EXPECT_TRUE(byMinutes->isChecked());
+    EXPECT_EQ(degrees->currentText(), "8.5");
+    ASSERT_EQ(degrees->count(), 2);
+    EXPECT_EQ(degrees->itemText(1), "7.083");
+    minhag.ControlAs<QRadioButton>(res::kEndByDegreesRadio)->click();
+    EXPECT_FALSE(byMinutes->isChecked());
+    degrees->setEditText("25");
+    minhag.ControlAs<QPushButton>(res::kNextButton)->click();
+    EXPECT_TRUE(minhag.isVisible());
+    const QWidget* focus = minhag.focusWidget();
+    EXPECT_TRUE(focus == degrees || focus == degrees->lineEdit()) << focus;
+    degrees->setCurrentIndex(1);
+    minhag.ControlAs<QPushButton>(res::kNextButton)->click();
+  });
+  MenuAction(*dialog, "Set Minhagim")->trigger();
+  MinhagSettings stored;
+  stored.Load(*registry);
+  EXPECT_EQ(stored.yomTovEndRule, 1);
+  EXPECT_EQ(stored.yomTovEndDegrees, 7.083);
 }
 
 TEST_F(ScreensTest, AdvanceSettingsTicksTheTimesOfTheOpinionsAndTheElevation) {

@@ -1274,6 +1274,32 @@ TEST_F(ExportKindsTest, TheMoladIsAnnouncedOnShabbatMevarchimOnly) {
   EXPECT_TRUE(SubjectsOfKind(Plan(Day(2024, 12, 28), without), ItemKind::moon).empty());
 }
 
+// Choosing the Omer changes the titles of the holidays it counts, never the items of candle
+// lighting and of the ends that name those days, nor Shabbat's: a re-export rewrites none of
+// them.
+TEST_F(ExportKindsTest, TheOmerLeavesTheCandleItemsAsTheyAre) {
+  // Pessah 5785 ended on Shabbat 21 Nisan (19 April 2025), the Omer's sixth day.
+  candleItems = true;
+  const auto candles = [&](ItemKinds kinds) {
+    ExportOptions options;
+    options.kinds = kinds;
+    std::vector<Appointment> items;
+    for (const Appointment& item :
+         PlanRange(Day(2025, 4, 12), Day(2025, 4, 27), options, kJerusalem))
+      if (item.category == ItemKind::candles) items.push_back(item);
+    return items;
+  };
+  const ItemKinds without = ExportOptions{}.kinds;
+  const std::vector<Appointment> before = candles(without);
+  ASSERT_GE(before.size(), 10u);
+  EXPECT_EQ(candles(without | KindBit(ItemKind::omer)), before);
+  const auto friday = std::find_if(before.begin(), before.end(), [](const Appointment& item) {
+    return item.day == Day(2025, 4, 18) && item.subject == "Candle lighting";
+  });
+  ASSERT_NE(friday, before.end());
+  EXPECT_TRUE(friday->description.starts_with("Shabbat Pessah - day 7\n")) << friday->description;
+}
+
 // Kiddush Levana's window, once a month, as free time: from its first moment (by day, from
 // that evening's nightfall) to its last, on the city's clock and never outside the window.
 TEST_F(ExportKindsTest, KiddushLevanasWindowIsFreeTimeWithinTheCustomsLimits) {

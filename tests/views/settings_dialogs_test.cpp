@@ -164,6 +164,7 @@ TEST_F(SettingsDialogsTest, TheRuleOfTheEndOfShabbatIsChosenAndSavedWithItsDegre
   };
   EXPECT_EQ(checked(), std::vector<int>{res::kEndByMinutesRadio});
   EXPECT_EQ(model.FieldText(res::kYomTovEndDegreesBox), "8,5");
+  EXPECT_EQ(model.OfferedDegrees(), (std::vector<std::string>{"8,5", "7,083"}));
   model.ChooseEndRule(res::kDiasporaCheckBox);  // not one of them: nothing changes
   EXPECT_EQ(checked(), std::vector<int>{res::kEndByMinutesRadio});
 
