@@ -169,6 +169,15 @@ TEST(MainScreenTest, TheExportOpensOnTodayForAYearInTheWindowsLanguage) {
   EXPECT_TRUE(ServerMustBeAskedFirst("", "secret"));
   EXPECT_TRUE(ServerMustBeAskedFirst("https://dav.example.org/cal/", ""));
   EXPECT_FALSE(ServerMustBeAskedFirst("https://dav.example.org/cal/", "secret"));
+  // The form of the items and the reminder hour of the display options.
+  EXPECT_TRUE(model.options.candleItems);
+  EXPECT_TRUE(model.options.reminderEveningBefore);
+  DisplayOptions display;
+  display.exportCandleItems = 0;
+  display.reminderEveningBefore = 0;
+  const ExportDialogModel blocks = ExportSetUp(Day(2024, 10, 31), Language::english, display);
+  EXPECT_FALSE(blocks.options.candleItems);
+  EXPECT_FALSE(blocks.options.reminderEveningBefore);
 }
 
 TEST(MainScreenTest, AWideLandscapeWindowShowsTheViewsSideBySideWhenChosen) {
