@@ -38,7 +38,6 @@
 #include "calendar/hebrew_calendar.h"
 #include "controls/image_resources.h"
 #include "learning/learning.h"
-#include "personal/personal_date_store.h"
 #include "places/cities.h"
 #include "platform/clock.h"
 #include "views/dates_csv.h"
