@@ -882,7 +882,7 @@ void MainDialog::ArrangeViews() {
   const QSize templateSize = kTemplateSize;
   const bool sideBySide =
       ShowsViewsSideBySide({client.width(), client.height()},
-                           {templateSize.width(), templateSize.height()}, options_.sideBySide != 0);
+                           {templateSize.width(), templateSize.height()}, options_.sideBySide);
   const std::vector<DayView> shown = ShownViews(screen_.SelectedView(), sideBySide);
   const int columns = static_cast<int>(shown.size());
   // Side by side, a list that would scroll takes the width the others can spare.
@@ -1014,7 +1014,7 @@ void MainDialog::ApplyChangedOptions(bool fullScreenBefore) {
 void MainDialog::AnimationTick() {
   const AnimationStep step =
       animation_.Tick({.shownDateIsToday = screen_.ShowsToday(CivilDateTime::Now()),
-                       .animations = options_.animations != 0});
+                       .animations = options_.animations});
   if (BitmapButton* today = PictureButton(res::kTodayButton)) {
     today->SetBitmaps(step.todayPicture);
     if (step.repaintToday) today->update();

@@ -61,9 +61,9 @@ inline constexpr int kMaxYearLength = 385;
 // calculation is given it (through the HebrewCalendar it is asked); nothing holds a current one.
 enum class CalendarSchedule : std::uint8_t { diaspora, israel };
 
-// The calendar of a "bIsDiaspora" value: Israel's for 0, else the Diaspora's.
-constexpr CalendarSchedule ScheduleOfDiasporaFlag(std::int32_t isDiaspora) {
-  return isDiaspora == 0 ? CalendarSchedule::israel : CalendarSchedule::diaspora;
+// The calendar of the customs' "bIsDiaspora" flag: the Diaspora's, else Israel's.
+constexpr CalendarSchedule ScheduleOfDiasporaFlag(bool isDiaspora) {
+  return isDiaspora ? CalendarSchedule::diaspora : CalendarSchedule::israel;
 }
 
 // Where a year record stands. Its stage moves from free (handed out for no year) to claimed

@@ -17,8 +17,8 @@ MinhagSettings TakeCustoms(Arguments& args, const RegistryStore& registry) {
   }
   MinhagSettings minhag;
   minhag.Load(registry);
-  if (israel) minhag.isDiaspora = 0;
-  if (diaspora) minhag.isDiaspora = 1;
+  if (israel) minhag.isDiaspora = false;
+  if (diaspora) minhag.isDiaspora = true;
   return minhag;
 }
 

@@ -318,7 +318,7 @@ int RunFeed(Arguments& args, CliContext& context) {
   for (const Feed& feed : feeds) {
     MinhagSettings minhag = customs;
     // Each city keeps the holidays of where it lies, unless the run chose a calendar.
-    if (!calendarGiven) minhag.isDiaspora = IsInIsrael(feed.city) ? 0 : 1;
+    if (!calendarGiven) minhag.isDiaspora = !IsInIsrael(feed.city);
     ExportDialogModel model(now);
     model.SetStartDate(first);
     model.SetEndDate(last);

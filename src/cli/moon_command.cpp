@@ -45,10 +45,9 @@ int RunMoon(Arguments& args, CliContext& context) {
   const KiddushLevanaCustoms levana = LevanaCustomsOf(minhag);
   for (const MonthMoon& moon : MoonOfYear(year)) {
     const CivilDateTime universal = UniversalTimeOf(moon.molad);
-    const CurrentPlace place =
-        PlaceOfCity(city, universal.Date(),
-                    options.zoneRules == 0 ? ZoneRules::builtInTable : ZoneRules::database,
-                    SunriseHeightOf(minhag));
+    const CurrentPlace place = PlaceOfCity(
+        city, universal.Date(), options.zoneRules ? ZoneRules::database : ZoneRules::builtInTable,
+        SunriseHeightOf(minhag));
     const auto local = [&](MoladTime time) { return OnClockOf(UniversalTimeOf(time), place); };
     const KiddushLevanaWindow window = KiddushLevanaOf(moon.molad, levana);
     std::string roshHodesh = moon.roshHodesh.ShortDateText();

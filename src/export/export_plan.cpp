@@ -158,15 +158,15 @@ void ReadExportForm(const DisplayOptions& display, ExportOptions& options) {
 }
 
 KiddushLevanaCustoms LevanaCustomsOf(const MinhagSettings& minhag) {
-  return {.first = minhag.levanaAfterSevenDays != 0 ? LevanaFirstEvening::afterSevenDays
-                                                    : LevanaFirstEvening::afterThreeDays,
-          .last = minhag.levanaUntilFifteenDays != 0 ? LevanaLastMoment::fifteenDays
-                                                     : LevanaLastMoment::halfMonth};
+  return {.first = minhag.levanaAfterSevenDays ? LevanaFirstEvening::afterSevenDays
+                                               : LevanaFirstEvening::afterThreeDays,
+          .last = minhag.levanaUntilFifteenDays ? LevanaLastMoment::fifteenDays
+                                                : LevanaLastMoment::halfMonth};
 }
 
 HanukkahLightingCustom HanukkahCustomOf(const MinhagSettings& minhag) {
-  return minhag.hanukkahAtSunset != 0 ? HanukkahLightingCustom::sunset
-                                      : HanukkahLightingCustom::nightfall;
+  return minhag.hanukkahAtSunset ? HanukkahLightingCustom::sunset
+                                 : HanukkahLightingCustom::nightfall;
 }
 
 std::string PersonalDateSubject(const PersonalDate& date, int hebrewYear, Language language) {

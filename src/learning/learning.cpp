@@ -303,12 +303,13 @@ std::string_view LearningTitle(LearningSchedule schedule, Language language) {
   return Tr(language, LearningScheduleInfoOf(schedule).title);
 }
 
-std::string LearningLine(std::string_view title, const std::string& text) {
-  return text.starts_with(title) ? text : std::string(title) + ": " + text;
+std::string LearningLine(std::string_view title, const std::string& text, Language language) {
+  return text.starts_with(title) ? text : Labelled(language, title, text);
 }
 
 std::string LearningLine(const Learning& learning, Language language) {
-  return LearningLine(LearningTitle(learning.schedule, language), LearningText(learning, language));
+  return LearningLine(LearningTitle(learning.schedule, language), LearningText(learning, language),
+                      language);
 }
 
 }  // namespace orelin

@@ -77,7 +77,8 @@ std::string LearningText(const Learning& learning, Language language);
 std::string_view LearningTitle(LearningSchedule schedule, Language language);
 // The line of a day's learning: "Daf Yomi: Berakhot 2"; a text that begins with the title names
 // the schedule already ("Tehillim 119:1-96", "Pirkei Avot 3-4").
-std::string LearningLine(std::string_view title, const std::string& text);
+std::string LearningLine(std::string_view title, const std::string& text,
+                         Language language = Language::english);
 std::string LearningLine(const Learning& learning, Language language);
 
 }  // namespace orelin

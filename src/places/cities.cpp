@@ -333,7 +333,7 @@ bool IsInIsrael(const CityRecord& city) {
 bool ChooseCurrentCity(RegistryStore& store, std::uint32_t listIndex, const CityRecord& city) {
   return store.InTransaction([&] {
     return SaveLastCityIndex(store, listIndex) &&
-           MinhagSettings::SaveDiaspora(store, IsInIsrael(city) ? 0 : 1);
+           MinhagSettings::SaveDiaspora(store, !IsInIsrael(city));
   });
 }
 
@@ -363,7 +363,7 @@ std::optional<std::int32_t> TableZoneFor(std::string_view zoneName, CivilDateTim
 ZoneRules LoadZoneRules(const RegistryStore& store) {
   DisplayOptions options;
   options.Load(store);
-  return options.zoneRules == 0 ? ZoneRules::builtInTable : ZoneRules::database;
+  return options.zoneRules ? ZoneRules::database : ZoneRules::builtInTable;
 }
 
 CurrentPlace PlaceOfCity(const CityRecord& city, CivilDateTime date, ZoneRules rules,

@@ -143,6 +143,11 @@ const char* TrFormatIn(Language language, const char* context, const char* engli
   return found != nullptr ? found : english;
 }
 
+std::string Labelled(Language language, std::string_view label, std::string_view value) {
+  // Translators: a label and its value, "Sunrise: 06:05".
+  return Filled(TrFormatIn(language, "label and value", "%s: %s"), label, value);
+}
+
 const char* TrPlural(Language language, const char* singular, const char* plural, long long count) {
   const MessageCatalog* catalog = CatalogOf(language);
   const char* found = catalog != nullptr ? catalog->FindPlural(nullptr, singular, count) : nullptr;

@@ -38,6 +38,10 @@ const char* TrFormatIn(Language language, const char* context, const char* engli
 // ago"): English takes the singular for 1 and the plural for any other count.
 const char* TrPlural(Language language, const char* singular, const char* plural, long long count);
 
+// A label and its value, "Sunrise: 06:05", as the language writes them (French sets a no-break
+// space before the colon).
+std::string Labelled(Language language, std::string_view label, std::string_view value);
+
 // Marks a text of a table for the extraction of the catalogs' template (scripts/catalogs), to
 // be translated where it is shown: NC_ with the context it is looked up in.
 constexpr const char* N_(const char* english) {

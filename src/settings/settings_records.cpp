@@ -26,7 +26,7 @@ bool DisplayOptions::ForgetClock(RegistryStore& store) {
 DisplayOptions ForLanguage(DisplayOptions options, const RegistryStore& store, Language language) {
   if (!FormOf(language).twelveHourClock &&
       !store.QueryValue(SectionKeyPath(DisplayOptions::kSection), "Europe")) {
-    options.europe = 1;
+    options.europe = true;
   }
   return options;
 }
@@ -59,8 +59,8 @@ bool MinhagSettings::SaveChanges(RegistryStore& store, const MinhagSettings& bef
   return WriteFields(store, kSection, kMinhagFields, *this, &before);
 }
 
-bool MinhagSettings::SaveDiaspora(RegistryStore& store, std::int32_t isDiaspora) {
-  return store.WriteInt(kSection, kDiasporaField, isDiaspora);
+bool MinhagSettings::SaveDiaspora(RegistryStore& store, bool isDiaspora) {
+  return store.WriteInt(kSection, kDiasporaField, isDiaspora ? 1 : 0);
 }
 
 std::string LoadLanguageSetting(const RegistryStore& store) {

@@ -28,7 +28,8 @@ enum class FieldKind : std::uint8_t {
 template <class Record>
 struct SettingField {
   std::string_view name;
-  std::variant<std::int32_t Record::*, double Record::*> member;
+  // A flag's member is a bool, stored as 0 or 1.
+  std::variant<std::int32_t Record::*, double Record::*, bool Record::*> member;
   FieldKind kind;
   double minimum = 0.0;
   double maximum = 0.0;
@@ -68,9 +69,13 @@ std::vector<std::string_view> ReadFields(const RegistryStore& store, std::string
   for (const auto& field : fields) {
     std::visit(
         [&](auto member) {
-          auto value = record.*member;
+          // A flag is read as the number it is stored as.
+          using Stored =
+              std::conditional_t<std::is_same_v<decltype(member), bool Record::*>, std::int32_t,
+                                 std::remove_cvref_t<decltype(record.*member)>>;
+          Stored value = static_cast<Stored>(record.*member);
           const bool read = [&] {
-            if constexpr (std::is_same_v<decltype(member), double Record::*>) {
+            if constexpr (std::is_same_v<Stored, double>) {
               return QueryDouble(values, key, field.name, value);
             } else {
               return QueryInt(values, key, field.name, value);
@@ -78,7 +83,7 @@ std::vector<std::string_view> ReadFields(const RegistryStore& store, std::string
           }();
           if (!read) return;
           if (IsAcceptedValue(field, static_cast<double>(value))) {
-            record.*member = value;
+            record.*member = static_cast<std::remove_cvref_t<decltype(record.*member)>>(value);
           } else {
             refused.push_back(field.name);
           }
@@ -103,7 +108,7 @@ bool WriteFields(RegistryStore& store, std::string_view section,
           if constexpr (std::is_same_v<decltype(member), double Record::*>) {
             return store.WriteDouble(section, field.name, record.*member);
           } else {
-            return store.WriteInt(section, field.name, record.*member);
+            return store.WriteInt(section, field.name, static_cast<std::int32_t>(record.*member));
           }
         },
         field.member);
@@ -111,20 +116,20 @@ bool WriteFields(RegistryStore& store, std::string_view section,
   return all;
 }
 
-// The look of the main screen and of clock times. Flags are 0 or 1.
+// The look of the main screen and of clock times.
 struct DisplayOptions {
   static constexpr std::string_view kSection = "Options";
 
   std::int32_t fontSize = 80;  // main screen font, tenths of a point (40-200)
-  std::int32_t animations = 1;
-  std::int32_t splashScreen = 1;
+  bool animations = true;
+  bool splashScreen = true;
   std::int32_t fullScreen = 1;
-  std::int32_t europe = 0;  // clock times in 24-hour form
-  std::int32_t seconds = 1;
-  // 1: clock times from the system's time-zone database; 0: from the built-in zone table.
-  std::int32_t zoneRules = 1;
-  // 1: a wide window shows the main view, the events and the times side by side.
-  std::int32_t sideBySide = 1;
+  bool europe = false;  // clock times in 24-hour form
+  bool seconds = true;
+  // Clock times from the system's time-zone database, else from the built-in zone table.
+  bool zoneRules = true;
+  // A wide window shows the main view, the events and the times side by side.
+  bool sideBySide = true;
   // The daily learning schedules the day views and the month show: bit i for the schedule of
   // value i of LearningSchedule (learning/learning.h); 0 shows none.
   std::int32_t learningShown = 0;
@@ -191,24 +196,24 @@ struct MinhagSettings {
   double shemaBeginMinutes = 45.0;          // before sunrise, of the first morning prayer (0-240)
   double shemaEndHebrewHours = 3.0;         // 0-12
   double yomTovEndMinutes = 45.0;           // end of Yom Tov and Shabbat, after sunset (0-240)
-  std::int32_t useCivilDawn = 0;            // 1: civil dawn; 0: sunrise minus dawnBeginMinutes
+  bool useCivilDawn = false;                // civil dawn, else sunrise minus dawnBeginMinutes
   std::int32_t dawnBeginMinutes = 72;       // before sunrise (0-240)
-  std::int32_t useCivilDusk = 0;            // 1: civil dusk; 0: sunset plus duskBeginMinutes
+  bool useCivilDusk = false;                // civil dusk, else sunset plus duskBeginMinutes
   std::int32_t duskBeginMinutes = 24;       // after sunset (0-240)
-  std::int32_t hebrewHourFromDawn = 0;      // 1: a twelfth of dawn to dusk; 0: of sunrise to sunset
-  std::int32_t isDiaspora = 1;              // 1: the Diaspora calendar; 0: Israel's
-  // 1: sunrise and sunset seen from the city's elevation; 0: at sea level, as most calendars
+  bool hebrewHourFromDawn = false;          // a twelfth of dawn to dusk, else of sunrise to sunset
+  bool isDiaspora = true;                   // the Diaspora calendar, else Israel's
+  // Sunrise and sunset seen from the city's elevation, else at sea level, as most calendars
   // publish them.
-  std::int32_t useElevation = 0;
+  bool useElevation = false;
   // The times of the opinions the Times view shows besides its own: bit i for the time of
   // value i of Zman (astro/zmanim.h), in the order of their names; 0 shows none.
   std::int32_t zmanimShown = 0;
-  // Kiddush Levana: 1 from 7 days after the molad, 0 from 3; 1 until 15 days after it, 0 until
-  // half the mean month.
-  std::int32_t levanaAfterSevenDays = 0;
-  std::int32_t levanaUntilFifteenDays = 0;
-  // Hanukkah's candles on a weekday: 1 at sunset, 0 at nightfall.
-  std::int32_t hanukkahAtSunset = 0;
+  // Kiddush Levana: from 7 days after the molad, else from 3; until 15 days after it, else
+  // until half the mean month.
+  bool levanaAfterSevenDays = false;
+  bool levanaUntilFifteenDays = false;
+  // Hanukkah's candles on a weekday: at sunset, else at nightfall.
+  bool hanukkahAtSunset = false;
   // How Shabbat and Yom Tov end: 0 yomTovEndMinutes after sunset, 1 when the sun is
   // yomTovEndDegrees below the horizon (the minutes where it does not sink so far), 2 72
   // minutes after sunset (in the order of HolyDayEndRule, astro/candle_lighting.h).
@@ -231,7 +236,7 @@ struct MinhagSettings {
   // again; true when it is gone.
   static bool ForgetCandleLighting(RegistryStore& store);
   // Writes the calendar choice ("bIsDiaspora", 0 or 1) alone, the other customs as stored.
-  static bool SaveDiaspora(RegistryStore& store, std::int32_t isDiaspora);
+  static bool SaveDiaspora(RegistryStore& store, bool isDiaspora);
   void RestoreDefaults() { *this = MinhagSettings{}; }
 
   static constexpr std::string_view kDiasporaField = "bIsDiaspora";

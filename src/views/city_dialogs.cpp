@@ -77,7 +77,7 @@ TimeStyle DetailClockStyle(const RegistryStore& store, Language language) {
   if (!FormOf(language).twelveHourClock) {
     DisplayOptions options;
     options.Load(store);
-    style.use24Hour = ForLanguage(options, store, language).europe != 0;
+    style.use24Hour = ForLanguage(options, store, language).europe;
   }
   return InLanguage(style, language);
 }

@@ -43,10 +43,10 @@ const TimeSpan kOneDay(1.0);
 constexpr std::string_view kNoEvent = N_("none today");
 constexpr std::string_view kNoTime = N_("no time today");
 
-// "Label: time", or "Label: " and what stands for a missing time.
-std::string Row(std::string_view label, const std::optional<std::string>& clock,
+// "Label: time", or "Label: " and what stands for a missing time, as the language writes them.
+std::string Row(Language language, std::string_view label, const std::optional<std::string>& clock,
                 std::string_view missing) {
-  return std::string(label) + ": " + (clock ? *clock : std::string(missing));
+  return Labelled(language, label, clock ? std::string_view(*clock) : missing);
 }
 
 }  // namespace
@@ -153,9 +153,9 @@ void DayViewModel::SetMinhag(const MinhagSettings& minhag) {
 }
 
 void DayViewModel::SetDisplayOptions(const DisplayOptions& options) {
-  europe_ = options.europe != 0;
-  timeStyle_ = {.showSeconds = options.seconds != 0, .use24Hour = europe_};
-  zoneRules_ = options.zoneRules == 0 ? ZoneRules::builtInTable : ZoneRules::database;
+  europe_ = options.europe;
+  timeStyle_ = {.showSeconds = options.seconds, .use24Hour = europe_};
+  zoneRules_ = options.zoneRules ? ZoneRules::database : ZoneRules::builtInTable;
   learningShown_ = LearningSchedulesOfBits(static_cast<std::uint32_t>(options.learningShown));
   kinds_ = ViewKindsOf(options);
 }
@@ -365,8 +365,8 @@ std::vector<std::string> DayViewModel::ComposeTimes(CivilDateTime shownDate,
     rows.push_back(Format(TF("Shaharit: %s to %s"), morning.c_str(),
                           hour(minhag_.shaharitEndHebrewHours).c_str()));
   } else {
-    rows.push_back(Row(T("Shema"), std::nullopt, T(kNoTime)));
-    rows.push_back(Row(T("Shaharit"), std::nullopt, T(kNoTime)));
+    rows.push_back(Row(language_, T("Shema"), std::nullopt, T(kNoTime)));
+    rows.push_back(Row(language_, T("Shaharit"), std::nullopt, T(kNoTime)));
   }
   if (isYomTov || day.isRoshHodesh || isShabbat) {
     // A holy day followed by another does not end: the next one's candles are lit from a
@@ -375,15 +375,15 @@ std::vector<std::string> DayViewModel::ComposeTimes(CivilDateTime shownDate,
       const std::string label(T(isYomTov ? "Yom Tov ends" : "Shabbat ends"));
       const auto end = ClockOfDay(holyDayEnd.time, shownDate);
       rows.push_back(end ? Format(TF("%s at %s"), label.c_str(), end->c_str())
-                         : Row(label, std::nullopt, T(kNoTime)));
+                         : Row(language_, label, std::nullopt, T(kNoTime)));
       if (!endNote.empty()) rows.push_back(endNote);
     }
     rows.push_back(hours ? Format(TF("Musaf: before %s"), hour(minhag_.musafEndHebrewHours).c_str())
-                         : Row(T("Musaf"), std::nullopt, T(kNoTime)));
+                         : Row(language_, T("Musaf"), std::nullopt, T(kNoTime)));
   }
   rows.push_back(hours ? Format(TF("Minha: %s to %s"), hour(minhag_.minhaBeginHebrewHours).c_str(),
                                 hour(minhag_.minhaEndHebrewHours).c_str())
-                       : Row(T("Minha"), std::nullopt, T(kNoTime)));
+                       : Row(language_, T("Minha"), std::nullopt, T(kNoTime)));
   if (candles != CandleLighting::none) {
     const auto lit = ClockOfDay(CandleLightingTime(candles, times, candleCustoms), shownDate);
     // Lit after nightfall, the candles follow the end of the day, not the city's minutes.
@@ -391,7 +391,7 @@ std::vector<std::string> DayViewModel::ComposeTimes(CivilDateTime shownDate,
         std::string(T("Light Candles")) +
         (LitAfterNightfall(candles) ? std::string() : CityCustomNote(candleCustoms, language_));
     rows.push_back(lit ? Format(TF("%s at %s"), label.c_str(), lit->c_str())
-                       : Row(label, std::nullopt, T(kNoTime)));
+                       : Row(language_, label, std::nullopt, T(kNoTime)));
     if (LitAfterNightfall(candles) && !endNote.empty()) rows.push_back(endNote);
   }
   if (std::string hanukkah = HanukkahCandlesRowOn(shownDate, calendar_, times, candleCustoms,
@@ -402,27 +402,30 @@ std::vector<std::string> DayViewModel::ComposeTimes(CivilDateTime shownDate,
   }
   AddZmanimRows(shownDate, rows);
   const std::string_view noEvent = T(kNoEvent);
-  rows.push_back(Row(T("Sunrise"), ClockOfDay(times.Time(DayEvent::sunrise), shownDate), noEvent));
-  rows.push_back(Row(T("Sunset"), ClockOfDay(times.Time(DayEvent::sunset), shownDate), noEvent));
+  rows.push_back(
+      Row(language_, T("Sunrise"), ClockOfDay(times.Time(DayEvent::sunrise), shownDate), noEvent));
+  rows.push_back(
+      Row(language_, T("Sunset"), ClockOfDay(times.Time(DayEvent::sunset), shownDate), noEvent));
   const auto dawn = ClockOfDay(times.Time(DayEvent::dawn), shownDate);
   const auto dusk = ClockOfDay(times.Time(DayEvent::dusk), shownDate);
   const std::string none(T("none"));
   rows.push_back(dawn || dusk ? Format(TF("Twilights: %s & %s"), dawn.value_or(none).c_str(),
                                        dusk.value_or(none).c_str())
-                              : Row(T("Twilights"), std::nullopt, noEvent));
+                              : Row(language_, T("Twilights"), std::nullopt, noEvent));
+  rows.push_back(Row(language_, T("Moon rise"),
+                     ClockOfDay(times.Time(DayEvent::moonrise), shownDate), noEvent));
   rows.push_back(
-      Row(T("Moon rise"), ClockOfDay(times.Time(DayEvent::moonrise), shownDate), noEvent));
-  rows.push_back(Row(T("Moon set"), ClockOfDay(times.Time(DayEvent::moonset), shownDate), noEvent));
+      Row(language_, T("Moon set"), ClockOfDay(times.Time(DayEvent::moonset), shownDate), noEvent));
   if (!hours) {
-    rows.push_back(Row(T("Mid-day"), std::nullopt, T(kNoTime)));
-    rows.push_back(Row(T("Hebrew hour length"), std::nullopt, noEvent));
-    rows.push_back(Row(T("Day Length"), std::nullopt, noEvent));
+    rows.push_back(Row(language_, T("Mid-day"), std::nullopt, T(kNoTime)));
+    rows.push_back(Row(language_, T("Hebrew hour length"), std::nullopt, noEvent));
+    rows.push_back(Row(language_, T("Day Length"), std::nullopt, noEvent));
     return rows;
   }
-  rows.push_back(Row(T("Mid-day"), hour(6.0), {}));
+  rows.push_back(Row(language_, T("Mid-day"), hour(6.0), {}));
   const double hourMinutes = std::trunc(times.hebrewHour.Days() * 1440 + kWholeMinuteNudgeMinutes);
   rows.push_back(Format(TF("Hebrew hour length: %.0fmn"), hourMinutes));
-  rows.push_back(Row(T("Day Length"), FormatSpanTime(times.dayLength, timeStyle_), {}));
+  rows.push_back(Row(language_, T("Day Length"), FormatSpanTime(times.dayLength, timeStyle_), {}));
   for (int n = 1; n <= kHebrewHourRows; ++n) {
     rows.push_back(Format(TF("Hebrew Hour %.0f is at %s"), double(n), hour(n).c_str()));
   }
@@ -439,7 +442,7 @@ void DayViewModel::AddZmanimRows(CivilDateTime shownDate, std::vector<std::strin
     const auto time = ClockOfDay(zmanim.Time(row.zman), shownDate);
     // The times of a fast or of Erev Pesach belong to their days only.
     if (!time && IsOccasionalZman(row.zman)) continue;
-    rows.push_back(Row(T(row.label), time, T(kNoEvent)));
+    rows.push_back(Row(language_, T(row.label), time, T(kNoEvent)));
   }
 }
 

@@ -11,7 +11,7 @@ std::vector<LearningRow> LearningRows(CivilDateTime date,
     if (!learning) continue;
     rows.push_back({schedule, LearningScheduleInfoOf(schedule).name,
                     std::string(LearningTitle(schedule, language)),
-                    LearningText(*learning, language)});
+                    LearningText(*learning, language), language});
   }
   return rows;
 }

@@ -19,9 +19,10 @@ struct LearningRow {
   std::string_view name;  // the schedule's stable name: "daf-yomi"
   std::string title;      // "Daf Yomi", in the language
   std::string text;       // "Berakhot 2", in the language
+  Language language = Language::english;
 
   // The row of a day view: "Daf Yomi: Berakhot 2".
-  std::string Line() const { return LearningLine(title, text); }
+  std::string Line() const { return LearningLine(title, text, language); }
 };
 
 // The learning of each of the schedules on the day, in their order; a schedule that learns

@@ -327,7 +327,7 @@ MonthSource MonthSourceOf(const RegistryStore& registry) {
   options.Load(registry);
   source.language = ChosenLanguage(LoadLanguageSetting(registry));
   options = ForLanguage(options, registry, source.language);
-  source.timeStyle = {.showSeconds = false, .use24Hour = options.europe != 0};
+  source.timeStyle = {.showSeconds = false, .use24Hour = options.europe};
   source.learning = LearningSchedulesOfBits(static_cast<std::uint32_t>(options.learningShown));
   source.kinds = ViewKindsOf(options);
   return source;

@@ -10,7 +10,7 @@ DayCustoms CustomsOf(const MinhagSettings& minhag) {
               minhag.useCivilDawn ? std::nullopt : MinutesOrCivilTwilight(minhag.dawnBeginMinutes),
           .duskMinutesAfterSunset =
               minhag.useCivilDusk ? std::nullopt : MinutesOrCivilTwilight(minhag.duskBeginMinutes),
-          .hebrewHourFromDawn = minhag.hebrewHourFromDawn != 0};
+          .hebrewHourFromDawn = minhag.hebrewHourFromDawn};
 }
 
 CandleCustoms CandleCustomsOf(const MinhagSettings& minhag) {
@@ -35,7 +35,7 @@ void SetZmanShown(MinhagSettings& minhag, Zman zman, bool shown) {
 }
 
 SunriseHeight SunriseHeightOf(const MinhagSettings& minhag) {
-  return minhag.useElevation != 0 ? SunriseHeight::cityElevation : SunriseHeight::seaLevel;
+  return minhag.useElevation ? SunriseHeight::cityElevation : SunriseHeight::seaLevel;
 }
 
 DayTimes SunTimesInCity(const CityRecord& city, CivilDateTime date, ZoneRules rules,

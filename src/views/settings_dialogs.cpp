@@ -247,7 +247,7 @@ void AdvancedSettingsModel::ClickRadio(int radioButton) {
 
 namespace {
 // The field of each custom's check box; nothing for another id.
-std::int32_t MinhagSettings::*CustomField(int checkBox) {
+bool MinhagSettings::*CustomField(int checkBox) {
   switch (checkBox) {
     case res::kLevanaSevenDaysCheckBox:
       return &MinhagSettings::levanaAfterSevenDays;
@@ -263,15 +263,15 @@ std::int32_t MinhagSettings::*CustomField(int checkBox) {
 
 bool AdvancedSettingsModel::IsCustomChecked(int checkBox) const {
   const auto field = CustomField(checkBox);
-  return field && settings_.*field != 0;
+  return field && settings_.*field;
 }
 
 void AdvancedSettingsModel::SetCustom(int checkBox, bool checked) {
-  if (const auto field = CustomField(checkBox)) settings_.*field = checked ? 1 : 0;
+  if (const auto field = CustomField(checkBox)) settings_.*field = checked;
 }
 
 void AdvancedSettingsModel::SetDiaspora(bool diaspora) {
-  if (diasporaEditable_) settings_.isDiaspora = diaspora ? 1 : 0;
+  if (diasporaEditable_) settings_.isDiaspora = diaspora;
 }
 
 std::string AdvancedSettingsModel::FieldText(int editBox) const {

@@ -198,10 +198,10 @@ class AdvancedSettingsModel {
   // Whether the radio button is the checked one of its pair.
   bool IsChecked(int radioButton) const;
   void ClickRadio(int radioButton);
-  bool IsDiaspora() const { return settings_.isDiaspora != 0; }
+  bool IsDiaspora() const { return settings_.isDiaspora; }
   // Whether sunrise and sunset are seen from the city's elevation ("bUseElevation").
-  bool UsesElevation() const { return settings_.useElevation != 0; }
-  void SetUseElevation(bool use) { settings_.useElevation = use ? 1 : 0; }
+  bool UsesElevation() const { return settings_.useElevation; }
+  void SetUseElevation(bool use) { settings_.useElevation = use; }
   // The customs of Kiddush Levana ("bLevanaSevenDays", "bLevanaFifteenDays") and of Hanukkah's
   // candles ("bHanukkahAtSunset"), by the id of their check box; false for another id.
   bool IsCustomChecked(int checkBox) const;

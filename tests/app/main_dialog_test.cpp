@@ -440,7 +440,7 @@ TEST_F(MainDialogTest, AWideWindowShowsTheViewsSideBySideAndTheNotesWhenChosen) 
   // Narrower than twice the template, or with the setting off, one view at a time.
   dialog->resize(900, 700);
   EXPECT_EQ(shown(), std::vector<DayView>{DayView::eventsList});
-  options.sideBySide = 0;
+  options.sideBySide = false;
   dialog->resize(1280, 900);
   dialog->ApplyChangedOptions(options.fullScreen != 0);
   EXPECT_EQ(shown(), std::vector<DayView>{DayView::eventsList});

@@ -393,7 +393,7 @@ TEST_F(ExportPlanTest, TheSecondEveningOfYomTovBeginsWhenTheFirstDayEnds) {
 }
 
 TEST_F(ExportPlanTest, IsraelHasNoSecondEvening) {
-  minhag.isDiaspora = 0;
+  minhag.isDiaspora = false;
   const auto pessah = Plan(Day(2025, 4, 13));
   const auto erevPessah = Plan(Day(2025, 4, 12));
   EXPECT_EQ(Kinds(pessah), std::vector<AppointmentKind>{AppointmentKind::yomTov});
@@ -481,10 +481,10 @@ TEST_F(ExportPlanTest, TheCustomsChooseTheCalendarOfTheHolidays) {
     return all;
   };
   const CivilDateTime secondDay = Day(2025, 4, 14);
-  minhag.isDiaspora = 1;
+  minhag.isDiaspora = true;
   const auto abroad = subjects(Plan(secondDay));
   EXPECT_NE(std::find(abroad.begin(), abroad.end(), "Pessah - day 2"), abroad.end());
-  minhag.isDiaspora = 0;
+  minhag.isDiaspora = false;
   const std::vector<Appointment> inIsrael = Plan(secondDay);
   for (const Appointment& item : inIsrael) {
     EXPECT_NE(item.kind, AppointmentKind::yomTov) << item.subject;
@@ -581,7 +581,7 @@ TEST_F(ExportPlanTest, AHolyDayFollowedByAnotherHandsOverAtItsCandles) {
     ExpectSameSecond(evening->end, c.day + kOneDay);
   }
   // The day that ends keeps its end: the last day of Pessah in Israel, on a Tuesday.
-  minhag.isDiaspora = 0;
+  minhag.isDiaspora = false;
   const auto last = Plan(Day(2027, 4, 28));
   ASSERT_EQ(Kinds(last), std::vector<K>{K::yomTov});
   ExpectSameSecond(last[0].end, SunsetOf(kJerusalem, Day(2027, 4, 28)) + MinutesSpan(45));

@@ -395,7 +395,7 @@ class CurrentCityTest : public UserCitiesTest {
  protected:
   void UseTableRules() {
     DisplayOptions options;
-    options.zoneRules = 0;
+    options.zoneRules = false;
     ASSERT_TRUE(options.Save(store));
   }
 

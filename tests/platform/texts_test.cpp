@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <regex>
 #include <set>
 #include <sstream>
 #include <string>
@@ -66,13 +67,39 @@ TEST(CatalogTest, EveryHebrewTextKeepsItsConversions) {
       continue;
     }
     EXPECT_EQ(Conversions(hebrew), Conversions(entry.english));
-    // A Hebrew letter is two bytes from 0xD7 0x90 (alef) to 0xD7 0xAA (tav).
+    // A Hebrew letter is two bytes from 0xD7 0x90 (alef) to 0xD7 0xAA (tav). A text of
+    // conversions alone ("%s: %s") has no words to translate.
+    const std::string words =
+        std::regex_replace(entry.english, std::regex("%[0-9$.+# lh-]*[a-zA-Z]"), "");
     if (entry.english != "English" &&
-        std::any_of(entry.english.begin(), entry.english.end(),
-                    [](unsigned char c) { return std::isalpha(c); })) {
+        std::any_of(words.begin(), words.end(), [](unsigned char c) { return std::isalpha(c); })) {
       EXPECT_NE(std::string_view(hebrew), entry.english);
     }
   }
+}
+
+// French sets a space before ":", ";", "?" and "!", a no-break one, so that a label never ends
+// a line with its colon cut off onto the next ("Chéma : 5:20 à 8:44").
+TEST(CatalogTest, FrenchKeepsItsColonsOnTheLineOfTheirWords) {
+  const std::vector<CatalogEntry> entries =
+      ReadCatalog(std::filesystem::path(ORELIN_PROJECT_DIR) / "po" / "fr.po");
+  ASSERT_GT(entries.size(), 800u);
+  for (const CatalogEntry& entry : entries) {
+    const std::string& text = entry.translated;
+    for (std::size_t at = text.find(' '); at != std::string::npos; at = text.find(' ', at + 1)) {
+      if (at + 1 == text.size() || std::string_view(":;?!").find(text[at + 1]) == std::string::npos)
+        continue;
+      // A blank that aligns a column of the help, or starts a line, stays a blank.
+      if (at == 0 || text[at - 1] == ' ' || text[at - 1] == '\n') continue;
+      ADD_FAILURE() << "a breaking space before '" << text[at + 1] << "' in: " << text;
+    }
+  }
+  EXPECT_EQ(Tr(Language::french, "Shema: %s to %s"), "Chéma\u00a0: %s à %s");
+  EXPECT_EQ(Tr(Language::french, "Last year this day:"), "L'an dernier ce jour\u00a0:");
+  // A label the code puts beside its value.
+  EXPECT_EQ(Labelled(Language::french, "Lever du soleil", "06:05"), "Lever du soleil\u00a0: 06:05");
+  EXPECT_EQ(Labelled(Language::english, "Sunrise", "06:05"), "Sunrise: 06:05");
+  EXPECT_EQ(Labelled(Language::hebrew, "הנץ החמה", "06:05"), "הנץ החמה: 06:05");
 }
 
 TEST(CatalogTest, LooksUpByTheLanguageTheContextAndTheEnglishText) {

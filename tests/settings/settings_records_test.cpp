@@ -83,7 +83,7 @@ TEST_F(SettingsRecordsTest, AnEmptyRegistryGivesTheDefaults) {
 
 TEST_F(SettingsRecordsTest, RestoreDefaultsThenSaveWritesAllSixteenInTheirByteForms) {
   MinhagSettings minhag;
-  minhag.isDiaspora = 0;
+  minhag.isDiaspora = false;
   minhag.dawnBeginMinutes = 90;
   minhag.RestoreDefaults();
   ASSERT_TRUE(minhag.Save(store));
@@ -106,8 +106,8 @@ TEST_F(SettingsRecordsTest, RestoreDefaultsThenSaveWritesAllSixteenInTheirByteFo
 TEST_F(SettingsRecordsTest, SavedRecordsLoadBackWhole) {
   DisplayOptions options;
   options.fontSize = 200;
-  options.europe = 1;
-  options.seconds = 0;
+  options.europe = true;
+  options.seconds = false;
   ASSERT_TRUE(options.Save(store));
   DisplayOptions loaded;
   loaded.Load(store);
@@ -117,8 +117,8 @@ TEST_F(SettingsRecordsTest, SavedRecordsLoadBackWhole) {
   minhag.candleLightingMinutes = 40;
   minhag.shemaBeginMinutes = 40.5;
   minhag.minhaBeginHebrewHours = 1.0 / 3.0;
-  minhag.useCivilDusk = 1;
-  minhag.hebrewHourFromDawn = 1;
+  minhag.useCivilDusk = true;
+  minhag.hebrewHourFromDawn = true;
   ASSERT_TRUE(minhag.Save(store));
   MinhagSettings loadedMinhag;
   loadedMinhag.Load(store);

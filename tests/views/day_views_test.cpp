@@ -37,7 +37,7 @@ class DayViewsTest : public ::testing::Test {
   // These cases follow the zone table's rules, which the "ZoneRules" setting 0 keeps.
   DayViewsTest() {
     DisplayOptions options;
-    options.zoneRules = 0;
+    options.zoneRules = false;
     model.SetDisplayOptions(options);
   }
 
@@ -229,8 +229,8 @@ TEST_F(DayViewsTest, TheComingShabbat) {
                            ClockOf(TimesOf(Day(2024, 11, 9)).sunset + MinutesSpan(45.0)));
   }
   DisplayOptions europe;
-  europe.europe = 1;
-  europe.seconds = 0;
+  europe.europe = true;
+  europe.seconds = false;
   model.SetDisplayOptions(europe);
   const auto main = Views(Day(2024, 11, 5)).main;
   EXPECT_EQ(main[0], "This Week's Shabbat (09/11/2024):");
@@ -245,7 +245,7 @@ TEST_F(DayViewsTest, TheShabbatTimesTakeTheDaylightStateOfTheirOwnDays) {
   const auto cairo = [] { return CityRecord{30.06, 31.25, 120, "Cairo", "Egypt"}; };
   DayViewModel model(cairo, dates);
   DisplayOptions table;
-  table.zoneRules = 0;
+  table.zoneRules = false;
   model.SetDisplayOptions(table);
   const auto monday = model.RefreshViews(Day(2004, 5, 3));
   EXPECT_EQ(monday.times[1], "Standard Time");
@@ -535,7 +535,7 @@ class CityCustomTest : public ::testing::Test {
     minhag.candleLightingMinutes = chosenMinutes.value_or(18);
     DayViewModel model{[city] { return city; }, dates};
     DisplayOptions options;
-    options.zoneRules = 0;
+    options.zoneRules = false;
     model.SetDisplayOptions(options);
     model.SetMinhag(minhag);
     return model.RefreshViews(date);
@@ -635,14 +635,14 @@ TEST_F(DayViewsTest, TheLearningOfTheChosenSchedules) {
                                 LearningScheduleBit(LearningSchedule::pirkeiAvot));
   model.SetDisplayOptions(options);
   MinhagSettings israel;
-  israel.isDiaspora = 0;
+  israel.isDiaspora = false;
   model.SetMinhag(israel);
   std::vector<std::string> lines;
   for (const LearningRow& row : Views(Day(2018, 4, 7)).learning)
     lines.push_back(row.Line());
   EXPECT_EQ(lines, (std::vector<std::string>{"Daf Yomi: Horayot 7", "Pirkei Avot 1"}));
   MinhagSettings diaspora;
-  diaspora.isDiaspora = 1;
+  diaspora.isDiaspora = true;
   model.SetMinhag(diaspora);
   model.SetLanguage(Language::hebrew);
   const std::vector<LearningRow> hebrew = Views(Day(2018, 4, 7)).learning;
@@ -662,7 +662,7 @@ class DayViewKindsTest : public DayViewsTest {
  protected:
   void LeaveOut(ItemKinds kinds) {
     DisplayOptions options;
-    options.zoneRules = 0;
+    options.zoneRules = false;
     options.learningShown =
         static_cast<std::int32_t>(LearningScheduleBit(LearningSchedule::dafYomi));
     options.viewKindsLeftOut = static_cast<std::int32_t>(kinds);

@@ -36,7 +36,7 @@ class HebrewDayViewsTest : public ::testing::Test {
  protected:
   HebrewDayViewsTest() {
     DisplayOptions options;
-    options.zoneRules = 0;
+    options.zoneRules = false;
     model.SetDisplayOptions(ForLanguage(options, store, Language::hebrew));
   }
 

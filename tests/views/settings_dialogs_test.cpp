@@ -36,7 +36,7 @@ class SettingsDialogsTest : public ::testing::Test {
 TEST_F(SettingsDialogsTest, OptionsShowTheStoredValuesAndOkWritesThem) {
   DisplayOptions stored;
   stored.fontSize = 120;
-  stored.europe = 1;
+  stored.europe = true;
   ASSERT_TRUE(stored.Save(store));
 
   OptionsModel model(store);
@@ -219,9 +219,9 @@ TEST_F(SettingsDialogsTest, TheLocaleDecimalSeparatorIsShownAndTaken) {
 TEST_F(SettingsDialogsTest, RestoreDefaultsThenOkWritesAllSixteenDefaults) {
   MinhagSettings changed;
   changed.candleLightingMinutes = 40;
-  changed.useCivilDawn = 1;
+  changed.useCivilDawn = true;
   changed.duskBeginMinutes = 50;
-  changed.isDiaspora = 0;
+  changed.isDiaspora = false;
   changed.shaharitBegin = 10;
   ASSERT_TRUE(changed.Save(store));
 
