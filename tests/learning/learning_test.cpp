@@ -10,14 +10,18 @@ namespace {
 constexpr auto kIsrael = CalendarSchedule::israel;
 constexpr auto kDiaspora = CalendarSchedule::diaspora;
 
-std::string LearningTextOf(LearningSchedule schedule, const char* date, CalendarSchedule calendar,
-                           Language language = Language::english) {
+// "2020-01-05"
+CivilDateTime DateOf(const char* date) {
   int y = 0;
   int m = 0;
   int d = 0;
   std::sscanf(date, "%d-%d-%d", &y, &m, &d);
-  const std::optional<Learning> learning =
-      LearningOf(schedule, CivilDateTime::FromParts(y, m, d), calendar);
+  return CivilDateTime::FromParts(y, m, d);
+}
+
+std::string LearningTextOf(LearningSchedule schedule, const char* date, CalendarSchedule calendar,
+                           Language language = Language::english) {
+  const std::optional<Learning> learning = LearningOf(schedule, DateOf(date), calendar);
   return learning ? LearningText(*learning, language) : "";
 }
 
@@ -235,6 +239,33 @@ TEST(LearningTextTest, HebrewNamesAndNumerals) {
   const Learning psalm{kNach, {"Tehillim", 23}, {"Tehillim", 23}};
   EXPECT_EQ(LearningText(psalm, Language::hebrew), "תהלים כ״ג");
   EXPECT_EQ(LearningTitle(kDaf, Language::hebrew), "דף יומי");
+}
+
+// The works as French, Spanish and Russian Jewish publications name them: the tractates in
+// each community's transliteration, the books of the Prophets and Writings by the names of its
+// Bibles; a line whose text begins with its schedule's title names it once.
+TEST(LearningTextTest, NamesAsEachCommunityWritesThem) {
+  struct Case {
+    LearningSchedule schedule;
+    const char* date;
+    Language language;
+    const char* expected;
+  };
+  const Case cases[] = {
+      {kDaf, "2020-03-08", Language::french, "Daf Yomi\u00a0: Chabbat 2"},
+      {kYerushalmi, "2020-03-08", Language::french, "Yerouchalmi Yomi\u00a0: Pessa'him 30"},
+      {kNach, "2020-03-08", Language::french, "Na'h Yomi\u00a0: Samuel I 15"},
+      {kTehillim, "2020-03-08", Language::french, "Téhilim 66-68"},
+      {kDaf, "2020-03-08", Language::spanish, "Daf Yomi: Shabat 2"},
+      {kNach, "2020-03-08", Language::spanish, "Naj Yomi: Samuel I 15"},
+      {kDaf, "2020-03-08", Language::russian, "Даф йоми: Шаббат 2"},
+      {kYerushalmi, "2020-03-08", Language::russian, "Иерушалми йоми: Псахим 30"},
+  };
+  for (const Case& c : cases) {
+    const std::optional<Learning> learning = LearningOf(c.schedule, DateOf(c.date), kIsrael);
+    ASSERT_TRUE(learning) << c.date;
+    EXPECT_EQ(LearningLine(*learning, c.language), c.expected) << LanguageCode(c.language);
+  }
 }
 
 TEST(LearningScheduleTest, EveryScheduleIsFoundByItsStableName) {
