@@ -26,9 +26,8 @@ void BM_PrintTwelveMonthsToPdf(benchmark::State& state) {
     PrintJob job;
     for (int month = 1; month <= 12; ++month)
       job.months.push_back(*ComposeMonth(2025, month, source));
-    std::string error;
-    if (!WritePdf(job, folder / "year.pdf", Language::english, &error))
-      state.SkipWithError(error.c_str());
+    if (const Outcome<> written = WritePdf(job, folder / "year.pdf", Language::english); !written)
+      state.SkipWithError(written.Reason().c_str());
   }
 }
 BENCHMARK(BM_PrintTwelveMonthsToPdf)->Unit(benchmark::kMillisecond);

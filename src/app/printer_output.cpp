@@ -13,8 +13,8 @@ bool PaintOnPrinter(const PrintJob& job, QPrinter& printer) {
   const std::string file = printer.outputFileName().toStdString();
   if (!file.empty()) {
     const Language language = AppliedWindowLanguage();
-    if (const auto refusal = PdfFileRefusal(file, language)) {
-      Notify(Filled(TrFormat(language, "%s could not be written: %s"), file, *refusal),
+    if (const Outcome<> accepted = PdfFileAccepted(file, language); !accepted) {
+      Notify(Filled(TrFormat(language, "%s could not be written: %s"), file, accepted.Reason()),
              ResourceString(res::kStrAppName).toStdString());
       return false;
     }

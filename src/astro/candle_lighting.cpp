@@ -1,5 +1,7 @@
 #include "astro/candle_lighting.h"
 
+#include <algorithm>
+
 #include "calendar/holiday_table.h"
 
 namespace orelin {
@@ -47,7 +49,10 @@ HolyDayEnd HolyDayEndOn(const DayTimes& times, const CandleCustoms& customs) {
     case HolyDayEndRule::seventyTwoMinutes:
       return {*sunset + MinutesSpan(72)};
     case HolyDayEndRule::degrees:
-      if (const auto reached = times.EveningAtDepression(end.degrees)) return {reached};
+      // A shallow depression seen from a height can come before the sunset there, which the
+      // day cannot end before.
+      if (const auto reached = times.EveningAtDepression(end.degrees))
+        return {std::max(*reached, *sunset)};
       return {*sunset + MinutesSpan(end.minutes), true};
   }
   return {*sunset + MinutesSpan(end.minutes)};

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/language.h"
+#include "platform/outcome.h"
 
 namespace orelin {
 struct PrintJob;
@@ -15,10 +16,10 @@ struct PrintJob;
 
 namespace orelin::cli {
 
-// Writes the pages of `print` as a PDF file; false with the reason. The program hands one in
-// when it is built with printing, which needs Qt's painting: the calculation core has none.
-using PdfWriter = std::function<bool(const PrintJob& job, const std::filesystem::path& file,
-                                     Language language, std::string* error)>;
+// Writes the pages of `print` as a PDF file, or says why not. The program hands one in when it
+// is built with printing, which needs Qt's painting: the calculation core has none.
+using PdfWriter = std::function<Outcome<>(const PrintJob& job, const std::filesystem::path& file,
+                                          Language language)>;
 
 // Exit codes of orelin-cli.
 inline constexpr int kExitOk = 0;

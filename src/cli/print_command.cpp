@@ -130,10 +130,9 @@ int RunPrint(Arguments& args, CliContext& context) {
     }
   }
 
-  std::string error;
-  if (!context.writePdf(job, *file, language, &error)) {
+  if (const Outcome<> written = context.writePdf(job, *file, language); !written) {
     Complain(context, TrFormat(language, "%s could not be written: %s"), Escaped(*file),
-             Escaped(error));
+             Escaped(written.Reason()));
     return kExitFailure;
   }
   const std::size_t sheets = job.report ? 0 : job.months.size();

@@ -589,21 +589,18 @@ bool PaintJob(const PrintJob& job, QPagedPaintDevice& device) {
   return painter.end();
 }
 
-std::optional<std::string> PdfFileRefusal(const std::filesystem::path& file, Language language) {
+Outcome<> PdfFileAccepted(const std::filesystem::path& file, Language language) {
   // stat follows links: a link to a regular file is written through, as the file it names.
   struct stat status {};
-  if (::stat(file.c_str(), &status) != 0 || S_ISREG(status.st_mode)) return std::nullopt;
-  return std::string(Tr(language, "it is not a regular file, so Orelin left it as it is"));
+  if (::stat(file.c_str(), &status) != 0 || S_ISREG(status.st_mode)) return {};
+  return Outcome<>::Failed(
+      std::string(Tr(language, "it is not a regular file, so Orelin left it as it is")));
 }
 
-bool WritePdf(const PrintJob& job, const std::filesystem::path& file, Language language,
-              std::string* error) {
-  const auto fail = [&](std::string_view why) {
-    if (error) *error = why;
-    return false;
-  };
+Outcome<> WritePdf(const PrintJob& job, const std::filesystem::path& file, Language language) {
+  const auto fail = [](std::string_view why) { return Outcome<>::Failed(std::string(why)); };
   if (job.months.empty() && !job.report) return fail(Tr(language, "nothing to print"));
-  if (const auto refusal = PdfFileRefusal(file, language)) return fail(*refusal);
+  if (Outcome<> accepted = PdfFileAccepted(file, language); !accepted) return accepted;
   // Fonts and painting need a GUI application; a command-line run has none and no display.
   // Qt's notes on the environment (no runtime folder, no display) are none of the command
   // line's user's business; its critical messages still go through. The application made
@@ -641,7 +638,8 @@ bool WritePdf(const PrintJob& job, const std::filesystem::path& file, Language l
       return fail(Tr(language, "the pages could not be painted"));
     }
   }
-  return output.commit() || fail(output.errorString().toStdString());
+  if (!output.commit()) return fail(output.errorString().toStdString());
+  return {};
 }
 
 }  // namespace orelin

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/language.h"
+#include "platform/outcome.h"
 #include "views/print_job.h"
 
 class QPagedPaintDevice;
@@ -99,16 +100,15 @@ void PreparePageLayout(const PrintJob& job, QPagedPaintDevice& device);
 // layout. False when the device cannot be painted on or the job is empty.
 bool PaintJob(const PrintJob& job, QPagedPaintDevice& device);
 
-// Why no PDF may be written at `file`, in the language: something is there that is neither a
-// regular file nor a link to one (a device, a FIFO, a folder), which a PDF would replace.
-// Nothing when it may.
-std::optional<std::string> PdfFileRefusal(const std::filesystem::path& file, Language language);
+// Whether a PDF may be written at `file`; the reason, in the language, says why not: something
+// is there that is neither a regular file nor a link to one (a device, a FIFO, a folder), which
+// a PDF would replace.
+Outcome<> PdfFileAccepted(const std::filesystem::path& file, Language language);
 
 // Writes the job as a PDF file, in one step: a file that cannot be finished is left as it was.
 // A program without a GUI application gets one on the offscreen platform for the time of the
-// call. False, with the reason in the language (Qt's own words for a file error as Qt has them),
-// when the file cannot be written or PdfFileRefusal refuses it.
-bool WritePdf(const PrintJob& job, const std::filesystem::path& file, Language language,
-              std::string* error);
+// call. The reason, in the language (Qt's own words for a file error as Qt has them), says why
+// the file could not be written or PdfFileAccepted refused it.
+Outcome<> WritePdf(const PrintJob& job, const std::filesystem::path& file, Language language);
 
 }  // namespace orelin

@@ -212,6 +212,21 @@ TEST(CandleLightingTest, ASunThatStaysTooHighFallsBackToTheMinutes) {
   }
 }
 
+// Seen from 2500 metres the sun sets with its centre more than 2 degrees below the horizon, so a
+// depression of 1 degree comes before that sunset: the day ends at the sunset, not before it.
+TEST(CandleLightingTest, TheEndByDegreesIsNeverBeforeSunset) {
+  CurrentPlace high = kJerusalem;
+  high.elevationMetres = 2500;
+  const DayTimes times(high, Day(2025, 1, 11), kDawn72Dusk24, MoonTimes::skipped);
+  const auto end = [&](double degrees) {
+    return HolyDayEndOn(times, {.end = {.rule = HolyDayEndRule::degrees, .degrees = degrees}});
+  };
+  ASSERT_LT(*times.EveningAtDepression(1), *SunsetOf(times));
+  EXPECT_EQ(end(1).time, SunsetOf(times));
+  EXPECT_FALSE(end(1).sunTooHigh);
+  EXPECT_GT(*end(8.5).time, *SunsetOf(times));
+}
+
 TEST(CandleLightingTest, AStoredRuleOutOfRangeIsTheMinutes) {
   EXPECT_EQ(HolyDayEndRuleOf(0), HolyDayEndRule::minutes);
   EXPECT_EQ(HolyDayEndRuleOf(1), HolyDayEndRule::degrees);
