@@ -115,8 +115,12 @@ inline std::string DayViewsViolation(std::string_view bytes) {
   if (views.times.size() < fewestRows || views.times.size() > fewestRows + 4 + ticked)
     return "the times view has a row too many or few";
   if (views.times[0] != city.name) return "the times view does not start with the city";
-  // The Shabbat heading, its Parasha and special Shabbat when it has them, candles and the end.
-  if (views.main.size() < 3 || views.main.size() > 5) return "the main view is not the Shabbat";
+  // The Shabbat heading, its Parasha and special Shabbat when it has them, then, when the
+  // candles are among the kinds shown, the candles, the end and why the end fell back.
+  const bool candlesShown = HasKind(ViewKindsOf(options), ItemKind::candles);
+  const std::size_t fewestMain = candlesShown ? 3 : 1, mostMain = candlesShown ? 6 : 3;
+  if (views.main.size() < fewestMain || views.main.size() > mostMain)
+    return "the main view is not the Shabbat";
   if (views.notes.size() < 5) return "the notes view has fewer than five rows";
   if (views.notesIcon != res::kNotesIcon && views.notesIcon != res::kNoNotesIcon)
     return "no notes icon";

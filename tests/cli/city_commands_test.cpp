@@ -27,6 +27,33 @@ TEST_F(CityCommandsTest, CitiesListsEveryBuiltInCity) {
   EXPECT_FALSE(std::filesystem::exists(registry));
 }
 
+// The lists are for people: a built-in city and its country as the language names them, a
+// city of the user's as it was given; the list index and the numbers stay as they are, and
+// times --iso, for scripts, keeps the English name.
+TEST_F(CityCommandsTest, NamesAreWrittenInTheLanguageOfTheRun) {
+  ASSERT_EQ(Add("Bnei Brak", "32.08", "34.83", "135").code, kExitOk);
+  ASSERT_EQ(Run({"city", "set", "191"}).code, kExitOk);
+  const struct {
+    const char* language;
+    std::string jerusalem;
+    std::string current;
+  } cases[] = {
+      {"he", "191\tירושלים\tישראל\t31.78\t35.21\t135\tAsia/Jerusalem", "191\tירושלים\n"},
+      {"ru", "191\tИерусалим\tИзраиль\t31.78\t35.21\t135\tAsia/Jerusalem", "191\tИерусалим\n"},
+      {"es", "191\tJerusalén\tIsrael\t31.78\t35.21\t135\tAsia/Jerusalem", "191\tJerusalén\n"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.language);
+    const auto lines = Lines(Run({"--language", c.language, "cities"}).out);
+    ASSERT_EQ(lines.size(), 492u);
+    EXPECT_EQ(lines[190], c.jerusalem);
+    EXPECT_TRUE(lines[491].starts_with("492\tBnei Brak\t")) << lines[491];
+    EXPECT_EQ(Run({"--language", c.language, "city"}).out, c.current);
+    const std::string iso = Run({"--language", c.language, "times", "2025-06-20", "--iso"}).out;
+    EXPECT_TRUE(iso.starts_with("city\tJerusalem\n")) << iso;
+  }
+}
+
 TEST_F(CityCommandsTest, TheCurrentCityStartsAtPaloAltoAndFollowsSet) {
   EXPECT_EQ(Run({"city"}).out, "1\tPalo Alto, CA\n");
   const CliResult set = Run({"city", "set", "191"});
