@@ -99,6 +99,36 @@ TEST(TrayModelTest, FaceShowsTheHebrewDateItsHolidayAndTheEveningsTime) {
   }
 }
 
+// The face tells the end of Shabbat, and the candles of the second night, by the rule chosen.
+TEST(TrayModelTest, TheFaceEndsShabbatByTheRuleOfTheEnd) {
+  for (const HolyDayEndRule rule :
+       {HolyDayEndRule::minutes, HolyDayEndRule::degrees, HolyDayEndRule::seventyTwoMinutes}) {
+    SCOPED_TRACE(static_cast<int>(rule));
+    MonthSource source = SourceOf(Calendar::diaspora);
+    source.minhag.yomTovEndRule = static_cast<int>(rule);
+    const TrayModel model(source, {});
+    const auto endOn = [&](CivilDateTime date) {
+      const DayTimes times = SunTimesInCity(source.city, date, source.zoneRules, source.minhag);
+      const CivilDateTime sunset = *SunsetOf(times);
+      switch (rule) {
+        case HolyDayEndRule::degrees:
+          return *times.EveningAtDepression(8.5);
+        case HolyDayEndRule::seventyTwoMinutes:
+          return sunset + MinutesSpan(72);
+        case HolyDayEndRule::minutes:
+          break;
+      }
+      return sunset + MinutesSpan(45);
+    };
+    const CivilDateTime shabbat = Day(2024, 10, 5);
+    EXPECT_EQ(model.FaceOn(shabbat + TimeSpan(0.5)).tooltipLines[1],
+              "Shabbat ends at " + ClockOf(endOn(shabbat)));
+    const CivilDateTime roshHashana = Day(2024, 10, 3);
+    EXPECT_EQ(model.FaceOn(roshHashana + TimeSpan(0.5)).tooltipLines.back(),
+              "Light Candles at " + ClockOf(endOn(roshHashana)));
+  }
+}
+
 TEST(TrayModelTest, HebrewFaceWritesTheDayInLettersAndEveryLineInHebrew) {
   MonthSource source = SourceOf(Calendar::diaspora, Language::hebrew);
   source.timeStyle.use24Hour = true;
