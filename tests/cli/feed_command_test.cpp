@@ -7,6 +7,16 @@ namespace {
 
 class FeedCommandTest : public CliWithOwnFiles {
  protected:
+  // The feeds of a year of the first city, one --kinds for each list given.
+  CliResult FeedOfTheFirstCity(const std::vector<std::string>& kindLists) {
+    std::vector<std::string> args = {"feed", feeds.string(), "--city", "1", "--years", "1"};
+    for (const std::string& kinds : kindLists) {
+      args.push_back("--kinds");
+      args.push_back(kinds);
+    }
+    return Run(args);
+  }
+
   std::filesystem::path feeds = folder / "feeds";
 };
 
@@ -80,12 +90,7 @@ TEST_F(FeedCommandTest, EachSetOfKindsHasAFileNamedByItsKinds) {
   };
   for (const Case& c : cases) {
     std::filesystem::remove_all(feeds);
-    std::vector<std::string> args = {"feed", feeds.string(), "--city", "1", "--years", "1"};
-    for (const std::string& kinds : c.kinds) {
-      args.push_back("--kinds");
-      args.push_back(kinds);
-    }
-    const CliResult made = Run(args);
+    const CliResult made = FeedOfTheFirstCity(c.kinds);
     ASSERT_EQ(made.code, kExitOk) << made.err;
     std::set<std::string> names = {"index.html"};
     const std::string page = FileBytes(feeds / "index.html");
@@ -132,12 +137,7 @@ TEST_F(FeedCommandTest, WithoutKindsTheFeedCarriesTheExportsChoice) {
   for (const Case& c : cases) {
     std::filesystem::remove_all(feeds);
     ASSERT_EQ(Run({"settings", "set", "ExportKindsLeftOut", c.leftOut}).code, kExitOk);
-    std::vector<std::string> args = {"feed", feeds.string(), "--city", "1", "--years", "1"};
-    for (const std::string& kinds : c.kinds) {
-      args.push_back("--kinds");
-      args.push_back(kinds);
-    }
-    const CliResult made = Run(args);
+    const CliResult made = FeedOfTheFirstCity(c.kinds);
     ASSERT_EQ(made.code, kExitOk) << made.err;
     std::set<std::string> names = c.files;
     names.insert("index.html");
