@@ -554,8 +554,9 @@ TEST_F(ScreensTest, MonthViewOpensWhereItsSquaresHoldTheirTextAtTheListFont) {
 }
 
 // With every learning schedule chosen, in every language and both shapes of a small window, the
-// squares keep the least text size; a cut square has left its learning to the tooltip first,
-// and its tooltip holds its whole text.
+// squares keep the least text size; a cut square has left its learning to the tooltip first
+// (but for the first schedule's line where it has nothing else), and its tooltip holds its
+// whole text.
 TEST_F(ScreensTest, MonthViewSquaresOfEveryLanguageKeepTheLeastSizeWithAllTheLearning) {
   std::uint32_t everySchedule = 0;
   for (const LearningScheduleInfo& schedule : LearningSchedules())
@@ -581,9 +582,13 @@ TEST_F(ScreensTest, MonthViewSquaresOfEveryLanguageKeepTheLeastSizeWithAllTheLea
         const auto leftOut =
             std::find_if(used.learningInTooltip.begin(), used.learningInTooltip.end(),
                          [&](const LearningLeftOut& square) { return square.square == cut; });
-        if (!cell.learning.empty()) {
+        // A square with nothing but its learning keeps the first schedule's line.
+        const bool onlyLearning = cell.events.empty() && cell.portion.empty() &&
+                                  cell.omer.empty() && cell.candles.empty() &&
+                                  cell.holyDayEnd.empty() && cell.personal.empty();
+        if (cell.learning.size() > (onlyLearning ? 1u : 0u)) {
           ASSERT_NE(leftOut, used.learningInTooltip.end()) << row << ',' << column;
-          EXPECT_EQ(leftOut->shown, 0u) << row << ',' << column;
+          EXPECT_EQ(leftOut->shown, onlyLearning ? 1u : 0u) << row << ',' << column;
         }
         EXPECT_EQ(view.Grid()->TextAt(geometry.Square(row, column).center()), SquareText(cell));
       }
