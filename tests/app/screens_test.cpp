@@ -712,14 +712,14 @@ TEST_F(ScreensTest, OptionsOpensFromTheMenuAndOkSavesTheSize) {
 // Options' OK, and a page closed with Cancel changes nothing.
 TEST_F(ScreensTest, OptionsChooseTheKindsOfDayItemsOnAPageOfTheirOwn) {
   const auto dialog = Open();
-  const int omer = static_cast<int>(ItemKind::omer);
-  OnModal<OptionsDialog>([omer](OptionsDialog& options) {
+  static constexpr int omer = static_cast<int>(ItemKind::omer);
+  OnModal<OptionsDialog>([](OptionsDialog& options) {
     OnModal<ItemKindsDialog>([](ItemKindsDialog& kinds) {
       kinds.ControlAs<QListWidget>(res::kViewKindsList)->item(0)->setCheckState(Qt::Unchecked);
       kinds.reject();
     });
     options.ControlAs<QPushButton>(res::kKindsButton)->click();
-    OnModal<ItemKindsDialog>([omer](ItemKindsDialog& kinds) {
+    OnModal<ItemKindsDialog>([](ItemKindsDialog& kinds) {
       EXPECT_EQ(kinds.windowTitle(), "Kinds of Day Items");
       auto* views = kinds.ControlAs<QListWidget>(res::kViewKindsList);
       auto* exported = kinds.ControlAs<QListWidget>(res::kExportKindsList);
