@@ -67,6 +67,9 @@ constexpr View kViews[] = {{"main", orelin::res::kMainViewButton},
                            {"notes", orelin::res::kNotesViewButton}};
 
 bool Save(QWidget& window, const QDir& folder, const QString& name) {
+  // As the user sees it: lists lay their rows out, and show or hide their scroll bars, once the
+  // events waiting now have run.
+  QCoreApplication::processEvents();
   const QString path = folder.filePath(name + QStringLiteral(".png"));
   if (!window.grab().save(path)) {
     std::cerr << "orelin-screenshots: cannot write " << path.toStdString() << '\n';

@@ -113,7 +113,7 @@ ItemKindsDialog::ItemKindsDialog(ItemKindsModel model, QWidget* parent)
       item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsUserCheckable);
       item->setData(Qt::UserRole, static_cast<int>(row.kind));
     }
-    connect(list, &QListWidget::itemChanged, this, [this, use](QListWidgetItem* item) {
+    connect(list, &QListWidget::itemChanged, this, [this, use = use](QListWidgetItem* item) {
       model_.Tick(use, static_cast<ItemKind>(item->data(Qt::UserRole).toInt()),
                   item->checkState() == Qt::Checked);
     });

@@ -181,12 +181,17 @@ int RunDay(Arguments& args, CliContext& context) {
   }
 
   std::ostream& out = context.out;
+  const std::string cityName = json ? CurrentCityOf(registry)().name : std::string();
   const long dayCount = (to - from).WholeDays() + 1L;
   for (long i = 0; i < dayCount; ++i) {
     const CivilDateTime date = from + TimeSpan(static_cast<double>(i));
     const DayViews views = model.RefreshViews(date);
     if (json) {
-      PrintJson(out, date, views, shown, learning, PrayersOfDay(model.Calendar(), date));
+      // The first row of the times names the city as it is stored, in every language, as
+      // scripts have read it.
+      DayViews stored = views;
+      if (!stored.times.empty()) stored.times.front() = cityName;
+      PrintJson(out, date, stored, shown, learning, PrayersOfDay(model.Calendar(), date));
     } else {
       // Each day of a range is told by a line of its own before the day's usual output.
       if (toText) out << "=== " << date.ShortDateText() << '\n';

@@ -338,14 +338,17 @@ SquareDrawn PaintSquare(QPainter& painter, const QRectF& square, const MonthMetr
 
   const QRectF body(inner.left(), dayBox.bottom(), inner.width(), inner.bottom() - dayBox.bottom());
   // The day's learning yields first: where that of every chosen schedule does not fit, the
-  // first chosen stands alone, and where even that does not, the square's tooltip tells it.
+  // first chosen stands alone, and where even that does not, the square's tooltip tells it,
+  // unless the square has nothing else to show.
   std::size_t learningRows = cell->learning.size();
   std::vector<Line> lines = SquareLines(*cell);
   for (std::size_t fewer : {std::size_t{1}, std::size_t{0}}) {
     if (learningRows <= fewer) continue;
     if (FittedSize(painter, body, lines, m.textLargest, m.textSmallest, kLeading).second) break;
+    std::vector<Line> shorter = SquareLines(*cell, fewer);
+    if (shorter.empty()) break;
     learningRows = fewer;
-    lines = SquareLines(*cell, learningRows);
+    lines = std::move(shorter);
   }
   const auto [pixels, whole] =
       DrawFitted(painter, body, lines, m.textLargest, m.textSmallest, kLeading, m.elide);

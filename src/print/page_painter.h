@@ -72,9 +72,9 @@ MonthGeometry MonthGeometryOf(const QRectF& page, double pixelsPerMm, const Mont
 // A month as one sheet: the title over the grid, the grid filling what is left, the customs at
 // the foot; the weekday names at one size. A square's texts shrink, then wrap; where they still
 // would not fit, the day's learning gives way first (all the chosen schedules, then the first
-// alone, then none), and what still does not fit is cut at the square's edge rather than drawn
-// over its neighbour; on screen the last line shown ends in an ellipsis, no line shows in part,
-// and the square's whole text is `SquareText`.
+// alone, then none where the square has other texts), and what still does not fit is cut at the
+// square's edge rather than drawn over its neighbour; on screen the last line shown ends in an
+// ellipsis, no line shows in part, and the square's whole text is `SquareText`.
 MonthLetteringUsed PaintMonthPage(QPainter& painter, const QRectF& page, double pixelsPerMm,
                                   const MonthPage& month, const MonthLettering* screen = nullptr);
 

@@ -554,8 +554,9 @@ TEST_F(ScreensTest, MonthViewOpensWhereItsSquaresHoldTheirTextAtTheListFont) {
 }
 
 // With every learning schedule chosen, in every language and both shapes of a small window, the
-// squares keep the least text size; a cut square has left its learning to the tooltip first,
-// and its tooltip holds its whole text.
+// squares keep the least text size; a cut square has left its learning to the tooltip first
+// (but for the first schedule's line where it has nothing else), and its tooltip holds its
+// whole text.
 TEST_F(ScreensTest, MonthViewSquaresOfEveryLanguageKeepTheLeastSizeWithAllTheLearning) {
   std::uint32_t everySchedule = 0;
   for (const LearningScheduleInfo& schedule : LearningSchedules())
@@ -581,9 +582,13 @@ TEST_F(ScreensTest, MonthViewSquaresOfEveryLanguageKeepTheLeastSizeWithAllTheLea
         const auto leftOut =
             std::find_if(used.learningInTooltip.begin(), used.learningInTooltip.end(),
                          [&](const LearningLeftOut& square) { return square.square == cut; });
-        if (!cell.learning.empty()) {
+        // A square with nothing but its learning keeps the first schedule's line.
+        const bool onlyLearning = cell.events.empty() && cell.portion.empty() &&
+                                  cell.omer.empty() && cell.candles.empty() &&
+                                  cell.holyDayEnd.empty() && cell.personal.empty();
+        if (cell.learning.size() > (onlyLearning ? 1u : 0u)) {
           ASSERT_NE(leftOut, used.learningInTooltip.end()) << row << ',' << column;
-          EXPECT_EQ(leftOut->shown, 0u) << row << ',' << column;
+          EXPECT_EQ(leftOut->shown, onlyLearning ? 1u : 0u) << row << ',' << column;
         }
         EXPECT_EQ(view.Grid()->TextAt(geometry.Square(row, column).center()), SquareText(cell));
       }
@@ -707,14 +712,14 @@ TEST_F(ScreensTest, OptionsOpensFromTheMenuAndOkSavesTheSize) {
 // Options' OK, and a page closed with Cancel changes nothing.
 TEST_F(ScreensTest, OptionsChooseTheKindsOfDayItemsOnAPageOfTheirOwn) {
   const auto dialog = Open();
-  const int omer = static_cast<int>(ItemKind::omer);
-  OnModal<OptionsDialog>([omer](OptionsDialog& options) {
+  static constexpr int omer = static_cast<int>(ItemKind::omer);
+  OnModal<OptionsDialog>([](OptionsDialog& options) {
     OnModal<ItemKindsDialog>([](ItemKindsDialog& kinds) {
       kinds.ControlAs<QListWidget>(res::kViewKindsList)->item(0)->setCheckState(Qt::Unchecked);
       kinds.reject();
     });
     options.ControlAs<QPushButton>(res::kKindsButton)->click();
-    OnModal<ItemKindsDialog>([omer](ItemKindsDialog& kinds) {
+    OnModal<ItemKindsDialog>([](ItemKindsDialog& kinds) {
       EXPECT_EQ(kinds.windowTitle(), "Kinds of Day Items");
       auto* views = kinds.ControlAs<QListWidget>(res::kViewKindsList);
       auto* exported = kinds.ControlAs<QListWidget>(res::kExportKindsList);

@@ -44,6 +44,29 @@ TEST(ExportDialogModelTest, DatesStayWithinTheCoveredDays) {
   EXPECT_EQ(model.StartDate(), FirstCoveredDay() + TimeSpan::FromParts(0, 7, 0, 0));
 }
 
+// The items' location names the city in the export's language; a city of the user's by the
+// name it was given, in the country the list names.
+TEST(ExportSourceTest, TheLocationNamesTheCityInTheExportsLanguage) {
+  const CityRecord jerusalem{31.78, 35.21, 135, "Jerusalem", "Israel", "Asia/Jerusalem"};
+  CityRecord mine = jerusalem;
+  mine.latitude = 31.8;
+  const struct {
+    const CityRecord& city;
+    Language language;
+    const char* location;
+  } cases[] = {
+      {jerusalem, Language::english, "Jerusalem, Israel"},
+      {jerusalem, Language::hebrew, "ירושלים, ישראל"},
+      {jerusalem, Language::french, "Jérusalem, Israël"},
+      {mine, Language::hebrew, "Jerusalem, ישראל"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(
+        ExportSourceOfCity(c.city, ZoneRules::database, MinhagSettings{}, c.language).times.place,
+        c.location);
+  }
+}
+
 class ExportCommandTest : public ::testing::Test {
  protected:
   TempFolder folder;
