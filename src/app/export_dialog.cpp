@@ -24,7 +24,7 @@ namespace {
 
 // Each check box and the option it stands for.
 struct OptionBox {
-  int id;
+  ControlId id;
   bool ExportOptions::*option;
 };
 
@@ -104,11 +104,11 @@ void ExportDialog::OnLayoutApplied() {
   }
 }
 
-QDateEdit* ExportDialog::DatePicker(int id) const {
+QDateEdit* ExportDialog::DatePicker(ControlId id) const {
   return ControlAs<QDateEdit>(id);
 }
 
-QCheckBox* ExportDialog::CheckBox(int id) const {
+QCheckBox* ExportDialog::CheckBox(ControlId id) const {
   return ControlAs<QCheckBox>(id);
 }
 
