@@ -98,6 +98,8 @@ inline constexpr int kExportToLabel = 1172;
 inline constexpr int kExportToFile = 1411;
 inline constexpr int kExportToServer = 1412;
 inline constexpr int kExportServerButton = 1413;
+inline constexpr int kExportCandleItems = 1414;
+inline constexpr int kExportReminderEvening = 1415;
 
 // Controls of "Calendar Server".
 inline constexpr int kServerUrl = 1401;
