@@ -260,7 +260,7 @@ const std::array<Shortcut, 13> kShortcuts = {{
 
 }  // namespace
 
-MainDialog::MainDialog(const AppServices& services, int portraitTemplate, QWidget* parent)
+MainDialog::MainDialog(const AppServices& services, TemplateId portraitTemplate, QWidget* parent)
     : OrientedDialog(portraitTemplate, res::kMainLandscape, parent),
       services_(services),
       builtLanguage_(services.registry ? WindowLanguage(*services.registry)
