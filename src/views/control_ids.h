@@ -115,6 +115,8 @@ inline constexpr ControlId kExportToLabel{1172};
 inline constexpr ControlId kExportToFile{1411};
 inline constexpr ControlId kExportToServer{1412};
 inline constexpr ControlId kExportServerButton{1413};
+inline constexpr ControlId kExportCandleItems{1414};
+inline constexpr ControlId kExportReminderEvening{1415};
 
 // Controls of "Calendar Server".
 inline constexpr ControlId kServerUrl{1401};
