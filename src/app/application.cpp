@@ -51,7 +51,7 @@ void SavePlacement(const MainDialog& window, RegistryStore* registry) {
 
 }  // namespace
 
-int MainPortraitTemplate(const AppOptions& options) {
+TemplateId MainPortraitTemplate(const AppOptions& options) {
   return options.fullScreen ? res::kMainFullScreen : res::kMainPortrait;
 }
 

@@ -28,7 +28,7 @@ struct AppServices {
 };
 
 // The portrait template of the main dialog that the options choose.
-int MainPortraitTemplate(const AppOptions& options);
+TemplateId MainPortraitTemplate(const AppOptions& options);
 
 class SingleInstance;
 

@@ -21,8 +21,8 @@ namespace {
 
 struct PageLayout {
   WizardPage page;
-  int portrait;
-  int landscape;
+  TemplateId portrait;
+  TemplateId landscape;
 };
 
 constexpr PageLayout kPageLayouts[] = {

@@ -9,7 +9,6 @@
 #include <QRadioButton>
 #include <QThread>
 #include <algorithm>
-#include <array>
 #include <atomic>
 
 #include "app/dialog_controls.h"
@@ -20,25 +19,6 @@
 #include "views/day_navigation.h"
 
 namespace orelin {
-namespace {
-
-// Each check box and the option it stands for.
-struct OptionBox {
-  int id;
-  bool ExportOptions::*option;
-};
-
-constexpr std::array<OptionBox, 6> kOptionBoxes = {{
-    {res::kExportPersonalDates, &ExportOptions::exportPersonalDates},
-    {res::kExportShabbats, &ExportOptions::exportShabbats},
-    {res::kExportHolidays, &ExportOptions::exportHolidays},
-    {res::kExportFullLengthYomTov, &ExportOptions::fullLengthYomTov},
-    {res::kExportReminder, &ExportOptions::setReminder},
-    {res::kExportAllDays, &ExportOptions::exportAllDays},
-}};
-
-}  // namespace
-
 ExportDialog::ExportDialog(ExportDialogModel& model, QWidget* parent)
     : OrientedDialog(res::kExportPortrait, res::kExportLandscape, parent), model_(model) {
   CreateControls();
@@ -73,6 +53,12 @@ ExportDialog::ExportDialog(ExportDialogModel& model, QWidget* parent)
   if (auto* server = ControlAs<QRadioButton>(res::kExportToServer)) {
     if (auto* button = ControlAs<QPushButton>(res::kExportServerButton)) {
       connect(server, &QRadioButton::toggled, button, &QPushButton::setEnabled);
+    }
+  }
+  // A question that changes nothing under the other answers is left aside while they stand.
+  for (const ExportQuestion& question : ExportQuestions()) {
+    if (QCheckBox* check = CheckBox(question.id)) {
+      connect(check, &QCheckBox::toggled, this, &ExportDialog::ShowWhatApplies);
     }
   }
   ShowModel();
@@ -117,9 +103,12 @@ void ExportDialog::ShowModel() {
     start->setDate(ToQDate(model_.StartDate()));
   }
   if (QDateEdit* end = DatePicker(res::kExportEndDate)) end->setDate(ToQDate(model_.EndDate()));
-  for (const OptionBox& box : kOptionBoxes) {
-    if (QCheckBox* check = CheckBox(box.id)) check->setChecked(model_.options.*box.option);
+  for (const ExportQuestion& question : ExportQuestions()) {
+    if (QCheckBox* check = CheckBox(question.id)) {
+      check->setChecked(model_.options.*question.option);
+    }
   }
+  ShowWhatApplies();
   const bool toServer = model_.target == ExportTarget::Kind::calendarServer;
   if (auto* radio = ControlAs<QRadioButton>(toServer ? res::kExportToServer : res::kExportToFile)) {
     radio->setChecked(true);
@@ -135,12 +124,27 @@ void ExportDialog::TakeValues() {
   if (QDateEdit* end = DatePicker(res::kExportEndDate)) {
     model_.SetEndDate(WithTimeOf(FromQDate(end->date()), model_.EndDate()));
   }
-  for (const OptionBox& box : kOptionBoxes) {
-    if (QCheckBox* check = CheckBox(box.id)) model_.options.*box.option = check->isChecked();
-  }
+  model_.options = OptionsShown();
   if (auto* server = ControlAs<QRadioButton>(res::kExportToServer)) {
     model_.target =
         server->isChecked() ? ExportTarget::Kind::calendarServer : ExportTarget::Kind::calendarFile;
+  }
+}
+
+ExportOptions ExportDialog::OptionsShown() const {
+  ExportOptions options = model_.options;
+  for (const ExportQuestion& question : ExportQuestions()) {
+    if (QCheckBox* check = CheckBox(question.id)) options.*question.option = check->isChecked();
+  }
+  return options;
+}
+
+void ExportDialog::ShowWhatApplies() {
+  const ExportOptions options = OptionsShown();
+  for (const ExportQuestion& question : ExportQuestions()) {
+    if (QCheckBox* check = CheckBox(question.id)) {
+      check->setEnabled(ExportQuestionApplies(question.id, options));
+    }
   }
 }
 

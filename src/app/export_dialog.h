@@ -40,6 +40,10 @@ class ExportDialog : public OrientedDialog {
  private:
   void ShowModel();
   void TakeValues();
+  // The options as the check boxes answer them, the others as the model holds them.
+  ExportOptions OptionsShown() const;
+  // Enables the questions that change what is written under the answers shown.
+  void ShowWhatApplies();
 
   ExportDialogModel& model_;
 };

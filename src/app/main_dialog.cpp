@@ -260,7 +260,7 @@ const std::array<Shortcut, 13> kShortcuts = {{
 
 }  // namespace
 
-MainDialog::MainDialog(const AppServices& services, int portraitTemplate, QWidget* parent)
+MainDialog::MainDialog(const AppServices& services, TemplateId portraitTemplate, QWidget* parent)
     : OrientedDialog(portraitTemplate, res::kMainLandscape, parent),
       services_(services),
       builtLanguage_(services.registry ? WindowLanguage(*services.registry)
@@ -563,6 +563,12 @@ void MainDialog::ExportToCalendar() {
   };
   connect(&dialog, &ExportDialog::ServerRequested, &dialog, [&] { openServer(&dialog); });
   if (dialog.exec() != QDialog::Accepted) return;
+  if (!model.removeExported) {
+    // The form chosen is the settings' from now on: an export again writes the same items.
+    const DisplayOptions before = display;
+    WriteExportForm(model.options, display);
+    display.SaveChanges(registry, before);
+  }
   // Everything the worker needs is read here, on the event thread; while it runs, the window
   // is kept from the calendar and the personal dates (see RefreshViews).
   PersonalDateStore& personalDates = *services_.personalDates;

@@ -37,7 +37,7 @@ class MainDialog : public OrientedDialog {
   static constexpr QSize kTemplateSize{240 * static_cast<int>(kDefaultScale),
                                        320 * static_cast<int>(kDefaultScale)};
 
-  MainDialog(const AppServices& services, int portraitTemplate, QWidget* parent = nullptr);
+  MainDialog(const AppServices& services, TemplateId portraitTemplate, QWidget* parent = nullptr);
   ~MainDialog() override;
 
   // Shows a day in one of the views: where a window built anew takes over from the old one.

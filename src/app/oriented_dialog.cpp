@@ -173,9 +173,10 @@ const QStringList& MonospacedFaces() {
 
 }  // namespace
 
-OrientedDialog::OrientedDialog(int portraitTemplate, int landscapeTemplate, QWidget* parent)
+OrientedDialog::OrientedDialog(TemplateId portraitTemplate, TemplateId landscapeTemplate,
+                               QWidget* parent)
     : QDialog(parent), portraitTemplate_(portraitTemplate), landscapeTemplate_(landscapeTemplate) {
-  for (int id : {portraitTemplate, landscapeTemplate}) {
+  for (TemplateId id : {portraitTemplate, landscapeTemplate}) {
     if (std::optional<DialogTemplate> dialog = LoadDialogTemplate(id))
       templates_.emplace(id, std::move(*dialog));
   }
@@ -187,7 +188,7 @@ OrientedDialog::OrientedDialog(int portraitTemplate, int landscapeTemplate, QWid
 
 OrientedDialog::~OrientedDialog() = default;
 
-const DialogTemplate* OrientedDialog::Template(int id) const {
+const DialogTemplate* OrientedDialog::Template(TemplateId id) const {
   const auto found = templates_.find(id);
   if (found != templates_.end()) return &found->second;
   return nullptr;
@@ -420,7 +421,7 @@ void OrientedDialog::Relayout() {
   ApplyTemplate(client.height() < client.width() ? landscapeTemplate_ : portraitTemplate_);
 }
 
-void OrientedDialog::ApplyTemplate(int templateId) {
+void OrientedDialog::ApplyTemplate(TemplateId templateId) {
   const DialogTemplate* dialog = Template(templateId);
   if (!dialog) {
     // A template outside the pair (the other portrait layout) is read when first asked for.

@@ -25,13 +25,14 @@ class OrientedDialog : public QDialog {
   // A window at its default size shows each layout pixel as two window pixels.
   static constexpr double kDefaultScale = 2.0;
 
-  OrientedDialog(int portraitTemplate, int landscapeTemplate, QWidget* parent = nullptr);
+  OrientedDialog(TemplateId portraitTemplate, TemplateId landscapeTemplate,
+                 QWidget* parent = nullptr);
   ~OrientedDialog() override;
 
-  int PortraitTemplate() const { return portraitTemplate_; }
-  int LandscapeTemplate() const { return landscapeTemplate_; }
-  // The template the controls stand in now; 0 before the first layout.
-  int AppliedTemplate() const { return appliedTemplate_; }
+  TemplateId PortraitTemplate() const { return portraitTemplate_; }
+  TemplateId LandscapeTemplate() const { return landscapeTemplate_; }
+  // The template the controls stand in now; none before the first layout.
+  TemplateId AppliedTemplate() const { return appliedTemplate_; }
 
   // The control with this number, or nullptr.
   QWidget* Control(int id) const;
@@ -41,7 +42,7 @@ class OrientedDialog : public QDialog {
   }
 
   // Places the controls as template `templateId` says, in the present client area.
-  void ApplyTemplate(int templateId);
+  void ApplyTemplate(TemplateId templateId);
 
   // Window pixels per layout pixel in the present layout.
   double Scale() const { return scale_; }
@@ -97,14 +98,14 @@ class OrientedDialog : public QDialog {
 
  private:
   void Relayout();
-  const DialogTemplate* Template(int id) const;
+  const DialogTemplate* Template(TemplateId id) const;
 
-  int portraitTemplate_;
-  int landscapeTemplate_;
-  int appliedTemplate_ = 0;
+  TemplateId portraitTemplate_;
+  TemplateId landscapeTemplate_;
+  TemplateId appliedTemplate_{};
   QSize lastClientSize_{0, 0};
   double scale_ = kDefaultScale;
-  std::map<int, DialogTemplate> templates_;
+  std::map<TemplateId, DialogTemplate> templates_;
   std::map<int, QWidget*> controls_;
   QMenuBar* menuBar_ = nullptr;
 };

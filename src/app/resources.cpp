@@ -107,9 +107,9 @@ void ToWindowLanguage(std::vector<MenuItem>& items) {
 }
 
 // Every template of the program, read once.
-const std::map<int, DialogTemplate>& AllTemplates() {
-  static const std::map<int, DialogTemplate> templates = [] {
-    std::map<int, DialogTemplate> all;
+const std::map<TemplateId, DialogTemplate>& AllTemplates() {
+  static const std::map<TemplateId, DialogTemplate> templates = [] {
+    std::map<TemplateId, DialogTemplate> all;
     const QDir folder(QStringLiteral(":/dialogs"));
     for (const QString& name : folder.entryList({QStringLiteral("*.json")}, QDir::Files)) {
       for (DialogTemplate& dialog : ParseDialogTemplates(ReadResource(folder.filePath(name))))
@@ -130,7 +130,7 @@ std::vector<DialogTemplate> ParseDialogTemplates(const QByteArray& json) {
     const QJsonArray size = object.value("size").toArray();
     if (!object.value("id").isDouble() || size.size() != 2) continue;
     DialogTemplate dialog;
-    dialog.id = object.value("id").toInt();
+    dialog.id = TemplateId{object.value("id").toInt()};
     dialog.caption = object.value("caption").toString();
     dialog.size = QSize(size[0].toInt(), size[1].toInt());
     const QJsonObject font = object.value("font").toObject();
@@ -151,7 +151,7 @@ std::optional<MenuResource> ParseMenu(const QByteArray& json) {
   return MenuResource{object.value("id").toInt(), ParseMenuItems(object.value("items").toArray())};
 }
 
-std::optional<DialogTemplate> LoadDialogTemplate(int id) {
+std::optional<DialogTemplate> LoadDialogTemplate(TemplateId id) {
   const auto& templates = AllTemplates();
   const auto found = templates.find(id);
   if (found == templates.end()) return std::nullopt;

@@ -7,6 +7,7 @@
 #include <optional>
 #include <vector>
 
+#include "views/control_ids.h"
 #include "views/number_text.h"
 
 namespace orelin {
@@ -58,7 +59,7 @@ struct TemplateItem {
 };
 
 struct DialogTemplate {
-  int id = 0;
+  TemplateId id{};
   QString caption;
   QSize size;  // dialog units
   // The dialog's own font ("Courier New", "System"); empty for the screen font. Faces that are
@@ -86,7 +87,7 @@ std::vector<DialogTemplate> ParseDialogTemplates(const QByteArray& json);
 std::optional<MenuResource> ParseMenu(const QByteArray& json);
 
 // The program's own resources by number; nothing when there is no such number.
-std::optional<DialogTemplate> LoadDialogTemplate(int id);
+std::optional<DialogTemplate> LoadDialogTemplate(TemplateId id);
 std::optional<MenuResource> LoadMenu(int id);
 // Empty for an unknown number.
 QString ResourceString(int id);

@@ -157,6 +157,11 @@ void ReadExportForm(const DisplayOptions& display, ExportOptions& options) {
   options.reminderEveningBefore = display.reminderEveningBefore != 0;
 }
 
+void WriteExportForm(const ExportOptions& options, DisplayOptions& display) {
+  display.exportCandleItems = options.candleItems ? 1 : 0;
+  display.reminderEveningBefore = options.reminderEveningBefore ? 1 : 0;
+}
+
 KiddushLevanaCustoms LevanaCustomsOf(const MinhagSettings& minhag) {
   return {.first = minhag.levanaAfterSevenDays ? LevanaFirstEvening::afterSevenDays
                                                : LevanaFirstEvening::afterThreeDays,

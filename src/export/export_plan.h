@@ -43,6 +43,9 @@ struct ExportOptions {
 // The form of the items that the display options choose: candle lighting as items of its own,
 // and the hour of all-day reminders.
 void ReadExportForm(const DisplayOptions& display, ExportOptions& options);
+// The other way: the display options keep the form an export was made in, so that the next
+// export writes the same items again.
+void WriteExportForm(const ExportOptions& options, DisplayOptions& display);
 
 // What an appointment stands for; with its day and subject it names the appointment for good.
 enum class AppointmentKind : std::uint8_t {

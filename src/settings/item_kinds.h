@@ -56,7 +56,7 @@ inline constexpr std::array<ItemKindRow, 13> kItemKinds = {{
     // Only the schedules the user chose: choosing none already says "no learning".
     {ItemKind::learning, "learning", NC_("kind of day items", "Daily learning"), true},
     // One item a month, on a Shabbat already in the calendar: little to crowd it.
-    {ItemKind::moon, "moon", NC_("kind of day items", "The molad on Shabbat Mevarchim"), true},
+    {ItemKind::moon, "moon", NC_("kind of day items", "The moon: molad and Kiddush Levana"), true},
 }};
 
 // A set of kinds, bit i for the kind of value i.

@@ -6,55 +6,63 @@
 // strings and pictures; the files in resources/ use the same numbers. One table for the screen
 // models, which name the controls and commands they answer for, and for the window, which
 // makes them; it includes only the pictures' number type, so no Qt.
+namespace orelin {
+
+// The number of a dialog template (resources/dialogs/), a type of its own so that no control's
+// number or picture is taken for one; TemplateId{} is no template.
+enum class TemplateId : int {};
+
+}  // namespace orelin
+
 namespace orelin::res {
 
-// Dialog templates.
-inline constexpr int kMainPortrait = 102;
-inline constexpr int kMainFullScreen = 121;
-inline constexpr int kMainLandscape = 127;
-inline constexpr int kAboutPortrait = 104;
-inline constexpr int kAboutLandscape = 132;
-inline constexpr int kExportPortrait = 118;
-inline constexpr int kExportLandscape = 135;
-inline constexpr int kServerPortrait = 170;
-inline constexpr int kServerLandscape = 171;
-inline constexpr int kSplash = 110;
-inline constexpr int kProgressPortrait = 107;
-inline constexpr int kProgressLandscape = 130;
-inline constexpr int kExportProgressPortrait = 152;
-inline constexpr int kExportProgressLandscape = 153;
-inline constexpr int kDatePickerPortrait = 112;
-inline constexpr int kDatePickerLandscape = 143;
-inline constexpr int kReportPortrait = 103;
-inline constexpr int kReportLandscape = 131;
-inline constexpr int kOmerPortrait = 120;
-inline constexpr int kOmerLandscape = 129;
-inline constexpr int kOptionsPortrait = 119;
-inline constexpr int kOptionsLandscape = 138;
-inline constexpr int kMinhagPortrait = 108;
-inline constexpr int kMinhagLandscape = 137;
-inline constexpr int kAdvancedPortrait = 109;
-inline constexpr int kAdvancedLandscape = 136;
-inline constexpr int kSetCityPortrait = 106;
-inline constexpr int kSetCityLandscape = 139;
-inline constexpr int kEnterLocationPortrait = 117;
-inline constexpr int kEnterLocationLandscape = 133;
-inline constexpr int kWizardWelcomePortrait = 113;
-inline constexpr int kWizardWelcomeLandscape = 140;
-inline constexpr int kEventNamePortrait = 114;
-inline constexpr int kEventNameLandscape = 146;
-inline constexpr int kEventNotesPortrait = 116;
-inline constexpr int kEventNotesLandscape = 145;
-inline constexpr int kEventConfirmPortrait = 115;
-inline constexpr int kEventConfirmLandscape = 141;
-inline constexpr int kDeleteDatePortrait = 122;
-inline constexpr int kDeleteDateLandscape = 134;
-inline constexpr int kChooseDatePortrait = 150;
-inline constexpr int kChooseDateLandscape = 151;
-inline constexpr int kMonthPortrait = 154;
-inline constexpr int kMonthLandscape = 155;
-inline constexpr int kKindsPortrait = 172;
-inline constexpr int kKindsLandscape = 173;
+// Dialog templates, as TemplateId.
+inline constexpr TemplateId kMainPortrait{102};
+inline constexpr TemplateId kMainFullScreen{121};
+inline constexpr TemplateId kMainLandscape{127};
+inline constexpr TemplateId kAboutPortrait{104};
+inline constexpr TemplateId kAboutLandscape{132};
+inline constexpr TemplateId kExportPortrait{118};
+inline constexpr TemplateId kExportLandscape{135};
+inline constexpr TemplateId kServerPortrait{170};
+inline constexpr TemplateId kServerLandscape{171};
+inline constexpr TemplateId kSplash{110};
+inline constexpr TemplateId kProgressPortrait{107};
+inline constexpr TemplateId kProgressLandscape{130};
+inline constexpr TemplateId kExportProgressPortrait{152};
+inline constexpr TemplateId kExportProgressLandscape{153};
+inline constexpr TemplateId kDatePickerPortrait{112};
+inline constexpr TemplateId kDatePickerLandscape{143};
+inline constexpr TemplateId kReportPortrait{103};
+inline constexpr TemplateId kReportLandscape{131};
+inline constexpr TemplateId kOmerPortrait{120};
+inline constexpr TemplateId kOmerLandscape{129};
+inline constexpr TemplateId kOptionsPortrait{119};
+inline constexpr TemplateId kOptionsLandscape{138};
+inline constexpr TemplateId kMinhagPortrait{108};
+inline constexpr TemplateId kMinhagLandscape{137};
+inline constexpr TemplateId kAdvancedPortrait{109};
+inline constexpr TemplateId kAdvancedLandscape{136};
+inline constexpr TemplateId kSetCityPortrait{106};
+inline constexpr TemplateId kSetCityLandscape{139};
+inline constexpr TemplateId kEnterLocationPortrait{117};
+inline constexpr TemplateId kEnterLocationLandscape{133};
+inline constexpr TemplateId kWizardWelcomePortrait{113};
+inline constexpr TemplateId kWizardWelcomeLandscape{140};
+inline constexpr TemplateId kEventNamePortrait{114};
+inline constexpr TemplateId kEventNameLandscape{146};
+inline constexpr TemplateId kEventNotesPortrait{116};
+inline constexpr TemplateId kEventNotesLandscape{145};
+inline constexpr TemplateId kEventConfirmPortrait{115};
+inline constexpr TemplateId kEventConfirmLandscape{141};
+inline constexpr TemplateId kDeleteDatePortrait{122};
+inline constexpr TemplateId kDeleteDateLandscape{134};
+inline constexpr TemplateId kChooseDatePortrait{150};
+inline constexpr TemplateId kChooseDateLandscape{151};
+inline constexpr TemplateId kMonthPortrait{154};
+inline constexpr TemplateId kMonthLandscape{155};
+inline constexpr TemplateId kKindsPortrait{172};
+inline constexpr TemplateId kKindsLandscape{173};
 
 // Menus.
 inline constexpr int kMainMenu = 136;
@@ -98,6 +106,8 @@ inline constexpr int kExportToLabel = 1172;
 inline constexpr int kExportToFile = 1411;
 inline constexpr int kExportToServer = 1412;
 inline constexpr int kExportServerButton = 1413;
+inline constexpr int kExportCandleItems = 1414;
+inline constexpr int kExportReminderEvening = 1415;
 
 // Controls of "Calendar Server".
 inline constexpr int kServerUrl = 1401;

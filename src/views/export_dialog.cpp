@@ -1,6 +1,9 @@
 #include "views/export_dialog.h"
 
+#include <array>
+
 #include "platform/texts.h"
+#include "views/control_ids.h"
 #include "views/day_navigation.h"
 #include "views/day_views.h"
 #include "views/place_times.h"
@@ -19,7 +22,35 @@ std::string KeptChanged(int count, Language language) {
                    : "";
 }
 
+constexpr std::array<ExportQuestion, 8> kExportQuestions = {{
+    {res::kExportPersonalDates, &ExportOptions::exportPersonalDates},
+    {res::kExportShabbats, &ExportOptions::exportShabbats},
+    {res::kExportHolidays, &ExportOptions::exportHolidays},
+    {res::kExportCandleItems, &ExportOptions::candleItems},
+    {res::kExportFullLengthYomTov, &ExportOptions::fullLengthYomTov},
+    {res::kExportReminder, &ExportOptions::setReminder},
+    {res::kExportReminderEvening, &ExportOptions::reminderEveningBefore},
+    {res::kExportAllDays, &ExportOptions::exportAllDays},
+}};
+
 }  // namespace
+
+std::span<const ExportQuestion> ExportQuestions() {
+  return kExportQuestions;
+}
+
+bool ExportQuestionApplies(int id, const ExportOptions& options) {
+  switch (id) {
+    case res::kExportCandleItems:
+      return options.exportShabbats || options.exportHolidays;
+    case res::kExportFullLengthYomTov:
+      return options.exportHolidays && !options.candleItems;
+    case res::kExportReminderEvening:
+      return options.setReminder && options.exportPersonalDates;
+    default:
+      return true;
+  }
+}
 
 ExportSource ExportSourceOf(const RegistryStore& registry, Language language) {
   return ExportSourceOfCity(

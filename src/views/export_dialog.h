@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -44,6 +45,21 @@ ExportSource ExportSourceOf(const RegistryStore& registry, Language language = L
 ExportSource ExportSourceOfCity(const CityRecord& city, ZoneRules rules,
                                 const MinhagSettings& minhag,
                                 Language language = Language::english);
+
+// A yes-or-no question of the export dialog (its check box) and the option it sets.
+struct ExportQuestion {
+  int id;
+  bool ExportOptions::*option;
+};
+// Every question of the dialog, in the order the dialog asks them.
+std::span<const ExportQuestion> ExportQuestions();
+
+// Whether the question `id` changes what an export of `options` writes, so that the dialog
+// offers it: the full length of Yom Tov as busy blocks only with the holidays and without
+// candle lighting as items of its own; those items only with Shabbat or the holidays; the hour
+// of all-day reminders only with reminders and personal dates, the all-day items that remind.
+// A question left aside keeps its value: the stored settings and the other form still use it.
+bool ExportQuestionApplies(int id, const ExportOptions& options);
 
 // The values of the export dialog. The dates stay within the days the calendar covers; their
 // times of day are kept but do not matter to the export.

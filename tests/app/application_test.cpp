@@ -91,7 +91,7 @@ TEST(ApplicationTest, StartsWithTheSplashWhenTheOptionsAskForIt) {
     };
     // The window shows at once; the splash, when asked for, stands over it for its time.
     std::vector<std::string> opened;
-    int mainTemplate = 0;
+    TemplateId mainTemplate{};
     WhenMainWindowShows([&](MainDialog& main) {
       opened.push_back("main");
       mainTemplate = main.AppliedTemplate();

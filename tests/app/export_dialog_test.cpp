@@ -52,7 +52,8 @@ TEST_F(ExportDialogTest, OpensWithTheModelsDatesAndOptions) {
   const std::pair<int, bool> boxes[] = {
       {res::kExportPersonalDates, true}, {res::kExportShabbats, true},
       {res::kExportHolidays, true},      {res::kExportFullLengthYomTov, true},
-      {res::kExportReminder, false},     {res::kExportAllDays, false}};
+      {res::kExportReminder, false},     {res::kExportAllDays, false},
+      {res::kExportCandleItems, true},   {res::kExportReminderEvening, true}};
   for (const auto& [id, checked] : boxes)
     EXPECT_EQ(dialog.CheckBox(id)->isChecked(), checked) << id;
   EXPECT_EQ(dialog.ControlAs<QLabel>(res::kExportNote)->text().toStdString(), kReExportNote);
@@ -70,6 +71,39 @@ TEST_F(ExportDialogTest, ExportTakesTheValuesAndCloses) {
   EXPECT_FALSE(model.options.exportShabbats);
   EXPECT_TRUE(model.options.setReminder);
   EXPECT_FALSE(model.removeExported);
+}
+
+// The form of the items: a question that changes nothing under the answers shown is left aside
+// at once, keeping its answer, and comes back as they change.
+TEST_F(ExportDialogTest, AQuestionThatChangesNothingIsDisabledAndKeepsItsAnswer) {
+  QCheckBox* candles = dialog.CheckBox(res::kExportCandleItems);
+  QCheckBox* busyYomTov = dialog.CheckBox(res::kExportFullLengthYomTov);
+  QCheckBox* evening = dialog.CheckBox(res::kExportReminderEvening);
+  EXPECT_FALSE(busyYomTov->isEnabled()) << "beside candle items Yom Tov is never a busy block";
+  EXPECT_FALSE(evening->isEnabled()) << "no reminder is set";
+  EXPECT_TRUE(busyYomTov->isChecked());
+  candles->setChecked(false);
+  EXPECT_TRUE(busyYomTov->isEnabled());
+  dialog.CheckBox(res::kExportReminder)->setChecked(true);
+  EXPECT_TRUE(evening->isEnabled());
+  evening->setChecked(false);
+  dialog.CheckBox(res::kExportPersonalDates)->setChecked(false);
+  EXPECT_FALSE(evening->isEnabled()) << "only personal dates remind all day";
+  dialog.CheckBox(res::kExportShabbats)->setChecked(false);
+  dialog.CheckBox(res::kExportHolidays)->setChecked(false);
+  EXPECT_FALSE(candles->isEnabled());
+  EXPECT_FALSE(busyYomTov->isEnabled());
+  Click(res::kExportButton);
+  EXPECT_FALSE(model.options.candleItems);
+  EXPECT_FALSE(model.options.reminderEveningBefore);
+  EXPECT_TRUE(model.options.fullLengthYomTov);
+
+  // The dialog opens on the form of the model, asking what applies to it.
+  ExportDialog again(model);
+  EXPECT_FALSE(again.CheckBox(res::kExportCandleItems)->isChecked());
+  EXPECT_FALSE(again.CheckBox(res::kExportCandleItems)->isEnabled());
+  again.CheckBox(res::kExportHolidays)->setChecked(true);
+  EXPECT_TRUE(again.CheckBox(res::kExportFullLengthYomTov)->isEnabled());
 }
 
 TEST_F(ExportDialogTest, UndoAsksForTheRemovalAndCancelTakesNothing) {
@@ -179,6 +213,41 @@ TEST_F(ExportToCalendarTest, TheMenuCommandExportsIntoTheDocumentsFolder) {
   ASSERT_EQ(notifier.messages.size(), 2u);
   EXPECT_EQ(notifier.messages[1].caption, "Orelin Error");
   EXPECT_EQ(FileBytes(folder / "Orelin.ics"), "not a calendar");
+}
+
+// The form of the items chosen in the dialog is the settings' from then on, so that an export
+// again writes the same items; a cancelled dialog keeps nothing.
+TEST_F(ExportToCalendarTest, TheFormOfAnExportIsKeptForTheNext) {
+  QTimer::singleShot(0, [] {
+    auto* dialog = qobject_cast<ExportDialog*>(QApplication::activeModalWidget());
+    ASSERT_TRUE(dialog);
+    QDateEdit* start = dialog->DatePicker(res::kExportStartDate);
+    dialog->DatePicker(res::kExportEndDate)->setDate(start->date().addDays(6));
+    dialog->CheckBox(res::kExportCandleItems)->setChecked(false);
+    dialog->CheckBox(res::kExportReminder)->setChecked(true);
+    dialog->CheckBox(res::kExportReminderEvening)->setChecked(false);
+    QTest::mouseClick(dialog->ControlAs<QPushButton>(res::kExportButton), Qt::LeftButton);
+  });
+  window.RunCommand(res::kCmdExport);
+  const std::string written = FileBytes(folder / "Orelin.ics");
+  EXPECT_NE(written.find("SUMMARY:Shabbat "), std::string::npos);
+  EXPECT_EQ(written.find("SUMMARY:Candle lighting"), std::string::npos);
+  DisplayOptions kept;
+  kept.Load(*services.registry);
+  EXPECT_EQ(kept.exportCandleItems, 0);
+  EXPECT_EQ(kept.reminderEveningBefore, 0);
+
+  QTimer::singleShot(0, [] {
+    auto* dialog = qobject_cast<ExportDialog*>(QApplication::activeModalWidget());
+    ASSERT_TRUE(dialog);
+    EXPECT_FALSE(dialog->CheckBox(res::kExportCandleItems)->isChecked());
+    EXPECT_FALSE(dialog->CheckBox(res::kExportReminderEvening)->isChecked());
+    dialog->CheckBox(res::kExportCandleItems)->setChecked(true);
+    QTest::mouseClick(dialog->ControlAs<QPushButton>(res::kExportCancel), Qt::LeftButton);
+  });
+  window.RunCommand(res::kCmdExport);
+  kept.Load(*services.registry);
+  EXPECT_EQ(kept.exportCandleItems, 0);
 }
 
 // "Calendar server" with no server named yet: the server's dialog comes first, says where it

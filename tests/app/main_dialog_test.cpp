@@ -86,7 +86,7 @@ class MainDialogTest : public ::testing::Test {
   }
   ~MainDialogTest() override { SetClockSource({}); }
 
-  std::unique_ptr<MainDialog> Open(int portraitTemplate = res::kMainFullScreen) {
+  std::unique_ptr<MainDialog> Open(TemplateId portraitTemplate = res::kMainFullScreen) {
     auto dialog = std::make_unique<MainDialog>(services, portraitTemplate);
     dialog->show();
     return dialog;
@@ -352,7 +352,7 @@ TEST_F(MainDialogTest, InHebrewTheWindowRunsRightToLeftWithItsArrowsMirrored) {
 }
 
 TEST_F(MainDialogTest, TurningToLandscapeKeepsTheNavigationAndStacksTheViewButtons) {
-  for (int portraitTemplate : {res::kMainFullScreen, res::kMainPortrait}) {
+  for (TemplateId portraitTemplate : {res::kMainFullScreen, res::kMainPortrait}) {
     const auto dialog = Open(portraitTemplate);
     dialog->resize(640, 480);
     EXPECT_EQ(dialog->AppliedTemplate(), res::kMainLandscape);

@@ -7,6 +7,7 @@
 
 #include "app/resource_ids.h"
 #include "controls/image_resources.h"
+#include "support/printed_ids.h"
 
 namespace orelin {
 namespace {
@@ -26,15 +27,15 @@ const TemplateItem& Item(const DialogTemplate& dialog, int id) {
 }
 
 TEST(ResourcesTest, EveryTemplatePairHoldsTheSameControls) {
-  const int pairs[][2] = {{res::kMainPortrait, res::kMainLandscape},
-                          {res::kMainFullScreen, res::kMainLandscape},
-                          {res::kAboutPortrait, res::kAboutLandscape},
-                          {res::kSplash, res::kSplash},
-                          {res::kProgressPortrait, res::kProgressLandscape},
-                          {res::kExportProgressPortrait, res::kExportProgressLandscape},
-                          {res::kDatePickerPortrait, res::kDatePickerLandscape},
-                          {res::kReportPortrait, res::kReportLandscape},
-                          {res::kOmerPortrait, res::kOmerLandscape}};
+  const TemplateId pairs[][2] = {{res::kMainPortrait, res::kMainLandscape},
+                                 {res::kMainFullScreen, res::kMainLandscape},
+                                 {res::kAboutPortrait, res::kAboutLandscape},
+                                 {res::kSplash, res::kSplash},
+                                 {res::kProgressPortrait, res::kProgressLandscape},
+                                 {res::kExportProgressPortrait, res::kExportProgressLandscape},
+                                 {res::kDatePickerPortrait, res::kDatePickerLandscape},
+                                 {res::kReportPortrait, res::kReportLandscape},
+                                 {res::kOmerPortrait, res::kOmerLandscape}};
   for (const auto& pair : pairs) {
     const std::optional<DialogTemplate> portrait = LoadDialogTemplate(pair[0]);
     const std::optional<DialogTemplate> landscape = LoadDialogTemplate(pair[1]);
@@ -46,7 +47,7 @@ TEST(ResourcesTest, EveryTemplatePairHoldsTheSameControls) {
       EXPECT_GT(landscape->size.width(), landscape->size.height()) << pair[1];
     }
   }
-  EXPECT_FALSE(LoadDialogTemplate(9999));
+  EXPECT_FALSE(LoadDialogTemplate(TemplateId{9999}));
 }
 
 TEST(ResourcesTest, LandscapeMainTemplateKeepsTheNavigationAndStacksTheViews) {
@@ -74,7 +75,7 @@ TEST(ResourcesTest, LandscapeMainTemplateKeepsTheNavigationAndStacksTheViews) {
 }
 
 TEST(ResourcesTest, PortraitMainTemplatesKeepEveryControlInTheDialog) {
-  for (int id : {res::kMainPortrait, res::kMainFullScreen}) {
+  for (TemplateId id : {res::kMainPortrait, res::kMainFullScreen}) {
     const DialogTemplate portrait = *LoadDialogTemplate(id);
     const QRect dialog(QPoint(0, 0), portrait.size);
     for (const TemplateItem& item : portrait.items) {
@@ -110,7 +111,7 @@ TEST(ResourcesTest, MainMenuHasTwoPopupsOfCommands) {
 }
 
 TEST(ResourcesTest, EveryPictureOfATemplateExistsAndEveryOtherControlIsInItsDialog) {
-  for (int id :
+  for (TemplateId id :
        {res::kProgressPortrait, res::kProgressLandscape, res::kExportProgressPortrait,
         res::kExportProgressLandscape, res::kDatePickerPortrait, res::kDatePickerLandscape,
         res::kReportPortrait, res::kReportLandscape, res::kOmerPortrait, res::kOmerLandscape}) {
@@ -130,7 +131,7 @@ TEST(ResourcesTest, EveryPictureOfATemplateExistsAndEveryOtherControlIsInItsDial
   // face, as every other screen.
   EXPECT_EQ(LoadDialogTemplate(res::kOmerLandscape)->fontFamily, "Courier New");
   EXPECT_EQ(LoadDialogTemplate(res::kOmerLandscape)->fontPoints, 8.0);
-  for (int id :
+  for (TemplateId id :
        {res::kReportPortrait, res::kReportLandscape, res::kOptionsPortrait, res::kOptionsLandscape})
     EXPECT_EQ(LoadDialogTemplate(id)->fontFamily, "") << id;
 }

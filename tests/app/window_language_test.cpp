@@ -40,7 +40,7 @@ std::vector<std::pair<QString, QString>> EveryResourceText() {
   const QDir dialogs(QStringLiteral(":/dialogs"));
   for (const QString& name : dialogs.entryList({QStringLiteral("*.json")}, QDir::Files)) {
     for (const DialogTemplate& dialog : ParseDialogTemplates(Resource(dialogs.filePath(name)))) {
-      const QString where = QStringLiteral("template %1").arg(dialog.id);
+      const QString where = QStringLiteral("template %1").arg(static_cast<int>(dialog.id));
       texts.emplace_back(dialog.caption, where);
       for (const TemplateItem& item : dialog.items) {
         if (item.kind != ControlKind::staticBitmap) texts.emplace_back(item.text, where);

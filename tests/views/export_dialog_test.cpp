@@ -2,9 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <vector>
+
+#include "export/export_plan.h"
 #include "export/ics_calendar_store.h"
 #include "support/civil_days.h"
 #include "support/temp_folder.h"
+#include "views/control_ids.h"
 #include "views/day_navigation.h"
 
 namespace orelin {
@@ -42,6 +47,80 @@ TEST(ExportDialogModelTest, DatesStayWithinTheCoveredDays) {
   EXPECT_EQ(model.EndDate(), LastCoveredDay() + TimeSpan::FromParts(0, 9, 0, 0));
   model.SetStartDate(Day(100, 5, 5, 7));
   EXPECT_EQ(model.StartDate(), FirstCoveredDay() + TimeSpan::FromParts(0, 7, 0, 0));
+}
+
+// Sukkot 5785 in Jerusalem, with Shabbat Hol Hamoed, and a personal date on the Sunday after
+// it whose reminder the evening before waits for Shabbat to end.
+class ExportQuestionTest : public ::testing::Test {
+ protected:
+  std::vector<Appointment> Planned(const ExportOptions& options) {
+    ExportPlanner planner(source.times, options, dates);
+    std::vector<Appointment> all;
+    for (CivilDateTime day = Day(2024, 10, 16); day <= Day(2024, 10, 20); day = day + TimeSpan(1)) {
+      for (Appointment& item : planner.PlanDay(day))
+        all.push_back(std::move(item));
+    }
+    return all;
+  }
+
+  TempFolder folder;
+  PersonalDateStore dates{folder.Path()};
+  ExportSource source =
+      ExportSourceOfCity(CityRecord{31.78, 35.21, 135, "Jerusalem", "Israel", "Asia/Jerusalem"},
+                         ZoneRules::database, MinhagSettings{});
+};
+
+// A question is asked exactly where its answer changes the items: flipping it changes them
+// where it applies and leaves every item as it was where it does not.
+TEST_F(ExportQuestionTest, AQuestionIsAskedWhereItsAnswerChangesTheItems) {
+  ASSERT_TRUE(dates.SaveDate(Day(2024, 10, 20), "Avi", ""));
+  dates.EnsureLoaded();
+  const auto with = [](void (*change)(ExportOptions&)) {
+    ExportOptions options;
+    options.setReminder = true;
+    change(options);
+    return options;
+  };
+  struct Case {
+    const char* name;
+    ExportOptions options;
+    int id;
+    bool applies;
+  };
+  const Case cases[] = {
+      {"candle items, the default", with([](ExportOptions&) {}), res::kExportCandleItems, true},
+      {"candle items for the holidays alone",
+       with([](ExportOptions& o) { o.exportShabbats = false; }), res::kExportCandleItems, true},
+      {"candle items without Shabbat or holidays",
+       with([](ExportOptions& o) { o.exportShabbats = o.exportHolidays = false; }),
+       res::kExportCandleItems, false},
+      {"busy Yom Tov beside candle items", with([](ExportOptions&) {}),
+       res::kExportFullLengthYomTov, false},
+      {"busy Yom Tov in the one-item form", with([](ExportOptions& o) { o.candleItems = false; }),
+       res::kExportFullLengthYomTov, true},
+      {"busy Yom Tov without the holidays",
+       with([](ExportOptions& o) { o.candleItems = o.exportHolidays = false; }),
+       res::kExportFullLengthYomTov, false},
+      {"the reminder's hour with reminders", with([](ExportOptions&) {}),
+       res::kExportReminderEvening, true},
+      {"the reminder's hour without reminders",
+       with([](ExportOptions& o) { o.setReminder = false; }), res::kExportReminderEvening, false},
+      {"the reminder's hour without personal dates",
+       with([](ExportOptions& o) { o.exportPersonalDates = false; }), res::kExportReminderEvening,
+       false},
+      {"the holidays", with([](ExportOptions& o) { o.candleItems = false; }), res::kExportHolidays,
+       true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(ExportQuestionApplies(c.id, c.options), c.applies);
+    const auto question = std::find_if(ExportQuestions().begin(), ExportQuestions().end(),
+                                       [&c](const ExportQuestion& q) { return q.id == c.id; });
+    ASSERT_NE(question, ExportQuestions().end());
+    ExportOptions flipped = c.options;
+    flipped.*question->option = !(c.options.*question->option);
+    EXPECT_EQ(Planned(flipped) != Planned(c.options), c.applies);
+  }
 }
 
 // The items' location names the city in the export's language; a city of the user's by the
