@@ -226,7 +226,13 @@ std::optional<Appointment> ExportPlanner::DayBlock(const Evening& evening, Civil
       EveningStart(evening.candles, evening.todayIsHoly, times_.dayTimes(day.Date()), customs_);
   if (!end) return std::nullopt;
   // Measured from this day's midnight, so an end after the next midnight stays a long block.
-  return Timed(day, kind, subject, day, *end, false);
+  Appointment block = Timed(day, kind, subject, day, *end, false);
+  // A block that ends with the day says why where the minutes stood in for the degrees.
+  if (const HolyDayEnd ends = HolyDayEndOn(times_.dayTimes(day.Date()), customs_);
+      evening.todayIsHoly && ends.time == end) {
+    block.description = HolyDayEndNote(ends, customs_, options_.language);
+  }
+  return block;
 }
 
 std::string ExportPlanner::ShabbatSubject(const HebrewDate& shabbat, Language language) const {
@@ -355,7 +361,8 @@ ExportPlanner::Covered ExportPlanner::PlanHoliday(const Evening& evening, CivilD
     } else {
       out.push_back(AllDay(day, AppointmentKind::yomTov, title, {}, false));
     }
-    out.back().description = fast;
+    std::string& description = out.back().description;
+    if (!fast.empty()) description = description.empty() ? fast : fast + "\n" + description;
     out.back().category = ItemKind::yomTov;
   }
   bool eveTakesTitle = false;
@@ -466,12 +473,16 @@ void ExportPlanner::PlanCandleMoments(const Evening& evening, CivilDateTime day,
     out.back().category = ItemKind::candles;
   } else if (evening.todayIsHoly) {
     // Named for the day that ends, Shabbat where it is Shabbat: the moment Havdalah may be said.
-    const auto ends = HolyDayEndOn(times_.dayTimes(day.Date()), customs_).time;
-    if (!ends) return;
+    const HolyDayEnd ends = HolyDayEndOn(times_.dayTimes(day.Date()), customs_);
+    if (!ends.time) return;
     const bool shabbat = today.weekday == kShabbat;
     out.push_back(Moment(day, shabbat ? AppointmentKind::shabbatDay : AppointmentKind::yomTov,
-                         TextOf(shabbat ? kShabbatEnds : kYomTovEnds, language), *ends, false));
+                         TextOf(shabbat ? kShabbatEnds : kYomTovEnds, language), *ends.time,
+                         false));
+    // Where the minutes stood in for the degrees, the item says why, as the day view does.
     out.back().description = HolyDaySubject(today).shown;
+    if (std::string note = HolyDayEndNote(ends, customs_, language); !note.empty())
+      out.back().description.append("\n").append(note);
     out.back().category = ItemKind::candles;
   }
 }
