@@ -641,8 +641,10 @@ void MainDialog::OpenDatePicker() {
 void MainDialog::OpenReport() {
   TakePickerDate();
   const HebrewCalendar calendar = SettingsCalendar();
-  ReportDialog report(calendar.CivilToHebrew(screen_.ShownDate()).value_or(kNoHebrewDate), calendar,
-                      options_.fontSize, this);
+  // The shown day is always one the calendar covers.
+  const std::optional<HebrewDate> shown = calendar.CivilToHebrew(screen_.ShownDate());
+  if (!shown) return;
+  ReportDialog report(*shown, calendar, options_.fontSize, this);
   report.exec();
   // However the report closes, the window goes to the year it listed.
   screen_.SetShownDate(report.ResultDate());
@@ -666,9 +668,9 @@ void MainDialog::OpenOmerCalendar() {
   if (!services_.registry) return;
   TakePickerDate();
   const HebrewCalendar calendar = SettingsCalendar();
-  OmerDialog omer(*services_.registry,
-                  calendar.CivilToHebrew(screen_.ShownDate()).value_or(kNoHebrewDate), calendar,
-                  options_.fontSize, this);
+  const std::optional<HebrewDate> shown = calendar.CivilToHebrew(screen_.ShownDate());
+  if (!shown) return;
+  OmerDialog omer(*services_.registry, *shown, calendar, options_.fontSize, this);
   omer.exec();
 }
 

@@ -226,7 +226,13 @@ std::optional<Appointment> ExportPlanner::DayBlock(const Evening& evening, Civil
       EveningStart(evening.candles, evening.todayIsHoly, times_.dayTimes(day.Date()), customs_);
   if (!end) return std::nullopt;
   // Measured from this day's midnight, so an end after the next midnight stays a long block.
-  return Timed(day, kind, subject, day, *end, false);
+  Appointment block = Timed(day, kind, subject, day, *end, false);
+  // A block that ends with the day says why where the minutes stood in for the degrees.
+  if (const HolyDayEnd ends = HolyDayEndOn(times_.dayTimes(day.Date()), customs_);
+      evening.todayIsHoly && ends.time == end) {
+    block.description = HolyDayEndNote(ends, customs_, options_.language);
+  }
+  return block;
 }
 
 std::string ExportPlanner::ShabbatSubject(const HebrewDate& shabbat, Language language) const {
@@ -280,7 +286,8 @@ SubjectTexts ExportPlanner::HolidaySubject(const HebrewDate& day, bool withOmer)
 
 void ExportPlanner::PlanOmer(const Evening& evening, CivilDateTime day,
                              std::vector<Appointment>& out) const {
-  const int count = OmerDayOf(day + kOneDay, evening.tomorrow, calendar_);
+  if (!evening.tomorrow) return;
+  const int count = OmerDayOf(day + kOneDay, *evening.tomorrow, calendar_);
   if (count == 0) return;
   Appointment item = AllDay(
       day, AppointmentKind::holiday,
@@ -354,18 +361,19 @@ ExportPlanner::Covered ExportPlanner::PlanHoliday(const Evening& evening, CivilD
     } else {
       out.push_back(AllDay(day, AppointmentKind::yomTov, title, {}, false));
     }
-    out.back().description = fast;
+    std::string& description = out.back().description;
+    if (!fast.empty()) description = description.empty() ? fast : fast + "\n" + description;
     out.back().category = ItemKind::yomTov;
   }
   bool eveTakesTitle = false;
   if (evening.candles != CandleLighting::none &&
-      IsYomTovOn(calendar_.Schedule(), evening.tomorrow.month, evening.tomorrow.day)) {
+      IsYomTovOn(calendar_.Schedule(), evening.tomorrow->month, evening.tomorrow->day)) {
     // The eve of a weekday keeps its own name ("Erev Sukkot"); the evening that ends Shabbat or
     // a first day is named for the day it begins ("Rosh Hashana - day 2").
     // A day of a kind left out leaves the eve the name of the day it begins.
     eveTakesTitle =
         !evening.todayIsHoly && !title.english.empty() && Wants(HolidayItemKind(hebrew));
-    const SubjectTexts subject = eveTakesTitle ? title : HolidaySubject(evening.tomorrow);
+    const SubjectTexts subject = eveTakesTitle ? title : HolidaySubject(*evening.tomorrow);
     const ItemKind kind = ItemKind::yomTov;
     // With candle lighting an item of its own, the reminder is that item's.
     const bool reminder = options_.setReminder && !evening.todayIsHoly && !options_.candleItems;
@@ -427,9 +435,9 @@ void ExportPlanner::PlanShabbat(const Evening& evening, CivilDateTime day, Cover
     return;
   }
   std::optional<Appointment> block;
-  if (evening.tomorrow.weekday == kShabbat && !covered.evening) {
+  if (evening.tomorrow && evening.tomorrow->weekday == kShabbat && !covered.evening) {
     block = EveningBlock(day, evening.candles, AppointmentKind::shabbatEve,
-                         ShabbatSubject(evening.tomorrow),
+                         ShabbatSubject(*evening.tomorrow),
                          options_.setReminder && !evening.todayIsHoly);
   } else if (evening.today.weekday == kShabbat && !covered.day) {
     block = DayBlock(evening, day, AppointmentKind::shabbatDay, ShabbatSubject(evening.today));
@@ -457,20 +465,24 @@ void ExportPlanner::PlanCandleMoments(const Evening& evening, CivilDateTime day,
   if (evening.candles != CandleLighting::none) {
     const auto lit = CandleLightingTime(evening.candles, times_.dayTimes(day.Date()), customs_);
     if (!lit) return;
-    const bool shabbat = evening.tomorrow.weekday == kShabbat;
+    const bool shabbat = evening.tomorrow->weekday == kShabbat;
     out.push_back(Moment(day, shabbat ? AppointmentKind::shabbatEve : AppointmentKind::holidayEve,
                          TextOf(kCandleLighting, language), *lit,
                          options_.setReminder && !evening.todayIsHoly));
-    out.back().description = HolyDaySubject(evening.tomorrow).shown;
+    out.back().description = HolyDaySubject(*evening.tomorrow).shown;
     out.back().category = ItemKind::candles;
   } else if (evening.todayIsHoly) {
     // Named for the day that ends, Shabbat where it is Shabbat: the moment Havdalah may be said.
-    const auto ends = HolyDayEndOn(times_.dayTimes(day.Date()), customs_).time;
-    if (!ends) return;
+    const HolyDayEnd ends = HolyDayEndOn(times_.dayTimes(day.Date()), customs_);
+    if (!ends.time) return;
     const bool shabbat = today.weekday == kShabbat;
     out.push_back(Moment(day, shabbat ? AppointmentKind::shabbatDay : AppointmentKind::yomTov,
-                         TextOf(shabbat ? kShabbatEnds : kYomTovEnds, language), *ends, false));
+                         TextOf(shabbat ? kShabbatEnds : kYomTovEnds, language), *ends.time,
+                         false));
+    // Where the minutes stood in for the degrees, the item says why, as the day view does.
     out.back().description = HolyDaySubject(today).shown;
+    if (std::string note = HolyDayEndNote(ends, customs_, language); !note.empty())
+      out.back().description.append("\n").append(note);
     out.back().category = ItemKind::candles;
   }
 }
@@ -574,9 +586,8 @@ std::vector<Appointment> ExportPlanner::PlanDay(CivilDateTime day) {
   const HebrewDate& hebrew = *today;
   const std::optional<HebrewDate> next = calendar_.CivilToHebrew(day + kOneDay);
   // The calendar's last day has no next day: its evening begins nothing.
-  const HebrewDate tomorrow = next.value_or(kNoHebrewDate);
   const Evening evening{.today = hebrew,
-                        .tomorrow = tomorrow,
+                        .tomorrow = next,
                         .candles = next ? CandleLightingOf(hebrew, *next, calendar_.Schedule())
                                         : CandleLighting::none,
                         .todayIsHoly = IsHolyDay(hebrew, calendar_.Schedule())};

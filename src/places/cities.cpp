@@ -11,6 +11,7 @@
 #include "places/city_table.h"
 #include "places/time_zones.h"
 #include "places/zone_database.h"
+#include "platform/format.h"
 #include "platform/texts.h"
 #include "settings/settings_records.h"
 
@@ -154,6 +155,13 @@ CandleCustoms CandleCustomsOf(const MinhagSettings& minhag, std::optional<int> c
                              {.rule = HolyDayEndRuleOf(minhag.yomTovEndRule),
                               .minutes = minhag.yomTovEndMinutes,
                               .degrees = minhag.yomTovEndDegrees});
+}
+
+std::string HolyDayEndNote(const HolyDayEnd& end, const CandleCustoms& customs, Language language) {
+  if (!end.sunTooHigh) return {};
+  // The numbers as the user typed them: no trailing zeros.
+  return Filled(TrFormat(language, "The sun stays above %s° tonight: %s min after sunset"),
+                Format("%.15g", customs.end.degrees), Format("%.15g", customs.end.minutes));
 }
 
 CityRecord DefaultCity() {

@@ -121,6 +121,12 @@ std::optional<int> CityCandleLightingMinutes(const CityRecord& city);
 // one reading of them that the views and the export share.
 CandleCustoms CandleCustomsOf(const MinhagSettings& minhag, std::optional<int> cityMinutes);
 
+// Why an end of Shabbat or Yom Tov is not by the rule chosen, in words of the language: where
+// the sun does not sink to the degrees that night, that the minutes after sunset hold instead;
+// empty when the rule holds. The day views and the export's end items say it alike.
+std::string HolyDayEndNote(const HolyDayEnd& end, const CandleCustoms& customs,
+                           Language language = Language::english);
+
 // Whether the city keeps the calendar of Israel (one day of Yom Tov, the Israel portions).
 bool IsInIsrael(const CityRecord& city);
 

@@ -2,7 +2,6 @@
 
 #include "platform/format.h"
 #include "platform/texts.h"
-#include "views/number_text.h"
 
 namespace orelin {
 DayCustoms CustomsOf(const MinhagSettings& minhag) {
@@ -58,12 +57,6 @@ TimeStyle InLanguage(TimeStyle style, Language language) {
 std::string CityCustomNote(const CandleCustoms& customs, Language language) {
   if (!customs.cityCustom) return {};
   return Format(TrFormat(language, " (city custom, %.0f min)"), customs.candleLightingMinutes);
-}
-
-std::string HolyDayEndNote(const HolyDayEnd& end, const CandleCustoms& customs, Language language) {
-  if (!end.sunTooHigh) return {};
-  return Filled(TrFormat(language, "The sun stays above %s° tonight: %s min after sunset"),
-                NumberText(customs.end.degrees, "."), NumberText(customs.end.minutes, "."));
 }
 
 }  // namespace orelin

@@ -42,10 +42,4 @@ TimeStyle InLanguage(TimeStyle style, Language language);
 // " (city custom, 40 min)"; empty when the settings' minutes hold.
 std::string CityCustomNote(const CandleCustoms& customs, Language language = Language::english);
 
-// Why an end of Shabbat or Yom Tov is not by the rule chosen, in words of the language: where
-// the sun does not sink to the degrees that night, that the minutes after sunset hold instead;
-// empty when the rule holds.
-std::string HolyDayEndNote(const HolyDayEnd& end, const CandleCustoms& customs,
-                           Language language = Language::english);
-
 }  // namespace orelin

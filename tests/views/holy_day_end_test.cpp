@@ -12,9 +12,11 @@
 #include "astro/day_times.h"
 #include "astro/time_texts.h"
 #include "astro/zmanim.h"
+#include "export/export_plan.h"
 #include "support/civil_days.h"
 #include "support/temp_folder.h"
 #include "views/day_views.h"
+#include "views/export_dialog.h"
 #include "views/place_times.h"
 
 namespace orelin {
@@ -131,6 +133,52 @@ TEST_F(HolyDayEndTest, WhereTheSunStaysTooHighTheMinutesHoldAndTheViewSaysWhy) {
   EXPECT_NE(std::find_if(hebrew.begin(), hebrew.end(),
                          [](const std::string& row) { return row.find("8.5") != row.npos; }),
             hebrew.end());
+}
+
+// The export's item of the end, the moment or the busy block of the day, says why in the words
+// of the day view, in the export's language; where the rule holds, it says nothing of the kind.
+TEST_F(HolyDayEndTest, TheExportsEndItemGivesTheReasonTheViewGives) {
+  const CivilDateTime shabbat = Day(2025, 6, 21);
+  const auto endItem = [this, shabbat](const MinhagSettings& minhag, Language language,
+                                       bool candleItems = true) {
+    ExportOptions options;
+    options.language = language;
+    options.candleItems = candleItems;
+    const ExportSource source =
+        ExportSourceOfCity(kReykjavik, ZoneRules::database, minhag, language);
+    ExportPlanner planner(source.times, options, dates);
+    for (const Appointment& item : planner.PlanDay(shabbat)) {
+      if (item.kind == AppointmentKind::shabbatDay && !item.allDay) return item;
+    }
+    ADD_FAILURE() << "no end item";
+    return Appointment{};
+  };
+  const auto lines = [](const std::string& text) {
+    std::vector<std::string> out;
+    std::size_t from = 0;
+    for (std::size_t at; (at = text.find('\n', from)) != text.npos; from = at + 1)
+      out.push_back(text.substr(from, at - from));
+    out.push_back(text.substr(from));
+    return out;
+  };
+  MinhagSettings minhag = WithRule(HolyDayEndRule::degrees, 7.083);
+  minhag.yomTovEndMinutes = 50;
+  for (const Language language : {Language::english, Language::hebrew}) {
+    SCOPED_TRACE(static_cast<int>(language));
+    ViewsOf(kReykjavik, shabbat, minhag);
+    model->SetLanguage(language);
+    const std::string reason = model->RefreshViews(shabbat).main.back();
+    ASSERT_NE(reason.find("7.083"), reason.npos);
+    for (const bool candleItems : {true, false}) {
+      const std::vector<std::string> said =
+          lines(endItem(minhag, language, candleItems).description);
+      EXPECT_EQ(std::count(said.begin(), said.end(), reason), 1) << reason << candleItems;
+    }
+  }
+  const std::string byMinutes =
+      endItem(WithRule(HolyDayEndRule::minutes), Language::english).description;
+  EXPECT_EQ(byMinutes.find("The sun stays above"), byMinutes.npos) << byMinutes;
+  EXPECT_EQ(lines(byMinutes).size(), 2u) << "the Shabbat and its date";
 }
 
 // The first day of Shavuot 5785 (Monday 2 June 2025) in the Diaspora: the candles of the second
