@@ -4,6 +4,7 @@
 
 #include <QRect>
 #include <set>
+#include <type_traits>
 
 #include "app/resource_ids.h"
 #include "controls/image_resources.h"
@@ -11,6 +12,14 @@
 
 namespace orelin {
 namespace {
+
+// A template's, a control's and a picture's numbers are kinds apart: none is taken for another,
+// nor for a plain number such as a menu command's, without saying so.
+template <class A, class B>
+constexpr bool kApart = !std::is_convertible_v<A, B> && !std::is_convertible_v<B, A>;
+static_assert(kApart<ControlId, TemplateId> && kApart<ControlId, PictureId> &&
+              kApart<TemplateId, PictureId>);
+static_assert(kApart<ControlId, int> && kApart<TemplateId, int> && kApart<PictureId, int>);
 
 std::set<ControlId> ControlIds(const DialogTemplate& dialog) {
   std::set<ControlId> ids;
