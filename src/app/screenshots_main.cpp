@@ -58,7 +58,7 @@ constexpr Orientation kMainShapes[] = {
 
 struct View {
   const char* name;
-  int button;
+  orelin::ControlId button;
 };
 
 constexpr View kViews[] = {{"main", orelin::res::kMainViewButton},
@@ -217,8 +217,10 @@ int main(int argc, char** argv) {
 
   // The screens the window opens, each in both shapes, on the shown date.
   const orelin::HebrewCalendar calendar(orelin::CalendarSchedule::israel);
-  const orelin::HebrewDate shown =
-      calendar.CivilToHebrew(dialog.ShownDate()).value_or(orelin::kNoHebrewDate);
+  // The shown day is always one the calendar covers; without it the report and the Omer are
+  // missing.
+  const std::optional<orelin::HebrewDate> shown = calendar.CivilToHebrew(dialog.ShownDate());
+  if (!shown) saved = false;
   const auto both = [&](QWidget& screen, const QString& name, QSize portrait) {
     screen.show();
     screen.resize(portrait);
@@ -230,8 +232,8 @@ int main(int argc, char** argv) {
     orelin::DatePickerDialog picker(dialog.ShownDate(), calendar, &dialog);
     both(picker, QStringLiteral("date-picker"), {480, 640});
   }
-  {
-    orelin::ReportDialog report(shown, calendar, options.fontSize, &dialog);
+  if (shown) {
+    orelin::ReportDialog report(*shown, calendar, options.fontSize, &dialog);
     both(report, QStringLiteral("report"), {480, 640});
   }
   {
@@ -244,8 +246,8 @@ int main(int argc, char** argv) {
     saved &= Save(month, folder, QStringLiteral("month-opening"));
     both(month, QStringLiteral("month"), {480, 640});
   }
-  {
-    orelin::OmerDialog omer(*services.registry, shown, calendar, options.fontSize, &dialog);
+  if (shown) {
+    orelin::OmerDialog omer(*services.registry, *shown, calendar, options.fontSize, &dialog);
     both(omer, QStringLiteral("omer"), {480, 640});
     omer.reject();
   }

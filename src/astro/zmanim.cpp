@@ -58,16 +58,17 @@ std::optional<Zman> ZmanNamed(std::string_view name) {
   return found->zman;
 }
 
-OccasionalZmanim OccasionalZmanimOn(const HebrewDate& today, const HebrewDate& tomorrow) {
+OccasionalZmanim OccasionalZmanimOn(const HebrewDate& today,
+                                    const std::optional<HebrewDate>& tomorrow) {
   OccasionalZmanim kinds;
   const bool fastToday = IsFast(today);
   kinds.dawnFast = fastToday && !IsEveningFast(today);
   kinds.eveningFastEnds = fastToday && IsEveningFast(today);
   kinds.endsAsYomTov = kinds.eveningFastEnds && today.month == kTishri;
-  kinds.eveningFastBegins = IsFast(tomorrow) && IsEveningFast(tomorrow);
+  kinds.eveningFastBegins = tomorrow && IsFast(*tomorrow) && IsEveningFast(*tomorrow);
   kinds.chametzEat = IsErevPesach(today);
   kinds.chametzBurn = (IsErevPesach(today) && today.weekday != kShabbat) ||
-                      (IsErevPesach(tomorrow) && tomorrow.weekday == kShabbat);
+                      (tomorrow && IsErevPesach(*tomorrow) && tomorrow->weekday == kShabbat);
   return kinds;
 }
 

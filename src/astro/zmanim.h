@@ -119,7 +119,9 @@ struct OccasionalZmanim {
   bool chametzEat = false;
   bool chametzBurn = false;
 };
-OccasionalZmanim OccasionalZmanimOn(const HebrewDate& today, const HebrewDate& tomorrow);
+// No next day (the calendar's last) begins no fast and no Passover.
+OccasionalZmanim OccasionalZmanimOn(const HebrewDate& today,
+                                    const std::optional<HebrewDate>& tomorrow);
 // The same for a civil date; none outside the years the calendar covers.
 OccasionalZmanim OccasionalZmanimOn(CivilDateTime date, const HebrewCalendar& calendar);
 

@@ -24,6 +24,13 @@ std::string OrUnknown(std::string text) {
   return text.empty() ? std::string("?") : text;
 }
 
+// What a date the calendar could not convert is written as: no weekday, month, day or year in
+// range, so that each part reads "?" where the language writes it by name or in letters.
+const HebrewDate& ShownOrUnknown(const std::optional<HebrewDate>& date) {
+  static constexpr HebrewDate kUnknown = HebrewDate::FromParts(0, 0, 0);
+  return date ? *date : kUnknown;
+}
+
 }  // namespace
 
 std::string_view WeekdayName(Language language, int weekday) {
@@ -76,6 +83,11 @@ std::string HebrewDateIn(Language language, const HebrewDate& date, HebrewYearFo
   return text;
 }
 
+std::string HebrewDateIn(Language language, const std::optional<HebrewDate>& date,
+                         HebrewYearForm yearForm) {
+  return HebrewDateIn(language, ShownOrUnknown(date), yearForm);
+}
+
 std::string HebrewDayAndMonth(Language language, const HebrewDate& date) {
   const LanguageForm& form = FormOf(language);
   const std::string month(HebrewMonthName(language, date.month, date.year));
@@ -104,6 +116,10 @@ std::string ShortCivilDate(Language language, CivilDateTime date, CivilYearShown
 std::string HebrewDateText(Language language, const HebrewDate& date) {
   return OrUnknown(std::string(WeekdayName(language, date.weekday))) + ", " +
          HebrewDateIn(language, date);
+}
+
+std::string HebrewDateText(Language language, const std::optional<HebrewDate>& date) {
+  return HebrewDateText(language, ShownOrUnknown(date));
 }
 
 }  // namespace orelin

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -53,6 +54,10 @@ std::string HebrewYearNumber(Language language, int year);
 enum class HebrewYearForm { withoutThousands, withThousands };
 std::string HebrewDateIn(Language language, const HebrewDate& date,
                          HebrewYearForm yearForm = HebrewYearForm::withoutThousands);
+// The same for a conversion's answer: none (a day the calendar cannot convert) is written as a
+// date whose every part is out of range.
+std::string HebrewDateIn(Language language, const std::optional<HebrewDate>& date,
+                         HebrewYearForm yearForm = HebrewYearForm::withoutThousands);
 
 // The day and month without the year: "Tishri 1", "א׳ תשרי".
 std::string HebrewDayAndMonth(Language language, const HebrewDate& date);
@@ -64,7 +69,11 @@ std::string ShortCivilDate(Language language, CivilDateTime date, CivilYearShown
 
 // The weekday and the date: "Shabbat, Tishri 1, 5761", "יום שלישי, ה׳ טבת תשפ״ז".
 std::string HebrewDateText(Language language, const HebrewDate& date);
+std::string HebrewDateText(Language language, const std::optional<HebrewDate>& date);
 inline std::string HebrewDateText(const HebrewDate& date) {
+  return HebrewDateText(Language::english, date);
+}
+inline std::string HebrewDateText(const std::optional<HebrewDate>& date) {
   return HebrewDateText(Language::english, date);
 }
 

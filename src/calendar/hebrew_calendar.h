@@ -39,11 +39,6 @@ struct HebrewDate {
   friend bool operator==(const HebrewDate&, const HebrewDate&) = default;
 };
 
-// Every field 0: the Hebrew date a screen or a record shows ("?") for a day the calendar cannot
-// convert where it must show one, or where the day was clamped to the covered days before.
-inline constexpr HebrewDate kNoHebrewDate = {
-    .day = 0, .month = 0, .holidayRow = 0, .isRoshHodesh = false, .weekday = 0, .year = 0};
-
 using Readings = std::array<std::uint8_t, 4>;
 
 struct HebrewDayRecord {

@@ -149,10 +149,15 @@ int AddDate(Arguments& args, PersonalDateStore& store, CliContext& context) {
     return kExitFailure;
   }
   context.stored = Tr(language, "the date was saved");
-  const HebrewDate hebrew = PersonalHebrewDate(date, afterSunset).value_or(kNoHebrewDate);
-  PrintDate(context.out,
-            {date, hebrew.day, hebrew.month, hebrew.year, name, notes,
-             store.PathOfName(name)->filename().string(), store.KindOf(name), afterSunset});
+  PersonalDate saved{.date = date,
+                     .name = name,
+                     .notes = notes,
+                     .fileName = store.PathOfName(name)->filename().string(),
+                     .kind = store.KindOf(name),
+                     .afterSunset = afterSunset};
+  // A saved date is one the calendar converts; its Hebrew columns are otherwise 0.
+  FillHebrewDay(saved);
+  PrintDate(context.out, saved);
   return kExitOk;
 }
 

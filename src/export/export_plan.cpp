@@ -286,7 +286,8 @@ SubjectTexts ExportPlanner::HolidaySubject(const HebrewDate& day, bool withOmer)
 
 void ExportPlanner::PlanOmer(const Evening& evening, CivilDateTime day,
                              std::vector<Appointment>& out) const {
-  const int count = OmerDayOf(day + kOneDay, evening.tomorrow, calendar_);
+  if (!evening.tomorrow) return;
+  const int count = OmerDayOf(day + kOneDay, *evening.tomorrow, calendar_);
   if (count == 0) return;
   Appointment item = AllDay(
       day, AppointmentKind::holiday,
@@ -366,13 +367,13 @@ ExportPlanner::Covered ExportPlanner::PlanHoliday(const Evening& evening, CivilD
   }
   bool eveTakesTitle = false;
   if (evening.candles != CandleLighting::none &&
-      IsYomTovOn(calendar_.Schedule(), evening.tomorrow.month, evening.tomorrow.day)) {
+      IsYomTovOn(calendar_.Schedule(), evening.tomorrow->month, evening.tomorrow->day)) {
     // The eve of a weekday keeps its own name ("Erev Sukkot"); the evening that ends Shabbat or
     // a first day is named for the day it begins ("Rosh Hashana - day 2").
     // A day of a kind left out leaves the eve the name of the day it begins.
     eveTakesTitle =
         !evening.todayIsHoly && !title.english.empty() && Wants(HolidayItemKind(hebrew));
-    const SubjectTexts subject = eveTakesTitle ? title : HolidaySubject(evening.tomorrow);
+    const SubjectTexts subject = eveTakesTitle ? title : HolidaySubject(*evening.tomorrow);
     const ItemKind kind = ItemKind::yomTov;
     // With candle lighting an item of its own, the reminder is that item's.
     const bool reminder = options_.setReminder && !evening.todayIsHoly && !options_.candleItems;
@@ -434,9 +435,9 @@ void ExportPlanner::PlanShabbat(const Evening& evening, CivilDateTime day, Cover
     return;
   }
   std::optional<Appointment> block;
-  if (evening.tomorrow.weekday == kShabbat && !covered.evening) {
+  if (evening.tomorrow && evening.tomorrow->weekday == kShabbat && !covered.evening) {
     block = EveningBlock(day, evening.candles, AppointmentKind::shabbatEve,
-                         ShabbatSubject(evening.tomorrow),
+                         ShabbatSubject(*evening.tomorrow),
                          options_.setReminder && !evening.todayIsHoly);
   } else if (evening.today.weekday == kShabbat && !covered.day) {
     block = DayBlock(evening, day, AppointmentKind::shabbatDay, ShabbatSubject(evening.today));
@@ -464,11 +465,11 @@ void ExportPlanner::PlanCandleMoments(const Evening& evening, CivilDateTime day,
   if (evening.candles != CandleLighting::none) {
     const auto lit = CandleLightingTime(evening.candles, times_.dayTimes(day.Date()), customs_);
     if (!lit) return;
-    const bool shabbat = evening.tomorrow.weekday == kShabbat;
+    const bool shabbat = evening.tomorrow->weekday == kShabbat;
     out.push_back(Moment(day, shabbat ? AppointmentKind::shabbatEve : AppointmentKind::holidayEve,
                          TextOf(kCandleLighting, language), *lit,
                          options_.setReminder && !evening.todayIsHoly));
-    out.back().description = HolyDaySubject(evening.tomorrow).shown;
+    out.back().description = HolyDaySubject(*evening.tomorrow).shown;
     out.back().category = ItemKind::candles;
   } else if (evening.todayIsHoly) {
     // Named for the day that ends, Shabbat where it is Shabbat: the moment Havdalah may be said.
@@ -585,9 +586,8 @@ std::vector<Appointment> ExportPlanner::PlanDay(CivilDateTime day) {
   const HebrewDate& hebrew = *today;
   const std::optional<HebrewDate> next = calendar_.CivilToHebrew(day + kOneDay);
   // The calendar's last day has no next day: its evening begins nothing.
-  const HebrewDate tomorrow = next.value_or(kNoHebrewDate);
   const Evening evening{.today = hebrew,
-                        .tomorrow = tomorrow,
+                        .tomorrow = next,
                         .candles = next ? CandleLightingOf(hebrew, *next, calendar_.Schedule())
                                         : CandleLighting::none,
                         .todayIsHoly = IsHolyDay(hebrew, calendar_.Schedule())};

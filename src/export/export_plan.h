@@ -146,7 +146,7 @@ class ExportPlanner {
   // A day with the next one and the case of the evening between them.
   struct Evening {
     const HebrewDate& today;
-    const HebrewDate& tomorrow;
+    const std::optional<HebrewDate>& tomorrow;  // none after the calendar's last day
     CandleLighting candles = CandleLighting::none;
     bool todayIsHoly = false;  // Shabbat or Yom Tov: nothing reminds on it
   };

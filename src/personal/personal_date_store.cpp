@@ -133,6 +133,15 @@ std::optional<HebrewDate> PersonalHebrewDate(CivilDateTime date, bool afterSunse
   return DatesOnlyCalendar().CivilToHebrew(day);
 }
 
+bool FillHebrewDay(PersonalDate& date) {
+  const std::optional<HebrewDate> hebrew = PersonalHebrewDate(date.date, date.afterSunset);
+  if (!hebrew) return false;
+  date.hebrewDay = hebrew->day;
+  date.hebrewMonth = hebrew->month;
+  date.hebrewYear = hebrew->year;
+  return true;
+}
+
 bool IsStorableDate(CivilDateTime date, bool afterSunset) {
   return IsWithinFileDays(date) && PersonalHebrewDate(date, afterSunset).has_value();
 }
@@ -184,16 +193,17 @@ void PersonalDateStore::FillHebrewDates() {
   std::stable_sort(byDay.begin(), byDay.end(), [this](std::size_t a, std::size_t b) {
     return dates_[a].date.Days() < dates_[b].date.Days();
   });
-  for (const std::size_t i : byDay) {
-    PersonalDate& date = dates_[i];
-    const HebrewDate hebrew =
-        PersonalHebrewDate(date.date, date.afterSunset).value_or(kNoHebrewDate);
-    date.hebrewDay = hebrew.day;
-    date.hebrewMonth = hebrew.month;
-    date.hebrewYear = hebrew.year;
-  }
+  std::vector<bool> converted(dates_.size());
+  for (const std::size_t i : byDay)
+    converted[i] = FillHebrewDay(dates_[i]);
   // A date the calendar cannot convert cannot be kept (see IsStorableDate).
-  std::erase_if(dates_, [](const PersonalDate& date) { return date.hebrewYear == 0; });
+  std::size_t kept = 0;
+  for (std::size_t i = 0; i < dates_.size(); ++i) {
+    if (!converted[i]) continue;
+    if (kept != i) dates_[kept] = std::move(dates_[i]);
+    ++kept;
+  }
+  dates_.resize(kept);
 }
 
 std::optional<HdateContent> PersonalDateStore::ReadDateFile(const fs::path& path) {

@@ -39,6 +39,9 @@ struct PersonalDate {
 // event after sunset. Every use of a personal date's Hebrew day goes through it, so the mark is
 // never missed. Nothing when the calendar cannot convert it.
 std::optional<HebrewDate> PersonalHebrewDate(CivilDateTime date, bool afterSunset);
+// Sets the Hebrew fields of `date` to its PersonalHebrewDate; false, the fields left as they
+// were, when the calendar cannot convert it.
+bool FillHebrewDay(PersonalDate& date);
 
 // The longest file name the file systems of the desktop take, in bytes.
 inline constexpr std::size_t kMaxFileNameBytes = 255;

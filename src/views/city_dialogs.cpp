@@ -241,7 +241,7 @@ std::vector<DetailLine> SetCityModel::CityDetails(const CityRecord& city) const 
   }
 
   const HebrewCalendar calendar(ScheduleOfDiasporaFlag(minhag_.isDiaspora));
-  const HebrewDate hebrew = calendar.CivilToHebrew(date_).value_or(kNoHebrewDate);
+  const std::optional<HebrewDate> hebrew = calendar.CivilToHebrew(date_);
   const CandleCustoms customs = CandleCustomsOf(minhag_, city);
   const auto at = [&](std::string_view label, std::optional<CivilDateTime> time) {
     const std::string text(label);
@@ -250,9 +250,9 @@ std::vector<DetailLine> SetCityModel::CityDetails(const CityRecord& city) const 
   };
   const CandleLighting candles = CandleLightingOn(date_, calendar);
   // A holy day followed by another does not end; the next one's candles follow.
-  if (candles == CandleLighting::none && IsYomTov(hebrew)) {
+  if (candles == CandleLighting::none && hebrew && IsYomTov(*hebrew)) {
     lines.push_back({at(Tr(language_, "Yom Tov ends"), HolyDayEndOn(times, customs).time), {}});
-  } else if (candles == CandleLighting::none && hebrew.weekday == kShabbat) {
+  } else if (candles == CandleLighting::none && hebrew && hebrew->weekday == kShabbat) {
     lines.push_back({at(Tr(language_, "Shabbat ends"), HolyDayEndOn(times, customs).time), {}});
   }
   if (candles != CandleLighting::none) {
@@ -376,7 +376,7 @@ std::string EnterLocationModel::LongitudeText() const {
 }
 
 Reply EnterLocationModel::Accept(const FieldTexts& texts) {
-  const auto textOf = [&](int box) {
+  const auto textOf = [&](ControlId box) {
     const auto found = texts.find(box);
     return found != texts.end() ? found->second : std::string();
   };
@@ -398,7 +398,7 @@ Reply EnterLocationModel::Accept(const FieldTexts& texts) {
         kNameBox);
   }
   const struct {
-    int box;
+    ControlId box;
     double limit;
   } coordinates[] = {{kLatitudeBox, 90.0}, {kLongitudeBox, 180.0}};
   double values[2] = {};

@@ -57,8 +57,7 @@ bool IsSameHebrewMonth(const HebrewDate& a, const HebrewDate& b) {
 
 DatePickerModel::DatePickerModel(CivilDateTime selected, HebrewCalendar calendar, Language language)
     : calendar_(calendar), language_(language) {
-  selected_ = ClampToCoveredDays(selected);
-  hebrew_ = calendar_.CivilToHebrew(selected_).value_or(kNoHebrewDate);
+  TakeDay(selected);
   DrawMonth();
 }
 
@@ -123,9 +122,11 @@ void DatePickerModel::DrawMonth() {
     PickerCell& cell = cells_[static_cast<std::size_t>(i)];
     cell = PickerCell{};
     cell.date = gridStart_ + TimeSpan(i);
-    cell.covered = IsCoveredDay(cell.date);
-    if (!cell.covered) continue;
-    cell.hebrew = calendar_.CivilToHebrew(cell.date).value_or(kNoHebrewDate);
+    const std::optional<HebrewDate> hebrew =
+        IsCoveredDay(cell.date) ? calendar_.CivilToHebrew(cell.date) : std::nullopt;
+    if (!hebrew) continue;
+    cell.covered = true;
+    cell.hebrew = *hebrew;
     cell.caption = HebrewDayNumber(language_, cell.hebrew.day);
     cell.inMonth = IsSameHebrewMonth(cell.hebrew, hebrew_);
     cell.holyDay = IsHolyDay(cell.hebrew);
@@ -134,10 +135,17 @@ void DatePickerModel::DrawMonth() {
 
 bool DatePickerModel::Select(CivilDateTime date) {
   const HebrewDate previous = hebrew_;
-  selected_ = ClampToCoveredDays(date);
-  hebrew_ = calendar_.CivilToHebrew(selected_).value_or(kNoHebrewDate);
-  if (IsSameHebrewMonth(previous, hebrew_)) return false;
+  if (!TakeDay(date) || IsSameHebrewMonth(previous, hebrew_)) return false;
   DrawMonth();
+  return true;
+}
+
+bool DatePickerModel::TakeDay(CivilDateTime date) {
+  const CivilDateTime day = ClampToCoveredDays(date);
+  const std::optional<HebrewDate> hebrew = calendar_.CivilToHebrew(day);
+  if (!hebrew) return false;
+  selected_ = day;
+  hebrew_ = *hebrew;
   return true;
 }
 

@@ -41,7 +41,7 @@ struct PickerCellLook {
 
 struct PickerCell {
   CivilDateTime date;   // 00:00
-  HebrewDate hebrew;    // year 0 for a day outside the calendar
+  HebrewDate hebrew;    // of a covered day
   std::string caption;  // the day of the month (in Hebrew letters in Hebrew); empty outside the
                         // calendar
   bool inMonth = false;
@@ -130,6 +130,9 @@ class DatePickerModel {
   // Month m of year y reached by a month step (-1, +1, or 0 from the menu).
   bool ShowMonth(int year, int month, int step);
   bool Select(CivilDateTime date);
+  // Selects the covered day nearest `date`; false, nothing changed, when the calendar cannot
+  // convert it.
+  bool TakeDay(CivilDateTime date);
   void DrawMonth();
 
   CivilDateTime selected_;

@@ -47,8 +47,7 @@ std::string DateNameProblem(std::string_view name, Language language) {
 
 std::string DateSummary(const WizardValues& values, const ShortDateFormat& shortDate,
                         Language language) {
-  const HebrewDate hebrew =
-      PersonalHebrewDate(values.date, values.afterSunset).value_or(kNoHebrewDate);
+  const std::optional<HebrewDate> hebrew = PersonalHebrewDate(values.date, values.afterSunset);
   const std::string civil = shortDate ? shortDate(values.date) : values.date.ShortDateText();
   const std::string hebrewText = HebrewDateText(language, hebrew);
   return values.name + "\n" + std::string(Tr(language, "is on")) + "\n" + hebrewText + "\n(" +

@@ -191,17 +191,20 @@ DayViews DayViewModel::RefreshViews(CivilDateTime shownDate) {
   shownDate = shownDate.Date();
   city_ = currentCity_();
   place_ = PlaceOn(shownDate);
-  const HebrewDate day = calendar_.CivilToHebrew(shownDate).value_or(kNoHebrewDate);
+  const std::optional<HebrewDate> day = calendar_.CivilToHebrew(shownDate);
 
   DayViews views;
-  views.caption = HebrewDateCaption(day, language_, kinds_);
-  const std::vector<std::string> moonAndPrayers =
-      MoonAndPrayerRows(shownDate, calendar_, language_,
-                        {.place = place_, .style = InLanguage(timeStyle_, language_)},
-                        LevanaCustomsOf(minhag_), HasKind(kinds_, ItemKind::moon));
-  views.notes = ComposeNotes(day, moonAndPrayers, views.notesIcon, views.notesDateFiles);
+  // A day the calendar cannot convert has no Hebrew day's notes or times to show.
+  views.caption = day ? HebrewDateCaption(*day, language_, kinds_) : HebrewDateText(language_, day);
+  if (day) {
+    const std::vector<std::string> moonAndPrayers =
+        MoonAndPrayerRows(shownDate, calendar_, language_,
+                          {.place = place_, .style = InLanguage(timeStyle_, language_)},
+                          LevanaCustomsOf(minhag_), HasKind(kinds_, ItemKind::moon));
+    views.notes = ComposeNotes(*day, moonAndPrayers, views.notesIcon, views.notesDateFiles);
+  }
   views.events = ComposeEvents(shownDate);
-  views.times = ComposeTimes(shownDate, day);
+  if (day) views.times = ComposeTimes(shownDate, *day);
   views.main = ComposeMain(shownDate);
   if (HasKind(kinds_, ItemKind::learning))
     views.learning = LearningRows(shownDate, learningShown_, calendar_.Schedule(), language_);

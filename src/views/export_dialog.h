@@ -48,7 +48,7 @@ ExportSource ExportSourceOfCity(const CityRecord& city, ZoneRules rules,
 
 // A yes-or-no question of the export dialog (its check box) and the option it sets.
 struct ExportQuestion {
-  int id;
+  ControlId id;
   bool ExportOptions::*option;
 };
 // Every question of the dialog, in the order the dialog asks them.
@@ -60,7 +60,7 @@ std::span<const ExportQuestion> ExportQuestions();
 // of all-day reminders only with reminders and personal dates, the all-day items that remind;
 // each only while the kinds chosen (in Options) hold the items it shapes.
 // A question left aside keeps its value: the stored settings and the other form still use it.
-bool ExportQuestionApplies(int id, const ExportOptions& options);
+bool ExportQuestionApplies(ControlId id, const ExportOptions& options);
 
 // The values of the export dialog. The dates stay within the days the calendar covers; their
 // times of day are kept but do not matter to the export.

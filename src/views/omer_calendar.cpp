@@ -87,10 +87,10 @@ void OmerCalendarModel::Fill(ProgressSink* progress) {
   ProgressScope scope(progress, kOmerRowCount);
   for (int i = 0; i < kOmerRowCount; ++i) {
     const CivilDateTime date = start_ + TimeSpan(i);
-    const HebrewDate day = calendar.CivilToHebrew(date).value_or(kNoHebrewDate);
+    const std::optional<HebrewDate> day = calendar.CivilToHebrew(date);
+    const std::string_view title = day ? HolidayTitle(language_, *day) : std::string_view();
     rows_.push_back({date, DateText(date, language_), OmerCountText(i + 1, language_),
-                     OmerCountText(i, language_), std::string(HolidayTitle(language_, day)),
-                     ticks[i] != std::byte{0}});
+                     OmerCountText(i, language_), std::string(title), ticks[i] != std::byte{0}});
     scope.Step();
   }
 }

@@ -79,13 +79,15 @@ TrayFace TrayModel::FaceOn(CivilDateTime now) const {
   const Language language = source_.language;
   const CivilDateTime date = now.Date();
   TrayFace face;
-  if (!IsCoveredDay(date)) {
+  const HebrewCalendar calendar(ScheduleOfDiasporaFlag(source_.minhag.isDiaspora));
+  const std::optional<HebrewDate> converted =
+      IsCoveredDay(date) ? calendar.CivilToHebrew(date) : std::nullopt;
+  if (!converted) {
     face.iconText = "?";
     face.tooltipLines.emplace_back(Tr(language, "Orelin"));
     return face;
   }
-  const HebrewCalendar calendar(ScheduleOfDiasporaFlag(source_.minhag.isDiaspora));
-  const HebrewDate day = calendar.CivilToHebrew(date).value_or(kNoHebrewDate);
+  const HebrewDate& day = *converted;
   face.iconText = HebrewDayNumber(language, day.day);
   face.tooltipLines.push_back(HebrewDateText(language, day));
   const ItemKinds kinds = source_.kinds;
@@ -184,9 +186,10 @@ std::vector<TrayReminder> TrayModel::RemindersOn(CivilDateTime date) const {
   }
 
   if (source_.personalDates) {
-    const HebrewDate today = calendar.CivilToHebrew(date).value_or(kNoHebrewDate);
+    const std::optional<HebrewDate> today = calendar.CivilToHebrew(date);
     const std::optional<HebrewDate> tomorrow = calendar.CivilToHebrew(date + TimeSpan(1));
-    const bool todayIsHoly = today.weekday == kShabbat || IsHolyDay(today, calendar.Schedule());
+    const bool todayIsHoly =
+        today && (today->weekday == kShabbat || IsHolyDay(*today, calendar.Schedule()));
     // The personal date's Hebrew day begins on this evening, with Shabbat's or Yom Tov's when
     // one begins or ends then.
     if (const auto start = EveningStart(candles, todayIsHoly, times, customs)) {

@@ -385,6 +385,37 @@ TEST(Zmanim, FastsAndErevPesachOnTheirDays) {
   }
 }
 
+// The calendar's last day has no next day: what only the next day begins (the evening of Tisha
+// BeAv, the burning of Erev Pesach on Shabbat) is left out, and the day's own times stay.
+TEST(Zmanim, WithoutANextDayOnlyTheDaysOwnTimesRemain) {
+  struct Case {
+    const char* what;
+    CivilDateTime date;
+    bool nextBeginsOne;
+  };
+  const Case cases[] = {
+      {"17 Tammuz 5784", Day(2024, 7, 23), false},
+      {"Erev Tisha BeAv 5784", Day(2024, 8, 12), true},
+      {"Friday before Erev Pesach on Shabbat 5781", Day(2021, 3, 26), true},
+      {"Yom Kippur 5785", Day(2024, 10, 12), false},
+  };
+  const HebrewCalendar calendar(CalendarSchedule::diaspora);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const HebrewDate today = calendar.CivilToHebrew(c.date).value();
+    const HebrewDate tomorrow = calendar.CivilToHebrew(c.date + TimeSpan(1)).value();
+    const OccasionalZmanim both = OccasionalZmanimOn(today, tomorrow);
+    const OccasionalZmanim alone = OccasionalZmanimOn(today, std::nullopt);
+    EXPECT_EQ(both.eveningFastBegins || both.chametzBurn, c.nextBeginsOne);
+    EXPECT_FALSE(alone.eveningFastBegins);
+    EXPECT_FALSE(alone.chametzBurn);
+    EXPECT_EQ(alone.dawnFast, both.dawnFast);
+    EXPECT_EQ(alone.eveningFastEnds, both.eveningFastEnds);
+    EXPECT_EQ(alone.endsAsYomTov, both.endsAsYomTov);
+    EXPECT_EQ(alone.chametzEat, both.chametzEat);
+  }
+}
+
 TEST(Zmanim, TheFastsAndHametzTimesAreTheirOpinionsTimes) {
   const HebrewCalendar calendar(CalendarSchedule::israel);
   const CurrentPlace jerusalem{31.7683, 35.2137, "Jerusalem", 2, true};

@@ -33,7 +33,7 @@ TEST(HebrewDateText, DefaultDateIsShabbatTishriFirst5761) {
 }
 
 TEST(HebrewDateText, FailedConversionStillGivesText) {
-  EXPECT_EQ(HebrewDateText(kNoHebrewDate), "?, ? 0, 0");
+  EXPECT_EQ(HebrewDateText(std::nullopt), "?, ? 0, 0");
 }
 
 TEST(HebrewDateIn, WritesDayMonthAndYearInLetters) {
@@ -76,7 +76,7 @@ TEST(HebrewDateIn, PartsOutOfRangeAreQuestionMarks) {
   EXPECT_EQ(HebrewDateIn(Language::hebrew, date), "? טבת תשפ״ז");
   date = HebrewDate::FromParts(10000, 14, 0);
   EXPECT_EQ(HebrewDateIn(Language::hebrew, date, HebrewYearForm::withThousands), "? ? ?");
-  EXPECT_EQ(HebrewDateIn(Language::hebrew, kNoHebrewDate), "? ? ?");
+  EXPECT_EQ(HebrewDateIn(Language::hebrew, std::nullopt), "? ? ?");
 }
 
 TEST(HebrewMonthName, AdarIsAdarIOnlyInALeapYear) {

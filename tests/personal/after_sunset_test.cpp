@@ -93,8 +93,9 @@ TEST_F(AfterSunsetTest, TheMarkMovesTheHebrewDayAndTheKindKeepsItsRule) {
     EXPECT_EQ(date.afterSunset, c.afterSunset);
     EXPECT_EQ((HebrewMonthDay{date.hebrewMonth, date.hebrewDay}), c.hebrew);
     EXPECT_EQ(date.hebrewYear, c.hebrewYear);
-    const HebrewDate own = PersonalHebrewDate(c.date, c.afterSunset).value_or(kNoHebrewDate);
-    EXPECT_EQ((HebrewMonthDay{own.month, own.day}), c.hebrew);
+    const std::optional<HebrewDate> own = PersonalHebrewDate(c.date, c.afterSunset);
+    ASSERT_TRUE(own.has_value());
+    EXPECT_EQ((HebrewMonthDay{own->month, own->day}), c.hebrew);
 
     // The day views and the export find a date by its anniversary on a Hebrew day.
     std::size_t position = 0;
