@@ -30,9 +30,10 @@ CalendarServerDialog::CalendarServerDialog(CalendarServerDialogModel& model,
       model_(model),
       registry_(registry) {
   CreateControls();
-  const std::pair<int, const std::string*> fields[] = {{res::kServerUrl, &model_.url},
-                                                       {res::kServerUser, &model_.user},
-                                                       {res::kServerPassword, &model_.password}};
+  const std::pair<ControlId, const std::string*> fields[] = {
+      {res::kServerUrl, &model_.url},
+      {res::kServerUser, &model_.user},
+      {res::kServerPassword, &model_.password}};
   for (const auto& [id, value] : fields) {
     if (QLineEdit* field = Field(id)) {
       field->setText(QString::fromStdString(*value));
@@ -77,7 +78,7 @@ CalendarServerDialog::CalendarServerDialog(CalendarServerDialogModel& model,
   resize(DefaultSize());
 }
 
-QLineEdit* CalendarServerDialog::Field(int id) const {
+QLineEdit* CalendarServerDialog::Field(ControlId id) const {
   return ControlAs<QLineEdit>(id);
 }
 
@@ -106,9 +107,9 @@ void CalendarServerDialog::Test() {
 }
 
 void CalendarServerDialog::TakeValues() {
-  const std::pair<int, std::string*> fields[] = {{res::kServerUrl, &model_.url},
-                                                 {res::kServerUser, &model_.user},
-                                                 {res::kServerPassword, &model_.password}};
+  const std::pair<ControlId, std::string*> fields[] = {{res::kServerUrl, &model_.url},
+                                                       {res::kServerUser, &model_.user},
+                                                       {res::kServerPassword, &model_.password}};
   for (const auto& [id, value] : fields) {
     if (QLineEdit* field = Field(id)) *value = field->text().trimmed().toStdString();
   }

@@ -19,7 +19,7 @@ class CalendarServerDialog : public OrientedDialog {
   CalendarServerDialog(CalendarServerDialogModel& model, RegistryStore& registry,
                        QWidget* parent = nullptr);
 
-  QLineEdit* Field(int id) const;
+  QLineEdit* Field(ControlId id) const;
   QListWidget* Calendars() const;
   void Test();
 

@@ -32,7 +32,7 @@ std::uint32_t DataOf(const QTreeWidgetItem* item) {
   return item->data(0, Qt::UserRole).toUInt();
 }
 
-void ConnectButton(OrientedDialog& dialog, int id, const std::function<void()>& action) {
+void ConnectButton(OrientedDialog& dialog, ControlId id, const std::function<void()>& action) {
   if (auto* button = dialog.ControlAs<QPushButton>(id)) {
     QObject::connect(button, &QPushButton::clicked, &dialog, action);
   }
@@ -45,7 +45,7 @@ EnterLocationDialog::EnterLocationDialog(EnterLocationModel model, QWidget* pare
       model_(std::move(model)) {
   CreateControls();
   const struct {
-    int box;
+    ControlId box;
     std::string text;
   } fields[] = {{EnterLocationModel::kNameBox, model_.City().name},
                 {EnterLocationModel::kLatitudeBox, model_.LatitudeText()},
@@ -106,8 +106,9 @@ void EnterLocationDialog::FillTrees() {
 
 void EnterLocationDialog::done(int result) {
   if (result == Accepted) {
-    const std::vector<int> boxes = {EnterLocationModel::kNameBox, EnterLocationModel::kLatitudeBox,
-                                    EnterLocationModel::kLongitudeBox};
+    const std::vector<ControlId> boxes = {EnterLocationModel::kNameBox,
+                                          EnterLocationModel::kLatitudeBox,
+                                          EnterLocationModel::kLongitudeBox};
     if (!MayClose(*this, model_.Accept(TypedTexts(*this, boxes)))) return;
   }
   OrientedDialog::done(result);

@@ -25,7 +25,7 @@ constexpr RgbColour kCancelRed{250, 0, 0};
 
 // The buttons with a texture of their own, and their icons (in layout pixels).
 struct ButtonLook {
-  int id;
+  ControlId id;
   int texture;
   std::uint8_t tint;
   RgbColour colour;
@@ -48,7 +48,7 @@ constexpr std::array<ButtonLook, 9> kButtonLooks = {{
 
 // What a screen reader says a button does, beside its name; the tooltip of a picture button.
 struct ButtonRole {
-  int id;
+  ControlId id;
   const char* description;
 };
 
@@ -68,18 +68,20 @@ constexpr std::array<ButtonRole, 10> kButtonRoles = {{
 // The index of a control that is no day cell.
 constexpr int kNoCell = -1;
 
-int CellIndexOf(int id) {
-  if (id >= res::kPickerFirstCells && id < res::kPickerFirstCells + 36)
-    return id - res::kPickerFirstCells;
-  if (id >= res::kPickerLastCells && id < res::kPickerLastCells + 6)
-    return 36 + id - res::kPickerLastCells;
+int CellIndexOf(ControlId control) {
+  const int id = static_cast<int>(control);
+  const int first = static_cast<int>(res::kPickerFirstCells);
+  const int last = static_cast<int>(res::kPickerLastCells);
+  if (id >= first && id < first + 36) return id - first;
+  if (id >= last && id < last + 6) return 36 + id - last;
   return kNoCell;
 }
 
 }  // namespace
 
-int PickerCellId(int index) {
-  return index < 36 ? res::kPickerFirstCells + index : res::kPickerLastCells + index - 36;
+ControlId PickerCellId(int index) {
+  return index < 36 ? ControlAfter(res::kPickerFirstCells, index)
+                    : ControlAfter(res::kPickerLastCells, index - 36);
 }
 
 DatePickerDialog::DatePickerDialog(CivilDateTime selected, HebrewCalendar calendar, QWidget* parent)
@@ -120,7 +122,7 @@ TexturedButton* DatePickerDialog::Cell(int index) const {
   return Button(PickerCellId(index));
 }
 
-TexturedButton* DatePickerDialog::Button(int id) const {
+TexturedButton* DatePickerDialog::Button(ControlId id) const {
   return ControlAs<TexturedButton>(id);
 }
 
@@ -168,7 +170,7 @@ void DatePickerDialog::InitDialog() {
   }
   if (TexturedButton* done = Button(res::kPickerDone))
     done->SetIconPlacement(HoverButton::IconRight, Redraw::later);
-  for (int heading : res::kPickerHeadings) {
+  for (ControlId heading : res::kPickerHeadings) {
     if (TexturedButton* button = Button(heading)) {
       button->SetTexture({.texture = MetalTexture, .textureColor = kNoColour});
       // The headings name the columns; a tap on one does nothing.
@@ -186,7 +188,7 @@ void DatePickerDialog::InitDialog() {
     today->SetBitmaps(res::kTodayFirstFrame);
     connect(today, &QAbstractButton::clicked, this, [this] { RunCommand(res::kPickerToday); });
   }
-  for (int id :
+  for (ControlId id :
        {res::kPickerCaption, res::kPickerPreviousMonth, res::kPickerNextMonth, res::kPickerNextYear,
         res::kPickerGoToYear, res::kPickerPreviousYear, res::kPickerDone, res::kPickerCancel}) {
     if (TexturedButton* button = Button(id))
@@ -225,16 +227,12 @@ void DatePickerDialog::keyPressEvent(QKeyEvent* event) {
   OrientedDialog::keyPressEvent(event);
 }
 
-void DatePickerDialog::RunCommand(int command) {
-  if (const int cell = CellIndexOf(command); cell != kNoCell) {
+void DatePickerDialog::RunCommand(ControlId control) {
+  if (const int cell = CellIndexOf(control); cell != kNoCell) {
     DrawMonth(model_.SelectCell(cell));
     return;
   }
-  if (command >= res::kCmdFirstMonth && command < res::kCmdFirstMonth + kMonthCount) {
-    DrawMonth(model_.MenuCommand(command));
-    return;
-  }
-  switch (command) {
+  switch (control) {
     case res::kPickerPreviousMonth:
       DrawMonth(model_.StepMonth(-1));
       break;
@@ -340,7 +338,7 @@ void DatePickerDialog::SetMonthMenu() {
   for (const MenuItem& entry : resource->items) {
     QAction* action = menu->addAction(nameOf(entry));
     connect(action, &QAction::triggered, this,
-            [this, command = entry.command] { RunCommand(command); });
+            [this, command = entry.command] { DrawMonth(model_.MenuCommand(command)); });
   }
   month->SetDropMenu(std::move(menu), Redraw::now);
 }

@@ -34,13 +34,13 @@ class DatePickerDialog : public OrientedDialog {
   // Whether "After sunset" is ticked; false while the box is not offered.
   bool AfterSunset() const;
 
-  // Runs a command of a button or of the month menu.
-  void RunCommand(int command);
+  // Runs what a click on a button or a day cell does.
+  void RunCommand(ControlId control);
   // One tick of the half-second timer: the selected day blinks, "Today" turns.
   void BlinkTick();
 
   TexturedButton* Cell(int index) const;
-  TexturedButton* Button(int id) const;
+  TexturedButton* Button(ControlId id) const;
   QDateEdit* DateField() const;
   NumberField* YearField() const;
   BitmapButton* TodayButton() const;
@@ -66,6 +66,6 @@ class DatePickerDialog : public OrientedDialog {
 };
 
 // The control number of day cell `index` (0-41).
-int PickerCellId(int index);
+ControlId PickerCellId(int index);
 
 }  // namespace orelin

@@ -41,7 +41,7 @@ const PageLayout& LayoutOf(WizardPage page) {
 }
 
 struct ButtonCode {
-  int button;
+  ControlId button;
   int code;
 };
 
@@ -56,7 +56,7 @@ constexpr ButtonCode kButtonCodes[] = {
 // The confirm and delete pages draw their buttons as the main window does: textured, lit while
 // the pointer is on them, the commands with their pictures.
 struct ButtonLook {
-  int id;
+  ControlId id;
   TextureLook look;
   PictureId icon;
 };
@@ -102,7 +102,7 @@ std::span<const ButtonLook> LooksOf(WizardPage page) {
   return {};
 }
 
-const ButtonLook* LookOf(WizardPage page, int id) {
+const ButtonLook* LookOf(WizardPage page, ControlId id) {
   for (const ButtonLook& look : LooksOf(page)) {
     if (look.id == id) return &look;
   }
@@ -110,7 +110,7 @@ const ButtonLook* LookOf(WizardPage page, int id) {
 }
 
 // The notes page's radio buttons, in the order of DateKind's values.
-constexpr int kKindRadios[] = {res::kOtherKind, res::kBirthdayKind, res::kYahrzeitKind};
+constexpr ControlId kKindRadios[] = {res::kOtherKind, res::kBirthdayKind, res::kYahrzeitKind};
 
 std::string ShortDate(CivilDateTime date) {
   return LocaleShortDate(date).toStdString();
@@ -152,7 +152,7 @@ WizardPageDialog::WizardPageDialog(WizardPage page, QWidget* parent)
   if (auto* forward = ControlAs<TexturedButton>(res::kNextButton);
       forward && page == WizardPage::confirm)
     forward->SetIconPlacement(HoverButton::IconRight, Redraw::later);
-  const std::pair<int, QString> hints[] = {
+  const std::pair<ControlId, QString> hints[] = {
       {res::kNextButton, tr("Click here to proceed to the next step")},
       {res::kCancelButton, tr("Click here to cancel this operation")}};
   for (const auto& [id, hint] : hints) {

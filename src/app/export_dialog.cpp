@@ -90,11 +90,11 @@ void ExportDialog::OnLayoutApplied() {
   }
 }
 
-QDateEdit* ExportDialog::DatePicker(int id) const {
+QDateEdit* ExportDialog::DatePicker(ControlId id) const {
   return ControlAs<QDateEdit>(id);
 }
 
-QCheckBox* ExportDialog::CheckBox(int id) const {
+QCheckBox* ExportDialog::CheckBox(ControlId id) const {
   return ControlAs<QCheckBox>(id);
 }
 

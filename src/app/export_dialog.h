@@ -26,8 +26,8 @@ class ExportDialog : public OrientedDialog {
  public:
   ExportDialog(ExportDialogModel& model, QWidget* parent = nullptr);
 
-  QDateEdit* DatePicker(int id) const;
-  QCheckBox* CheckBox(int id) const;
+  QDateEdit* DatePicker(ControlId id) const;
+  QCheckBox* CheckBox(ControlId id) const;
 
  signals:
   // "Server...": the owner opens the calendar server's dialog over this one.

@@ -11,9 +11,9 @@
 
 namespace orelin {
 
-FieldTexts TypedTexts(const OrientedDialog& dialog, std::span<const int> editBoxes) {
+FieldTexts TypedTexts(const OrientedDialog& dialog, std::span<const ControlId> editBoxes) {
   FieldTexts texts;
-  for (const int box : editBoxes) {
+  for (const ControlId box : editBoxes) {
     if (const auto* edit = dialog.ControlAs<QLineEdit>(box))
       texts[box] = edit->text().toStdString();
   }

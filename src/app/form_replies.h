@@ -11,11 +11,11 @@
 namespace orelin {
 
 // The texts typed into the dialog's edit boxes with these numbers.
-FieldTexts TypedTexts(const OrientedDialog& dialog, std::span<const int> editBoxes);
+FieldTexts TypedTexts(const OrientedDialog& dialog, std::span<const ControlId> editBoxes);
 
 template <std::size_t N>
-std::vector<int> ControlIds(const std::array<SettingControl, N>& controls) {
-  std::vector<int> ids;
+std::vector<ControlId> ControlIds(const std::array<SettingControl, N>& controls) {
+  std::vector<ControlId> ids;
   for (const SettingControl& control : controls)
     ids.push_back(control.controlId);
   return ids;

@@ -48,8 +48,8 @@ namespace {
 // Each view with its button, its list and the icon of its button, in the order of kDayViews.
 struct ViewControls {
   DayView view;
-  int button;
-  int list;
+  ControlId button;
+  ControlId list;
   PictureId icon;
 };
 
@@ -64,7 +64,7 @@ const ViewControls& ViewOf(DayView view) {
   return kViews[static_cast<std::size_t>(view)];
 }
 
-const ViewControls* ViewOfButton(int button) {
+const ViewControls* ViewOfButton(ControlId button) {
   for (const ViewControls& view : kViews) {
     if (view.button == button) return &view;
   }
@@ -73,7 +73,7 @@ const ViewControls* ViewOfButton(int button) {
 
 // The navigation buttons and the pictures they start with (normal, pressed).
 struct StartPicture {
-  int button;
+  ControlId button;
   PictureId normal;
   PictureId pressed{};
 };
@@ -151,7 +151,7 @@ constexpr int kDateFileRole = Qt::UserRole + 1;
 // What a screen reader says of the picture buttons, and their tooltips: their pictures carry no
 // text, and the template's ("<", "Hag >>>") reads badly aloud.
 struct ButtonWords {
-  int button;
+  ControlId button;
   const char* name;
   const char* description;
   const char* keys;  // the keys that do the same, for the tooltip
@@ -187,32 +187,53 @@ QString TooltipOf(const char* name, const char* keys) {
 constexpr RgbColour kOrange{230, 130, 0};
 constexpr RgbColour kSelectedOrange{255, 155, 0};
 
-// The screen's command of each button and menu item; an item not listed has none yet.
+// The screen's command of each button; a control not listed has none.
 struct CommandOfControl {
-  int control;
+  ControlId control;
   MainCommand command;
 };
 
-constexpr std::array<CommandOfControl, 33> kCommandsOfControls = {{
+constexpr std::array<CommandOfControl, 13> kCommandsOfControls = {{
     {res::kDatePicker, MainCommand::pickedDay},
     {res::kPreviousDayButton, MainCommand::previousDay},
-    {res::kCmdPreviousDay, MainCommand::previousDay},
     {res::kNextDayButton, MainCommand::nextDay},
-    {res::kCmdNextDay, MainCommand::nextDay},
     {res::kTodayButton, MainCommand::today},
-    {res::kCmdToday, MainCommand::today},
     {res::kPreviousHagButton, MainCommand::previousHag},
-    {res::kCmdPreviousEvent, MainCommand::previousHag},
     {res::kNextHagButton, MainCommand::nextHag},
-    {res::kCmdNextEvent, MainCommand::nextHag},
     {res::kMainViewButton, MainCommand::selectView},
     {res::kEventsViewButton, MainCommand::selectView},
     {res::kTimesViewButton, MainCommand::selectView},
     {res::kNotesViewButton, MainCommand::selectView},
     {res::kHebrewDateButton, MainCommand::jewishDate},
     {res::kJewishDateButton, MainCommand::jewishDate},
-    {res::kCmdJewishDate, MainCommand::jewishDate},
     {res::kReportButton, MainCommand::report},
+}};
+
+std::optional<MainCommand> CommandOf(ControlId control) {
+  for (const CommandOfControl& entry : kCommandsOfControls) {
+    if (entry.control == control) return entry.command;
+  }
+  return std::nullopt;
+}
+
+// The items of "Select View" carry the numbers of the view buttons, and run what they run.
+constexpr int ItemOfViewButton(ControlId button) {
+  return static_cast<int>(button);
+}
+
+// The screen's command of each menu item; an item not listed has none yet.
+struct CommandOfMenuItem {
+  int item;
+  MainCommand command;
+};
+
+constexpr std::array<CommandOfMenuItem, 20> kCommandsOfMenuItems = {{
+    {res::kCmdPreviousDay, MainCommand::previousDay},
+    {res::kCmdNextDay, MainCommand::nextDay},
+    {res::kCmdToday, MainCommand::today},
+    {res::kCmdPreviousEvent, MainCommand::previousHag},
+    {res::kCmdNextEvent, MainCommand::nextHag},
+    {res::kCmdJewishDate, MainCommand::jewishDate},
     {res::kCmdReport, MainCommand::report},
     {res::kCmdMonth, MainCommand::month},
     {res::kCmdOmer, MainCommand::omer},
@@ -229,10 +250,11 @@ constexpr std::array<CommandOfControl, 33> kCommandsOfControls = {{
     {res::kCmdExit, MainCommand::exit},
 }};
 
-std::optional<MainCommand> CommandOf(int control) {
-  for (const CommandOfControl& entry : kCommandsOfControls) {
-    if (entry.control == control) return entry.command;
+std::optional<MainCommand> CommandOfItem(int item) {
+  for (const CommandOfMenuItem& entry : kCommandsOfMenuItems) {
+    if (entry.item == item) return entry.command;
   }
+  if (CommandOf(ControlId{item}) == MainCommand::selectView) return MainCommand::selectView;
   return std::nullopt;
 }
 
@@ -250,10 +272,10 @@ const std::array<Shortcut, 13> kShortcuts = {{
     {res::kCmdPreviousDay, Qt::ALT | Qt::Key_Left},
     {res::kCmdNextEvent, Qt::ALT | Qt::Key_PageDown},
     {res::kCmdPreviousEvent, Qt::ALT | Qt::Key_PageUp},
-    {res::kMainViewButton, Qt::CTRL | Qt::Key_1},
-    {res::kEventsViewButton, Qt::CTRL | Qt::Key_2},
-    {res::kTimesViewButton, Qt::CTRL | Qt::Key_3},
-    {res::kNotesViewButton, Qt::CTRL | Qt::Key_4},
+    {ItemOfViewButton(res::kMainViewButton), Qt::CTRL | Qt::Key_1},
+    {ItemOfViewButton(res::kEventsViewButton), Qt::CTRL | Qt::Key_2},
+    {ItemOfViewButton(res::kTimesViewButton), Qt::CTRL | Qt::Key_3},
+    {ItemOfViewButton(res::kNotesViewButton), Qt::CTRL | Qt::Key_4},
     {res::kCmdExit, Qt::CTRL | Qt::Key_Q},
     {res::kCmdMonth, Qt::CTRL | Qt::Key_M},
 }};
@@ -332,7 +354,7 @@ TexturedButton* MainDialog::ViewButton(DayView view) const {
   return ControlAs<TexturedButton>(ViewOf(view).button);
 }
 
-BitmapButton* MainDialog::PictureButton(int id) const {
+BitmapButton* MainDialog::PictureButton(ControlId id) const {
   return ControlAs<BitmapButton>(id);
 }
 
@@ -459,18 +481,26 @@ MainStores MainDialog::Stores() const {
 }
 
 bool MainDialog::IsCommandAvailable(int command) const {
-  const std::optional<MainCommand> known = CommandOf(command);
+  const std::optional<MainCommand> known = CommandOfItem(command);
   return known && orelin::IsCommandAvailable(*known, Stores());
 }
 
-bool MainDialog::RunCommand(int control) {
+bool MainDialog::RunCommand(ControlId control) {
   const std::optional<MainCommand> command = CommandOf(control);
   if (!command) return false;
   Run(*command, control);
   return true;
 }
 
-void MainDialog::Run(MainCommand command, int control) {
+bool MainDialog::RunCommand(int menuItem) {
+  const std::optional<MainCommand> command = CommandOfItem(menuItem);
+  if (!command) return false;
+  // An item of "Select View" names its view by the view button's number.
+  Run(*command, ControlId{menuItem});
+  return true;
+}
+
+void MainDialog::Run(MainCommand command, ControlId control) {
   switch (command) {
     case MainCommand::pickedDay:
       TakePickerDate();
@@ -866,7 +896,7 @@ void MainDialog::OnListClicked(DayView view, QListWidgetItem* item) {
   }
 }
 
-void MainDialog::SelectView(int viewButton) {
+void MainDialog::SelectView(ControlId viewButton) {
   const ViewControls* chosen = ViewOfButton(viewButton);
   if (!chosen) return;
   screen_.SelectView(chosen->view);
@@ -1031,7 +1061,8 @@ void MainDialog::AnimationTick() {
     jewishDate->SetBitmaps(step.jewishDatePicture);
     if (step.repaintJewishDate) jewishDate->update();
   }
-  const auto setArrows = [this](int backward, int forward, const ArrowPictures& pictures) {
+  const auto setArrows = [this](ControlId backward, ControlId forward,
+                                const ArrowPictures& pictures) {
     if (BitmapButton* button = PictureButton(backward)) button->SetBitmaps(pictures.backward);
     if (BitmapButton* button = PictureButton(forward))
       button->SetBitmaps(pictures.forward, pictures.forwardPressed);

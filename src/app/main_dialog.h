@@ -51,8 +51,9 @@ class MainDialog : public OrientedDialog {
   // dialogs are still to come do not, nor those that need a store the window was not given,
   // and their menu items stay disabled.
   bool IsCommandAvailable(int command) const;
-  // Runs the command of a button, list or menu item; false when it has none.
-  bool RunCommand(int control);
+  // Runs the command of a button or list, or of a menu item; false when it has none.
+  bool RunCommand(ControlId control);
+  bool RunCommand(int menuItem);
   // The day keys: Left and Right a day (the other way round in a right-to-left layout), Page Up
   // and Page Down a Hebrew month, Home today. False for any other key, or with a modifier.
   bool RunKey(QKeyCombination keys);
@@ -82,7 +83,7 @@ class MainDialog : public OrientedDialog {
   QDateEdit* DatePicker() const;
   TexturedButton* HebrewDateButton() const;
   TexturedButton* ViewButton(DayView view) const;
-  BitmapButton* PictureButton(int id) const;
+  BitmapButton* PictureButton(ControlId id) const;
   QMenuBar* MenuBar() const { return TopMenuBar(); }
   const QTimer& AnimationTimer() const { return animationTimer_; }
 
@@ -103,7 +104,7 @@ class MainDialog : public OrientedDialog {
   void BuildMenuBar();
   void ApplyOptions();
   void ApplyListFonts();
-  void SelectView(int viewButton);
+  void SelectView(ControlId viewButton);
   // Shows the selected view, or the views side by side in a wide window, in the lists' place.
   void ArrangeViews();
   void OpenDatePicker();
@@ -112,7 +113,7 @@ class MainDialog : public OrientedDialog {
   void OpenMonthView();
   void OpenOmerCalendar();
   // The screen's command, from the control that gave it (the view buttons say which view).
-  void Run(MainCommand command, int control);
+  void Run(MainCommand command, ControlId control);
   void OpenSetCity();
   void OpenMinhagSettings();
   void OpenOptions();

@@ -120,7 +120,7 @@ MonthDialog::MonthDialog(CivilDateTime shown, MonthSource source, QWidget* paren
     const double text = ListFont(QStringLiteral("Tahoma"), fontTenths, kDefaultScale).pixelSize();
     grid->SetLettering({.text = text, .smallest = kSmallestText});
   }
-  const auto bind = [this](int id, auto action) {
+  const auto bind = [this](ControlId id, auto action) {
     if (auto* button = ControlAs<QPushButton>(id)) {
       button->setAutoDefault(false);
       connect(button, &QPushButton::clicked, this, action);
@@ -157,8 +157,8 @@ QSize MonthDialog::OpeningSize(const QSize& room) const {
 
 int MonthDialog::ToolbarHeight() const {
   int height = 0;
-  for (int id : {res::kMonthPrevious, res::kMonthNext, res::kMonthPrint, res::kMonthPreview,
-                 res::kMonthPrintCount}) {
+  for (ControlId id : {res::kMonthPrevious, res::kMonthNext, res::kMonthPrint, res::kMonthPreview,
+                       res::kMonthPrintCount}) {
     if (const QWidget* control = Control(id))
       height = std::max(height, control->sizeHint().height());
   }

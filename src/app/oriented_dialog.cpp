@@ -194,7 +194,7 @@ const DialogTemplate* OrientedDialog::Template(TemplateId id) const {
   return nullptr;
 }
 
-QWidget* OrientedDialog::Control(int id) const {
+QWidget* OrientedDialog::Control(ControlId id) const {
   const auto found = controls_.find(id);
   return found != controls_.end() ? found->second : nullptr;
 }
@@ -217,7 +217,7 @@ void OrientedDialog::CreateControls() {
     QWidget* control = CreateControl(item);
     if (!control) continue;
     control->setParent(this);
-    control->setObjectName(QStringLiteral("control%1").arg(item.id));
+    control->setObjectName(QStringLiteral("control%1").arg(static_cast<int>(item.id)));
     if (auto* text = qobject_cast<QPlainTextEdit*>(control)) AlignToLayout(*text);
     if (auto* line = qobject_cast<QLineEdit*>(control)) AlignToLayout(*line);
     if (auto* button = qobject_cast<QPushButton*>(control)) {
@@ -233,7 +233,7 @@ void OrientedDialog::CreateControls() {
         radioGroup = new QButtonGroup(this);
         radioGroup->setExclusive(true);
       }
-      radioGroup->addButton(radio, item.id);
+      radioGroup->addButton(radio, static_cast<int>(item.id));
     }
     control->setEnabled(!item.disabled);
     if (item.hidden) control->hide();

@@ -35,9 +35,9 @@ class OrientedDialog : public QDialog {
   TemplateId AppliedTemplate() const { return appliedTemplate_; }
 
   // The control with this number, or nullptr.
-  QWidget* Control(int id) const;
+  QWidget* Control(ControlId id) const;
   template <class T>
-  T* ControlAs(int id) const {
+  T* ControlAs(ControlId id) const {
     return qobject_cast<T*>(Control(id));
   }
 
@@ -82,7 +82,7 @@ class OrientedDialog : public QDialog {
   QMenuBar* TopMenuBar() const { return menuBar_; }
 
   // Every control by its number.
-  const std::map<int, QWidget*>& Controls() const { return controls_; }
+  const std::map<ControlId, QWidget*>& Controls() const { return controls_; }
 
   // The size of the window when a template is shown at the default scale.
   QSize DefaultSize() const;
@@ -106,7 +106,7 @@ class OrientedDialog : public QDialog {
   QSize lastClientSize_{0, 0};
   double scale_ = kDefaultScale;
   std::map<TemplateId, DialogTemplate> templates_;
-  std::map<int, QWidget*> controls_;
+  std::map<ControlId, QWidget*> controls_;
   QMenuBar* menuBar_ = nullptr;
 };
 

@@ -33,7 +33,7 @@ ReportDialog::ReportDialog(const HebrewDate& given, HebrewCalendar calendar, int
       fontTenths_(fontTenths),
       progress_(new ProgressDialog(parent ? parent : this)) {
   CreateControls();
-  const auto bind = [this](int id) {
+  const auto bind = [this](ControlId id) {
     if (auto* box = ControlAs<QCheckBox>(id)) {
       connect(box, &QCheckBox::clicked, this,
               [this, id](bool checked) { OnFilterClicked(id, checked); });
@@ -79,7 +79,7 @@ void ReportDialog::Build() {
   Fill();
 }
 
-void ReportDialog::OnFilterClicked(int box, bool checked) {
+void ReportDialog::OnFilterClicked(ControlId box, bool checked) {
   const bool rebuilt = box == res::kReportHagimOnly ? model_.SetHagimOnly(checked, progress_)
                                                     : model_.SetParashiotOnly(checked, progress_);
   if (rebuilt) Fill();

@@ -41,7 +41,7 @@ class ReportDialog : public OrientedDialog {
  private:
   void Build();
   void Fill();
-  void OnFilterClicked(int box, bool checked);
+  void OnFilterClicked(ControlId box, bool checked);
   void FindNext();
   void Print();
 

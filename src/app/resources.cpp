@@ -40,7 +40,7 @@ std::optional<TemplateItem> ParseItem(const QJsonObject& object) {
   const QJsonArray rect = object.value("rect").toArray();
   if (!kind || rect.size() != 4 || !object.value("id").isDouble()) return std::nullopt;
   TemplateItem item;
-  item.id = object.value("id").toInt();
+  item.id = ControlId{object.value("id").toInt()};
   item.kind = *kind;
   item.text = object.value("text").toString();
   item.name = object.value("name").toString();

@@ -34,7 +34,7 @@ enum class ControlKind {
 
 // One control of a template: its number, kind, text and rectangle in dialog units.
 struct TemplateItem {
-  int id = 0;
+  ControlId id{};
   ControlKind kind = ControlKind::staticText;
   QString text;
   // What a screen reader calls a control that has no text and no label beside it.

@@ -58,7 +58,7 @@ constexpr Orientation kMainShapes[] = {
 
 struct View {
   const char* name;
-  int button;
+  orelin::ControlId button;
 };
 
 constexpr View kViews[] = {{"main", orelin::res::kMainViewButton},

@@ -23,7 +23,7 @@ namespace {
 // The example text shows the font of the main screen's lists at that size.
 constexpr int kExampleTickMs = 200;
 
-void ConnectButton(OrientedDialog& dialog, int id, const std::function<void()>& action) {
+void ConnectButton(OrientedDialog& dialog, ControlId id, const std::function<void()>& action) {
   if (auto* button = dialog.ControlAs<QPushButton>(id)) {
     QObject::connect(button, &QPushButton::clicked, &dialog, action);
   }
@@ -92,7 +92,7 @@ void OptionsDialog::OpenKinds() {
 
 namespace {
 // The two lists of the kinds' page and the use each chooses for.
-constexpr std::pair<int, KindUse> kKindLists[] = {
+constexpr std::pair<ControlId, KindUse> kKindLists[] = {
     {res::kViewKindsList, KindUse::dayViews},
     {res::kExportKindsList, KindUse::calendarExport},
 };
@@ -172,7 +172,7 @@ AdvancedSettingsDialog::AdvancedSettingsDialog(AdvancedSettingsModel model, QWid
   CreateControls();
   ShowRadios();
   for (const RadioPair& pair : kAdvancedRadioPairs) {
-    for (const int id : {pair.setButton, pair.clearButton}) {
+    for (const ControlId id : {pair.setButton, pair.clearButton}) {
       if (auto* radio = ControlAs<QRadioButton>(id)) {
         connect(radio, &QRadioButton::clicked, this, [this, id] {
           model_.ClickRadio(id);
@@ -194,8 +194,8 @@ AdvancedSettingsDialog::AdvancedSettingsDialog(AdvancedSettingsModel model, QWid
     elevation->setChecked(model_.UsesElevation());
     connect(elevation, &QCheckBox::toggled, this, [this](bool on) { model_.SetUseElevation(on); });
   }
-  for (const int id : {res::kLevanaSevenDaysCheckBox, res::kLevanaFifteenDaysCheckBox,
-                       res::kHanukkahAtSunsetCheckBox}) {
+  for (const ControlId id : {res::kLevanaSevenDaysCheckBox, res::kLevanaFifteenDaysCheckBox,
+                             res::kHanukkahAtSunsetCheckBox}) {
     if (auto* box = ControlAs<QCheckBox>(id)) {
       box->setChecked(model_.IsCustomChecked(id));
       connect(box, &QCheckBox::toggled, this, [this, id](bool on) { model_.SetCustom(id, on); });
@@ -221,7 +221,7 @@ AdvancedSettingsDialog::AdvancedSettingsDialog(AdvancedSettingsModel model, QWid
 
 void AdvancedSettingsDialog::ShowRadios() {
   for (const RadioPair& pair : kAdvancedRadioPairs) {
-    for (const int id : {pair.setButton, pair.clearButton}) {
+    for (const ControlId id : {pair.setButton, pair.clearButton}) {
       if (auto* radio = ControlAs<QRadioButton>(id)) radio->setChecked(model_.IsChecked(id));
     }
   }

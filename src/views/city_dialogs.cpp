@@ -376,7 +376,7 @@ std::string EnterLocationModel::LongitudeText() const {
 }
 
 Reply EnterLocationModel::Accept(const FieldTexts& texts) {
-  const auto textOf = [&](int box) {
+  const auto textOf = [&](ControlId box) {
     const auto found = texts.find(box);
     return found != texts.end() ? found->second : std::string();
   };
@@ -398,7 +398,7 @@ Reply EnterLocationModel::Accept(const FieldTexts& texts) {
         kNameBox);
   }
   const struct {
-    int box;
+    ControlId box;
     double limit;
   } coordinates[] = {{kLatitudeBox, 90.0}, {kLongitudeBox, 180.0}};
   double values[2] = {};

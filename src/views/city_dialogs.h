@@ -115,9 +115,9 @@ class SetCityModel {
 class EnterLocationModel {
  public:
   // The typed fields of the form.
-  static constexpr int kNameBox = res::kCityNameBox;
-  static constexpr int kLatitudeBox = res::kLatitudeBox;
-  static constexpr int kLongitudeBox = res::kLongitudeBox;
+  static constexpr ControlId kNameBox = res::kCityNameBox;
+  static constexpr ControlId kLatitudeBox = res::kLatitudeBox;
+  static constexpr ControlId kLongitudeBox = res::kLongitudeBox;
   // The name box takes at most this many characters.
   static constexpr int kMaxNameCharacters = 256;
 

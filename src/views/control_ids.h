@@ -12,6 +12,15 @@ namespace orelin {
 // number or picture is taken for one; TemplateId{} is no template.
 enum class TemplateId : int {};
 
+// The number of a control in its template, a type of its own so that no template's or
+// command's number or picture is taken for one; ControlId{} is no control.
+enum class ControlId : int {};
+
+// The control `step` places after `first`: one of a run of cells.
+constexpr ControlId ControlAfter(ControlId first, int step) {
+  return ControlId{static_cast<int>(first) + step};
+}
+
 }  // namespace orelin
 
 namespace orelin::res {
@@ -70,191 +79,193 @@ inline constexpr int kLeapYearMonthMenu = 184;    // 13 months, with VeAdar
 inline constexpr int kCommonYearMonthMenu = 185;  // 12 months
 
 // Controls of the main dialog.
-inline constexpr int kDatePicker = 1001;
-inline constexpr int kTimesList = 1003;
-inline constexpr int kPreviousDayButton = 1004;
-inline constexpr int kNextDayButton = 1005;
-inline constexpr int kTodayButton = 1006;
-inline constexpr int kReportButton = 1007;
-inline constexpr int kJewishDateButton = 1008;
-inline constexpr int kNextHagButton = 1009;
-inline constexpr int kPreviousHagButton = 1010;
-inline constexpr int kEventsList = 1033;
-inline constexpr int kNotesList = 1034;
-inline constexpr int kMainList = 1035;
-inline constexpr int kHebrewDateButton = 1059;
-inline constexpr int kEventsViewButton = 1066;
-inline constexpr int kNotesViewButton = 1067;
-inline constexpr int kTimesViewButton = 1068;
-inline constexpr int kMainViewButton = 1069;
-inline constexpr int kBackgroundPicture = 1070;
+inline constexpr ControlId kDatePicker{1001};
+inline constexpr ControlId kTimesList{1003};
+inline constexpr ControlId kPreviousDayButton{1004};
+inline constexpr ControlId kNextDayButton{1005};
+inline constexpr ControlId kTodayButton{1006};
+inline constexpr ControlId kReportButton{1007};
+inline constexpr ControlId kJewishDateButton{1008};
+inline constexpr ControlId kNextHagButton{1009};
+inline constexpr ControlId kPreviousHagButton{1010};
+inline constexpr ControlId kEventsList{1033};
+inline constexpr ControlId kNotesList{1034};
+inline constexpr ControlId kMainList{1035};
+inline constexpr ControlId kHebrewDateButton{1059};
+inline constexpr ControlId kEventsViewButton{1066};
+inline constexpr ControlId kNotesViewButton{1067};
+inline constexpr ControlId kTimesViewButton{1068};
+inline constexpr ControlId kMainViewButton{1069};
+inline constexpr ControlId kBackgroundPicture{1070};
 // Controls of the export dialog.
-inline constexpr int kExportCancel = 1120;
-inline constexpr int kExportPersonalDates = 1134;
-inline constexpr int kExportHolidays = 1135;
-inline constexpr int kExportShabbats = 1136;
-inline constexpr int kExportFullLengthYomTov = 1137;
-inline constexpr int kExportEndDate = 1138;
-inline constexpr int kExportButton = 1139;
-inline constexpr int kExportStartDate = 1140;
-inline constexpr int kExportUndoButton = 1143;
-inline constexpr int kExportReminder = 1145;
-inline constexpr int kExportAllDays = 1167;
-inline constexpr int kExportNote = 1168;
-inline constexpr int kExportFromLabel = 1171;
-inline constexpr int kExportToLabel = 1172;
-inline constexpr int kExportToFile = 1411;
-inline constexpr int kExportToServer = 1412;
-inline constexpr int kExportServerButton = 1413;
-inline constexpr int kExportCandleItems = 1414;
-inline constexpr int kExportReminderEvening = 1415;
+inline constexpr ControlId kExportCancel{1120};
+inline constexpr ControlId kExportPersonalDates{1134};
+inline constexpr ControlId kExportHolidays{1135};
+inline constexpr ControlId kExportShabbats{1136};
+inline constexpr ControlId kExportFullLengthYomTov{1137};
+inline constexpr ControlId kExportEndDate{1138};
+inline constexpr ControlId kExportButton{1139};
+inline constexpr ControlId kExportStartDate{1140};
+inline constexpr ControlId kExportUndoButton{1143};
+inline constexpr ControlId kExportReminder{1145};
+inline constexpr ControlId kExportAllDays{1167};
+inline constexpr ControlId kExportNote{1168};
+inline constexpr ControlId kExportFromLabel{1171};
+inline constexpr ControlId kExportToLabel{1172};
+inline constexpr ControlId kExportToFile{1411};
+inline constexpr ControlId kExportToServer{1412};
+inline constexpr ControlId kExportServerButton{1413};
+inline constexpr ControlId kExportCandleItems{1414};
+inline constexpr ControlId kExportReminderEvening{1415};
 
 // Controls of "Calendar Server".
-inline constexpr int kServerUrl = 1401;
-inline constexpr int kServerUser = 1402;
-inline constexpr int kServerPassword = 1403;
-inline constexpr int kServerTest = 1404;
-inline constexpr int kServerCalendars = 1405;
-inline constexpr int kServerPasswordPlace = 1406;
-inline constexpr int kServerOk = 1407;
-inline constexpr int kServerCancel = 1408;
+inline constexpr ControlId kServerUrl{1401};
+inline constexpr ControlId kServerUser{1402};
+inline constexpr ControlId kServerPassword{1403};
+inline constexpr ControlId kServerTest{1404};
+inline constexpr ControlId kServerCalendars{1405};
+inline constexpr ControlId kServerPasswordPlace{1406};
+inline constexpr ControlId kServerOk{1407};
+inline constexpr ControlId kServerCancel{1408};
 
 // The one button of the About box and of the splash.
-inline constexpr int kWholeDialogButton = 1056;
+inline constexpr ControlId kWholeDialogButton{1056};
 
 // Controls of "Please Wait...".
-inline constexpr int kProgressBar = 1030;
-inline constexpr int kPleaseWaitText = 1141;
-inline constexpr int kExportProgressCancel = 1120;
+inline constexpr ControlId kProgressBar{1030};
+inline constexpr ControlId kPleaseWaitText{1141};
+inline constexpr ControlId kExportProgressCancel{1120};
 
 // Controls of "Pick a date". The day cells are 1073-1108 (cells 0-35) and 1112-1117 (36-41).
-inline constexpr int kPickerDateField = 1111;
-inline constexpr int kPickerCaption = 1124;
-inline constexpr int kPickerPreviousMonth = 1062;
-inline constexpr int kPickerMonthButton = 1064;
-inline constexpr int kPickerNextMonth = 1063;
-inline constexpr int kPickerYearField = 1060;
-inline constexpr int kPickerNextYear = 1067;
-inline constexpr int kPickerGoToYear = 1119;
-inline constexpr int kPickerPreviousYear = 1110;
-inline constexpr int kPickerToday = 1006;
-inline constexpr int kPickerCancel = 1120;
-inline constexpr int kPickerDone = 1118;
-inline constexpr int kPickerAfterSunset = 1126;  // shown only for a personal date
-inline constexpr int kPickerFirstCells = 1073;   // cells 0-35
-inline constexpr int kPickerLastCells = 1112;    // cells 36-41
+inline constexpr ControlId kPickerDateField{1111};
+inline constexpr ControlId kPickerCaption{1124};
+inline constexpr ControlId kPickerPreviousMonth{1062};
+inline constexpr ControlId kPickerMonthButton{1064};
+inline constexpr ControlId kPickerNextMonth{1063};
+inline constexpr ControlId kPickerYearField{1060};
+inline constexpr ControlId kPickerNextYear{1067};
+inline constexpr ControlId kPickerGoToYear{1119};
+inline constexpr ControlId kPickerPreviousYear{1110};
+inline constexpr ControlId kPickerToday{1006};
+inline constexpr ControlId kPickerCancel{1120};
+inline constexpr ControlId kPickerDone{1118};
+inline constexpr ControlId kPickerAfterSunset{1126};  // shown only for a personal date
+inline constexpr ControlId kPickerFirstCells{1073};   // cells 0-35
+inline constexpr ControlId kPickerLastCells{1112};    // cells 36-41
 // Weekday headings, Sunday to Saturday.
-inline constexpr int kPickerHeadings[] = {1061, 1068, 1069, 1070, 1071, 1109, 1072};
+inline constexpr ControlId kPickerHeadings[] = {ControlId{1061}, ControlId{1068}, ControlId{1069},
+                                                ControlId{1070}, ControlId{1071}, ControlId{1109},
+                                                ControlId{1072}};
 
 // Controls of the year report and of the Omer calendar.
-inline constexpr int kReportFindLabel = 1018;
-inline constexpr int kReportFindText = 1015;
-inline constexpr int kReportFind = 1016;
-inline constexpr int kReportPrint = 1017;
-inline constexpr int kReportHagimOnly = 1013;
-inline constexpr int kReportParashiotOnly = 1014;
-inline constexpr int kReportList = 1152;  // the Omer calendar's list too
+inline constexpr ControlId kReportFindLabel{1018};
+inline constexpr ControlId kReportFindText{1015};
+inline constexpr ControlId kReportFind{1016};
+inline constexpr ControlId kReportPrint{1017};
+inline constexpr ControlId kReportHagimOnly{1013};
+inline constexpr ControlId kReportParashiotOnly{1014};
+inline constexpr ControlId kReportList{1152};  // the Omer calendar's list too
 
 // The buttons that end a child dialog: "Next", "Done", "OK" and "Cancel".
-inline constexpr int kNextButton = 1063;
-inline constexpr int kCancelButton = 1064;
+inline constexpr ControlId kNextButton{1063};
+inline constexpr ControlId kCancelButton{1064};
 
 // Controls of the Options dialog ("OK" is 1156) and of Minhagim Settings.
-inline constexpr int kOptionsOk = 1156;
-inline constexpr int kTextExample = 1154;
-inline constexpr int kMoreButton = 1043;
-inline constexpr int kRestoreDefaultsButton = 1160;
-inline constexpr int kFontSizeSlider = 1153;
+inline constexpr ControlId kOptionsOk{1156};
+inline constexpr ControlId kTextExample{1154};
+inline constexpr ControlId kMoreButton{1043};
+inline constexpr ControlId kRestoreDefaultsButton{1160};
+inline constexpr ControlId kFontSizeSlider{1153};
 // The check boxes of Options.
-inline constexpr int kZoneDatabaseClockBox = 1155;
-inline constexpr int kSideBySideBox = 1194;
+inline constexpr ControlId kZoneDatabaseClockBox{1155};
+inline constexpr ControlId kSideBySideBox{1194};
 // The daily learning schedules of Options: a heading and a list of ticks.
-inline constexpr int kLearningHeading = 1195;
-inline constexpr int kLearningList = 1196;
+inline constexpr ControlId kLearningHeading{1195};
+inline constexpr ControlId kLearningList{1196};
 // Options' "Kinds of Day Items": its button, and the page's two lists of ticks with their headings.
-inline constexpr int kKindsButton = 1320;
-inline constexpr int kViewKindsHeading = 1321;
-inline constexpr int kViewKindsList = 1322;
-inline constexpr int kExportKindsHeading = 1323;
-inline constexpr int kExportKindsList = 1324;
-inline constexpr int kSplashScreenBox = 1157;
-inline constexpr int kAnimationsBox = 1158;
-inline constexpr int kFullScreenBox = 1159;
-inline constexpr int kSecondsBox = 1160;
-inline constexpr int kHour24Box = 1161;
+inline constexpr ControlId kKindsButton{1320};
+inline constexpr ControlId kViewKindsHeading{1321};
+inline constexpr ControlId kViewKindsList{1322};
+inline constexpr ControlId kExportKindsHeading{1323};
+inline constexpr ControlId kExportKindsList{1324};
+inline constexpr ControlId kSplashScreenBox{1157};
+inline constexpr ControlId kAnimationsBox{1158};
+inline constexpr ControlId kFullScreenBox{1159};
+inline constexpr ControlId kSecondsBox{1160};
+inline constexpr ControlId kHour24Box{1161};
 // The language list of Options: the desktop's, then every language by its own name.
-inline constexpr int kLanguageBox = 1191;
+inline constexpr ControlId kLanguageBox{1191};
 // The minutes fields of Minhagim Settings.
-inline constexpr int kShemaBeginBox = 1038;
-inline constexpr int kShemaEndBox = 1024;
-inline constexpr int kShaharitEndBox = 1026;
-inline constexpr int kMinhaBeginBox = 1027;
-inline constexpr int kMinhaEndBox = 1028;
-inline constexpr int kMusafBeginBox = 1029;
-inline constexpr int kMusafEndBox = 1030;
-inline constexpr int kCandleLightingBox = 1032;
-inline constexpr int kYomTovEndBox = 1041;
+inline constexpr ControlId kShemaBeginBox{1038};
+inline constexpr ControlId kShemaEndBox{1024};
+inline constexpr ControlId kShaharitEndBox{1026};
+inline constexpr ControlId kMinhaBeginBox{1027};
+inline constexpr ControlId kMinhaEndBox{1028};
+inline constexpr ControlId kMusafBeginBox{1029};
+inline constexpr ControlId kMusafEndBox{1030};
+inline constexpr ControlId kCandleLightingBox{1032};
+inline constexpr ControlId kYomTovEndBox{1041};
 // The rule of the end of Shabbat and Yom Tov: the minutes above, the sun's depression in its
 // own box, or 72 minutes.
-inline constexpr int kEndByMinutesRadio = 1280;
-inline constexpr int kEndByDegreesRadio = 1281;
-inline constexpr int kEndBySeventyTwoRadio = 1282;
-inline constexpr int kYomTovEndDegreesBox = 1283;
+inline constexpr ControlId kEndByMinutesRadio{1280};
+inline constexpr ControlId kEndByDegreesRadio{1281};
+inline constexpr ControlId kEndBySeventyTwoRadio{1282};
+inline constexpr ControlId kYomTovEndDegreesBox{1283};
 // Controls of Advance Settings: the minutes fields, the radio pairs, the Diaspora box, the
 // opinions' times to tick for the Times view and the elevation box.
-inline constexpr int kDawnBeginBox = 1050;
-inline constexpr int kDuskBeginBox = 1033;
-inline constexpr int kCivilDawnRadio = 1044;
-inline constexpr int kSunriseMinusRadio = 1045;
-inline constexpr int kCivilDuskRadio = 1046;
-inline constexpr int kSunsetPlusRadio = 1047;
-inline constexpr int kHourFromDawnRadio = 1049;
-inline constexpr int kHourFromSunriseRadio = 1048;
-inline constexpr int kDiasporaCheckBox = 1052;
-inline constexpr int kZmanimList = 1261;
-inline constexpr int kElevationCheckBox = 1262;
+inline constexpr ControlId kDawnBeginBox{1050};
+inline constexpr ControlId kDuskBeginBox{1033};
+inline constexpr ControlId kCivilDawnRadio{1044};
+inline constexpr ControlId kSunriseMinusRadio{1045};
+inline constexpr ControlId kCivilDuskRadio{1046};
+inline constexpr ControlId kSunsetPlusRadio{1047};
+inline constexpr ControlId kHourFromDawnRadio{1049};
+inline constexpr ControlId kHourFromSunriseRadio{1048};
+inline constexpr ControlId kDiasporaCheckBox{1052};
+inline constexpr ControlId kZmanimList{1261};
+inline constexpr ControlId kElevationCheckBox{1262};
 // The customs of Kiddush Levana and of Hanukkah's candles.
-inline constexpr int kLevanaSevenDaysCheckBox = 1264;
-inline constexpr int kLevanaFifteenDaysCheckBox = 1265;
-inline constexpr int kHanukkahAtSunsetCheckBox = 1266;
+inline constexpr ControlId kLevanaSevenDaysCheckBox{1264};
+inline constexpr ControlId kLevanaFifteenDaysCheckBox{1265};
+inline constexpr ControlId kHanukkahAtSunsetCheckBox{1266};
 
 // Controls of the wizard's pages and of the chooser.
-inline constexpr int kGuideText = 1125;  // the page's words to the user
-inline constexpr int kEventTextBox = 1120;
-inline constexpr int kNewDateButton = 1121;
-inline constexpr int kNewNameButton = 1122;
-inline constexpr int kSummaryButton = 1123;
-inline constexpr int kComingYearsText = 1129;  // the confirm page's next anniversaries
-inline constexpr int kNewNotesButton = 1124;
-inline constexpr int kDeleteQuestion = 1057;
-inline constexpr int kDeletePicture = 1195;
-inline constexpr int kDateFileList = 1126;
+inline constexpr ControlId kGuideText{1125};  // the page's words to the user
+inline constexpr ControlId kEventTextBox{1120};
+inline constexpr ControlId kNewDateButton{1121};
+inline constexpr ControlId kNewNameButton{1122};
+inline constexpr ControlId kSummaryButton{1123};
+inline constexpr ControlId kComingYearsText{1129};  // the confirm page's next anniversaries
+inline constexpr ControlId kNewNotesButton{1124};
+inline constexpr ControlId kDeleteQuestion{1057};
+inline constexpr ControlId kDeletePicture{1195};
+inline constexpr ControlId kDateFileList{1126};
 // The kind radio buttons of the notes page.
-inline constexpr int kBirthdayKind = 1127;
-inline constexpr int kYahrzeitKind = 1128;
-inline constexpr int kOtherKind = 1130;
+inline constexpr ControlId kBirthdayKind{1127};
+inline constexpr ControlId kYahrzeitKind{1128};
+inline constexpr ControlId kOtherKind{1130};
 
 // Controls of Enter Location: the typed fields.
-inline constexpr int kCityNameBox = 1037;
-inline constexpr int kLatitudeBox = 1022;
-inline constexpr int kLongitudeBox = 1023;
+inline constexpr ControlId kCityNameBox{1037};
+inline constexpr ControlId kLatitudeBox{1022};
+inline constexpr ControlId kLongitudeBox{1023};
 
 // Controls of Set City.
-inline constexpr int kCityTree = 1129;
-inline constexpr int kAddCityButton = 1131;
-inline constexpr int kCitySearch = 1134;
-inline constexpr int kDeleteCityButton = 1135;
-inline constexpr int kZoneTree = 1132;
-inline constexpr int kCountryTree = 1133;
+inline constexpr ControlId kCityTree{1129};
+inline constexpr ControlId kAddCityButton{1131};
+inline constexpr ControlId kCitySearch{1134};
+inline constexpr ControlId kDeleteCityButton{1135};
+inline constexpr ControlId kZoneTree{1132};
+inline constexpr ControlId kCountryTree{1133};
 
 // Controls of the month view.
-inline constexpr int kMonthGrid = 1300;
-inline constexpr int kMonthPrevious = 1301;
-inline constexpr int kMonthNext = 1302;
-inline constexpr int kMonthCountLabel = 1303;
-inline constexpr int kMonthPrintCount = 1304;  // how many months Print and Preview take
-inline constexpr int kMonthPrint = 1305;
-inline constexpr int kMonthPreview = 1306;
+inline constexpr ControlId kMonthGrid{1300};
+inline constexpr ControlId kMonthPrevious{1301};
+inline constexpr ControlId kMonthNext{1302};
+inline constexpr ControlId kMonthCountLabel{1303};
+inline constexpr ControlId kMonthPrintCount{1304};  // how many months Print and Preview take
+inline constexpr ControlId kMonthPrint{1305};
+inline constexpr ControlId kMonthPreview{1306};
 
 // Menu commands; the "Select View" items carry the numbers of the view buttons.
 inline constexpr int kCmdSetCity = 32781;

@@ -39,7 +39,7 @@ std::span<const ExportQuestion> ExportQuestions() {
   return kExportQuestions;
 }
 
-bool ExportQuestionApplies(int id, const ExportOptions& options) {
+bool ExportQuestionApplies(ControlId id, const ExportOptions& options) {
   switch (id) {
     case res::kExportCandleItems:
       return options.exportShabbats || options.exportHolidays;

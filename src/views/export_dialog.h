@@ -48,7 +48,7 @@ ExportSource ExportSourceOfCity(const CityRecord& city, ZoneRules rules,
 
 // A yes-or-no question of the export dialog (its check box) and the option it sets.
 struct ExportQuestion {
-  int id;
+  ControlId id;
   bool ExportOptions::*option;
 };
 // Every question of the dialog, in the order the dialog asks them.
@@ -59,7 +59,7 @@ std::span<const ExportQuestion> ExportQuestions();
 // candle lighting as items of its own; those items only with Shabbat or the holidays; the hour
 // of all-day reminders only with reminders and personal dates, the all-day items that remind.
 // A question left aside keeps its value: the stored settings and the other form still use it.
-bool ExportQuestionApplies(int id, const ExportOptions& options);
+bool ExportQuestionApplies(ControlId id, const ExportOptions& options);
 
 // The values of the export dialog. The dates stay within the days the calendar covers; their
 // times of day are kept but do not matter to the export.

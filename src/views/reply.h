@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "platform/texts.h"
+#include "views/control_ids.h"
 
 namespace orelin {
 
@@ -21,11 +22,11 @@ struct Reply {
   };
   Kind kind = Kind::done;
   std::string message;
-  int focusControl = 0;  // refused: the field at fault, which gets the focus; 0: none
-  std::string caption;   // the title of the message box; empty: the program's name
+  ControlId focusControl{};  // refused: the field at fault, which gets the focus; none: {}
+  std::string caption;       // the title of the message box; empty: the program's name
 
   static Reply Done(std::string notice = {}) { return Of(Kind::done, std::move(notice)); }
-  static Reply Refused(std::string why, int focusControl = 0) {
+  static Reply Refused(std::string why, ControlId focusControl = {}) {
     Reply reply = Of(Kind::refused, std::move(why));
     reply.focusControl = focusControl;
     return reply;

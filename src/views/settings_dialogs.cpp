@@ -40,7 +40,7 @@ void SetValueNamed(Record& record, const std::array<SettingField<Record>, N>& fi
 }
 
 template <std::size_t N>
-const SettingControl* ControlOf(const std::array<SettingControl, N>& controls, int id) {
+const SettingControl* ControlOf(const std::array<SettingControl, N>& controls, ControlId id) {
   const auto found = std::find_if(controls.begin(), controls.end(),
                                   [&](const SettingControl& c) { return c.controlId == id; });
   return found != controls.end() ? &*found : nullptr;
@@ -48,7 +48,7 @@ const SettingControl* ControlOf(const std::array<SettingControl, N>& controls, i
 
 template <std::size_t N>
 std::string MinhagFieldText(const MinhagSettings& settings,
-                            const std::array<SettingControl, N>& controls, int editBox,
+                            const std::array<SettingControl, N>& controls, ControlId editBox,
                             std::string_view decimalSeparator) {
   const SettingControl* control = ControlOf(controls, editBox);
   if (!control) return {};
@@ -73,7 +73,7 @@ Reply TakeTexts(std::span<const SettingControl> controls, const FieldTexts& text
   return Reply::Done();
 }
 
-const RadioPair* PairOf(int radioButton) {
+const RadioPair* PairOf(ControlId radioButton) {
   const auto found =
       std::find_if(kAdvancedRadioPairs.begin(), kAdvancedRadioPairs.end(), [&](const RadioPair& p) {
         return p.setButton == radioButton || p.clearButton == radioButton;
@@ -162,18 +162,18 @@ void OptionsModel::SetFontSize(int tenths) {
       std::clamp(tenths, static_cast<int>(field.minimum), static_cast<int>(field.maximum));
 }
 
-bool OptionsModel::IsChecked(int checkBox) const {
+bool OptionsModel::IsChecked(ControlId checkBox) const {
   const SettingControl* control = ControlOf(kOptionCheckBoxes, checkBox);
   return control && ValueOf(options_, FieldNamed(kDisplayOptionFields, control->fieldName)) != 0;
 }
 
-bool OptionsModel::IsEnabled(int checkBox) {
+bool OptionsModel::IsEnabled(ControlId checkBox) {
   const SettingControl* control = ControlOf(kOptionCheckBoxes, checkBox);
   return control &&
          FieldNamed(kDisplayOptionFields, control->fieldName).kind != FieldKind::readOnly;
 }
 
-void OptionsModel::SetChecked(int checkBox, bool checked) {
+void OptionsModel::SetChecked(ControlId checkBox, bool checked) {
   if (!IsEnabled(checkBox)) return;
   SetValueNamed(options_, kDisplayOptionFields, ControlOf(kOptionCheckBoxes, checkBox)->fieldName,
                 checked ? 1 : 0);
@@ -231,14 +231,14 @@ AdvancedSettingsModel::AdvancedSettingsModel(const MinhagSettings& settings,
       diasporaEditable_(diasporaEditable),
       language_(language) {}
 
-bool AdvancedSettingsModel::IsChecked(int radioButton) const {
+bool AdvancedSettingsModel::IsChecked(ControlId radioButton) const {
   const RadioPair* pair = PairOf(radioButton);
   if (!pair) return false;
   const bool set = ValueOf(settings_, FieldNamed(kMinhagFields, pair->fieldName)) != 0;
   return set == (radioButton == pair->setButton);
 }
 
-void AdvancedSettingsModel::ClickRadio(int radioButton) {
+void AdvancedSettingsModel::ClickRadio(ControlId radioButton) {
   if (const RadioPair* pair = PairOf(radioButton)) {
     SetValueNamed(settings_, kMinhagFields, pair->fieldName,
                   radioButton == pair->setButton ? 1 : 0);
@@ -247,7 +247,7 @@ void AdvancedSettingsModel::ClickRadio(int radioButton) {
 
 namespace {
 // The field of each custom's check box; nothing for another id.
-bool MinhagSettings::*CustomField(int checkBox) {
+bool MinhagSettings::*CustomField(ControlId checkBox) {
   switch (checkBox) {
     case res::kLevanaSevenDaysCheckBox:
       return &MinhagSettings::levanaAfterSevenDays;
@@ -261,12 +261,12 @@ bool MinhagSettings::*CustomField(int checkBox) {
 }
 }  // namespace
 
-bool AdvancedSettingsModel::IsCustomChecked(int checkBox) const {
+bool AdvancedSettingsModel::IsCustomChecked(ControlId checkBox) const {
   const auto field = CustomField(checkBox);
   return field && settings_.*field;
 }
 
-void AdvancedSettingsModel::SetCustom(int checkBox, bool checked) {
+void AdvancedSettingsModel::SetCustom(ControlId checkBox, bool checked) {
   if (const auto field = CustomField(checkBox)) settings_.*field = checked;
 }
 
@@ -274,7 +274,7 @@ void AdvancedSettingsModel::SetDiaspora(bool diaspora) {
   if (diasporaEditable_) settings_.isDiaspora = diaspora;
 }
 
-std::string AdvancedSettingsModel::FieldText(int editBox) const {
+std::string AdvancedSettingsModel::FieldText(ControlId editBox) const {
   return MinhagFieldText(settings_, kAdvancedEditBoxes, editBox, decimalSeparator_);
 }
 
@@ -291,18 +291,18 @@ MinhagSettingsModel::MinhagSettingsModel(const RegistryStore& store, std::string
   loaded_ = settings_;
 }
 
-std::string MinhagSettingsModel::FieldText(int editBox) const {
+std::string MinhagSettingsModel::FieldText(ControlId editBox) const {
   return MinhagFieldText(settings_, kMinhagEditBoxes, editBox, decimalSeparator_);
 }
 
-bool MinhagSettingsModel::IsEndRuleChecked(int radioButton) const {
+bool MinhagSettingsModel::IsEndRuleChecked(ControlId radioButton) const {
   return std::any_of(kEndRuleRadios.begin(), kEndRuleRadios.end(), [&](const EndRuleRadio& radio) {
     return radio.controlId == radioButton &&
            radio.rule == HolyDayEndRuleOf(settings_.yomTovEndRule);
   });
 }
 
-void MinhagSettingsModel::ChooseEndRule(int radioButton) {
+void MinhagSettingsModel::ChooseEndRule(ControlId radioButton) {
   for (const EndRuleRadio& radio : kEndRuleRadios) {
     if (radio.controlId == radioButton) settings_.yomTovEndRule = static_cast<int>(radio.rule);
   }

@@ -22,7 +22,7 @@ namespace orelin {
 
 // A control of a settings dialog and the stored value it shows (its registry value name).
 struct SettingControl {
-  int controlId;
+  ControlId controlId;
   std::string_view fieldName;
 };
 
@@ -63,7 +63,7 @@ inline constexpr std::array<SettingControl, 10> kMinhagEditBoxes = {{
 // The radio buttons of the Minhagim Settings dialog that choose how Shabbat and Yom Tov end
 // ("YomTovEndRule").
 struct EndRuleRadio {
-  int controlId;
+  ControlId controlId;
   HolyDayEndRule rule;
 };
 // The depressions the degrees' box offers, the common ones first; any other in range may be
@@ -85,8 +85,8 @@ inline constexpr std::array<SettingControl, 2> kAdvancedEditBoxes = {{
 // A radio pair of the Advance Settings dialog: the button that sets the flag and the one that
 // clears it.
 struct RadioPair {
-  int setButton;
-  int clearButton;
+  ControlId setButton;
+  ControlId clearButton;
   std::string_view fieldName;
 };
 inline constexpr std::array<RadioPair, 3> kAdvancedRadioPairs = {{
@@ -100,7 +100,7 @@ inline constexpr std::array<RadioPair, 3> kAdvancedRadioPairs = {{
 NumberRule RuleOfMinhagField(std::string_view fieldName);
 
 // The typed text of each edit box, by control number.
-using FieldTexts = std::map<int, std::string>;
+using FieldTexts = std::map<ControlId, std::string>;
 
 // What the window says while another program holds the settings database locked past the
 // busy timeout: reading on would take every setting for its default.
@@ -152,10 +152,10 @@ class OptionsModel {
   const DisplayOptions& Options() const { return options_; }
   // The slider, in tenths of a point, kept within 40 to 200.
   void SetFontSize(int tenths);
-  bool IsChecked(int checkBox) const;
+  bool IsChecked(ControlId checkBox) const;
   // A box that cannot be changed ("Use Full Screen") keeps its state.
-  void SetChecked(int checkBox, bool checked);
-  static bool IsEnabled(int checkBox);
+  void SetChecked(ControlId checkBox, bool checked);
+  static bool IsEnabled(ControlId checkBox);
   // The language: "" follows the desktop, else a code of Languages(). A stored text of any
   // other kind shows as the desktop's and is kept until a language is chosen.
   const std::string& LanguageChoice() const { return language_; }
@@ -196,23 +196,23 @@ class AdvancedSettingsModel {
 
   const MinhagSettings& Settings() const { return settings_; }
   // Whether the radio button is the checked one of its pair.
-  bool IsChecked(int radioButton) const;
-  void ClickRadio(int radioButton);
+  bool IsChecked(ControlId radioButton) const;
+  void ClickRadio(ControlId radioButton);
   bool IsDiaspora() const { return settings_.isDiaspora; }
   // Whether sunrise and sunset are seen from the city's elevation ("bUseElevation").
   bool UsesElevation() const { return settings_.useElevation; }
   void SetUseElevation(bool use) { settings_.useElevation = use; }
   // The customs of Kiddush Levana ("bLevanaSevenDays", "bLevanaFifteenDays") and of Hanukkah's
   // candles ("bHanukkahAtSunset"), by the id of their check box; false for another id.
-  bool IsCustomChecked(int checkBox) const;
-  void SetCustom(int checkBox, bool checked);
+  bool IsCustomChecked(ControlId checkBox) const;
+  void SetCustom(ControlId checkBox, bool checked);
   // The times of the opinions ticked for the Times view (kZmanNames gives their order and
   // labels); none by default.
   bool IsZmanTicked(Zman zman) const { return IsZmanShown(settings_, zman); }
   void TickZman(Zman zman, bool ticked) { SetZmanShown(settings_, zman, ticked); }
   bool DiasporaEditable() const { return diasporaEditable_; }
   void SetDiaspora(bool diaspora);
-  std::string FieldText(int editBox) const;
+  std::string FieldText(ControlId editBox) const;
 
   // OK: the minutes fields are checked and taken; a bad one keeps the dialog open.
   Reply Accept(const FieldTexts& texts);
@@ -234,11 +234,11 @@ class MinhagSettingsModel {
                       bool diasporaEditable = false, Language language = Language::english);
 
   const MinhagSettings& Settings() const { return settings_; }
-  std::string FieldText(int editBox) const;
+  std::string FieldText(ControlId editBox) const;
   // The rule of the end of Shabbat and Yom Tov: whether its radio button is the checked one,
   // and a click on one (another id changes nothing).
-  bool IsEndRuleChecked(int radioButton) const;
-  void ChooseEndRule(int radioButton);
+  bool IsEndRuleChecked(ControlId radioButton) const;
+  void ChooseEndRule(ControlId radioButton);
   // The degrees the box offers (kEndDegreesOffered), as the user would type them.
   std::vector<std::string> OfferedDegrees() const;
 

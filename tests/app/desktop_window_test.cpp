@@ -38,6 +38,7 @@
 #include "platform/clock.h"
 #include "platform/notifier.h"
 #include "support/civil_days.h"
+#include "support/printed_ids.h"
 #include "support/temp_folder.h"
 #include "views/day_navigation.h"
 
@@ -158,8 +159,8 @@ TEST_F(DesktopWindowTest, TheWizardsDatePageMarksADeathAfterSunsetAndItsLastPage
   QString comingYears;
   OnEachModal([&](QWidget& modal) {
     if (auto* picker = qobject_cast<DatePickerDialog*>(&modal)) {
-      QCheckBox* box =
-          picker->findChild<QCheckBox*>(QStringLiteral("control%1").arg(res::kPickerAfterSunset));
+      QCheckBox* box = picker->findChild<QCheckBox*>(
+          QStringLiteral("control%1").arg(static_cast<int>(res::kPickerAfterSunset)));
       offered = box && box->isVisible() && !box->isChecked();
       if (box) box->setChecked(true);
       picker->RunCommand(res::kPickerDone);
@@ -170,8 +171,8 @@ TEST_F(DesktopWindowTest, TheWizardsDatePageMarksADeathAfterSunsetAndItsLastPage
     if (page->Page() == WizardPage::name) page->SetText(QStringLiteral("Zeide"));
     if (page->Page() == WizardPage::notes) page->SetKind(DateKind::yahrzeit);
     if (page->Page() == WizardPage::confirm) {
-      if (auto* label =
-              page->findChild<QLabel*>(QStringLiteral("control%1").arg(res::kComingYearsText)))
+      if (auto* label = page->findChild<QLabel*>(
+              QStringLiteral("control%1").arg(static_cast<int>(res::kComingYearsText))))
         comingYears = label->text();
     }
     page->done(WizardPageDialog::kNext);
@@ -188,9 +189,10 @@ TEST_F(DesktopWindowTest, TheWizardsDatePageMarksADeathAfterSunsetAndItsLastPage
   // The plain date picker asks nothing of the kind.
   DatePickerDialog plain(Day(2020, 3, 1), HebrewCalendar(CalendarSchedule::israel));
   plain.show();
-  EXPECT_FALSE(
-      plain.findChild<QCheckBox*>(QStringLiteral("control%1").arg(res::kPickerAfterSunset))
-          ->isVisible());
+  EXPECT_FALSE(plain
+                   .findChild<QCheckBox*>(
+                       QStringLiteral("control%1").arg(static_cast<int>(res::kPickerAfterSunset)))
+                   ->isVisible());
   EXPECT_FALSE(plain.AfterSunset());
 }
 
@@ -417,11 +419,12 @@ TEST_F(DesktopWindowTest, EveryControlOfTheMainScreenAndItsDialogsHasAName) {
 TEST_F(DesktopWindowTest, TheDatePickersButtonsAreDescribedAndItsDaysToldInFull) {
   DatePickerDialog picker(Day(2024, 10, 31), HebrewCalendar(CalendarSchedule::israel));
   picker.show();
-  for (const int id :
+  for (const ControlId id :
        {res::kPickerPreviousMonth, res::kPickerNextMonth, res::kPickerMonthButton,
         res::kPickerNextYear, res::kPickerPreviousYear, res::kPickerGoToYear, res::kPickerCaption,
         res::kPickerDone, res::kPickerCancel, res::kPickerToday}) {
-    auto* button = picker.findChild<QAbstractButton*>(QStringLiteral("control%1").arg(id));
+    auto* button =
+        picker.findChild<QAbstractButton*>(QStringLiteral("control%1").arg(static_cast<int>(id)));
     ASSERT_NE(button, nullptr) << id;
     EXPECT_FALSE(button->accessibleDescription().isEmpty()) << id;
     EXPECT_FALSE(button->toolTip().isEmpty()) << id;

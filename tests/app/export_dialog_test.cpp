@@ -29,6 +29,7 @@
 #include "platform/notifier.h"
 #include "support/caldav_servers.h"
 #include "support/civil_days.h"
+#include "support/printed_ids.h"
 #include "support/secret_service.h"
 #include "support/temp_folder.h"
 #include "views/day_navigation.h"
@@ -39,7 +40,7 @@ namespace {
 class ExportDialogTest : public ::testing::Test {
  protected:
   ExportDialogTest() { dialog.show(); }
-  void Click(int id) { QTest::mouseClick(dialog.ControlAs<QPushButton>(id), Qt::LeftButton); }
+  void Click(ControlId id) { QTest::mouseClick(dialog.ControlAs<QPushButton>(id), Qt::LeftButton); }
 
   ExportDialogModel model{Day(2024, 11, 8, 9)};
   ExportDialog dialog{model};
@@ -49,7 +50,7 @@ TEST_F(ExportDialogTest, OpensWithTheModelsDatesAndOptions) {
   EXPECT_EQ(dialog.windowTitle(), "Export to Calendar");
   EXPECT_EQ(dialog.DatePicker(res::kExportStartDate)->date(), QDate(2024, 11, 8));
   EXPECT_EQ(dialog.DatePicker(res::kExportEndDate)->date(), QDate(2025, 11, 8));
-  const std::pair<int, bool> boxes[] = {
+  const std::pair<ControlId, bool> boxes[] = {
       {res::kExportPersonalDates, true}, {res::kExportShabbats, true},
       {res::kExportHolidays, true},      {res::kExportFullLengthYomTov, true},
       {res::kExportReminder, false},     {res::kExportAllDays, false},

@@ -22,6 +22,7 @@
 #include "platform/clock.h"
 #include "platform/notifier.h"
 #include "support/civil_days.h"
+#include "support/printed_ids.h"
 #include "support/temp_folder.h"
 
 namespace orelin {
@@ -61,7 +62,7 @@ QAction* MenuAction(const MainDialog& dialog, const QString& text) {
 
 struct ViewCase {
   DayView view;
-  int button;
+  ControlId button;
   const char* menuText;
 };
 
@@ -72,7 +73,7 @@ constexpr ViewCase kViewCases[] = {
     {DayView::notes, res::kNotesViewButton, "Events / Notes View"},
 };
 
-constexpr int kNavigationButtons[] = {
+constexpr ControlId kNavigationButtons[] = {
     res::kPreviousHagButton, res::kPreviousDayButton, res::kTodayButton,     res::kNextDayButton,
     res::kNextHagButton,     res::kReportButton,      res::kJewishDateButton};
 
@@ -92,7 +93,7 @@ class MainDialogTest : public ::testing::Test {
     return dialog;
   }
 
-  void Click(MainDialog& dialog, int button) {
+  void Click(MainDialog& dialog, ControlId button) {
     QTest::mouseClick(dialog.Control(button), Qt::LeftButton);
   }
 
@@ -312,12 +313,12 @@ TEST_F(MainDialogTest, TheHebrewDateFieldReadsInItsOrder) {
 }
 
 TEST_F(MainDialogTest, InHebrewTheWindowRunsRightToLeftWithItsArrowsMirrored) {
-  std::map<int, QRect> englishPlaces;
+  std::map<ControlId, QRect> englishPlaces;
   int englishWidth = 0;
   {
     const auto english = Open(res::kMainPortrait);
     englishWidth = english->width();
-    for (int id : kNavigationButtons)
+    for (ControlId id : kNavigationButtons)
       englishPlaces[id] = english->Control(id)->geometry();
   }
   const ScopedWindowLanguage hebrew(Language::hebrew);
@@ -331,11 +332,11 @@ TEST_F(MainDialogTest, InHebrewTheWindowRunsRightToLeftWithItsArrowsMirrored) {
     EXPECT_EQ(mirrored.width(), place.width()) << id;
     EXPECT_NEAR(mirrored.y(), place.y(), 4) << id;
   }
-  const auto x = [&dialog](int id) { return dialog->Control(id)->geometry().x(); };
+  const auto x = [&dialog](ControlId id) { return dialog->Control(id)->geometry().x(); };
   EXPECT_LT(x(res::kNextDayButton), x(res::kPreviousDayButton));
   EXPECT_LT(x(res::kNextHagButton), x(res::kPreviousHagButton));
   // The day arrows are their left-to-right pictures mirrored.
-  for (int id : {res::kNextDayButton, res::kPreviousDayButton}) {
+  for (ControlId id : {res::kNextDayButton, res::kPreviousDayButton}) {
     QWidget* button = dialog->Control(id);
     const QImage rightToLeft = button->grab().toImage();
     button->setLayoutDirection(Qt::LeftToRight);
@@ -357,7 +358,7 @@ TEST_F(MainDialogTest, TurningToLandscapeKeepsTheNavigationAndStacksTheViewButto
     dialog->resize(640, 480);
     EXPECT_EQ(dialog->AppliedTemplate(), res::kMainLandscape);
     const QRect lists = dialog->List(DayView::main)->geometry();
-    for (int id : kNavigationButtons) {
+    for (ControlId id : kNavigationButtons) {
       const QRect button = dialog->Control(id)->geometry();
       EXPECT_TRUE(dialog->ClientRect().contains(button)) << id;
       EXPECT_FALSE(button.intersects(lists)) << id;
@@ -378,14 +379,14 @@ TEST_F(MainDialogTest, TurningToLandscapeKeepsTheNavigationAndStacksTheViewButto
 
     dialog->resize(480, 640);
     EXPECT_EQ(dialog->AppliedTemplate(), portraitTemplate);
-    for (int id : kNavigationButtons)
+    for (ControlId id : kNavigationButtons)
       EXPECT_TRUE(dialog->ClientRect().contains(dialog->Control(id)->geometry())) << id;
   }
 }
 
 TEST_F(MainDialogTest, LayoutKeepsItsProportionsAtAnySize) {
   const auto dialog = Open();
-  const auto share = [&dialog](int id) {
+  const auto share = [&dialog](ControlId id) {
     const QRect client = dialog->ClientRect();
     const QRect control = dialog->Control(id)->geometry().translated(-client.topLeft());
     return QRectF(double(control.x()) / client.width(), double(control.y()) / client.height(),
@@ -459,7 +460,7 @@ TEST_F(MainDialogTest, RightToLeftTheSideBySideViewsBeginAtTheRight) {
 TEST_F(MainDialogTest, WithAnimationsOffOnlyTheTodayButtonChangesAndOnlyWithTheDay) {
   options.animations = false;
   const auto dialog = Open();
-  const auto picture = [&dialog](int id) {
+  const auto picture = [&dialog](ControlId id) {
     return static_cast<int>(dialog->PictureButton(id)->NormalBitmap());
   };
   for (int tick = 0; tick < 9; ++tick) {
@@ -480,7 +481,7 @@ TEST_F(MainDialogTest, WithAnimationsOffOnlyTheTodayButtonChangesAndOnlyWithTheD
 
 TEST_F(MainDialogTest, WithAnimationsOnTheButtonsMove) {
   const auto dialog = Open();
-  const auto picture = [&dialog](int id) {
+  const auto picture = [&dialog](ControlId id) {
     return static_cast<int>(dialog->PictureButton(id)->NormalBitmap());
   };
   dialog->AnimationTick();

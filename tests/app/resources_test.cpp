@@ -12,18 +12,18 @@
 namespace orelin {
 namespace {
 
-std::set<int> ControlIds(const DialogTemplate& dialog) {
-  std::set<int> ids;
+std::set<ControlId> ControlIds(const DialogTemplate& dialog) {
+  std::set<ControlId> ids;
   for (const TemplateItem& item : dialog.items)
     ids.insert(item.id);
   return ids;
 }
 
-const TemplateItem& Item(const DialogTemplate& dialog, int id) {
+const TemplateItem& Item(const DialogTemplate& dialog, ControlId id) {
   for (const TemplateItem& item : dialog.items) {
     if (item.id == id) return item;
   }
-  throw std::out_of_range("no control " + std::to_string(id));
+  throw std::out_of_range("no control " + std::to_string(static_cast<int>(id)));
 }
 
 TEST(ResourcesTest, EveryTemplatePairHoldsTheSameControls) {
@@ -56,7 +56,7 @@ TEST(ResourcesTest, LandscapeMainTemplateKeepsTheNavigationAndStacksTheViews) {
   EXPECT_FALSE(Item(landscape, res::kBackgroundPicture).rect.intersects(dialog));
   // A maximised window on a desktop is wider than tall: it must still move between days.
   const QRect lists = Item(landscape, res::kMainList).rect;
-  for (int id :
+  for (ControlId id :
        {res::kPreviousHagButton, res::kPreviousDayButton, res::kTodayButton, res::kNextDayButton,
         res::kNextHagButton, res::kReportButton, res::kJewishDateButton}) {
     const QRect rect = Item(landscape, id).rect;
@@ -64,8 +64,8 @@ TEST(ResourcesTest, LandscapeMainTemplateKeepsTheNavigationAndStacksTheViews) {
     EXPECT_FALSE(rect.intersects(lists)) << id;
   }
   int top = -1;
-  for (int id : {res::kMainViewButton, res::kEventsViewButton, res::kTimesViewButton,
-                 res::kNotesViewButton}) {
+  for (ControlId id : {res::kMainViewButton, res::kEventsViewButton, res::kTimesViewButton,
+                       res::kNotesViewButton}) {
     const QRect rect = Item(landscape, id).rect;
     EXPECT_EQ(rect.x(), 139) << id;
     EXPECT_GT(rect.y(), top) << id;

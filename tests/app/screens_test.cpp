@@ -46,6 +46,7 @@
 #include "platform/notifier.h"
 #include "print/page_painter.h"
 #include "settings/settings_records.h"
+#include "support/printed_ids.h"
 #include "support/temp_folder.h"
 #include "views/day_navigation.h"
 #include "views/window_placement.h"
@@ -358,7 +359,7 @@ TEST_F(ScreensTest, AWideWindowGivesItsRoomToTheLists) {
     const QRect band = window.HebrewDateButton()->geometry();
     EXPECT_LE(field.bottom(), band.top());
     EXPECT_LE(band.bottom(), times->geometry().top());
-    for (int id : {res::kTodayButton, res::kNextHagButton, res::kReportButton}) {
+    for (ControlId id : {res::kTodayButton, res::kNextHagButton, res::kReportButton}) {
       EXPECT_LE(times->geometry().bottom(), window.Control(id)->geometry().top()) << id;
       EXPECT_LE(window.Control(id)->geometry().bottom(), window.ClientRect().bottom()) << id;
     }
@@ -689,7 +690,7 @@ TEST_F(ScreensTest, OmerCalendarTellsWhenItsTicksCannotBeSaved) {
   EXPECT_EQ(notifier.messages[0].caption, "Omer Calendar");
 }
 
-void SetText(OrientedDialog& dialog, int box, const QString& text) {
+void SetText(OrientedDialog& dialog, ControlId box, const QString& text) {
   dialog.ControlAs<QLineEdit>(box)->setText(text);
 }
 
@@ -749,17 +750,17 @@ TEST_F(ScreensTest, MinhagimKeepsABadFieldOpenAndSavesOnlyAWholeSet) {
   bool stayedOpen = false;
   OnModal<MinhagSettingsDialog>([&](MinhagSettingsDialog& minhag) {
     EXPECT_EQ(minhag.windowTitle(), "Minhagim Settings");
-    for (const int button : {res::kMoreButton, res::kRestoreDefaultsButton}) {
+    for (const ControlId button : {res::kMoreButton, res::kRestoreDefaultsButton}) {
       const auto* textured = minhag.ControlAs<TexturedButton>(button);
       EXPECT_TRUE(textured && textured->HasTexture()) << button;
     }
-    SetText(minhag, 1038, "30");
-    SetText(minhag, 1032, "12.5");
+    SetText(minhag, ControlId{1038}, "30");
+    SetText(minhag, ControlId{1032}, "12.5");
     minhag.close();  // the close box checks like OK
     if (!notifier.messages.empty()) message = QString::fromStdString(notifier.messages.back().text);
     stayedOpen = minhag.isVisible();
-    EXPECT_EQ(minhag.focusWidget(), minhag.ControlAs<QLineEdit>(1032));
-    SetText(minhag, 1032, "20");
+    EXPECT_EQ(minhag.focusWidget(), minhag.ControlAs<QLineEdit>(ControlId{1032}));
+    SetText(minhag, ControlId{1032}, "20");
     minhag.ControlAs<QPushButton>(res::kNextButton)->click();
   });
   MenuAction(*dialog, "Set Minhagim")->trigger();
@@ -774,7 +775,7 @@ TEST_F(ScreensTest, MinhagimKeepsABadFieldOpenAndSavesOnlyAWholeSet) {
   OnModal<MinhagSettingsDialog>([](MinhagSettingsDialog& minhag) {
     OnModal<AdvancedSettingsDialog>([](AdvancedSettingsDialog& advanced) {
       EXPECT_EQ(advanced.windowTitle(), "Advance Settings");
-      advanced.ControlAs<QRadioButton>(1044)->click();
+      advanced.ControlAs<QRadioButton>(ControlId{1044})->click();
       advanced.accept();
     });
     minhag.OpenAdvanced();
@@ -882,8 +883,8 @@ TEST_F(ScreensTest, EnterLocationCancelAddsNoCity) {
 TEST_F(ScreensTest, TheWizardsLastPagesHaveTheirPicturesTexturesAndHints) {
   struct Case {
     WizardPage page;
-    std::vector<int> textured;
-    std::vector<std::pair<int, PictureId>> icons;  // button, picture
+    std::vector<ControlId> textured;
+    std::vector<std::pair<ControlId, PictureId>> icons;  // button, picture
   };
   const Case cases[] = {
       {WizardPage::confirm,
@@ -902,7 +903,7 @@ TEST_F(ScreensTest, TheWizardsLastPagesHaveTheirPicturesTexturesAndHints) {
       page.show();
       for (QSize size : {QSize(480, 640), QSize(640, 480)}) {
         page.resize(size);
-        for (int id : c.textured) {
+        for (ControlId id : c.textured) {
           auto* button = page.ControlAs<TexturedButton>(id);
           ASSERT_TRUE(button) << id;
           EXPECT_TRUE(button->HasTexture()) << id;
@@ -915,7 +916,7 @@ TEST_F(ScreensTest, TheWizardsLastPagesHaveTheirPicturesTexturesAndHints) {
         if (picture) {
           EXPECT_FALSE(picture->pixmap().isNull());
           EXPECT_TRUE(picture->isVisible());
-          for (int id : {res::kSummaryButton, res::kCancelButton, res::kNextButton})
+          for (ControlId id : {res::kSummaryButton, res::kCancelButton, res::kNextButton})
             EXPECT_FALSE(picture->geometry().intersects(page.Control(id)->geometry())) << id;
         }
       }

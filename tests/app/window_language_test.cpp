@@ -24,6 +24,7 @@
 #include "controls/image_resources.h"
 #include "platform/texts.h"
 #include "support/kept_hebrew.h"
+#include "support/printed_ids.h"
 #include "support/temp_folder.h"
 
 namespace orelin {
@@ -215,7 +216,7 @@ TEST_F(WindowLanguageTest, TemplateDialogsMirrorTheirPlacesRightToLeft) {
                                       place.width(), place.height()))
         << name.toStdString();
   }
-  const auto x = [&mirrored](int id) { return mirrored.Control(id)->geometry().x(); };
+  const auto x = [&mirrored](ControlId id) { return mirrored.Control(id)->geometry().x(); };
   EXPECT_GT(x(res::kPickerHeadings[0]), x(res::kPickerHeadings[6]));  // Sunday right of Saturday
   EXPECT_GT(x(res::kPickerPreviousMonth), x(res::kPickerNextMonth));
 }

@@ -8,6 +8,7 @@
 #include "astro/time_texts.h"
 #include "places/time_zones.h"
 #include "support/civil_days.h"
+#include "support/printed_ids.h"
 #include "support/temp_folder.h"
 #include "views/place_times.h"
 
@@ -394,7 +395,7 @@ TEST_F(CityDialogsTest, EnterLocationChecksItsFields) {
   const SetCityModel model = Open();
   using Box = EnterLocationModel;
   const struct {
-    int box;
+    ControlId box;
     std::string text;
     bool accepted;
   } cases[] = {

@@ -84,7 +84,7 @@ TEST_F(ExportQuestionTest, AQuestionIsAskedWhereItsAnswerChangesTheItems) {
   struct Case {
     const char* name;
     ExportOptions options;
-    int id;
+    ControlId id;
     bool applies;
   };
   const Case cases[] = {

@@ -8,6 +8,7 @@
 #include "platform/texts.h"
 #include "settings/settings_records.h"
 #include "support/civil_days.h"
+#include "support/printed_ids.h"
 #include "support/temp_folder.h"
 #include "views/city_dialogs.h"
 #include "views/coming_years.h"
@@ -225,14 +226,14 @@ TEST(HebrewRepliesTest, RefusalsAndQuestionsAreHebrew) {
   struct Case {
     const char* what;
     Reply reply;
-    int focus;
+    ControlId focus;
   };
   const Case cases[] = {
       {"a whole number of minutes", badMinutes, res::kCandleLightingBox},
       {"a latitude that is no number", badLatitude, res::kLatitudeBox},
-      {"a name that cannot be a file's", badName, 0},
+      {"a name that cannot be a file's", badName, ControlId{}},
       {"the city list's built-in cities",
-       SetCityModel(store, Day(2025, 4, 13), {}, {}, he).DeleteCity(1), 0},
+       SetCityModel(store, Day(2025, 4, 13), {}, {}, he).DeleteCity(1), ControlId{}},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(c.reply.kind, Reply::Kind::refused) << c.what;

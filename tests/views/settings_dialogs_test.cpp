@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "platform/texts.h"
+#include "support/printed_ids.h"
 #include "support/temp_folder.h"
 
 namespace orelin {
@@ -41,15 +42,15 @@ TEST_F(SettingsDialogsTest, OptionsShowTheStoredValuesAndOkWritesThem) {
 
   OptionsModel model(store);
   EXPECT_EQ(model.Options().fontSize, 120);
-  EXPECT_TRUE(model.IsChecked(1161));           // "Use 24hr Time Format"
-  EXPECT_TRUE(model.IsChecked(1157));           // "Display Splash Screen"
-  EXPECT_FALSE(OptionsModel::IsEnabled(1159));  // "Use Full Screen"
-  model.SetChecked(1159, false);
-  EXPECT_TRUE(model.IsChecked(1159));
-  model.SetChecked(1160, false);
-  EXPECT_TRUE(model.IsChecked(1155));  // "ZoneRules": the time-zone database's clock
-  EXPECT_TRUE(OptionsModel::IsEnabled(1155));
-  model.SetChecked(1155, false);
+  EXPECT_TRUE(model.IsChecked(ControlId{1161}));           // "Use 24hr Time Format"
+  EXPECT_TRUE(model.IsChecked(ControlId{1157}));           // "Display Splash Screen"
+  EXPECT_FALSE(OptionsModel::IsEnabled(ControlId{1159}));  // "Use Full Screen"
+  model.SetChecked(ControlId{1159}, false);
+  EXPECT_TRUE(model.IsChecked(ControlId{1159}));
+  model.SetChecked(ControlId{1160}, false);
+  EXPECT_TRUE(model.IsChecked(ControlId{1155}));  // "ZoneRules": the time-zone database's clock
+  EXPECT_TRUE(OptionsModel::IsEnabled(ControlId{1155}));
+  model.SetChecked(ControlId{1155}, false);
   model.SetFontSize(500);
   EXPECT_EQ(model.Options().fontSize, 200);
   model.SetFontSize(10);
@@ -66,7 +67,7 @@ TEST_F(SettingsDialogsTest, OptionsShowTheStoredValuesAndOkWritesThem) {
 // In Hebrew the views use the 24-hour clock unless 12 was chosen; the box shows that clock, so
 // that unticking it is how 12 is chosen, and OK without a change stores no clock at all.
 TEST_F(SettingsDialogsTest, TheClockBoxShowsTheClockOfTheLanguage) {
-  constexpr int hour24 = 1161;
+  constexpr ControlId hour24{1161};
   EXPECT_FALSE(OptionsModel(store, Language::english).IsChecked(hour24));
   OptionsModel untouched(store, Language::hebrew);
   EXPECT_TRUE(untouched.IsChecked(hour24));
@@ -132,13 +133,16 @@ TEST_F(SettingsDialogsTest, OptionsShowAndWriteTheLanguage) {
 
 TEST_F(SettingsDialogsTest, MinhagFieldsAreCheckedAgainstTheRangesOfTheRecord) {
   const struct {
-    int box;
+    ControlId box;
     std::string text;
     bool accepted;
   } cases[] = {
-      {1032, "241", false},  {1032, "12.5", false}, {1032, "240", true},    {1032, "0", true},
-      {1024, "12.5", false}, {1024, "12", true},    {1038, "40.5", true},   {1038, "-1", false},
-      {1041, "", false},     {1027, "nine", false}, {1030, " 7.25 ", true},
+      {ControlId{1032}, "241", false},   {ControlId{1032}, "12.5", false},
+      {ControlId{1032}, "240", true},    {ControlId{1032}, "0", true},
+      {ControlId{1024}, "12.5", false},  {ControlId{1024}, "12", true},
+      {ControlId{1038}, "40.5", true},   {ControlId{1038}, "-1", false},
+      {ControlId{1041}, "", false},      {ControlId{1027}, "nine", false},
+      {ControlId{1030}, " 7.25 ", true},
   };
   for (const auto& [box, text, accepted] : cases) {
     MinhagSettingsModel model(store, ".");
@@ -156,20 +160,20 @@ TEST_F(SettingsDialogsTest, MinhagFieldsAreCheckedAgainstTheRangesOfTheRecord) {
 TEST_F(SettingsDialogsTest, TheRuleOfTheEndOfShabbatIsChosenAndSavedWithItsDegrees) {
   MinhagSettingsModel model(store, ",");
   const auto checked = [&] {
-    std::vector<int> ids;
+    std::vector<ControlId> ids;
     for (const EndRuleRadio& radio : kEndRuleRadios) {
       if (model.IsEndRuleChecked(radio.controlId)) ids.push_back(radio.controlId);
     }
     return ids;
   };
-  EXPECT_EQ(checked(), std::vector<int>{res::kEndByMinutesRadio});
+  EXPECT_EQ(checked(), std::vector<ControlId>{res::kEndByMinutesRadio});
   EXPECT_EQ(model.FieldText(res::kYomTovEndDegreesBox), "8,5");
   EXPECT_EQ(model.OfferedDegrees(), (std::vector<std::string>{"8,5", "7,083"}));
   model.ChooseEndRule(res::kDiasporaCheckBox);  // not one of them: nothing changes
-  EXPECT_EQ(checked(), std::vector<int>{res::kEndByMinutesRadio});
+  EXPECT_EQ(checked(), std::vector<ControlId>{res::kEndByMinutesRadio});
 
   model.ChooseEndRule(res::kEndByDegreesRadio);
-  EXPECT_EQ(checked(), std::vector<int>{res::kEndByDegreesRadio});
+  EXPECT_EQ(checked(), std::vector<ControlId>{res::kEndByDegreesRadio});
   for (const std::string refused : {"0,5", "18,5", "", "eight"}) {
     const Reply reply =
         model.Accept(Shown(model, kMinhagEditBoxes, {{res::kYomTovEndDegreesBox, refused}}), store);
@@ -190,28 +194,30 @@ TEST_F(SettingsDialogsTest, TheRuleOfTheEndOfShabbatIsChosenAndSavedWithItsDegre
   ASSERT_TRUE(model.Accept(Shown(model, kMinhagEditBoxes), store).Closes());
   EXPECT_EQ(Stored().yomTovEndRule, 2);
   model.RestoreDefaults();
-  EXPECT_EQ(checked(), std::vector<int>{res::kEndByMinutesRadio});
+  EXPECT_EQ(checked(), std::vector<ControlId>{res::kEndByMinutesRadio});
   EXPECT_EQ(model.FieldText(res::kYomTovEndDegreesBox), "8,5");
 }
 
 TEST_F(SettingsDialogsTest, ABadFieldSavesNothingAtAll) {
   MinhagSettingsModel model(store, ".");
   // ShemaBegin comes before CandleLighting; it must not be saved alone.
-  const Reply reply =
-      model.Accept(Shown(model, kMinhagEditBoxes, {{1038, "30"}, {1032, "241"}}), store);
+  const Reply reply = model.Accept(
+      Shown(model, kMinhagEditBoxes, {{ControlId{1038}, "30"}, {ControlId{1032}, "241"}}), store);
   EXPECT_FALSE(reply.Closes());
-  EXPECT_EQ(reply.focusControl, 1032);
+  EXPECT_EQ(reply.focusControl, ControlId{1032});
   EXPECT_FALSE(std::filesystem::exists(store.File()));
   EXPECT_EQ(model.Settings().shemaBeginMinutes, 45.0);
 
-  EXPECT_TRUE(model.Accept(Shown(model, kMinhagEditBoxes, {{1038, "30"}}), store).Closes());
+  EXPECT_TRUE(
+      model.Accept(Shown(model, kMinhagEditBoxes, {{ControlId{1038}, "30"}}), store).Closes());
   EXPECT_EQ(Stored().shemaBeginMinutes, 30.0);
 }
 
 TEST_F(SettingsDialogsTest, TheLocaleDecimalSeparatorIsShownAndTaken) {
   MinhagSettingsModel model(store, ",");
-  EXPECT_EQ(model.FieldText(1027), "9,5");
-  ASSERT_TRUE(model.Accept(Shown(model, kMinhagEditBoxes, {{1038, "40,5"}}), store).Closes());
+  EXPECT_EQ(model.FieldText(ControlId{1027}), "9,5");
+  ASSERT_TRUE(
+      model.Accept(Shown(model, kMinhagEditBoxes, {{ControlId{1038}, "40,5"}}), store).Closes());
   EXPECT_EQ(Stored().shemaBeginMinutes, 40.5);
   EXPECT_EQ(Stored().minhaBeginHebrewHours, 9.5);
 }
@@ -226,9 +232,9 @@ TEST_F(SettingsDialogsTest, RestoreDefaultsThenOkWritesAllSixteenDefaults) {
   ASSERT_TRUE(changed.Save(store));
 
   MinhagSettingsModel model(store, ".");
-  EXPECT_EQ(model.FieldText(1032), "40");
+  EXPECT_EQ(model.FieldText(ControlId{1032}), "40");
   model.RestoreDefaults();
-  EXPECT_EQ(model.FieldText(1032), "18");
+  EXPECT_EQ(model.FieldText(ControlId{1032}), "18");
   ASSERT_TRUE(model.Accept(Shown(model, kMinhagEditBoxes), store).Closes());
   EXPECT_EQ(Stored(), MinhagSettings{});
 }
@@ -238,24 +244,25 @@ TEST_F(SettingsDialogsTest, AdvancedSettingsCarryBackOnlyOnOk) {
   {
     // Cancel: the radio clicks and the typed minutes are all forgotten.
     AdvancedSettingsModel advanced = model.Advanced();
-    EXPECT_TRUE(advanced.IsChecked(1045));  // "Use sunrise time minus"
-    EXPECT_FALSE(advanced.IsChecked(1044));
-    advanced.ClickRadio(1044);
-    advanced.ClickRadio(1049);
-    EXPECT_TRUE(advanced.IsChecked(1044));
-    EXPECT_FALSE(advanced.IsChecked(1045));
+    EXPECT_TRUE(advanced.IsChecked(ControlId{1045}));  // "Use sunrise time minus"
+    EXPECT_FALSE(advanced.IsChecked(ControlId{1044}));
+    advanced.ClickRadio(ControlId{1044});
+    advanced.ClickRadio(ControlId{1049});
+    EXPECT_TRUE(advanced.IsChecked(ControlId{1044}));
+    EXPECT_FALSE(advanced.IsChecked(ControlId{1045}));
   }
   EXPECT_EQ(model.Settings(), MinhagSettings{});
 
   AdvancedSettingsModel advanced = model.Advanced();
-  advanced.ClickRadio(1046);  // "Use civil dusk time"
-  advanced.ClickRadio(1049);  // "From dawn to dusk divided by 12"
-  const Reply bad =
-      advanced.Accept(Shown(advanced, kAdvancedEditBoxes, {{1050, "241"}, {1033, "30"}}));
+  advanced.ClickRadio(ControlId{1046});  // "Use civil dusk time"
+  advanced.ClickRadio(ControlId{1049});  // "From dawn to dusk divided by 12"
+  const Reply bad = advanced.Accept(
+      Shown(advanced, kAdvancedEditBoxes, {{ControlId{1050}, "241"}, {ControlId{1033}, "30"}}));
   EXPECT_FALSE(bad.Closes());
-  EXPECT_EQ(bad.focusControl, 1050);
+  EXPECT_EQ(bad.focusControl, ControlId{1050});
   EXPECT_EQ(advanced.Settings().duskBeginMinutes, 24);  // nothing taken from a refused set
-  ASSERT_TRUE(advanced.Accept(Shown(advanced, kAdvancedEditBoxes, {{1050, "90"}})).Closes());
+  ASSERT_TRUE(
+      advanced.Accept(Shown(advanced, kAdvancedEditBoxes, {{ControlId{1050}, "90"}})).Closes());
   model.TakeAdvanced(advanced);
   EXPECT_EQ(model.Settings().useCivilDusk, 1);
   EXPECT_EQ(model.Settings().hebrewHourFromDawn, 1);
@@ -300,9 +307,9 @@ TEST_F(SettingsDialogsTest, TheTickedTimesAndTheElevationAreSavedWithTheMinhagim
 TEST_F(SettingsDialogsTest, TheCustomsOfTheMoonAndOfHanukkahAreSavedWithTheMinhagim) {
   MinhagSettingsModel model(store, ".");
   AdvancedSettingsModel advanced = model.Advanced();
-  constexpr int kBoxes[] = {res::kLevanaSevenDaysCheckBox, res::kLevanaFifteenDaysCheckBox,
-                            res::kHanukkahAtSunsetCheckBox};
-  for (const int box : kBoxes)
+  constexpr ControlId kBoxes[] = {res::kLevanaSevenDaysCheckBox, res::kLevanaFifteenDaysCheckBox,
+                                  res::kHanukkahAtSunsetCheckBox};
+  for (const ControlId box : kBoxes)
     EXPECT_FALSE(advanced.IsCustomChecked(box)) << box;
   advanced.SetCustom(res::kLevanaSevenDaysCheckBox, true);
   advanced.SetCustom(res::kHanukkahAtSunsetCheckBox, true);
@@ -341,7 +348,8 @@ TEST_F(SettingsDialogsTest, OkWritesOnlyTheFieldsChangedInTheDialog) {
   ASSERT_TRUE(store.WriteDouble(MinhagSettings::kSection, "YomTovEnd", 72));
   ASSERT_TRUE(store.WriteInt(DisplayOptions::kSection, "Europe", 1));
 
-  ASSERT_TRUE(minhag.Accept(Shown(minhag, kMinhagEditBoxes, {{1027, "10"}}), store).Closes());
+  ASSERT_TRUE(
+      minhag.Accept(Shown(minhag, kMinhagEditBoxes, {{ControlId{1027}, "10"}}), store).Closes());
   options.SetFontSize(120);
   ASSERT_TRUE(options.Accept(store).Closes());
 
