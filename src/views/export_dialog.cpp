@@ -42,11 +42,14 @@ std::span<const ExportQuestion> ExportQuestions() {
 bool ExportQuestionApplies(ControlId id, const ExportOptions& options) {
   switch (id) {
     case res::kExportCandleItems:
-      return options.exportShabbats || options.exportHolidays;
+      return (options.exportShabbats && HasKind(options.kinds, ItemKind::candles)) ||
+             (options.exportHolidays && HasKind(options.kinds, ItemKind::yomTov));
     case res::kExportFullLengthYomTov:
-      return options.exportHolidays && !options.candleItems;
+      return options.exportHolidays && HasKind(options.kinds, ItemKind::yomTov) &&
+             !options.candleItems;
     case res::kExportReminderEvening:
-      return options.setReminder && options.exportPersonalDates;
+      return options.setReminder && options.exportPersonalDates &&
+             HasKind(options.kinds, ItemKind::personal);
     default:
       return true;
   }

@@ -57,7 +57,8 @@ std::span<const ExportQuestion> ExportQuestions();
 // Whether the question `id` changes what an export of `options` writes, so that the dialog
 // offers it: the full length of Yom Tov as busy blocks only with the holidays and without
 // candle lighting as items of its own; those items only with Shabbat or the holidays; the hour
-// of all-day reminders only with reminders and personal dates, the all-day items that remind.
+// of all-day reminders only with reminders and personal dates, the all-day items that remind;
+// each only while the kinds chosen (in Options) hold the items it shapes.
 // A question left aside keeps its value: the stored settings and the other form still use it.
 bool ExportQuestionApplies(ControlId id, const ExportOptions& options);
 

@@ -108,6 +108,18 @@ TEST_F(ExportQuestionTest, AQuestionIsAskedWhereItsAnswerChangesTheItems) {
       {"the reminder's hour without personal dates",
        with([](ExportOptions& o) { o.exportPersonalDates = false; }), res::kExportReminderEvening,
        false},
+      {"the reminder's hour with personal dates left out of the kinds",
+       with([](ExportOptions& o) { o.kinds &= ~KindBit(ItemKind::personal); }),
+       res::kExportReminderEvening, false},
+      {"candle items with their kinds left out", with([](ExportOptions& o) {
+         o.kinds &= ~(KindBit(ItemKind::candles) | KindBit(ItemKind::yomTov));
+       }),
+       res::kExportCandleItems, false},
+      {"busy Yom Tov with Yom Tov left out", with([](ExportOptions& o) {
+         o.candleItems = false;
+         o.kinds &= ~KindBit(ItemKind::yomTov);
+       }),
+       res::kExportFullLengthYomTov, false},
       {"the holidays", with([](ExportOptions& o) { o.candleItems = false; }), res::kExportHolidays,
        true},
   };
