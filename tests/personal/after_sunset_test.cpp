@@ -148,16 +148,37 @@ TEST_F(AfterSunsetTest, TheMarkIsKeptBesideTheFile) {
   EXPECT_FALSE(store.IsAfterSunset("Mom"));
 }
 
-// The last day the calendar covers cannot be kept after sunset: its Hebrew day is not there.
-TEST_F(AfterSunsetTest, TheNextDayMustBeCoveredToo) {
+CivilDateTime LastStorableDay() {
   CivilDateTime last = Day(2020, 1, 1);
   while (IsStorableDate(last + TimeSpan(365)))
     last += TimeSpan(365);
   while (IsStorableDate(last + TimeSpan(1)))
     last += TimeSpan(1);
+  return last;
+}
+
+// The last day the calendar covers cannot be kept after sunset: its Hebrew day is not there.
+TEST_F(AfterSunsetTest, TheNextDayMustBeCoveredToo) {
+  const CivilDateTime last = LastStorableDay();
   EXPECT_TRUE(IsStorableDate(last));
   EXPECT_FALSE(IsStorableDate(last, true));
   EXPECT_FALSE(PersonalHebrewDate(last, true).has_value());
+}
+
+// A mark set by another program on the calendar's last day leaves that date no Hebrew day:
+// loading drops it, and the dates on either side keep their own Hebrew days.
+TEST_F(AfterSunsetTest, ALoadedDateWithoutAHebrewDayIsDropped) {
+  ASSERT_TRUE(store.SaveDate(Day(2024, 11, 6), "a", ""));
+  ASSERT_TRUE(store.SaveDate(LastStorableDay(), "b", ""));
+  ASSERT_TRUE(store.SaveDate(Day(2023, 10, 20), "c", ""));
+  ASSERT_TRUE(registry.WriteInt(PersonalDateStore::kAfterSunsetSection, "b.hdate", 1));
+  store.LoadAll();
+  std::vector<std::string> loaded;
+  for (const PersonalDate& date : store.Dates()) {
+    loaded.push_back(date.name + "@" + std::to_string(date.hebrewDay) + "/" +
+                     std::to_string(date.hebrewMonth) + "/" + std::to_string(date.hebrewYear));
+  }
+  EXPECT_EQ(loaded, (std::vector<std::string>{"a@5/2/5785", "c@5/2/5784"}));
 }
 
 }  // namespace
