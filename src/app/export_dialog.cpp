@@ -4,6 +4,7 @@
 #include <QCloseEvent>
 #include <QDateEdit>
 #include <QLabel>
+#include <QLocale>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
@@ -67,9 +68,9 @@ ExportDialog::ExportDialog(ExportDialogModel& model, QWidget* parent)
 
 QWidget* ExportDialog::CreateControl(const TemplateItem& item) {
   if (item.kind == ControlKind::datePicker) {
-    auto* picker = new QDateEdit;
-    picker->setCalendarPopup(true);
-    picker->setDateRange(ToQDate(FirstCoveredDay()), ToQDate(LastCoveredDay()));
+    // Two dates side by side take the locale's short form, as a plain date field has it.
+    auto* picker = new DateField(FirstCoveredDay(), LastCoveredDay());
+    picker->setDisplayFormat(QLocale().dateFormat(QLocale::ShortFormat));
     UseShortDateFormat(*picker);
     return picker;
   }
