@@ -944,49 +944,40 @@ TEST_F(ExportPlanTest, HebrewSubjectsKeepTheEnglishItemsUids) {
   }
 }
 
-// Russian has three forms of a count: one for 1, 21, 101 (but not 11), another for 2-4, 22-24
-// (but not 12-14), and the third for the rest; a subject takes the form of its count.
-TEST(PersonalDateSubjectTest, ACountOfYearsTakesItsRussianPluralForm) {
-  struct Case {
-    int yearsAgo;
-    const char* expected;
-  };
-  const Case cases[] = {
-      {2, "Дедушка (2 года назад, в 5760)"},   {4, "Дедушка (4 года назад, в 5760)"},
-      {5, "Дедушка (5 лет назад, в 5760)"},    {11, "Дедушка (11 лет назад, в 5760)"},
-      {12, "Дедушка (12 лет назад, в 5760)"},  {21, "Дедушка (21 год назад, в 5760)"},
-      {22, "Дедушка (22 года назад, в 5760)"}, {111, "Дедушка (111 лет назад, в 5760)"},
-      {1, "Дедушка (в прошлом году, в 5760)"},
-  };
-  PersonalDate date;
-  date.name = "Дедушка";
-  date.hebrewYear = 5760;
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.yearsAgo);
-    EXPECT_EQ(PersonalDateSubject(date, 5760 + c.yearsAgo, Language::russian), c.expected);
-  }
-  // English keeps its one plural for every count above one.
-  EXPECT_EQ(PersonalDateSubject(date, 5781, Language::english), "Дедушка (21 years ago, in 5760)");
-}
-
+// A subject takes the plural form of its count by each language's rule. Russian has three: one
+// for 1, 21, 101 (but not 11), another for 2-4, 22-24 (but not 12-14), the third for the rest;
 // Hebrew says two years in one word, "שנתיים" (the dual), and counts the others.
-TEST(PersonalDateSubjectTest, TwoYearsAreOneHebrewWord) {
+TEST(PersonalDateSubjectTest, ACountOfYearsTakesItsLanguagesPluralForm) {
   struct Case {
+    Language language;
+    const char* name;
     int yearsAgo;
     const char* expected;
   };
+  constexpr Language ru = Language::russian, he = Language::hebrew;
   const Case cases[] = {
-      {1, "סבא (בשנה שעברה, בשנת תש״ס)"},
-      {2, "סבא (לפני שנתיים, בשנת תש״ס)"},
-      {3, "סבא (לפני 3 שנים, בשנת תש״ס)"},
-      {22, "סבא (לפני 22 שנים, בשנת תש״ס)"},
+      {ru, "Дедушка", 2, "Дедушка (2 года назад, в 5760)"},
+      {ru, "Дедушка", 4, "Дедушка (4 года назад, в 5760)"},
+      {ru, "Дедушка", 5, "Дедушка (5 лет назад, в 5760)"},
+      {ru, "Дедушка", 11, "Дедушка (11 лет назад, в 5760)"},
+      {ru, "Дедушка", 12, "Дедушка (12 лет назад, в 5760)"},
+      {ru, "Дедушка", 21, "Дедушка (21 год назад, в 5760)"},
+      {ru, "Дедушка", 22, "Дедушка (22 года назад, в 5760)"},
+      {ru, "Дедушка", 111, "Дедушка (111 лет назад, в 5760)"},
+      {ru, "Дедушка", 1, "Дедушка (в прошлом году, в 5760)"},
+      // English keeps its one plural for every count above one.
+      {Language::english, "Дедушка", 21, "Дедушка (21 years ago, in 5760)"},
+      {he, "סבא", 1, "סבא (בשנה שעברה, בשנת תש״ס)"},
+      {he, "סבא", 2, "סבא (לפני שנתיים, בשנת תש״ס)"},
+      {he, "סבא", 3, "סבא (לפני 3 שנים, בשנת תש״ס)"},
+      {he, "סבא", 22, "סבא (לפני 22 שנים, בשנת תש״ס)"},
   };
-  PersonalDate date;
-  date.name = "סבא";
-  date.hebrewYear = 5760;
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.yearsAgo);
-    EXPECT_EQ(PersonalDateSubject(date, 5760 + c.yearsAgo, Language::hebrew), c.expected);
+    SCOPED_TRACE(c.expected);
+    PersonalDate date;
+    date.name = c.name;
+    date.hebrewYear = 5760;
+    EXPECT_EQ(PersonalDateSubject(date, 5760 + c.yearsAgo, c.language), c.expected);
   }
 }
 
